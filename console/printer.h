@@ -1,0 +1,58 @@
+// The line printer: where the printer lines of the program go.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+#include "console/cp437.h"
+
+namespace console {
+
+inline constexpr const char* kDefaultPrinterFile = "celnav-printer.txt";
+
+// Where printer lines go: a file they are appended to, or a command that reads them on its
+// standard input (for example "lpr").
+struct PrinterTarget {
+  enum class Kind { kFile, kCommand };
+  Kind kind = Kind::kFile;
+  std::string where = kDefaultPrinterFile;  // the file's path, or the command line for /bin/sh
+
+  static PrinterTarget File(std::string path) { return {Kind::kFile, std::move(path)}; }
+  static PrinterTarget Command(std::string command) { return {Kind::kCommand, std::move(command)}; }
+};
+
+// A printer target opened on first use and kept open.
+//
+// Notes:
+//   1. The file is created if missing and always appended to; nothing is created until the
+//      first line is printed.
+//   2. The command is started by /bin/sh -c with its standard output and error sent to
+//      /dev/null, so that it cannot write over the screen. It sees end of input when the
+//      printer is closed, and the destructor waits for it to finish.
+//   3. A target that cannot be written makes Line return false; the next line tries to open it
+//      again. A command that has ended does not raise SIGPIPE in the program.
+class Printer {
+ public:
+  explicit Printer(PrinterTarget target, Glyphs glyphs = Glyphs::kUnicode);
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // Sends one line of code page 437 text, converted to the glyphs, with a line feed.
+  //   Returns: false when the target could not be opened or written
+  bool Line(std::string_view line);
+  const PrinterTarget& Target() const { return target_; }
+
+ private:
+  bool Open();
+  void Close();
+  bool WriteAll(const std::string& bytes);
+
+  PrinterTarget target_;
+  Glyphs glyphs_;
+  int fd_ = -1;
+  pid_t child_ = -1;
+};
+
+}  // namespace console

@@ -1,0 +1,190 @@
+#include "console/renderer.h"
+
+#include <vector>
+
+namespace console {
+namespace {
+
+// ANSI colour number of each PC colour 0-7 (PC blue is 1, ANSI blue 4; PC brown is ANSI yellow).
+constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int Foreground(int attribute) { return attribute & 0x0F; }
+int Background(int attribute) { return (attribute >> 4) & 0x07; }
+bool Blinks(int attribute) { return (attribute & 0x80) != 0; }
+
+// SGR code of a foreground 0-15 (bright colours 8-15 as 90-97, so no bold is needed).
+int ForegroundCode(int fg) { return (fg < 8 ? 30 : 90) + kAnsiOfPc[fg & 7]; }
+int BackgroundCode(int bg) { return 40 + kAnsiOfPc[bg & 7]; }
+
+// Characters that show as a blank, whose foreground and blink do not matter.
+bool ShowsBlank(unsigned char ch) { return ch == ' ' || ch == 0 || ch == 255; }
+
+void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+
+// Moves the terminal cursor with an absolute position (CUP), the shortest form for (1, 1).
+void AppendCursorPosition(std::string& out, int row, int column) {
+  out += "\x1b[";
+  if (row != 1 || column != 1) {
+    AppendNumber(out, row);
+    if (column != 1) {
+      out += ';';
+      AppendNumber(out, column);
+    }
+  }
+  out += 'H';
+}
+
+// Sets the pen to an attribute, sending only the parts that differ from the pen in use.
+void SetPen(std::string& out, TerminalView& view, int attribute) {
+  if (view.pen == attribute) return;
+  std::string params;
+  if (view.pen < 0) {
+    params = AttributeParameters(attribute);
+  } else {
+    auto add = [&params](int code) {
+      if (!params.empty()) params += ';';
+      params += std::to_string(code);
+    };
+    if (Foreground(view.pen) != Foreground(attribute)) add(ForegroundCode(Foreground(attribute)));
+    if (Background(view.pen) != Background(attribute)) add(BackgroundCode(Background(attribute)));
+    if (Blinks(view.pen) != Blinks(attribute)) add(Blinks(attribute) ? 5 : 25);
+  }
+  out += "\x1b[" + params + "m";
+  view.pen = attribute;
+}
+
+// True when a cell can be written with the pen in use without an SGR (a blank needs only the
+// background to match).
+bool PenFits(const TerminalView& view, Cell cell) {
+  if (view.pen < 0) return false;
+  if (view.pen == CellAttr(cell)) return true;
+  return ShowsBlank(CellChar(cell)) && Background(view.pen) == Background(CellAttr(cell));
+}
+
+// Writes one cell at the terminal cursor and advances the cursor as the terminal does.
+void DrawCell(std::string& out, TerminalView& view, int index, Cell cell, Glyphs glyphs) {
+  if (!PenFits(view, cell)) SetPen(out, view, CellAttr(cell));
+  const unsigned char ch = CellChar(cell);
+  AppendGlyph(out, ch, glyphs);
+  view.cells[index] = cell;
+  ++view.cursorColumn;
+  // The pictures of codes 1-31 and 127 are drawn wide by some fonts: place the next cell anew.
+  if (glyphs == Glyphs::kUnicode && (ch < 32 || ch == 127)) view.cursorColumn = 0;
+}
+
+// Cells from the cursor up to a column on its row that can be rewritten more cheaply than a
+// cursor move: unchanged, plain ASCII, and drawable with the pen in use.
+bool GapIsCheap(const TerminalView& view, const Cells& cells, int row, int column) {
+  const int gap = column - view.cursorColumn;
+  if (gap > 3) return false;
+  for (int c = view.cursorColumn; c < column; ++c) {
+    const Cell cell = cells[(row - 1) * kColumns + (c - 1)];
+    const unsigned char ch = CellChar(cell);
+    if (ch < 32 || ch > 126 || !PenFits(view, cell)) return false;
+  }
+  return true;
+}
+
+// Brings the terminal cursor to (row, column) with the fewest bytes.
+void MoveTo(std::string& out, TerminalView& view, const Cells& cells, Glyphs glyphs, int row, int column) {
+  const bool rowKnown = view.cursorRow != 0 && view.cursorColumn != 0;
+  if (rowKnown && view.cursorRow == row && view.cursorColumn == column) return;
+  if (rowKnown && view.cursorRow == row && view.cursorColumn < column && view.cursorColumn <= kColumns) {
+    // Forward on the same row: rewrite a short unchanged stretch, or step over it.
+    if (GapIsCheap(view, cells, row, column)) {
+      for (int c = view.cursorColumn; c < column; ++c) {
+        const int index = (row - 1) * kColumns + (c - 1);
+        DrawCell(out, view, index, cells[index], glyphs);
+      }
+      return;
+    }
+    out += "\x1b[";
+    AppendNumber(out, column - view.cursorColumn);
+    out += 'C';
+  } else if (rowKnown && column == 1 && view.cursorRow == row) {
+    out += '\r';
+  } else if (rowKnown && column == 1 && view.cursorRow == row - 1) {
+    out += "\r\n";
+  } else {
+    AppendCursorPosition(out, row, column);
+  }
+  view.cursorRow = row;
+  view.cursorColumn = column;
+}
+
+// Shows the cursor where the frame wants it, or hides it.
+void PlaceCursor(std::string& out, TerminalView& view, const ScreenFrame& frame, const Cells& cells, Glyphs glyphs) {
+  if (!frame.cursorVisible) return;
+  // A pending wrap after column 80 or a picture character leaves the position unknown.
+  if (view.cursorRow != frame.cursorRow || view.cursorColumn != frame.cursorColumn) {
+    if (view.cursorColumn > kColumns) view.cursorColumn = 0;
+    MoveTo(out, view, cells, glyphs, frame.cursorRow, frame.cursorColumn);
+  }
+  if (view.cursorVisible != 1) {
+    out += "\x1b[?25h";
+    view.cursorVisible = 1;
+  }
+}
+
+}  // namespace
+
+std::string AttributeParameters(int attribute) {
+  std::string params = "0;" + std::to_string(ForegroundCode(Foreground(attribute))) + ';' +
+                       std::to_string(BackgroundCode(Background(attribute)));
+  if (Blinks(attribute)) params += ";5";
+  return params;
+}
+
+std::string Render(TerminalView& view, const ScreenFrame& frame, Glyphs glyphs, bool fullRepaint) {
+  std::string out;
+  const bool everything = fullRepaint || !view.cellsKnown;
+  // Start a full repaint from a clear terminal in its own colours (beyond 80 x 25 too).
+  if (everything) {
+    out += "\x1b[0m\x1b[2J";
+    view.pen = -1;
+    view.cursorRow = view.cursorColumn = 0;
+    view.cellsKnown = true;
+  }
+  // Hide the cursor first so it does not travel across the changes.
+  if (!frame.cursorVisible && view.cursorVisible != 0) {
+    out += "\x1b[?25l";
+    view.cursorVisible = 0;
+  }
+  // Send the changed cells row by row.
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const int index = (row - 1) * kColumns + (column - 1);
+      if (!everything && view.cells[index] == frame.cells[index]) continue;
+      MoveTo(out, view, frame.cells, glyphs, row, column);
+      DrawCell(out, view, index, frame.cells[index], glyphs);
+    }
+  }
+  PlaceCursor(out, view, frame, frame.cells, glyphs);
+  return out;
+}
+
+std::string CentredMessage(const std::string& text, int rows, int columns) {
+  // Break the text into lines that fit the width, at blanks where possible.
+  std::vector<std::string> lines;
+  std::string rest = text;
+  const std::size_t width = static_cast<std::size_t>(columns < 1 ? 1 : columns);
+  while (rest.size() > width) {
+    std::size_t cut = rest.rfind(' ', width);
+    if (cut == std::string::npos || cut == 0) cut = width;
+    lines.push_back(rest.substr(0, cut));
+    rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
+  }
+  lines.push_back(rest);
+  // Centre the block of lines on the terminal.
+  std::string out = "\x1b[0m\x1b[2J\x1b[?25l";
+  int row = (rows - static_cast<int>(lines.size())) / 2 + 1;
+  for (const std::string& line : lines) {
+    const int column = (columns - static_cast<int>(line.size())) / 2 + 1;
+    AppendCursorPosition(out, row < 1 ? 1 : row, column < 1 ? 1 : column);
+    out += line;
+    ++row;
+  }
+  return out;
+}
+
+}  // namespace console
