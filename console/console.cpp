@@ -79,7 +79,7 @@ std::string Console::RowText(int row) const {
   return text;
 }
 
-std::string Console::ReadLine() {
+std::string Console::ReadLine(int maxLength) {
   std::string line;
   const int startRow = row_;
   const int startColumn = column_;
@@ -100,7 +100,10 @@ std::string Console::ReadLine() {
     }
     const auto uc = static_cast<unsigned char>(c);
     if (uc < 32 || uc == 127) continue;
-    if (startColumn + static_cast<int>(line.size()) > kColumns) continue;  // the row is full
+    // The row or the field is full.
+    if (startColumn + static_cast<int>(line.size()) > kColumns ||
+        static_cast<int>(line.size()) >= maxLength)
+      continue;
     Print(std::string_view(&c, 1));
     line.push_back(c);
   }

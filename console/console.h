@@ -108,8 +108,8 @@ class Console {
   // Discards every key that is waiting.
   virtual void FlushKeys() = 0;
   // Reads a line with echo at the cursor, ended by Enter; Backspace takes back a character.
-  // The line never runs past column 80.
-  std::string ReadLine();
+  // At most maxLength characters are taken, and the line never runs past column 80.
+  std::string ReadLine(int maxLength = kColumns);
 
   // --- Sound, clock, printer ---
   virtual void Tone(int hertz, int milliseconds) = 0;

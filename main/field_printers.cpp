@@ -1,0 +1,147 @@
+#include "main/field_printers.h"
+
+#include <cmath>
+
+#include "console/format.h"
+#include "main/texts.h"
+
+namespace {
+double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+}  // namespace
+
+// Packed angle to degrees.
+// Given: x, whole degrees x 100 + minutes (the minutes may have decimals; minutes of 60 or
+// more are not refused, they add). Returns: degrees, with the sign of x.
+double PackedAngleToDegrees(double x) {
+  const double a = std::fabs(x) / 100.0;
+  const double degrees = std::floor(a) + (a - std::floor(a)) / 0.6;
+  return x < 0 ? -degrees : degrees;
+}
+
+// Packed time to hours.
+// Given: x, hours x 10000 + minutes x 100 + seconds. Returns: hours, with the sign of x.
+// Notes:
+//  1. 143025 is 14.50694 h; 1430 is 14 min 30 s, 0.2417 h.
+double PackedTimeToHours(double x) {
+  const double a = std::fabs(x) / 100.0;
+  const double hours = std::floor(a / 100.0) + (std::floor(a) / 100.0 - std::floor(a / 100.0)) / 0.6 +
+                       (a - std::floor(a)) / 36.0;
+  return x < 0 ? -hours : hours;
+}
+
+// Day and month of the form's date number (day x 100 + month); the year made whole.
+void SplitDate(Program& p) {
+  State& s = p.s;
+  // The month part is at most .12 of a day number, so the nearest integer is the day.
+  const double q = s.dateNumber / 100.0;
+  s.localDay = std::round(q);
+  s.month = std::round(100.0 * (q - std::trunc(q)));
+  s.year = std::round(s.year);
+}
+
+// Time split into hours, minutes and whole seconds.
+// Given: workValue, hours (any sign). Changes: timeHours, timeMinutes, timeSeconds; workValue
+// becomes the packed time with the sign of the input.
+// Notes:
+//  1. kTimeNudge (1e-9 h, 3.6 microseconds) lifts a fraction of an hour stored a hair below a
+//     whole number of minutes; it is far below the half second at which seconds round.
+//  2. 60 seconds carry into the minutes and 60 minutes into the hours; hours are not wrapped,
+//     so 23:59:59.7 splits to 24:00:00.
+void SplitHours(Program& p) {
+  State& s = p.s;
+  const double sign = Sgn(s.workValue);
+  const double v = std::fabs(s.workValue);
+  const double f = v - std::floor(v) + kTimeNudge;
+  s.timeHours = std::floor(v);
+  s.timeMinutes = std::floor(f * 60.0);
+  s.timeSeconds = std::nearbyint((f * 60.0 - s.timeMinutes) * 60.0);  // halves to even
+  if (s.timeSeconds == 60.0) {
+    s.timeSeconds = 0.0;
+    s.timeMinutes += 1.0;
+  }
+  if (s.timeMinutes == 60.0) {
+    s.timeMinutes = 0.0;
+    s.timeHours += 1.0;
+  }
+  s.workValue = std::floor(s.timeHours * 10000.0 + s.timeMinutes * 100.0 + s.timeSeconds) * sign;
+}
+
+// Angle split into whole degrees and minutes.
+// Given: workValue, degrees (any sign). Changes: wholeDegrees, arcMinutes (of the magnitude);
+// workValue becomes the packed angle with the sign of the input.
+// Notes:
+//  1. Minutes above kMinutesCarry would print as 60.0 with one decimal; they are carried, so
+//     12.99999 shows as 13 0.0 while its packed form stays 1259.9994.
+void SplitDegrees(Program& p) {
+  State& s = p.s;
+  const double v = std::fabs(s.workValue);
+  const double sign = Sgn(s.workValue);
+  s.wholeDegrees = std::trunc(v);
+  s.arcMinutes = 60.0 * (v - s.wholeDegrees);
+  const double packed = (std::floor(v) * 100.0 + (v - std::floor(v)) * 60.0) * sign;
+  if (s.arcMinutes > kMinutesCarry) {
+    s.arcMinutes = 0.0;
+    s.wholeDegrees += 1.0;
+  }
+  s.workValue = packed;
+}
+
+namespace {
+
+// Prints a split angle with one format pair at (fieldRow, fieldColumn) and ends the line.
+// The field suffix is entryText, the text shared with the line editor.
+void PrintSplitAngle(Program& p, std::string_view normal, std::string_view leadingZero) {
+  State& s = p.s;
+  const std::string_view format = s.arcMinutes < kMinutesLeadingZero ? leadingZero : normal;
+  p.con.Locate(s.fieldRow, s.fieldColumn, false);
+  p.con.PrintLine(console::Format(format, s.fieldLabel.c_str(), s.wholeDegrees, s.arcMinutes,
+                                  s.entryText.c_str()));
+}
+
+}  // namespace
+
+// Angle field with format pair A: SplitDegrees of workValue, then the field at
+// (fieldRow, fieldColumn): fieldLabel, degrees, minutes and the field suffix (entryText).
+void PrintAngleField(Program& p) {
+  SplitDegrees(p);
+  PrintAngleValues(p);
+}
+
+void PrintAngleValues(Program& p) {
+  PrintSplitAngle(p, texts::kAngleFormatA, texts::kAngleFormatALeadingZero);
+}
+
+// Position field (latitude, longitude, declination) with format pair B.
+void PrintPositionField(Program& p) {
+  SplitDegrees(p);
+  PrintPositionValues(p);
+}
+
+void PrintPositionValues(Program& p) {
+  PrintSplitAngle(p, texts::kAngleFormatB, texts::kAngleFormatBLeadingZero);
+}
+
+// Time field: SplitHours of workValue, then timeLabel at (fieldRow, fieldColumn), hours at
+// column + 7, minutes at + 10, seconds at + 13 followed by timeSuffix; timeSuffix is emptied.
+void PrintTimeField(Program& p) {
+  SplitHours(p);
+  PrintTimeValues(p);
+}
+
+void PrintTimeValues(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  const auto two = [](double v, std::string_view shortFormat, std::string_view format) {
+    return console::Format(v < 10.0 ? shortFormat : format, v);
+  };
+  con.Locate(s.fieldRow, s.fieldColumn, false);
+  con.PrintLine(s.timeLabel);
+  con.PrintAt(s.fieldRow, s.fieldColumn + 7,
+              two(s.timeHours, texts::kHoursMinutesFormatShort, texts::kHoursMinutesFormat));
+  con.PrintAt(s.fieldRow, s.fieldColumn + 10,
+              two(s.timeMinutes, texts::kHoursMinutesFormatShort, texts::kHoursMinutesFormat));
+  con.PrintAt(s.fieldRow, s.fieldColumn + 13,
+              two(s.timeSeconds, texts::kSecondsFormatShort, texts::kSecondsFormat));
+  con.PrintLine(s.timeSuffix);
+  s.timeSuffix.clear();
+}

@@ -1,0 +1,307 @@
+#include "main/form_entry.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "console/format.h"
+#include "entry/body_names.h"
+#include "entry/line_editor.h"
+#include "entry/time_reduction.h"
+#include "main/field_printers.h"
+#include "main/form_screen.h"
+#include "main/program.h"
+#include "main/texts.h"
+#include "sight/cues.h"
+#include "sight/distance_caption.h"
+
+namespace {
+
+// Reads one field with the line editor at (row, column); the entry is left in entryText.
+void ReadField(Program& p, int row, int column, int width, int kind) {
+  p.con.Locate(row, column, false);
+  p.s.entryWidth = static_cast<Flag>(width);
+  p.s.entryKind = static_cast<Flag>(kind);
+  LineEditor(p);
+}
+
+bool IsClear(const Program& p) { return p.s.entryText == texts::kClearText; }
+double EntryValue(const Program& p) { return std::atof(p.s.entryText.c_str()); }
+
+// Shows one field again after an accepted entry.
+void ShowAlone(Program& p, void (*show)(Program&)) {
+  p.s.showOneField = 1;
+  show(p);
+  p.s.showOneField = 0;
+}
+
+enum class KeyAnswer { Escape, Kept, Taken };
+
+// Waits at (row, column) for one of the given one-letter answers; Enter keeps the current one,
+// Escape goes back. Any other key plays the error cue and is waited for again.
+KeyAnswer ReadAnswerKey(Program& p, int row, int column, std::initializer_list<std::string_view> answers,
+                        std::string& into) {
+  for (;;) {
+    p.con.Locate(row, column, true);
+    const std::string key = p.con.ReadKey();
+    if (key.size() == 1 && key[0] == console::keys::kEscape) return KeyAnswer::Escape;
+    if (key.size() == 1 && key[0] == console::keys::kEnter) return KeyAnswer::Kept;
+    if (key.size() == 1) {
+      const std::string upper(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
+      for (std::string_view answer : answers) {
+        if (upper == answer) {
+          into = upper;
+          return KeyAnswer::Taken;
+        }
+      }
+    }
+    CueError(p);
+  }
+}
+
+// Method group: the method, then the caption when it is on.
+void EnterMethodGroup(Program& p) {
+  State& s = p.s;
+  for (;;) {
+    s.starMarker.clear();
+    p.con.SetColour(15, 0);
+    p.con.PrintAt(24, 3, texts::kMethodHint);
+    p.con.SetColour(7, 0);
+    p.con.Locate(2, 12, false);
+    CuePrompt(p);
+    ReadField(p, 2, 12, 3, 6);
+    if (!s.entryText.empty()) s.methodText = s.entryText;
+    if (s.methodText == texts::kAssumedPositionText || s.methodText == texts::kConciseTableText) break;
+    CueError(p);
+  }
+  ShowAlone(p, ShowMethodField);
+  p.con.Blank(24, 3, 45);
+  if (s.captionOn == 1) EnterCaption(p);
+}
+
+// Latitude or longitude entry, then its hemisphere key (Escape there reopens the entry).
+// Notes:
+//  1. The magnitude of the entry is tested, so that a typed minus sign cannot smuggle in a
+//     latitude beyond 90 or a longitude beyond 180 degrees; the sign comes from the key.
+void EnterPosition(Program& p, bool latitude) {
+  State& s = p.s;
+  double& value = latitude ? s.drLatitude : s.drLongitude;
+  std::string& letter = latitude ? s.latitudeLetter : s.longitudeLetter;
+  const int row = latitude ? 3 : 4;
+  const double bound = latitude ? kLatMax : kLonMax;
+  const std::string_view positive = latitude ? texts::kNorthLetter : texts::kWestLetter;
+  const std::string_view negative = latitude ? texts::kSouthLetter : texts::kEastLetter;
+  void (*show)(Program&) = latitude ? ShowLatitudeField : ShowLongitudeField;
+  for (;;) {
+    ReadField(p, row, latitude ? 40 : 39, latitude ? 8 : 9, 1);
+    if (IsClear(p)) {
+      value = 0;
+    } else {
+      const double v = EntryValue(p);
+      if (std::fabs(v) > bound) {
+        CueError(p);
+        continue;
+      }
+      if (v != 0) value = PackedAngleToDegrees(v);
+    }
+    ShowAlone(p, show);
+    if (ReadAnswerKey(p, row, 50, {positive, negative}, letter) == KeyAnswer::Escape) continue;
+    value = std::fabs(value) * (letter == negative ? -1.0 : 1.0);
+    ShowAlone(p, show);
+    return;
+  }
+}
+
+// Position group: body name, latitude and longitude with their hemisphere keys.
+void EnterPositionGroup(Program& p) {
+  State& s = p.s;
+  do {
+    ReadField(p, 2, 39, 15, 0);
+    if (!s.entryText.empty()) s.bodyName = s.entryText;
+  } while (!RecogniseBody(p));
+  ShowAlone(p, ShowBodyField);
+  EnterPosition(p, true);
+  EnterPosition(p, false);
+}
+
+bool InsideOpen(double v, double low, double high) { return v > low && v < high; }
+
+// The date: a year entry only confirms the almanac year; a date outside July to December is
+// refused with the blinking mark.
+void EnterDate(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  for (;;) {
+    con.SetColour(0, 7);
+    const auto two = [](double v) {
+      return console::Format(v < 10 ? texts::kDatePromptFormatShort : texts::kDatePromptFormat, v);
+    };
+    con.PrintAt(4, 12, two(s.localDay));
+    con.PrintAt(4, 15, two(s.month));
+    con.SetColour(7, 0);
+    ReadField(p, 4, 12, 5, 2);
+    if (IsClear(p)) {
+      CueError(p);
+      continue;
+    }
+    const double v = EntryValue(p);
+    if (InsideOpen(v, kYearRangeALow, kYearRangeAHigh) || InsideOpen(v, kYearRangeBLow, kYearRangeBHigh)) {
+      s.year = kAlmanacYear;
+      ShowYear(p);
+      continue;
+    }
+    const double q = v / 100.0;
+    const double f = q - std::trunc(q);
+    if (v > kDateMax || (v < kDateMin && v != 0) || f > kMonthMax || (f < kMonthMin && v != 0)) {
+      ShowEntryWarning(p);
+      p.con.SetColour(7, 0);
+      CueError(p);
+      continue;
+    }
+    if (v != 0) s.dateNumber = v;
+    ShowAlone(p, ShowDateField);
+    return;
+  }
+}
+
+// Time group: date, time with its kind, watch correction.
+// Notes:
+//  1. A negative time of day is refused: the field could not show it as it would be used.
+void EnterTimeGroup(Program& p) {
+  State& s = p.s;
+  EnterDate(p);
+  for (;;) {
+    ReadField(p, 5, 12, 8, 2);
+    if (IsClear(p)) {
+      s.packedWatchTime = 0;
+    } else {
+      const double v = EntryValue(p);
+      if (v > kTimeMax || v < 0) {
+        CueError(p);
+        continue;
+      }
+      if (v != 0) s.packedWatchTime = v;
+    }
+    s.watchTime = PackedTimeToHours(s.packedWatchTime);
+    ShowAlone(p, ShowTimeField);
+    const auto answer = ReadAnswerKey(
+        p, 5, 23, {texts::kZoneTimeText, texts::kDaylightTimeText, texts::kUniversalTimeText}, s.timeKind);
+    if (answer == KeyAnswer::Escape) continue;
+    ShowAlone(p, ShowTimeField);
+    break;
+  }
+  for (;;) {
+    ReadField(p, 6, 17, 3, 5);
+    if (IsClear(p)) {
+      s.watchCorrection = 0;
+    } else {
+      const double v = EntryValue(p);
+      if (v > 60 || v < kCorrMin) {
+        CueError(p);
+        continue;
+      }
+      if (v != 0) s.watchCorrection = v;
+    }
+    break;
+  }
+  s.watchCorrectionHours = PackedTimeToHours(s.watchCorrection);
+  ShowAlone(p, ShowWatchCorrectionField);
+}
+
+// Height of eye, tested against its range while a shore-line distance is in force.
+// Notes:
+//  1. A negative height is refused: the dip is taken from its square root.
+void EnterEyeHeight(Program& p) {
+  State& s = p.s;
+  for (;;) {
+    ReadField(p, 4, 70, 5, 4);
+    if (IsClear(p)) {
+      s.eyeHeight = 0;
+    } else {
+      const double v = EntryValue(p);
+      if (v < 0) {
+        CueError(p);
+        continue;
+      }
+      if (v != 0) s.eyeHeight = v;
+    }
+    ShowAlone(p, ShowEyeHeightBlock);
+    CheckEyeHeightForDistance(p);
+    if (s.eyeHeightRefused == 0) return;
+    s.eyeHeightRefused = 0;
+  }
+}
+
+// Sextant altitude and index correction.
+void EnterAltitudeAndIndex(Program& p) {
+  State& s = p.s;
+  for (;;) {
+    ReadField(p, 5, 66, 8, 1);
+    if (IsClear(p)) {
+      s.packedSextantAltitude = 0;
+      s.sextantAltitude = 0;
+      break;
+    }
+    double v = EntryValue(p);
+    if (v == 0) v = s.packedSextantAltitude;
+    if (v > kLatMax || (v < kAltMin && v != 0)) {
+      CueError(p);
+      continue;
+    }
+    s.packedSextantAltitude = v;
+    s.sextantAltitude = PackedAngleToDegrees(v);
+    break;
+  }
+  ShowAlone(p, ShowSextantAltitudeField);
+  for (;;) {
+    ReadField(p, 6, 69, 5, 5);
+    if (IsClear(p)) {
+      s.packedIndexCorrection = 0;
+    } else {
+      const double v = EntryValue(p);
+      if (v > kIcMax || v < kIcMin) {
+        CueError(p);
+        continue;
+      }
+      if (v != 0) s.packedIndexCorrection = v;
+    }
+    break;
+  }
+  s.indexCorrection = PackedAngleToDegrees(s.packedIndexCorrection);
+  ShowAlone(p, ShowIndexCorrectionField);
+}
+
+// Sextant group from its start, from the height of eye, or from the altitude.
+void EnterSextantGroup(Program& p, Place from) {
+  State& s = p.s;
+  if (from == Place::EntrySextantGroup && s.distanceUnit != 0) {
+    ShowDistance(p);
+    EnterDistance(p);
+  }
+  if (from != Place::EntrySextantAltitude && s.artificialHorizon != 1) EnterEyeHeight(p);
+  EnterAltitudeAndIndex(p);
+}
+
+}  // namespace
+
+Place RunFieldEntry(Program& p, Place from) {
+  State& s = p.s;
+  const auto groups = [&]() {
+    if (from == Place::EntryAll) EnterMethodGroup(p);
+    if (from == Place::EntryAll || from == Place::EntryPositionGroup) {
+      EnterPositionGroup(p);
+      if (s.groupEdit == 2) return;
+    }
+    if (from == Place::EntryAll || from == Place::EntryPositionGroup || from == Place::EntryTimeGroup) {
+      EnterTimeGroup(p);
+      if (s.groupEdit == 1) return;
+    }
+    EnterSextantGroup(p, from == Place::EntryEyeHeight || from == Place::EntrySextantAltitude
+                             ? from
+                             : Place::EntrySextantGroup);
+  };
+  groups();
+  p.con.ShowCursor(false);
+  TimeReduction(p);
+  return Place::FormPromptFull;
+}

@@ -1,0 +1,190 @@
+#include "main/form_screen.h"
+
+#include <cmath>
+
+#include "console/format.h"
+#include "main/field_printers.h"
+#include "main/texts.h"
+#include "navmath/frames.h"
+#include "sight/distance_caption.h"
+
+namespace {
+
+// Prints one frame piece at (row, column) with the cursor hidden and ends the line.
+void Piece(console::Console& con, int row, int column, char piece) {
+  con.Locate(row, column, false);
+  con.PrintLine(std::string(1, piece));
+}
+
+}  // namespace
+
+// The frame of the form: the outer box (rows 1-22), two vertical lines at columns 27 and 54,
+// and rules on rows 11 and 16 that divide it into three bands.
+void DrawFormFrame(Program& p) {
+  using namespace formpieces;
+  console::Console& con = p.con;
+  navmath::DrawBox(con, 1, 80, 22, std::string());
+  const std::string rule(78, kHorizontal);
+  Piece(con, 1, 27, kTopJunction);
+  Piece(con, 1, 54, kTopJunction);
+  for (int row = 2; row <= 21; ++row) {
+    Piece(con, row, 27, kVertical);
+    Piece(con, row, 54, kVertical);
+  }
+  Piece(con, 6, 27, kRow6Left);
+  Piece(con, 6, 54, kRow6Right);
+  for (int row : {11, 16}) {
+    con.Locate(row, 2, false);
+    con.PrintLine(rule);
+    Piece(con, row, 27, kCrossing);
+    Piece(con, row, 54, kCrossing);
+  }
+  Piece(con, 22, 27, kBottomJunction);
+  Piece(con, 22, 54, kBottomJunction);
+}
+
+// The stamp in the top edge, the almanac stamp at (2, 59) and, when on, the caption.
+void ShowFormHeader(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  con.SetColour(15, 0);
+  con.Locate(1, 59, false);
+  con.PrintLine(texts::kStampText);
+  s.almanacStamp = std::string(texts::kAlmanacStamp);
+  con.Locate(2, 59, false);
+  con.PrintLine(s.almanacStamp);
+  con.SetColour(7, 0);
+  if (s.captionOn == 1) {
+    con.Locate(2, 18, false);
+    con.PrintLine(std::string(texts::kCaptionLabel) + s.caption + std::string(texts::kEraseText));
+  }
+}
+
+// Every field in display order; the hemisphere letters follow the signs of the position
+// (0 counts as north and west).
+void ShowFormFields(Program& p) {
+  State& s = p.s;
+  s.latitudeLetter = std::string(s.drLatitude < 0 ? texts::kSouthLetter : texts::kNorthLetter);
+  s.longitudeLetter = std::string(s.drLongitude < 0 ? texts::kEastLetter : texts::kWestLetter);
+  s.showOneField = 0;
+  ShowMethodField(p);
+  ShowBodyField(p);
+  ShowLatitudeField(p);
+  ShowLongitudeField(p);
+  ShowDateField(p);
+  ShowEyeHeightBlock(p);
+  ShowTimeField(p);
+  ShowSextantAltitudeField(p);
+  ShowWatchCorrectionField(p);
+  ShowIndexCorrectionField(p);
+}
+
+void ShowMethodField(Program& p) {
+  p.con.Locate(2, 8, false);
+  p.con.PrintLine(console::Format(texts::kMethodFormat, std::string(texts::kMethodLabel).c_str(),
+                                  p.s.methodText.c_str()));
+}
+
+void ShowBodyField(Program& p) {
+  p.con.Locate(2, 31, false);
+  p.con.PrintLine(console::Format(texts::kBodyFormat, std::string(texts::kBodyLabel).c_str(),
+                                  p.s.bodyName.c_str()));
+}
+
+namespace {
+
+// A position field on its row: the magnitude in degrees and minutes and the hemisphere letter.
+void ShowPosition(Program& p, int row, std::string_view label, double value,
+                  const std::string& letter) {
+  State& s = p.s;
+  s.fieldRow = static_cast<Flag>(row);
+  s.fieldColumn = 31;
+  s.fieldLabel = std::string(label);
+  s.workValue = value;
+  s.entryText = letter;
+  PrintPositionField(p);
+}
+
+}  // namespace
+
+void ShowLatitudeField(Program& p) {
+  ShowPosition(p, 3, texts::kLatitudeLabel, p.s.drLatitude, p.s.latitudeLetter);
+}
+
+void ShowLongitudeField(Program& p) {
+  ShowPosition(p, 4, texts::kLongitudeLabel, p.s.drLongitude, p.s.longitudeLetter);
+}
+
+// The date: day at (4, 12), month at (4, 15), year at (4, 18).
+void ShowDateField(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  SplitDate(p);
+  const std::string label(texts::kDateLabel);
+  con.Locate(4, 5, false);
+  con.Print(console::Format(s.localDay < 10 ? texts::kDateFormatShort : texts::kDateFormatLong,
+                            label.c_str(), s.localDay));
+  con.Locate(4, 15, false);
+  con.Print(console::Format(s.month < 10 ? texts::kMonthFormatShort : texts::kMonthFormatLong,
+                            s.month));
+  ShowYear(p);
+}
+
+void ShowYear(Program& p) {
+  p.s.year = std::round(p.s.year);
+  p.con.Locate(4, 18, false);
+  p.con.PrintLine(console::Format(texts::kYearFormat, p.s.year));
+}
+
+// The height of eye at (4, 59), or the artificial-horizon label (row 3 blanked from column 55).
+void ShowEyeHeightBlock(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  if (s.showOneField == 0 && s.distanceUnit != 0) ShowDistance(p);
+  con.Locate(4, 59, false);
+  if (s.artificialHorizon == 1) {
+    con.PrintLine(texts::kArtificialHorizonLabel);
+    con.Blank(3, 55, 24);
+    return;
+  }
+  con.PrintLine(console::Format(texts::kEyeHeightFormat, std::string(texts::kEyeHeightLabel).c_str(),
+                                s.eyeHeight, std::string(texts::kEyeHeightUnit).c_str()));
+}
+
+// The time at (5, 5): hours at column 12, minutes 15, seconds 18, then the time kind at 23.
+void ShowTimeField(Program& p) {
+  State& s = p.s;
+  s.fieldRow = 5;
+  s.fieldColumn = 5;
+  s.timeLabel = std::string(texts::kTimeLabel);
+  s.workValue = s.watchTime;
+  s.timeSuffix = std::string(texts::kTimeSuffix) + s.timeKind;
+  PrintTimeField(p);
+}
+
+// Hs at (5, 59); the packed form the printer hands back is kept for an empty entry.
+void ShowSextantAltitudeField(Program& p) {
+  State& s = p.s;
+  s.fieldRow = 5;
+  s.fieldColumn = 59;
+  s.fieldLabel = std::string(texts::kAltitudeLabel);
+  s.workValue = s.sextantAltitude;
+  s.entryText.clear();
+  PrintAngleField(p);
+  s.packedSextantAltitude = s.workValue;
+}
+
+// The watch correction in seconds, as entered; the line is not ended.
+void ShowWatchCorrectionField(Program& p) {
+  p.con.Locate(6, 5, false);
+  p.con.Print(console::Format(texts::kWatchCorrectionFormat,
+                              std::string(texts::kWatchCorrectionLabel).c_str(), p.s.watchCorrection));
+}
+
+// The index correction as entered (packed degrees x 100 + minutes); the line is not ended.
+void ShowIndexCorrectionField(Program& p) {
+  p.con.Locate(6, 59, false);
+  p.con.Print(console::Format(texts::kIndexCorrectionFormat,
+                              std::string(texts::kIndexCorrectionLabel).c_str(),
+                              p.s.packedIndexCorrection));
+}

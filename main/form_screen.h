@@ -1,0 +1,27 @@
+// The form: frame, header, and the display routines of its fields.
+#pragma once
+
+#include "main/state.h"
+
+void DrawFormFrame(Program& p);
+void ShowFormHeader(Program& p);
+void ShowFormFields(Program& p);
+
+void ShowMethodField(Program& p);
+void ShowBodyField(Program& p);
+void ShowLatitudeField(Program& p);
+void ShowLongitudeField(Program& p);
+void ShowDateField(Program& p);
+void ShowYear(Program& p);
+void ShowEyeHeightBlock(Program& p);
+void ShowTimeField(Program& p);
+void ShowSextantAltitudeField(Program& p);
+void ShowWatchCorrectionField(Program& p);
+void ShowIndexCorrectionField(Program& p);
+
+// Form frame pieces (code page 437).
+namespace formpieces {
+inline constexpr char kHorizontal = '\xC4', kTopJunction = '\xC2', kVertical = '\xB3';
+inline constexpr char kRow6Left = '\xC3', kRow6Right = '\xB4', kCrossing = '\xC5',
+                      kBottomJunction = '\xC1';
+}  // namespace formpieces

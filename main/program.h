@@ -1,0 +1,22 @@
+// Start-up, the main cycle and the loop that runs the whole program.
+#pragma once
+
+#include "main/state.h"
+
+// The stored defaults of the form.
+inline constexpr double kAlmanacYear = 2028;
+inline constexpr double kDefaultLatitude = 46.0 + 10.0 / 60.0;    // 46 10.0 N
+inline constexpr double kDefaultLongitude = 16.0 + 20.0 / 60.0;   // 16 20.0 W
+inline constexpr double kDefaultPackedTime = 171500;              // 17:15:00 zone time
+inline constexpr double kDefaultDateNumber = 1512;                // 15 December
+inline constexpr double kDefaultSextantAltitude = 44.0 + 23.0 / 60.0;
+inline constexpr double kDefaultHorizonDistance = 2.0;
+inline constexpr const char* kDefaultBody = "VEGA";
+
+void SetStartupDefaults(Program& p);
+// Defaults, then the integrity check of the stored texts (which ends the program if it fails).
+void StartUpSequence(Program& p);
+// Steps 4-7 of the main cycle: clear, draw the form and its fields, and say where to go next.
+Place MainCycleTop(Program& p);
+// The whole program, from start-up to the end.
+void RunProgram(Program& p);

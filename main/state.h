@@ -1,0 +1,126 @@
+// The shared state of the main flow and the program context that every screen routine takes.
+//
+// Angles are decimal degrees (latitude and declination positive north, longitude positive
+// west), times decimal hours unless stated. Flags and small counters are 16-bit integers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+
+using Flag = std::int16_t;
+
+// A sight as kept for the two-sight fix.
+struct SightRecord {
+  double drLatitude = 0, drLongitude = 0, gha = 0, declination = 0, azimuth = 0;
+  double observedAltitude = 0, interceptSize = 0;
+  std::string directionText;
+  double utHours = 0, utMinutes = 0, utSeconds = 0;
+  std::string methodText, methodTag, bodyName;
+};
+
+struct State {
+  // --- Form values, set to their defaults at every start-up ---
+  std::string bodyName, methodText;
+  double drLatitude = 0, drLongitude = 0;
+  double eyeHeight = 0;
+  double packedWatchTime = 0, watchTime = 0;
+  double sextantAltitude = 0;
+  double watchCorrection = 0;         // seconds, as entered
+  double packedIndexCorrection = 0;   // degrees x 100 + minutes, as entered
+  std::string timeKind;
+  double dateNumber = 0;              // day x 100 + month
+  double year = 0;
+  Flag logPhase = 1;
+  Flag artificialHorizon = 0;
+  Flag distanceUnit = 0;
+  double horizonDistance = 0;
+  Flag plainLayout = 0;
+  Flag soundOff = 0;
+  Flag captionOn = 0;
+  std::string caption;
+
+  // --- Further state of the main flow (kept across a restart) ---
+  double watchCorrectionHours = 0, indexCorrection = 0, packedSextantAltitude = 0;
+  double localDay = 0, month = 0;
+  std::string latitudeLetter, longitudeLetter;
+  Flag showOneField = 0;
+  Flag groupEdit = 0;
+  Flag skipToPrompt = 0, returnToResults = 0;
+  Flag pageOneShown = 0, pageTwoShown = 0, pageThreeShown = 0;
+  Flag pageOneDrawn = 0, pageTwoDrawn = 0, pageThreeMode = 0;
+  std::string almanacStamp, starMarker, commandText;
+  Flag extendedLines = 0, printerLog = 0;
+  Flag helpTopic = 0;
+  double savedEyeHeight = 0;
+  double pauseStart = 0;
+
+  // --- Field printers ---
+  double workValue = 0;
+  Flag fieldRow = 0, fieldColumn = 0;
+  std::string fieldLabel, timeLabel, timeSuffix;
+  double wholeDegrees = 0, arcMinutes = 0;
+  double timeHours = 0, timeMinutes = 0, timeSeconds = 0;
+
+  // --- Line editor (entryText is also the field suffix of the angle printers) ---
+  Flag entryWidth = 0, entryKind = 0;
+  std::string entryText, entryBuffer;
+  Flag entryRow = 0, entryColumn = 0, entryHit = 0;
+
+  // --- Time reduction ---
+  double zoneTime = 0, zoneDescription = 0, universalTime = 0, dayOfMonth = 0, dayOfYear = 0;
+
+  // --- Almanac values of the sight ---
+  double gha = 0, declination = 0, ghaHour = 0, declinationHour = 0, sha = 0;
+  double ghaAries = 0, lhaAries = 0, ghaAriesHour = 0, ariesIncrement = 0, ghaSunLow = 0;
+  double horizontalParallax = 0, semiDiameter = 0;
+
+  // --- Altitude corrections ---
+  double dip = 0, smallCorrections = 0, doubleAltitude = 0, apparentAltitude = 0;
+  double refraction = 0, mainCorrection = 0, additionalCorrection = 0, totalCorrection = 0;
+  double observedAltitude = 0;
+  Flag abortSight = 0;
+
+  // --- Sight reduction ---
+  double lha = 0, reductionLatitude = 0, reductionLongitude = 0;
+  double azimuth = 0, azimuthShown = 0, computedAltitude = 0, intercept = 0;
+  std::string longitudeSide, latitudeSide, declinationSide;
+  double hourCircleAngles[4] = {0, 0, 0, 0};
+  Flag quietReduction = 0;
+
+  // --- Result screen, distance and caption ---
+  SightRecord sightRecord;
+  std::string directionText;
+  Flag eyeHeightRefused = 0;
+  std::string captionEraser;
+};
+
+// Places the program can go next; RunProgram is the loop over them.
+enum class Place {
+  StartUp,             // defaults, then the main cycle
+  FormTop,             // clear, draw the form and its fields
+  EntryAll,            // field entry from the method field
+  EntryPositionGroup,  // from the body name
+  EntryTimeGroup,      // from the date
+  EntrySextantGroup,   // from the shore-line distance / height of eye
+  EntryEyeHeight,      // sextant group, from the height of eye
+  EntrySextantAltitude,// sextant group, from the sextant altitude
+  FormPromptFull,
+  FormPromptShort,
+  Compute,
+  Results,             // result screen, then its prompt
+  ResultPromptFull,
+  ResultPromptShort,
+  End,
+};
+
+// The program context: the shared state and the console it draws on.
+struct Program {
+  explicit Program(console::Console& c) : con(c) {}
+  console::Console& con;
+  State s;
+  // The one saved screen of SaveScreen and RestoreScreen.
+  console::Cells screenBuffer{};
+  int savedCursorRow = 1, savedCursorColumn = 1;
+};

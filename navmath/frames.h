@@ -1,0 +1,26 @@
+// Framed boxes and titled rules, centred on the 80-column screen.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+
+namespace navmath {
+
+// Code page 437 frame pieces.
+namespace pieces {
+// Style A: single lines.
+inline constexpr char kCornerA1 = '\xDA', kCornerA2 = '\xBF', kCornerA3 = '\xC0', kCornerA4 = '\xD9';
+inline constexpr char kHorizontalA = '\xC4', kVerticalA = '\xB3';
+// Style B: double sides and bottom under a single top edge.
+inline constexpr char kEndB1 = '\xD6', kEndB2 = '\xB7', kCornerB3 = '\xC8', kCornerB4 = '\xBC';
+inline constexpr char kVerticalB = '\xBA', kHorizontalB = '\xCD';
+}  // namespace pieces
+
+void DrawBox(console::Console& con, const int& top, const int& width, const int& height,
+             const std::string& title);
+void DrawAltBox(console::Console& con, const int& top, const int& width, const int& height,
+                const std::string& title);
+void DrawTitleRule(console::Console& con, const int& row, const int& width, const std::string& title);
+
+}  // namespace navmath

@@ -1,0 +1,21 @@
+// Sound cues of the dialogue and the small screen-blanking helpers.
+#pragma once
+
+#include "main/state.h"
+
+// Tone durations in milliseconds: short beeps; D1 serves five of the seven tones.
+inline constexpr int kD1 = 60, kD2 = 90, kD3 = 40, kD4 = 80;
+
+void CueAttention(Program& p);  // 600 Hz; silenced by soundOff
+void CueDouble(Program& p);     // 600 then 800 Hz; always sounds
+void CuePrompt(Program& p);     // 1000 Hz; silenced by soundOff
+void CueError(Program& p);      // 1000, 1500, 500 Hz; always sounds
+
+// First column of a text of the given length centred on the 80 columns (centre 40.5).
+int CentredColumn(int length);
+
+void ShowEntryWarning(Program& p);
+void ClearZoneFields(Program& p);
+void ClearMessageLines(Program& p);
+void ClearRow7Field(Program& p);
+void ClearRows17To20(Program& p);

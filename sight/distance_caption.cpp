@@ -1,0 +1,121 @@
+#include "sight/distance_caption.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "console/format.h"
+#include "entry/line_editor.h"
+#include "main/form_screen.h"
+#include "main/texts.h"
+#include "sight/cues.h"
+
+namespace {
+
+std::string_view UnitText(int unit) {
+  switch (unit) {
+    case 2: return texts::kUnitKilometres;
+    case 3: return texts::kUnitCables;
+    default: return texts::kUnitMiles;
+  }
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+// Shows the shore-line distance on row 3 (from column 56) with its unit.
+// Notes:
+//  1. A shore-line distance and an artificial horizon exclude each other: the artificial
+//     horizon is cancelled and a saved height of eye comes back.
+void ShowDistance(Program& p) {
+  State& s = p.s;
+  s.artificialHorizon = 0;
+  if (s.savedEyeHeight != 0) s.eyeHeight = s.savedEyeHeight;
+  const Flag oneField = s.showOneField;
+  s.showOneField = 1;
+  ShowEyeHeightBlock(p);
+  s.showOneField = oneField;
+  p.con.Locate(3, 56, false);
+  p.con.PrintLine(console::Format(texts::kDistanceFormat, std::string(texts::kDistanceLabel).c_str(),
+                                  s.horizonDistance, std::string(UnitText(s.distanceUnit)).c_str()));
+}
+
+// Reads the shore-line distance in the current unit.
+// Notes:
+//  1. The clear text ends the distance mode; an empty entry keeps the distance, which is
+//     then tested against the range of the current unit like a new one.
+void EnterDistance(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  for (;;) {
+    CueAttention(p);
+    if (s.distanceUnit != 3) con.Blank(3, 68, 3);
+    con.Locate(3, s.distanceUnit == 3 ? 68 : 71, false);
+    s.entryWidth = 4;
+    s.entryKind = 4;
+    LineEditor(p);
+    if (s.entryText == texts::kClearText) {
+      s.distanceUnit = 0;
+      con.ShowCursor(false);
+      con.Blank(3, 56, 23);
+      con.Blank(24, 5, 70);
+      return;
+    }
+    if (!s.entryText.empty()) s.horizonDistance = std::atof(s.entryText.c_str());
+    const bool cables = s.distanceUnit == 3;
+    const double low = cables ? kDistanceMin3 : kDistanceMin12;
+    const double high = cables ? kDistanceMax3 : kDistanceMax12;
+    if (s.horizonDistance < low || s.horizonDistance > high) {
+      con.PrintAt(3, 66, texts::kRangeMarker);
+      continue;
+    }
+    ShowDistance(p);
+    return;
+  }
+}
+
+// The reminder on row 24 that a shore-line distance is in force (not in the concise mode).
+void ShowDistanceNote(Program& p) {
+  if (p.s.pageThreeMode == 1) return;
+  p.con.Locate(24, CentredColumn(static_cast<int>(texts::kDistanceNote.size())), false);
+  p.con.Print(texts::kDistanceNote);
+}
+
+// With a shore-line distance in force, a height of eye outside its range is refused.
+void CheckEyeHeightForDistance(Program& p) {
+  State& s = p.s;
+  if (s.distanceUnit == 0) return;
+  if (s.eyeHeight > kEyeHeightMax || s.eyeHeight < kEyeHeightMin) {
+    s.eyeHeightRefused = 1;
+    p.con.PrintAt(4, 66, texts::kRangeMarker);
+  }
+}
+
+// Reads the caption of the sight (at most two characters) at (2, 22).
+void EnterCaption(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  for (;;) {
+    con.Locate(2, 22, false);
+    con.PrintLine(s.captionEraser);
+    s.captionEraser.clear();
+    con.Locate(2, 18, false);
+    con.PrintLine(std::string(texts::kCaptionLabel) + s.caption + std::string(texts::kEraseText));
+    if (s.pageOneShown != 0 || s.pageTwoShown != 0 || s.pageThreeShown != 0) return;
+    CueAttention(p);
+    con.Locate(2, 22, true);
+    const std::string entry = Upper(con.ReadLine());
+    con.ShowCursor(false);
+    if (entry.size() > 2) {
+      s.captionEraser = std::string(entry.size(), ' ');
+      continue;
+    }
+    if (!entry.empty()) s.caption = entry;
+    con.Locate(2, 22, false);
+    con.PrintLine(s.caption);
+    return;
+  }
+}

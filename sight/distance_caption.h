@@ -1,0 +1,16 @@
+// The shore-line distance entry (dip short of the horizon) and the caption entry.
+#pragma once
+
+#include "main/state.h"
+
+// Allowed distances: units 1 and 2 (nautical miles, kilometres), unit 3 (cables).
+inline constexpr double kDistanceMin12 = 0.1, kDistanceMax12 = 5.0;
+inline constexpr double kDistanceMin3 = 1.0, kDistanceMax3 = 50.0;
+// Heights of eye allowed while a shore-line distance is in force, metres.
+inline constexpr double kEyeHeightMin = 1.0, kEyeHeightMax = 60.0;
+
+void ShowDistance(Program& p);
+void EnterDistance(Program& p);
+void ShowDistanceNote(Program& p);
+void CheckEyeHeightForDistance(Program& p);
+void EnterCaption(Program& p);

@@ -1,0 +1,75 @@
+#include "tests/harness.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "main/program.h"
+
+namespace harness {
+
+Run::Run(std::string_view keys) : keys_(keys) {}
+
+bool Run::Go() {
+  con = std::make_unique<console::HeadlessConsole>(std::string_view(keys_));
+  program = std::make_unique<Program>(*con);
+  try {
+    RunProgram(*program);
+    endStatus_ = 0;
+    return false;
+  } catch (const console::ScriptEnded&) {
+    return true;
+  } catch (const console::ProgramEnded& ended) {
+    endStatus_ = ended.status;
+    return false;
+  }
+}
+
+bool Run::More(std::string_view keys) {
+  keys_ += keys;
+  return Go();
+}
+
+std::string Run::Row(int row) const { return con->RowText(row); }
+
+std::string Run::Text(int row, int column, int length) const {
+  return Row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+}
+
+std::uint8_t Run::Attr(int row, int column) const { return console::CellAttr(con->At(row, column)); }
+
+std::string Run::Screen() const {
+  std::string screen;
+  for (int row = 1; row <= console::kRows; ++row) {
+    screen += Row(row);
+    if (row < console::kRows) screen += '\n';
+  }
+  return screen;
+}
+
+int Run::ErrorCues() const {
+  int cues = 0;
+  const auto& tones = con->Tones();
+  for (std::size_t i = 0; i + 1 < tones.size(); ++i) {
+    if (tones[i].hertz == 1000 && tones[i + 1].hertz == 1500) ++cues;
+  }
+  return cues;
+}
+
+std::string CompareGolden(const Run& run, const std::string& name) {
+  const std::string path = std::string(CELNAV_GOLDEN_DIR) + "/" + name + ".txt";
+  const std::string got = run.Screen() + "\n";
+  const char* update = std::getenv("CELNAV_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    std::ofstream(path, std::ios::binary) << got;
+    return {};
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream want;
+  want << in.rdbuf();
+  if (want.str() == got) return {};
+  return "screen differs from " + path + " (CELNAV_UPDATE_GOLDEN=1 rewrites it)\n--- want\n" +
+         want.str() + "--- got\n" + got;
+}
+
+}  // namespace harness

@@ -1,0 +1,65 @@
+// Key-script harness: drives the whole program on the headless console and reads the screen.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/headless_console.h"
+#include "main/state.h"
+
+namespace harness {
+
+// One run of the program on a headless console.
+//   Run run("{Enter}{Enter}...");   // keys as ParseKeys reads them
+//   run.Go();                       // runs until the script is used up or the program ends
+//   EXPECT_EQ(run.Text(3, 31, 6), "Lat   ");
+class Run {
+ public:
+  explicit Run(std::string_view keys = {});
+  // Runs the program from start-up until it asks for a key beyond the script, or ends.
+  // Returns true when the script ran out (the program is still going), false when it ended.
+  bool Go();
+  // Appends keys and runs on from where the program stopped: the program is run afresh
+  // with the old and new keys together (a run has no other way to resume).
+  bool More(std::string_view keys);
+
+  // The screen.
+  std::string Row(int row) const;                        // 80 characters, code page 437
+  std::string Text(int row, int column, int length) const;
+  std::uint8_t Attr(int row, int column) const;
+  std::string Screen() const;                            // 25 lines joined with '\n'
+  int CursorRow() const { return con->CursorRow(); }
+  int CursorColumn() const { return con->CursorColumn(); }
+  bool CursorVisible() const { return con->CursorVisible(); }
+
+  // Counts the error cues played (the three-tone sequence starting at 1000 then 1500 Hz).
+  int ErrorCues() const;
+  int EndStatus() const { return endStatus_; }
+
+  std::unique_ptr<console::HeadlessConsole> con;
+  std::unique_ptr<Program> program;
+  State& s() { return program->s; }
+
+ private:
+  std::string keys_;
+  int endStatus_ = -1;
+};
+
+// Key-script pieces that read like the user's actions.
+inline std::string Line(std::string_view text) { return std::string(text) + "{Enter}"; }
+inline std::string Enters(int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += "{Enter}";
+  return keys;
+}
+// Enter through the whole form, keeping every value (method to index correction, with the
+// hemisphere and time-kind keys).
+inline std::string KeepForm() { return Enters(13); }
+
+// Compares the screen with tests/golden/NAME.txt; CELNAV_UPDATE_GOLDEN=1 rewrites the file.
+// Returns an empty string when they agree, else both screens for the failure message.
+std::string CompareGolden(const Run& run, const std::string& name);
+
+}  // namespace harness
