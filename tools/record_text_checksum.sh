@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 cmake --build "$build" --target celnav_tests >/dev/null
 value=$("$build/celnav_tests" --gtest_filter='Texts.ChecksumMatchesTheRecordedValue' 2>&1 |
-        sed -n 's/.*record \(0x[0-9A-F]*ULL\).*/\1/p' | head -n 1)
+        sed -n 's/.*record \(0x[0-9A-F]*ULL\).*/\1/p' | head -n 1 || true)
 if [ -z "$value" ]; then echo "checksum already recorded"; exit 0; fi
 sed -i "s/const std::uint64_t kRecordedTextChecksum = 0x[0-9A-Fa-f]*ULL;/const std::uint64_t kRecordedTextChecksum = $value;/" main/texts.cpp
 echo "recorded $value"
