@@ -29,7 +29,7 @@ inline double NormDegreesOf(double x) { return NormDegrees(x); }
 // The stored constants, exposed so that tests can state the boundaries.
 inline constexpr double kArcSinClamp = 0.999999999999999;  // |x| beyond this is taken as +-1
 inline constexpr double kNormHoursScale = 24e8, kNormHoursDivisor = 1e8;
-inline constexpr double kNormDegreesScale = 3600e7, kNormDegreesDivisor = 1e7;
+inline constexpr double kNormDegreesScale = 360e7, kNormDegreesDivisor = 1e7;
 inline constexpr double kFineSteps = 600.0;        // steps per degree: 0.1'
 inline constexpr double kRoundingOffset = 1e-9;    // degrees; keeps a rounded minute off x.9999
 inline constexpr double kMinuteCarry = 59.4999999; // minutes that would round to 60

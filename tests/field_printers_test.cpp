@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "console/headless_console.h"
+#include "main/field_printers.h"
+#include "main/texts.h"
+
+namespace {
+
+struct Fixture {
+  console::HeadlessConsole con;
+  Program p{con};
+};
+
+}  // namespace
+
+TEST(PackedForms, ConversionsKeepTheSign) {
+  EXPECT_DOUBLE_EQ(PackedAngleToDegrees(4530.5), 45.0 + 30.5 / 60.0);
+  EXPECT_DOUBLE_EQ(PackedAngleToDegrees(-4530), -45.5);
+  EXPECT_NEAR(PackedAngleToDegrees(4575), 46.25, 1e-12);  // minutes of 60 and more add
+  EXPECT_NEAR(PackedTimeToHours(143025), 14.50694, 5e-6);
+  EXPECT_NEAR(PackedTimeToHours(1430), 0.2417, 5e-5);    // 14 min 30 s, not 14.5 h
+  EXPECT_NEAR(PackedTimeToHours(30), 30.0 / 3600.0, 1e-12);
+  EXPECT_NEAR(PackedTimeToHours(-30), -30.0 / 3600.0, 1e-12);
+}
+
+TEST(PackedForms, SplitHoursCarriesSecondsAndMinutes) {
+  struct Case { double hours, h, m, sec, packed; } cases[] = {
+      {23.0 + 59.0 / 60 + 59.7 / 3600, 24, 0, 0, 240000},  // no wrap at 24 h
+      {1.15, 1, 9, 0, 10900},                               // a hair short of 9 minutes
+      {13.0 + 5.0 / 60 + 9.0 / 3600, 13, 5, 9, 130509},
+      {-(13.0 + 5.0 / 60 + 9.0 / 3600), 13, 5, 9, -130509},
+  };
+  for (auto c : cases) {
+    Fixture f;
+    f.p.s.workValue = c.hours;
+    SplitHours(f.p);
+    EXPECT_EQ(f.p.s.timeHours, c.h) << c.hours;
+    EXPECT_EQ(f.p.s.timeMinutes, c.m) << c.hours;
+    EXPECT_EQ(f.p.s.timeSeconds, c.sec) << c.hours;
+    EXPECT_EQ(f.p.s.workValue, c.packed) << c.hours;
+  }
+}
+
+TEST(PackedForms, SplitDegreesCarriesMinutesThatWouldPrintAsSixty) {
+  Fixture f;
+  f.p.s.workValue = 12.99999;
+  SplitDegrees(f.p);
+  EXPECT_EQ(f.p.s.wholeDegrees, 13);
+  EXPECT_EQ(f.p.s.arcMinutes, 0);
+  EXPECT_NEAR(f.p.s.workValue, 1259.9994, 1e-9);
+  f.p.s.workValue = -45.5;
+  SplitDegrees(f.p);
+  EXPECT_EQ(f.p.s.wholeDegrees, 45);
+  EXPECT_NEAR(f.p.s.arcMinutes, 30, 1e-9);
+  EXPECT_NEAR(f.p.s.workValue, -4530, 1e-9);
+}
+
+TEST(FieldPrinters, MinutesAtTheFormatBoundaries) {
+  // The carry and leading-zero thresholds follow the one-decimal minutes.
+  struct Case { double minutes; const char* shown; } cases[] = {
+      {9.94, "10\xF8" "09.9'"}, {9.96, "10\xF8" "10.0'"}, {59.94, "10\xF8" "59.9'"},
+      {59.96, "11\xF8" "00.0'"}, {0.0, "10\xF8" "00.0'"}};
+  for (auto c : cases) {
+    Fixture f;
+    f.p.s.workValue = 10.0 + c.minutes / 60.0;
+    f.p.s.fieldRow = 5;
+    f.p.s.fieldColumn = 59;
+    f.p.s.fieldLabel = "Hs";
+    f.p.s.entryText.clear();
+    PrintAngleField(f.p);
+    EXPECT_EQ(f.con.RowText(5).substr(65, 9), std::string(" ") + c.shown) << c.minutes;
+  }
+}
+
+TEST(FieldPrinters, TimeFieldPlacesAndEmptiesTheSuffix) {
+  Fixture f;
+  f.p.s.fieldRow = 5;
+  f.p.s.fieldColumn = 5;
+  f.p.s.timeLabel = "Time";
+  f.p.s.timeSuffix = "   S";
+  f.p.s.workValue = 7.0 + 5.0 / 60 + 3.0 / 3600;
+  PrintTimeField(f.p);
+  EXPECT_EQ(f.con.RowText(5).substr(4, 19), "Time   07:05:03   S");
+  EXPECT_TRUE(f.p.s.timeSuffix.empty());
+}
