@@ -78,7 +78,7 @@ bool ParseOptions(int argc, char** argv, console::TerminalOptions& options, bool
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "almanac") == 0) {
 #ifdef CELNAV_HAS_ALMANAC
-    return RunAlmanacCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    return ephemeris::RunAlmanacCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
 #else
     std::fprintf(stderr, "celnav: the almanac command is not built in\n");
     return 2;

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "entry/body_names.h"
+#include "main/program.h"
+#include "main/texts.h"
+
+TEST(BodyNames, AbbreviationsExpandAndShortOnesAreRefused) {
+  struct Case { const char* entry; const char* canonical; } cases[] = {
+      {"ARCTURUS", "ARCTURUS"}, {"ARC", "ARCTURUS"}, {"AR", "ARCTURUS"}, {"A", ""}, {"AC", ""},
+      {"ACH", "ACHERNAR"}, {"ACR", "ACRUX"}, {"ALD", "ALDEBARAN"}, {"ALT", "ALTAIR"}, {"AL", ""},
+      {"RIGE", "RIGEL"}, {"RIGI", "RIGIL KENTAURUS"}, {"RIG", ""}, {"RIGIL KENT", "RIGIL KENTAURUS"},
+      {"SUN", "SUN LL"}, {"SUN L", "SUN LL"}, {"SUN LL", "SUN LL"}, {"SUN UL", "SUN UL"}, {"SUNU", "SUN UL"},
+      {"MO", "MOON LL"}, {"MOON", "MOON LL"}, {"MOON UL", "MOON UL"}, {"MOONU", "MOON UL"},
+      {"JOVE", "JUPITER"}, {"JU", "JUPITER"}, {"VEG", "VEGA"}, {"VEN", "VENUS"}, {"VE", ""},
+      {"PR", "PROCYON"}, {"FO", "FOMALHAUT"}, {"XYZ", ""},
+      {"ARB", "ARCTURUS"},  // sorts inside Arcturus's range without being a prefix
+  };
+  for (const auto& c : cases) EXPECT_EQ(CanonicalBodyName(c.entry), c.canonical) << c.entry;
+}
+
+TEST(BodyNames, ExactRowsTakeOnlyTheirText) {
+  EXPECT_EQ(CanonicalBodyName("MARS"), "MARS");
+  EXPECT_EQ(CanonicalBodyName("MAR"), "");
+  EXPECT_EQ(CanonicalBodyName("HAMAL"), "HAMAL");
+  EXPECT_EQ(CanonicalBodyName("HAM"), "");
+}
+
+TEST(BodyNames, EveryCanonicalNameMatchesItsOwnRowAndTheTableKeepsItsFixedTexts) {
+  std::set<std::string_view> names;
+  for (const BodyRow& row : BodyTable()) {
+    names.insert(row.canonical);
+    EXPECT_EQ(CanonicalBodyName(row.canonical), row.canonical) << row.canonical;
+  }
+  EXPECT_EQ(names.size(), 6u + 2u + 23u);  // Sun x2, Moon x2, 4 planets, 23 stars
+  EXPECT_EQ(BodyTable()[22].low, texts::kLogOnWord);
+  EXPECT_EQ(BodyTable()[33].canonical, kDefaultBody);
+}
