@@ -1,0 +1,67 @@
+#include "ephemeris/series.h"
+
+#include <cmath>
+
+#include "ephemeris/almanac_tables.h"
+#include "navmath/angles.h"
+
+namespace ephemeris {
+
+double SeriesSum(const double* coefficients, int n, double u) {
+  double b0 = 0.0, b1 = 0.0, b2 = 0.0, twoBefore = 0.0;
+  // Run the recurrence from the highest order down, keeping the value two steps back.
+  for (int i = 0; i < n; ++i) {
+    twoBefore = b2;
+    b0 = u * b1 - b2 + coefficients[i];
+    b2 = b1;
+    b1 = b0;
+  }
+  return (b0 - twoBefore) / 2.0;
+}
+
+double LowSunRightAscension(double x, double y, double radiansPerDegree) {
+  const double* s = tables::kLow;
+  // On the equinoctial colure the quotient has no value; take its limit.
+  if (x == 0.0) return y > 0.0 ? 0.0 : 180.0;
+  double a = std::atan(y / x) / radiansPerDegree + s[20];
+  if (x > 0.0) a += s[21];
+  return a;
+}
+
+LowPrecision LowPrecisionPart(double radiansPerDegree, double time, double dayOfMonth,
+                              double month, double year, double longitude) {
+  const double* s = tables::kLow;
+  const double rpd = radiansPerDegree;
+  LowPrecision out{};
+  // Day count from the epoch by the Julian day number formula (January and February
+  // counted as months 13 and 14 of the year before).
+  const double m = month < 3 ? month + 13 : month + 1;
+  const double y = month < 3 ? year - 1 : year;
+  const double j = std::floor(365.25 * y) + std::floor(30.6001 * m) + s[1] + dayOfMonth;
+  // Apparent sidereal time at 0 h UT: mean time plus the equation of the equinoxes.
+  double g = navmath::NormHoursOf(j * s[2]);
+  g = navmath::NormHoursOf(g + s[3] - s[4] * std::sin((s[5] - j * s[6]) * rpd));
+  const double g0 = 15.0 * g;
+  out.ghaAries = navmath::NormDegreesOf(time * s[7] + g0);
+  out.lhaAries = navmath::NormDegreesOf(out.ghaAries - longitude);
+  // Longitude of the Moon's node from the fractional year; the Sun's mean longitude
+  // (less 180 degrees) from the sidereal time.
+  const double t = ((std::floor(month * s[8]) + dayOfMonth) / 365.25 + year + s[9]) * s[10];
+  const double v = time / s[11] + g0;
+  // Mean anomaly, the distance factor, semi-diameter and true longitude.
+  const double e = s[12] - t / s[13] + v;
+  const double r = s[14] * std::cos(e * rpd) + s[15];
+  out.semiDiameter = (3.0 - r * s[16]) / s[17];
+  const double l = s[14] * r * std::sin(e * rpd) + v;
+  // Obliquity with the nodal nutation, then right ascension and declination.
+  const double obliquity = (std::cos(t * rpd) - t / s[18] + s[19]) / tables::kStarRate;
+  const double x = std::sin(l * rpd) * std::cos(obliquity * rpd);
+  const double yq = -std::cos(l * rpd);
+  const double a = LowSunRightAscension(x, yq, rpd);
+  out.ghaSun = navmath::NormDegreesOf(time * 15.0 + v - a);
+  double sinDec = -std::sin(l * rpd) * std::sin(obliquity * rpd);
+  out.declinationSun = navmath::ArcSin(sinDec) / rpd;
+  return out;
+}
+
+}  // namespace ephemeris

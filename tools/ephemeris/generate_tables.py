@@ -1,0 +1,289 @@
+#!/usr/bin/python3
+"""Generate ephemeris/almanac_tables.h: the almanac's Chebyshev tables and stored constants.
+
+    /usr/bin/python3 tools/ephemeris/generate_tables.py > ephemeris/almanac_tables.h
+
+Needs Debian's python3-numpy and python3-erfa, and the DE405 records exported once into
+tools/ephemeris/de405_2028.txt (export_de405.py).  The output is the same byte for byte on
+every run: coefficients are written as whole numbers of their scale units.
+"""
+from __future__ import annotations
+
+import hashlib
+import math
+import sys
+
+import erfa
+import numpy as np
+
+import sources as src
+
+# Chebyshev time mapping: u = 2 (D - start) / W + c0 and x = u / 2 in [-1, +1].
+# A quarter block is fitted over start - 3.006 .. start + 93.19 days and a month block over
+# start - 1.04 .. start + 32.16 days: the quarter or month, the Greenwich day before its
+# first day and after its last day (day 182 .. 367 for July .. December), and the body day
+# offset.
+W_QUARTER = 48.1
+W_MONTH = 16.6
+C0 = -1.875
+NODES = 256                 # interpolation nodes per series before truncation
+
+# Scale divisors: a stored coefficient is the value in hours or degrees times its divisor.
+KA = 1e9   # Aries (sidereal time minus UT, hours) and the Moon's right ascension (hours)
+KB = 1e8   # the Moon's declination (degrees) and the other bodies' right ascension (hours)
+KC = 1e8   # the other bodies' declination (degrees)
+KP = 1e9   # the Moon's horizontal parallax (degrees)
+KS = 1e9   # the Sun's semi-diameter (degrees)
+KX = 1e7   # star terms (degrees)
+
+QUARTERS_ARIES = (1, 92, 183, 275)
+QUARTERS = (183, 275)
+MONTHS = (183, 214, 245, 275, 306, 336)
+PLANETS = (("VENUS", "venus", 36), ("MARS", "mars", 18),
+           ("JUPITER", "jupiter", 18), ("SATURN", "saturn", 12))
+SUN_LENGTH, MOON_LENGTH, ARIES_LENGTH = 24, 36, 36
+
+# Star formula: w = (day of year + E0) / E1; the periodic pair is in K * w degrees.
+# K also scales the nutation term of the low-precision obliquity (1 / K = 9.2" in degrees),
+# and E1 is searched so that one period of K * w is the best single period for all stars.
+K_STAR = 1.0 / (9.2025 / 3600.0)
+E0 = -274.5                 # centres w on 1 October, midday
+STAR_FIRST_DAY, STAR_LAST_DAY = 182, 367
+
+
+def nodes(n: int) -> np.ndarray:
+    """Chebyshev points of the first kind on [-1, 1], ascending."""
+    return np.cos(math.pi * (np.arange(n)[::-1] + 0.5) / n)
+
+
+def cheb_coefficients(values: np.ndarray, length: int) -> np.ndarray:
+    """Chebyshev coefficients (a0 halved convention) interpolating values at nodes(n)."""
+    n = len(values)
+    k = np.arange(length)[:, None]
+    j = np.arange(n)[::-1][None, :]
+    basis = np.cos(math.pi * k * (j + 0.5) / n)
+    return 2.0 / n * basis @ values
+
+
+def day_of_x(x: np.ndarray, start: int, half_span: float) -> np.ndarray:
+    """Day number at which the series argument is x (inverse of the time mapping)."""
+    return start + half_span * (x - C0 / 2.0)
+
+
+def scaled(coeffs: np.ndarray, divisor: float) -> list[int]:
+    """Coefficients as whole scale units, highest order first."""
+    return [int(round(c * divisor)) for c in coeffs[::-1]]
+
+
+def unwrap_hours(hours: np.ndarray) -> np.ndarray:
+    return np.unwrap(hours * (2 * math.pi / 24.0)) * (24.0 / (2 * math.pi))
+
+
+def aries_block(start: int) -> list[int]:
+    x = nodes(NODES)
+    day = day_of_x(x, start, W_QUARTER)
+    s = unwrap_hours(np.mod(src.gast_hours(day) - 24.0 * day, 24.0))
+    return scaled(cheb_coefficients(s, ARIES_LENGTH), KA)
+
+
+def body_block(de, body: str, start: int, half_span: float, length: int):
+    """Series of one body block; for the Moon also the samples of HP and SD for q."""
+    x = nodes(NODES)
+    body_day = day_of_x(x, start, half_span)
+    ra, dec, dist = src.body_place(de, body, body_day - src.DELTA_T_DAYS)
+    ra = unwrap_hours(ra)
+    hp, sd = src.semi_diameters(body, dist) if body in ("sun", "moon") else (None, None)
+    if body == "moon":
+        values = scaled(cheb_coefficients(ra, length), KA) + scaled(
+            cheb_coefficients(dec, length), KB) + scaled(cheb_coefficients(hp, length), KP)
+        return values, (hp, sd)
+    values = scaled(cheb_coefficients(ra, length), KB) + scaled(cheb_coefficients(dec, length), KC)
+    if body == "sun":
+        values += scaled(cheb_coefficients(sd, length), KS)
+    return values, None
+
+
+def star_design(days: np.ndarray, e1: float) -> np.ndarray:
+    w = (days + E0) / e1
+    angle = np.radians(K_STAR * w)
+    return np.column_stack([np.ones_like(w), w, np.sin(angle), np.cos(angle)])
+
+
+def star_truth():
+    days = np.arange(STAR_FIRST_DAY, STAR_LAST_DAY + 1, dtype=float)
+    truth = {}
+    for name in src.STARS:
+        ra, dec = src.star_place(name, days + 0.5)
+        truth[name] = (np.unwrap(np.radians(360.0 - 15.0 * ra)) * 180 / math.pi, dec, days)
+    return truth
+
+
+def best_e1(truth) -> float:
+    """Star time divisor E1 that minimises the worst star error (GHA x cos dec and dec)."""
+    best = None
+    for period in np.arange(300.0, 460.0, 0.5):
+        e1 = period * K_STAR / 360.0
+        worst = 0.0
+        for sha, dec, days in truth.values():
+            a = star_design(days, e1)
+            for series, weight in ((sha, math.cos(math.radians(dec.mean()))), (dec, 1.0)):
+                fit, *_ = np.linalg.lstsq(a, series, rcond=None)
+                worst = max(worst, weight * np.abs(a @ fit - series).max())
+        if best is None or worst < best[0]:
+            best = (worst, round(e1, 4))
+    return best[1]
+
+
+def star_record(sha: np.ndarray, dec: np.ndarray, days: np.ndarray, e1: float) -> list[int]:
+    a = star_design(days, e1)
+    record = []
+    for series in (np.mod(sha, 360.0), dec):
+        series = np.unwrap(np.radians(series)) * 180 / math.pi
+        fit, *_ = np.linalg.lstsq(a, series, rcond=None)
+        whole = math.floor(fit[0])
+        record += [int(whole * KX), int(round((fit[0] - whole) * KX))]
+        record += [int(round(v * KX)) for v in fit[1:]]
+    return record
+
+
+def low_precision_constants() -> list[tuple[str, float, str]]:
+    """Constants s1..s21 of the low-precision Sun and sidereal time (Meeus, ch. 12, 22, 25)."""
+    t_cent = (YEAR_MID_JD - 2451545.0) / 36525.0
+    centre = 1.914602 - 0.004817 * t_cent     # first term of the equation of centre, degrees
+    s14 = math.sqrt(2 * 0.019993)             # so that s14 R sin E has both centre terms
+    s15 = centre / s14
+    slope = 0.004454 / s14                    # semi-diameter change per unit of R
+    s17 = 3.0 / (0.266527 - slope * s15)
+    omega_rate = 1934.136261                  # lunar node, degrees per century (decreasing)
+    eps_rate = 0.0130042                      # mean obliquity, degrees per century (decreasing)
+    return [
+        ("s1", -730563.5, "epoch offset: the day count is days from 2000 January 1.5"),
+        ("s2", 0.06570982441908, "sidereal hours gained per day"),
+        ("s3", 6.697374558, "mean sidereal time at 2000 January 1, 0 h UT, hours"),
+        ("s4", 17.20 * math.cos(math.radians(23.4393)) / 15.0 / 3600.0,
+         "equation of the equinoxes, amplitude in hours"),
+        ("s5", 125.04452, "longitude of the Moon's node at the epoch, degrees"),
+        ("s6", omega_rate / 36525.0, "regression of the node, degrees per day"),
+        ("s7", 15.04106864, "sidereal rate, degrees per hour of UT"),
+        ("s8", 30.6, "days per month of the crude day count"),
+        ("s9", -2000.0 - 32.5 / 365.25 - 125.04452 / (omega_rate / 100.0),
+         "year offset: T is the longitude of the Moon's node"),
+        ("s10", -omega_rate / 100.0, "node, degrees per year"),
+        ("s11", 1.0 / (15.0 * 0.00273790935), "hours of UT per degree of the mean Sun's motion"),
+        ("s12", 180.00584 - 282.93735 - 1.71946 * 125.04452 / omega_rate,
+         "mean anomaly of the Sun minus V, degrees"),
+        ("s13", -omega_rate / 1.71946, "node degrees per degree of perihelion motion"),
+        ("s14", s14, "equation of centre factor"),
+        ("s15", s15, "equation of centre factor"),
+        ("s16", -slope * s17, "semi-diameter factor"),
+        ("s17", s17, "semi-diameter divisor"),
+        ("s18", -1.0 / (K_STAR * eps_rate / omega_rate), "node degrees per K of obliquity"),
+        ("s19", K_STAR * (23.439291 - eps_rate * 125.04452 / omega_rate),
+         "mean obliquity at the epoch node, in 1/K degrees"),
+        ("s20", 90.0, "right ascension branch, degrees"),
+        ("s21", 180.0, "right ascension branch when X > 0, degrees"),
+    ]
+
+
+YEAR_MID_JD = 2400000.5 + src.MJD_DAY0 + 274.0
+
+
+def fmt(value: float) -> str:
+    return repr(float(value))
+
+
+def array_lines(name: str, blocks: list[list[int]], comment: str) -> list[str]:
+    width = len(blocks[0])
+    lines = [f"// {comment}", f"inline constexpr double {name}[{len(blocks)}][{width}] = {{"]
+    for block in blocks:
+        lines.append("    {")
+        for i in range(0, width, 6):
+            lines.append("        " + " ".join(f"{v}.0," for v in block[i:i + 6]))
+        lines.append("    },")
+    lines.append("};")
+    return lines
+
+
+def main() -> int:
+    de = src.De405()
+    aries = [aries_block(q) for q in QUARTERS_ARIES]
+    sun = [body_block(de, "sun", q, W_QUARTER, SUN_LENGTH)[0] for q in QUARTERS]
+    moon, hp_sd = [], []
+    for m in MONTHS:
+        values, samples = body_block(de, "moon", m, W_MONTH, MOON_LENGTH)
+        moon.append(values)
+        hp_sd.append(samples)
+    hp = np.concatenate([s[0] for s in hp_sd])
+    sd = np.concatenate([s[1] for s in hp_sd])
+    q_ratio = round(float(np.sum(hp * sd) / np.sum(hp * hp)), 8)
+    planets = {name: [body_block(de, body, q, W_QUARTER, n)[0] for q in QUARTERS]
+               for name, body, n in PLANETS}
+    truth = star_truth()
+    e1 = best_e1(truth)
+    stars = [star_record(*truth[name], e1) for name in src.STARS]
+
+    digest = hashlib.sha256(src.DE405_FILE.read_bytes()).hexdigest()
+    out = [
+        "// Generated by tools/ephemeris/generate_tables.py; do not edit by hand.",
+        "// Regenerate: /usr/bin/python3 tools/ephemeris/generate_tables.py > ephemeris/almanac_tables.h",
+        f"// From: JPL DE405 records in tools/ephemeris/de405_2028.txt (sha256 {digest}),",
+        "//   reduced to geocentric apparent places (light time, deflection, aberration, IAU",
+        f"//   2006/2000A precession-nutation, true equinox of date) with ERFA {erfa.version.erfa_version}",
+        f"//   (pyerfa {erfa.__version__}, numpy {np.__version__}); Aries from ERFA's apparent",
+        "//   sidereal time; stars from their Hipparcos catalogue values through eraAtci13.",
+        f"// Settings: year {src.YEAR}, TT - UT1 = {src.DELTA_T} s, {NODES}-node Chebyshev",
+        "//   interpolation truncated to the series lengths; star e1 searched for the least",
+        "//   worst-case error over days 182..367.",
+        "#pragma once",
+        "",
+        "namespace ephemeris::tables {",
+        "",
+        "// Time mapping u = 2 (D - start) / W + c0 (days); bodies use D + delta (TT - UT in days).",
+        f"inline constexpr double kHalfSpanQuarter = {fmt(W_QUARTER)};",
+        f"inline constexpr double kHalfSpanMonth = {fmt(W_MONTH)};",
+        f"inline constexpr double kTimeOffset = {fmt(C0)};",
+        f"inline constexpr double kBodyDayOffset = {fmt(src.DELTA_T)} / 86400.0;",
+        "// Scale divisors of the stored coefficients (units per hour or per degree).",
+        f"inline constexpr double kScaleA = {fmt(KA)};",
+        f"inline constexpr double kScaleB = {fmt(KB)};",
+        f"inline constexpr double kScaleC = {fmt(KC)};",
+        f"inline constexpr double kScaleParallax = {fmt(KP)};",
+        f"inline constexpr double kScaleSunSd = {fmt(KS)};",
+        f"inline constexpr double kMoonSdPerHp = {fmt(q_ratio)};",
+        "// Star formula: w = (day of year + e0) / e1; the periodic pair is in k * w degrees.",
+        f"inline constexpr double kStarE0 = {fmt(E0)};",
+        f"inline constexpr double kStarE1 = {fmt(e1)};",
+        f"inline constexpr double kStarScale = {fmt(KX)};",
+        f"inline constexpr double kStarRate = {fmt(K_STAR)};",
+        "",
+        "// Low-precision Sun and sidereal time.",
+        "inline constexpr double kLow[22] = {",
+        "    0.0,",
+    ]
+    for name, value, comment in low_precision_constants():
+        out.append(f"    {fmt(value)},  // {name}: {comment}")
+    out.append("};")
+    out.append("")
+    out += array_lines("kAries", aries, "Aries, quarters from days 1, 92, 183, 275: "
+                       "sidereal time minus UT (hours x kScaleA)")
+    out.append("")
+    out += array_lines("kSun", sun, "Sun, quarters from days 183, 275: RA (h x kScaleB), "
+                       "dec (deg x kScaleC), SD (deg x kScaleSunSd)")
+    out.append("")
+    out += array_lines("kMoon", moon, "Moon, months from days 183, 214, 245, 275, 306, 336: "
+                       "RA (h x kScaleA), dec (deg x kScaleB), HP (deg x kScaleParallax)")
+    for name, _, n in PLANETS:
+        out.append("")
+        out += array_lines(f"k{name.capitalize()}", planets[name],
+                           f"{name.capitalize()}, quarters from days 183, 275: RA (h x kScaleB), "
+                           f"dec (deg x kScaleC), {n} coefficients each")
+    out.append("")
+    out += array_lines("kStars", stars, "Stars, in the compare order: SHA then dec, each as "
+                       "whole degrees, remainder, rate, sine and cosine amplitudes (x kStarScale)")
+    out += ["", "}  // namespace ephemeris::tables", ""]
+    sys.stdout.write("\n".join(out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

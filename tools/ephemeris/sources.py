@@ -1,0 +1,212 @@
+"""The source chain of the almanac tables: JPL DE405 reduced to apparent places with ERFA.
+
+Everything here is vectorised over numpy arrays of instants.  Instants are given as the
+almanac day number D = day of the year + UT / 24 of the year 2028 (D = 1.0 is 2028 January 1,
+0 h UT); UT is taken as UT1, and TT = UT1 + DELTA_T (TDB is taken equal to TT: the 1.7 ms
+difference moves the Moon by 0.001").
+
+Reduction (IAU 2006/2000A, as in the IERS Conventions 2010 and the ERFA routines):
+  1. barycentric positions and velocities from DE405 (the Earth from the Earth-Moon
+     barycentre and the geocentric Moon);
+  2. light time, iterated, for the position of the body at the time the light left it;
+  3. light deflection by the Sun (eraLd), not for the Sun itself;
+  4. annual aberration with the Earth's barycentric velocity (eraAb);
+  5. frame bias, precession and nutation to the true equator and equinox of date
+     (eraPnm06a), so that Greenwich apparent sidereal time (eraGst06a) minus the right
+     ascension is the Greenwich hour angle.
+Stars go through eraAtci13 (proper motion, parallax, radial velocity, deflection,
+aberration, to CIRS) and the equation of the origins (eraEo06a) to the true equinox.
+"""
+from __future__ import annotations
+
+import math
+import pathlib
+
+import erfa
+import numpy as np
+
+HERE = pathlib.Path(__file__).resolve().parent
+DE405_FILE = HERE / "de405_2028.txt"
+
+YEAR = 2028
+MJD_DAY0 = 61770.0          # MJD of 2028 January 0, 0 h (day number 0)
+DELTA_T = 69.1              # TT - UT1 in seconds, predicted for 2028 (IERS Bulletin A trend)
+DELTA_T_DAYS = DELTA_T / 86400.0
+AU_KM = 149597870.691       # DE405's astronomical unit
+C_KM_PER_DAY = 299792.458 * 86400.0
+EMRAT = 81.30056            # DE405 Earth/Moon mass ratio
+SUN_RADIUS_KM = 696000.0    # gives the Sun's semi-diameter 959.6" at 1 au
+EARTH_RADIUS_KM = 6378.137  # equatorial radius for the Moon's horizontal parallax
+MOON_RADIUS_KM = 1737.4     # for the Moon's semi-diameter (0.2724 of the Earth's radius)
+
+# DE405 record layout: (offset into the coefficients, coefficients per component, sub-intervals).
+DE405_ITEMS = {
+    "venus": (168, 10, 2),
+    "emb": (228, 13, 2),
+    "mars": (306, 11, 1),
+    "jupiter": (339, 8, 1),
+    "saturn": (363, 7, 1),
+    "moon_geo": (438, 13, 8),
+    "sun": (750, 11, 2),
+}
+
+# Navigational stars: ICRS position at epoch J2000.0 (degrees), proper motion
+# mu_alpha cos(delta) and mu_delta (mas/yr), parallax (mas), radial velocity (km/s).
+# Positions and proper motions: the Hipparcos Catalogue (ESA 1997, CDS I/239), positions
+# carried from the catalogue epoch J1991.25 to J2000.0 with the catalogue proper motion
+# (as tabulated, RA in hours, in the star list of the PyEphem library, ephem/stars.py).
+# Parallaxes: the Hipparcos Catalogue (ESA 1997).  Radial velocities: the Yale Bright Star
+# Catalogue, 5th edition (their effect on a 2028 position is below 0.05").
+STARS = {
+    "ACHERNAR": (1.62856849 * 15, -57.23675744, 88.02, -40.08, 22.68, 16.0),
+    "ANTARES": (16.49012803 * 15, -26.43200250, -10.16, -23.21, 5.40, -3.4),
+    "ALDEBARAN": (4.59867740 * 15, 16.50930138, 62.78, -189.36, 50.09, 54.3),
+    "ACRUX": (12.44330439 * 15, -63.09909168, -35.37, -14.73, 10.17, -11.2),
+    "ARCTURUS": (14.26102001 * 15, 19.18241038, -1093.45, -1999.40, 88.85, -5.2),
+    "BETELGEUSE": (5.91952924 * 15, 7.40706274, 27.33, 10.86, 7.63, 21.9),
+    "CANOPUS": (6.39919718 * 15, -52.69566045, 19.99, 23.67, 10.43, 20.3),
+    "ALTAIR": (19.84638864 * 15, 8.86832203, 536.82, 385.54, 194.44, -26.1),
+    "DENEB": (20.69053187 * 15, 45.28033800, 1.56, 1.55, 1.01, -4.5),
+    "CAPELLA": (5.27815528 * 15, 45.99799106, 75.52, -427.13, 77.29, 30.2),
+    "DUBHE": (11.06213019 * 15, 61.75103324, -136.46, -35.25, 26.38, -9.4),
+    "PEACOCK": (20.42746051 * 15, -56.73509009, 7.71, -86.15, 17.80, 2.0),
+    "HAMAL": (2.11955753 * 15, 23.46242310, 190.73, -145.77, 49.48, -14.2),
+    "KOCHAB": (14.84509068 * 15, 74.15550496, -32.29, 11.91, 25.79, 16.9),
+    "POLLUX": (7.75526397 * 15, 28.02619865, -625.69, -45.95, 96.74, 3.3),
+    "RIGEL": (5.24229787 * 15, -8.20164055, 1.87, -0.56, 4.22, 17.8),
+    "PROCYON": (7.65503283 * 15, 5.22499314, -716.57, -1034.58, 285.93, -3.2),
+    "RIGIL KENTAURUS": (14.66013779 * 15, -60.83397588, -3678.19, 481.84, 742.12, -21.6),
+    "REGULUS": (10.13953074 * 15, 11.96720709, -249.40, 4.91, 42.09, 5.9),
+    "VEGA": (18.61564903 * 15, 38.78369185, 201.02, 287.46, 128.93, -13.9),
+    "SIRIUS": (6.75247697 * 15, -16.71611569, -546.01, -1223.08, 379.21, -5.5),
+    "SPICA": (13.41988313 * 15, -11.16132203, -42.50, -31.73, 12.44, 1.0),
+    "FOMALHAUT": (22.96084626 * 15, -29.62223601, 329.22, -164.22, 130.08, 6.5),
+}
+
+
+def tt_mjd(day: np.ndarray) -> np.ndarray:
+    """MJD (TT) of almanac day numbers D (UT)."""
+    return MJD_DAY0 + np.asarray(day, dtype=float) + DELTA_T_DAYS
+
+
+class De405:
+    """The exported DE405 records, evaluated by their Chebyshev series."""
+
+    def __init__(self, path: pathlib.Path = DE405_FILE) -> None:
+        rows = [line.split() for line in path.read_text().splitlines() if not line.startswith("#")]
+        self.starts = np.array([float(r[0]) for r in rows])
+        self.coeffs = np.array([[float(v) for v in r[1:]] for r in rows])
+
+    def state(self, item: str, mjd: np.ndarray) -> tuple[np.ndarray, np.ndarray]:
+        """Position (km) and velocity (km/day) of one DE405 item at TDB MJD values."""
+        offset, ncf, nsub = DE405_ITEMS[item]
+        mjd = np.atleast_1d(np.asarray(mjd, dtype=float))
+        rec = np.floor((mjd - self.starts[0]) / 32.0).astype(int)
+        if rec.min() < 0 or rec.max() >= len(self.starts):
+            raise ValueError("instant outside the exported DE405 records")
+        frac = mjd - self.starts[rec]
+        span = 32.0 / nsub
+        sub = np.minimum((frac // span).astype(int), nsub - 1)
+        tau = 2.0 * (frac - sub * span) / span - 1.0
+        base = offset + sub * ncf * 3
+        idx = base[:, None, None] + np.arange(3)[None, :, None] * ncf + np.arange(ncf)[None, None, :]
+        c = self.coeffs[rec[:, None, None], idx]                      # (n, 3, ncf)
+        t = np.ones((len(mjd), ncf))
+        dt = np.zeros((len(mjd), ncf))
+        if ncf > 1:
+            t[:, 1] = tau
+            dt[:, 1] = 1.0
+        for k in range(2, ncf):
+            t[:, k] = 2.0 * tau * t[:, k - 1] - t[:, k - 2]
+            dt[:, k] = 2.0 * t[:, k - 1] + 2.0 * tau * dt[:, k - 1] - dt[:, k - 2]
+        pos = np.einsum("nck,nk->nc", c, t)
+        vel = np.einsum("nck,nk->nc", c, dt) * (2.0 / span)
+        return pos, vel
+
+    def barycentric(self, body: str, mjd: np.ndarray) -> tuple[np.ndarray, np.ndarray]:
+        """Barycentric position (km) and velocity (km/day) of a body, the Earth or the Moon."""
+        if body in ("earth", "moon"):
+            emb, embv = self.state("emb", mjd)
+            moon, moonv = self.state("moon_geo", mjd)
+            earth, earthv = emb - moon / (1.0 + EMRAT), embv - moonv / (1.0 + EMRAT)
+            if body == "earth":
+                return earth, earthv
+            return earth + moon, earthv + moonv
+        return self.state(body, mjd)
+
+
+def _unit(v: np.ndarray) -> np.ndarray:
+    return v / np.linalg.norm(v, axis=-1, keepdims=True)
+
+
+def apparent_from_states(body_at, earth_at, sun_at, mjd: np.ndarray, deflect: bool):
+    """Apparent geocentric place from barycentric state functions of TDB MJD.
+
+    Given: body_at, earth_at, sun_at, functions mjd -> (position km, velocity km/day);
+    mjd, TT instants; deflect, whether the Sun's light deflection applies.
+    Returns: right ascension (radians, true equinox of date, [0, 2pi)), declination
+    (radians) and distance (km, light-time corrected).
+    """
+    pe, ve = earth_at(mjd)
+    ps, _ = sun_at(mjd)
+    tau = np.zeros(len(mjd))
+    for _ in range(4):
+        pb, _ = body_at(mjd - tau)
+        p = pb - pe
+        tau = np.linalg.norm(p, axis=-1) / C_KM_PER_DAY
+    dist = np.linalg.norm(p, axis=-1)
+    direction = _unit(p)
+    e = pe - ps
+    em = np.linalg.norm(e, axis=-1) / AU_KM
+    if deflect:
+        psun_then, _ = sun_at(mjd - tau)
+        q = _unit(pb - psun_then)
+        direction = erfa.ld(1.0, direction, q, _unit(e), em, 1e-9)
+    v = ve / C_KM_PER_DAY
+    bm1 = np.sqrt(1.0 - np.sum(v * v, axis=-1))
+    direction = erfa.ab(direction, v, em, bm1)
+    rnpb = erfa.pnm06a(2400000.5, mjd)
+    true = np.einsum("nij,nj->ni", rnpb, direction)
+    ra = np.mod(np.arctan2(true[:, 1], true[:, 0]), 2.0 * math.pi)
+    dec = np.arctan2(true[:, 2], np.hypot(true[:, 0], true[:, 1]))
+    return ra, dec, dist
+
+
+def body_place(de: De405, body: str, day: np.ndarray):
+    """Apparent RA (hours), declination (degrees) and distance (km) from DE405."""
+    mjd = tt_mjd(day)
+    ra, dec, dist = apparent_from_states(
+        lambda t: de.barycentric(body, t),
+        lambda t: de.barycentric("earth", t),
+        lambda t: de.barycentric("sun", t),
+        mjd,
+        deflect=(body != "sun"),
+    )
+    return np.degrees(ra) / 15.0, np.degrees(dec), dist
+
+
+def gast_hours(day: np.ndarray) -> np.ndarray:
+    """Greenwich apparent sidereal time (hours, [0, 24)) at almanac day numbers (UT1)."""
+    day = np.asarray(day, dtype=float)
+    ut1 = MJD_DAY0 + day
+    return np.degrees(erfa.gst06a(2400000.5, ut1, 2400000.5, ut1 + DELTA_T_DAYS)) / 15.0
+
+
+def star_place(name: str, day: np.ndarray):
+    """Apparent RA (hours, true equinox of date) and declination (degrees) of a star."""
+    ra0, dec0, pmra, pmdec, plx, rv = STARS[name]
+    mjd = tt_mjd(day)
+    mas = math.radians(1.0 / 3.6e6)
+    pr = pmra * mas / math.cos(math.radians(dec0))
+    ri, di, eo = erfa.atci13(math.radians(ra0), math.radians(dec0), pr, pmdec * mas,
+                             plx / 1000.0, rv, 2400000.5, mjd)
+    ra = np.mod(ri - eo, 2.0 * math.pi)
+    return np.degrees(ra) / 15.0, np.degrees(di)
+
+
+def semi_diameters(body: str, dist_km: np.ndarray):
+    """Horizontal parallax and semi-diameter (degrees) for the Moon, semi-diameter for the Sun."""
+    if body == "moon":
+        return (np.degrees(np.arcsin(EARTH_RADIUS_KM / dist_km)),
+                np.degrees(np.arcsin(MOON_RADIUS_KM / dist_km)))
+    return None, np.degrees(np.arcsin(SUN_RADIUS_KM / dist_km))
