@@ -164,17 +164,24 @@ std::string Render(TerminalView& view, const ScreenFrame& frame, Glyphs glyphs, 
 }
 
 std::string CentredMessage(const std::string& text, int rows, int columns) {
-  // Break the text into lines that fit the width, at blanks where possible.
+  // Break the text into lines at line feeds, then where a line is wider than the terminal
+  // at blanks where possible.
   std::vector<std::string> lines;
-  std::string rest = text;
   const std::size_t width = static_cast<std::size_t>(columns < 1 ? 1 : columns);
-  while (rest.size() > width) {
-    std::size_t cut = rest.rfind(' ', width);
-    if (cut == std::string::npos || cut == 0) cut = width;
-    lines.push_back(rest.substr(0, cut));
-    rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    std::string rest = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    while (rest.size() > width) {
+      std::size_t cut = rest.rfind(' ', width);
+      if (cut == std::string::npos || cut == 0) cut = width;
+      lines.push_back(rest.substr(0, cut));
+      rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
+    }
+    lines.push_back(rest);
+    if (end == std::string::npos) break;
+    start = end + 1;
   }
-  lines.push_back(rest);
   // Centre the block of lines on the terminal.
   std::string out = "\x1b[0m\x1b[2J\x1b[?25l";
   int row = (rows - static_cast<int>(lines.size())) / 2 + 1;

@@ -48,7 +48,8 @@ std::string AttributeParameters(int attribute);
 
 // The bytes that show a one-line message centred on a terminal of the given size, on a clear
 // screen and without a cursor (used while the terminal is too small for the screen).
-//   Given:   text          plain ASCII text
+//   Given:   text          plain ASCII text; a line feed starts a new line, and lines wider
+//                          than the terminal are broken at blanks
 //            rows, columns the terminal size
 std::string CentredMessage(const std::string& text, int rows, int columns);
 

@@ -131,18 +131,32 @@ void TerminalConsole::Present() {
   Send(bytes);
 }
 
+namespace {
+
+// The message shown while the terminal is too small, on two lines when one does not fit.
+std::string TooSmallMessage(int rows, int columns) {
+  const std::string need = "celnav needs a terminal of at least 80 x 25;";
+  const std::string have = "this one is " + std::to_string(columns) + " x " + std::to_string(rows);
+  const bool oneLine = need.size() + 1 + have.size() <= static_cast<std::size_t>(columns);
+  return need + (oneLine ? " " : "\n") + have;
+}
+
+}  // namespace
+
 // Shows why the screen cannot be drawn and sleeps until the terminal is large enough.
 // Typed keys stay in the terminal's queue meanwhile.
 void TerminalConsole::WaitForFit() {
+  int shownRows = 0, shownColumns = 0;
   while (rows_ < kRows || columns_ < kColumns) {
-    Send(CentredMessage("celnav needs a terminal of at least 80 x 25; this one is " +
-                            std::to_string(columns_) + " x " + std::to_string(rows_),
-                        rows_, columns_));
+    if (rows_ != shownRows || columns_ != shownColumns) {
+      Send(CentredMessage(TooSmallMessage(rows_, columns_), rows_, columns_));
+      shownRows = rows_;
+      shownColumns = columns_;
+    }
     pollfd fds[2] = {{STDIN_FILENO, 0, 0}, {wakeRead_, POLLIN, 0}};
     if (poll(fds, 2, -1) < 0 && errno != EINTR) TerminalLost();
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) TerminalLost();
     DrainWake();
-    // Some terminals send no SIGWINCH when resized from outside: look again on every wake.
     UpdateSize();
   }
   view_ = TerminalView{};
