@@ -4,13 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/cp437.h"
 #include "main/program.h"
 
 namespace harness {
 
-Run::Run(std::string_view keys) : keys_(keys) {}
+Session::Session(std::string_view keys) : keys_(keys) {}
 
-bool Run::Go() {
+bool Session::Go() {
   con = std::make_unique<console::HeadlessConsole>(std::string_view(keys_));
   program = std::make_unique<Program>(*con);
   try {
@@ -25,20 +26,20 @@ bool Run::Go() {
   }
 }
 
-bool Run::More(std::string_view keys) {
+bool Session::More(std::string_view keys) {
   keys_ += keys;
   return Go();
 }
 
-std::string Run::Row(int row) const { return con->RowText(row); }
+std::string Session::Row(int row) const { return con->RowText(row); }
 
-std::string Run::Text(int row, int column, int length) const {
+std::string Session::Text(int row, int column, int length) const {
   return Row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
 }
 
-std::uint8_t Run::Attr(int row, int column) const { return console::CellAttr(con->At(row, column)); }
+std::uint8_t Session::Attr(int row, int column) const { return console::CellAttr(con->At(row, column)); }
 
-std::string Run::Screen() const {
+std::string Session::Screen() const {
   std::string screen;
   for (int row = 1; row <= console::kRows; ++row) {
     screen += Row(row);
@@ -47,7 +48,7 @@ std::string Run::Screen() const {
   return screen;
 }
 
-int Run::ErrorCues() const {
+int Session::ErrorCues() const {
   int cues = 0;
   const auto& tones = con->Tones();
   for (std::size_t i = 0; i + 1 < tones.size(); ++i) {
@@ -56,9 +57,13 @@ int Run::ErrorCues() const {
   return cues;
 }
 
-std::string CompareGolden(const Run& run, const std::string& name) {
+std::string CompareGolden(const Session& run, const std::string& name) {
   const std::string path = std::string(CELNAV_GOLDEN_DIR) + "/" + name + ".txt";
-  const std::string got = run.Screen() + "\n";
+  // Golden files hold the screen in UTF-8, so that a diff reads like the screen.
+  std::string got;
+  for (int row = 1; row <= console::kRows; ++row) {
+    got += console::Cp437Text(run.Row(row), console::Glyphs::kUnicode) + "\n";
+  }
   const char* update = std::getenv("CELNAV_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
     std::ofstream(path, std::ios::binary) << got;

@@ -12,12 +12,12 @@
 namespace harness {
 
 // One run of the program on a headless console.
-//   Run run("{Enter}{Enter}...");   // keys as ParseKeys reads them
+//   Session run("{Enter}{Enter}...");   // keys as ParseKeys reads them
 //   run.Go();                       // runs until the script is used up or the program ends
 //   EXPECT_EQ(run.Text(3, 31, 6), "Lat   ");
-class Run {
+class Session {
  public:
-  explicit Run(std::string_view keys = {});
+  explicit Session(std::string_view keys = {});
   // Runs the program from start-up until it asks for a key beyond the script, or ends.
   // Returns true when the script ran out (the program is still going), false when it ended.
   bool Go();
@@ -60,6 +60,6 @@ inline std::string KeepForm() { return Enters(13); }
 
 // Compares the screen with tests/golden/NAME.txt; CELNAV_UPDATE_GOLDEN=1 rewrites the file.
 // Returns an empty string when they agree, else both screens for the failure message.
-std::string CompareGolden(const Run& run, const std::string& name);
+std::string CompareGolden(const Session& run, const std::string& name);
 
 }  // namespace harness

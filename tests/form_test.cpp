@@ -1,0 +1,200 @@
+// Key-script tests of the form: the defaults, the field entry and the form's prompt.
+#include <gtest/gtest.h>
+
+#include "main/program.h"
+#include "main/texts.h"
+#include "tests/harness.h"
+
+using harness::Enters;
+using harness::KeepForm;
+using harness::Line;
+using harness::Session;
+
+namespace {
+
+// Keys from the method field to the prompt with one field typed: the others keep their value.
+// Field order: method, body, latitude, N/S, longitude, W/E, date, time, kind, WC, HE, Hs, IC.
+std::string FormWith(int field, std::string_view keys) {
+  std::string script;
+  for (int i = 0; i < 13; ++i) script += i == field ? std::string(keys) : "{Enter}";
+  return script;
+}
+
+constexpr int kLatitude = 2, kLatitudeKey = 3, kLongitudeKey = 5, kDate = 6, kTime = 7,
+              kWatchCorrection = 9, kEyeHeight = 10;
+
+}  // namespace
+
+TEST(Form, DefaultFormGolden) {
+  Session run;
+  EXPECT_TRUE(run.Go());
+  EXPECT_EQ(harness::CompareGolden(run, "form_default"), "");
+  EXPECT_EQ(run.CursorRow(), 2);
+  EXPECT_EQ(run.CursorColumn(), 12);
+  EXPECT_EQ(run.Attr(1, 62), console::MakeAttribute(15, 0));  // the stamp is bright
+}
+
+TEST(Form, FilledFormGolden) {
+  Session run(Line("") + Line("arc") + Line("4530") + "s" + Line("12015") + "e" + Line("2010") +
+          Line("201500") + "d" + Line("-5") + Line("3.5") + Line("3512.4") + Line("-2.5"));
+  EXPECT_TRUE(run.Go());
+  EXPECT_EQ(harness::CompareGolden(run, "form_filled"), "");
+  EXPECT_EQ(run.s().bodyName, "ARCTURUS");
+  EXPECT_DOUBLE_EQ(run.s().drLatitude, -45.5);
+  EXPECT_DOUBLE_EQ(run.s().drLongitude, -120.25);
+  EXPECT_EQ(run.s().timeKind, texts::kDaylightTimeText);
+  EXPECT_EQ(run.s().zoneDescription, -9);  // 120 E, one hour less for daylight time
+}
+
+TEST(Form, EnterEverywhereKeepsTheDefaultsAndReducesTheTime) {
+  Session run(KeepForm());
+  EXPECT_TRUE(run.Go());
+  const State& s = run.s();
+  EXPECT_EQ(s.bodyName, kDefaultBody);
+  EXPECT_DOUBLE_EQ(s.drLatitude, kDefaultLatitude);
+  EXPECT_NEAR(s.sextantAltitude, kDefaultSextantAltitude, 1e-12);
+  EXPECT_NEAR(s.universalTime, 18.25, 1e-9);  // 17:15 zone time, 16 20 W is zone +1
+  EXPECT_EQ(s.dayOfYear, 350);
+  EXPECT_EQ(run.CursorRow(), 7);  // at the form's prompt
+  EXPECT_EQ(run.CursorColumn(), 46);
+  EXPECT_EQ(run.ErrorCues(), 0);
+}
+
+TEST(Form, LatitudeEntries) {
+  struct Case { std::string keys; double latitude; } cases[] = {
+      {Line("4530") + "s", -45.5},
+      {Line("0") + "{Enter}", kDefaultLatitude},  // 0 keeps the latitude
+      {Line("--") + "{Enter}", 0},                 // the clear text sets it to 0
+      {Line("9001") + Line("") + "{Enter}", kDefaultLatitude},  // refused, then kept
+      {Line("-9500") + Line("10") + "n", 1.0 / 6.0},         // a minus sign cannot pass 90
+  };
+  for (const auto& c : cases) {
+    std::string keys = Enters(2) + c.keys;
+    for (int i = kLatitudeKey + 1; i < 13; ++i) keys += "{Enter}";
+    Session run(keys);
+    run.Go();
+    EXPECT_NEAR(run.s().drLatitude, c.latitude, 1e-12) << c.keys;
+  }
+}
+
+TEST(Form, RefusedBodyNameIsAskedAgain) {
+  Session run("{Enter}" + Line("XYZ") + Line("sp"));
+  run.Go();
+  EXPECT_EQ(run.ErrorCues(), 1);
+  EXPECT_EQ(run.s().bodyName, "SPICA");
+  EXPECT_EQ(run.Text(2, 39, 6), "SPICA ");
+  EXPECT_EQ(run.CursorRow(), 3);  // now at the latitude
+}
+
+TEST(Form, DateEntries) {
+  struct Case { std::string keys; double day, month; int errors; bool mark; } cases[] = {
+      {Line("2412"), 24, 12, 0, false},
+      {Line("2413") + Line("2400") + Line("507"), 5, 7, 2, true},
+      {Line("--") + Line(""), 15, 12, 1, false},
+      {Line("28") + Line("2028") + Line("1008"), 10, 8, 0, false},  // years, then a date
+  };
+  for (const auto& c : cases) {
+    Session run(Enters(kDate) + c.keys);
+    run.Go();
+    EXPECT_EQ(run.s().localDay, c.day) << c.keys;
+    EXPECT_EQ(run.s().month, c.month) << c.keys;
+    EXPECT_EQ(run.ErrorCues(), c.errors) << c.keys;
+    EXPECT_EQ(run.Text(4, 23, 2) == texts::kEntryWarningMark, c.mark) << c.keys;
+    if (c.mark) {
+      EXPECT_TRUE(run.Attr(4, 23) & 0x80) << "the mark blinks";
+    }
+    EXPECT_EQ(run.CursorRow(), 5) << c.keys;  // now at the time
+  }
+}
+
+TEST(Form, TimeAndWatchCorrection) {
+  Session a(FormWith(kTime, Line("143025")));
+  a.Go();
+  EXPECT_NEAR(a.s().watchTime, 14.50694, 5e-6);
+  Session b(FormWith(kTime, Line("1430")));
+  b.Go();
+  EXPECT_NEAR(b.s().watchTime, 0.2417, 5e-5);
+  Session c(FormWith(kWatchCorrection, Line("61") + Line("60")));
+  c.Go();
+  EXPECT_EQ(c.ErrorCues(), 1);
+  EXPECT_EQ(c.s().watchCorrection, 60);
+  EXPECT_NEAR(c.s().watchCorrectionHours, 60.0 / 3600.0, 1e-12);
+}
+
+TEST(Form, EscapeAtAHemisphereKeyReopensTheFieldBeforeIt) {
+  Session run(Enters(kLongitudeKey - 1) + Line("1000") + "{Esc}" + Line("2000") + "e");
+  run.Go();
+  EXPECT_DOUBLE_EQ(run.s().drLongitude, -20.0);
+  EXPECT_DOUBLE_EQ(run.s().drLatitude, kDefaultLatitude);
+  EXPECT_EQ(run.CursorRow(), 4);  // the date comes next, in row 4 column 12
+  EXPECT_EQ(run.CursorColumn(), 12);
+}
+
+TEST(Form, NegativeHeightOfEyeIsRefused) {
+  Session run(FormWith(kEyeHeight, Line("-3") + Line("4")));
+  run.Go();
+  EXPECT_EQ(run.ErrorCues(), 1);
+  EXPECT_EQ(run.s().eyeHeight, 4);
+}
+
+TEST(FormPrompt, GroupWordsStopAfterTheirGroup) {
+  // ST: date, time, kind, watch correction, then the prompt again.
+  Session st(KeepForm() + Line("st") + Line("1008") + Line("") + "{Enter}" + Line(""));
+  st.Go();
+  EXPECT_EQ(st.s().localDay, 10);
+  EXPECT_EQ(st.CursorRow(), 7);
+  // FX: body, latitude, key, longitude, key, then the prompt.
+  Session fx(KeepForm() + Line("FX") + Line("sirius") + Enters(4));
+  fx.Go();
+  EXPECT_EQ(fx.s().bodyName, "SIRIUS");
+  EXPECT_EQ(fx.CursorRow(), 7);
+}
+
+TEST(FormPrompt, ArtificialHorizonSkipsTheHeightOfEye) {
+  Session run(KeepForm() + Line("AH"));
+  run.Go();
+  EXPECT_EQ(run.s().artificialHorizon, 1);
+  EXPECT_EQ(run.s().eyeHeight, 0);
+  EXPECT_EQ(run.Text(4, 59, 18), texts::kArtificialHorizonLabel);
+  EXPECT_EQ(run.CursorRow(), 5);  // straight to the sextant altitude
+  EXPECT_EQ(run.CursorColumn(), 66);
+}
+
+TEST(FormPrompt, EnterAloneAsksAgainAndOtherWordsCompute) {
+  Session empty(KeepForm() + Line(""));
+  empty.Go();
+  EXPECT_EQ(empty.CursorRow(), 7);
+  EXPECT_NE(empty.Text(7, 34, 12), texts::kComputingMessage);
+  Session compute(KeepForm() + Line("s"));
+  compute.Go();
+  EXPECT_EQ(compute.s().commandText, "S");
+  EXPECT_NE(compute.s().gha, 0.0) << "the sight was computed";
+}
+
+TEST(FormPrompt, PlainLayoutRedrawsWithoutFramesAndSkipsTheEntry) {
+  Session run(KeepForm() + Line("pl"));
+  run.Go();
+  EXPECT_EQ(run.Row(1).substr(0, 10), std::string(10, ' '));
+  EXPECT_EQ(run.Text(3, 31, 3), "Lat");
+  EXPECT_EQ(run.CursorRow(), 7);
+}
+
+TEST(FormPrompt, QuitWordEndsTheProgram) {
+  Session run(KeepForm() + Line("quit"));
+  EXPECT_FALSE(run.Go());
+  EXPECT_EQ(run.EndStatus(), 0);
+  EXPECT_EQ(run.Row(7), std::string(80, ' '));
+}
+
+TEST(FormPrompt, SoundOffSilencesPromptCuesButNotErrors) {
+  Session run(KeepForm() + Line("SO") + Line(""));
+  run.Go();
+  run.con->ClearTones();
+  // A fresh run to count the tones after the word: prompt cues are 1000 Hz for 40 ms.
+  Session again(KeepForm() + Line("SO") + Line("") + Line("fx") + Line("XYZ"));
+  again.Go();
+  int prompts = 0;
+  for (const auto& t : again.con->Tones()) prompts += t.hertz == 1000 && t.milliseconds == 40;
+  EXPECT_EQ(prompts, 2);  // the method field and the first prompt, before the word
+  EXPECT_EQ(again.ErrorCues(), 1);
+}
