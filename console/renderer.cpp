@@ -1,5 +1,6 @@
 #include "console/renderer.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace console {
@@ -85,28 +86,48 @@ bool GapIsCheap(const TerminalView& view, const Cells& cells, int row, int colum
   return true;
 }
 
+// A relative cursor move: n steps up (A), down (B), forward (C) or back (D).
+std::string RelativeMove(int n, char direction) {
+  return std::string("\x1b[") + (n == 1 ? "" : std::to_string(n)) + direction;
+}
+
+// The shortest bytes that take the cursor from its known place to (row, column).
+//   Notes: 1. After column 80 the terminal waits to wrap and its column is uncertain, so only
+//             a carriage return or an absolute position may follow.
+std::string ShortestMove(const TerminalView& view, int row, int column) {
+  std::string best;
+  AppendCursorPosition(best, row, column);
+  auto consider = [&best](std::string candidate) {
+    if (candidate.size() < best.size()) best = std::move(candidate);
+  };
+  const int fromRow = view.cursorRow, fromColumn = view.cursorColumn;
+  const std::string forward = column == 1 ? "" : RelativeMove(column - 1, 'C');
+  if (fromRow == row) consider("\r" + forward);
+  if (fromRow == row - 1) consider("\r\n" + forward);
+  if (fromColumn <= kColumns && fromRow == row) {
+    consider(RelativeMove(std::abs(column - fromColumn), column > fromColumn ? 'C' : 'D'));
+  }
+  if (fromColumn <= kColumns && fromColumn == column) {
+    consider(RelativeMove(std::abs(row - fromRow), row > fromRow ? 'B' : 'A'));
+  }
+  return best;
+}
+
 // Brings the terminal cursor to (row, column) with the fewest bytes.
 void MoveTo(std::string& out, TerminalView& view, const Cells& cells, Glyphs glyphs, int row, int column) {
-  const bool rowKnown = view.cursorRow != 0 && view.cursorColumn != 0;
-  if (rowKnown && view.cursorRow == row && view.cursorColumn == column) return;
-  if (rowKnown && view.cursorRow == row && view.cursorColumn < column && view.cursorColumn <= kColumns) {
-    // Forward on the same row: rewrite a short unchanged stretch, or step over it.
-    if (GapIsCheap(view, cells, row, column)) {
-      for (int c = view.cursorColumn; c < column; ++c) {
-        const int index = (row - 1) * kColumns + (c - 1);
-        DrawCell(out, view, index, cells[index], glyphs);
-      }
-      return;
-    }
-    out += "\x1b[";
-    AppendNumber(out, column - view.cursorColumn);
-    out += 'C';
-  } else if (rowKnown && column == 1 && view.cursorRow == row) {
-    out += '\r';
-  } else if (rowKnown && column == 1 && view.cursorRow == row - 1) {
-    out += "\r\n";
-  } else {
+  const bool known = view.cursorRow != 0 && view.cursorColumn != 0;
+  if (known && view.cursorRow == row && view.cursorColumn == column) return;
+  if (!known) {
     AppendCursorPosition(out, row, column);
+  } else if (view.cursorRow == row && view.cursorColumn < column && GapIsCheap(view, cells, row, column)) {
+    // A short unchanged stretch ahead on the row is rewritten instead of stepped over.
+    for (int c = view.cursorColumn; c < column; ++c) {
+      const int index = (row - 1) * kColumns + (c - 1);
+      DrawCell(out, view, index, cells[index], glyphs);
+    }
+    return;
+  } else {
+    out += ShortestMove(view, row, column);
   }
   view.cursorRow = row;
   view.cursorColumn = column;

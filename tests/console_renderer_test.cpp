@@ -89,7 +89,10 @@ class MiniTerminal {
     pendingWrap = final == 'm' || final == 'l' || final == 'h' ? pendingWrap : false;
     switch (final) {
       case 'H': row = arg(0, 1); column = arg(1, 1); break;
+      case 'A': row = std::max(row - arg(0, 1), 1); break;
+      case 'B': row = std::min(row + arg(0, 1), kRows); break;
       case 'C': column = std::min(column + arg(0, 1), kColumns); break;
+      case 'D': column = std::max(column - arg(0, 1), 1); break;
       case 'J': for (Shown& s : grid_) s = {' ', fg_, bg_, false}; break;
       case 'm': Sgr(n); break;
       case 'h': cursorVisible = true; break;
@@ -164,7 +167,7 @@ TEST(Renderer, ChangedCellsSendOnlyThemselves) {
   struct Change { int row, column; Cell cell; const char* want; } const changes[] = {
       {5, 10, MakeCell('X', 0x07), "\x1b[5;10HX"},
       {5, 11, MakeCell('Y', 0x07), "Y"},                         // cursor already there
-      {5, 10, MakeCell('X', 0x0C), "\x1b[5;10H\x1b[91mX"},         // foreground only
+      {5, 10, MakeCell('X', 0x0C), "\x1b[2D\x1b[91mX"},             // back two, foreground only
       {1, 1, MakeCell(0xC9, 0x0C), "\x1b[H\xe2\x95\x94"},          // pen already bright red
       {2, 1, MakeCell('b', 0x8C), "\r\n\x1b[5mb"},                // blink added
       {25, 80, MakeCell('z', 0x17), "\x1b[25;80H\x1b[37;44;25mz"},  // last cell, no scroll
