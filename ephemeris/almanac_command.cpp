@@ -110,7 +110,7 @@ std::string DegMin(double degrees, bool fullCircle) {
 
 std::string Declination(double degrees) {
   const bool south = std::lround(std::fabs(degrees) * 600.0) > 0 && degrees < 0;
-  return std::string(south ? "S" : "N") + DegMin(degrees, false).substr(1);
+  return std::string(south ? "S" : "N") + DegMin(degrees, false);
 }
 
 std::string Minutes(double degrees) {
@@ -153,7 +153,7 @@ void PrintCsvRow(const std::string& body, const Instant& t, std::ostream& out) {
                 kAlmanacYear, t.month, t.day, s / 3600, s / 60 % 60, s % 60);
   out << row;
   if (body == kAries) {
-    std::snprintf(row, sizeof row, "%.8f,,,,", v.ghaAries);
+    std::snprintf(row, sizeof row, "%.8f,,,", v.ghaAries);
   } else {
     std::snprintf(row, sizeof row, "%.8f,%.8f,%.8f,", v.gha, v.declination, v.sha);
   }

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "ephemeris/almanac_command.h"
+#include "ephemeris/bodies.h"
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result Almanac(const std::vector<std::string>& args,
+           ephemeris::BodyNameResolver resolve = nullptr) {
+  std::ostringstream out, err;
+  const int status = ephemeris::RunAlmanacCommand(args, out, err, resolve);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Degrees and minutes of a printed line "LABEL   ddd mm.m'" (hemisphere letter optional).
+double PrintedDegrees(const std::string& line) {
+  std::smatch m;
+  const std::regex pattern(R"(([NS]?) *(\d+) (\d\d\.\d)'$)");
+  if (!std::regex_search(line, m, pattern)) return -999.0;
+  const double value = std::stod(m[2]) + std::stod(m[3]) / 60.0;
+  return m[1] == "S" ? -value : value;
+}
+
+}  // namespace
+
+TEST(AlmanacCommand, ListsEveryBodyAndAries) {
+  const Result r = Almanac({"--list"});
+  EXPECT_EQ(r.status, 0);
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), ephemeris::kBodyNames.size() + 1);
+  EXPECT_EQ(lines.front(), "SUN LL");
+  EXPECT_EQ(lines[17 + 8], "RIGIL KENTAURUS");
+  EXPECT_EQ(lines.back(), "ARIES");
+}
+
+TEST(AlmanacCommand, PrintsTheInstantAsANavigatorReadsIt) {
+  // Want values: DE405 reduced with ERFA (tools/ephemeris/spot_values.py), 1 July 12 h UT:
+  // Sun GHA 359.000431, dec N 23.046270, SD 0.262197 degrees; Aries 100.068102.
+  const Result r = Almanac({"sun", "ll", "2028-07-01", "12:00:00"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 6u) << r.out;
+  EXPECT_EQ(lines[0], "SUN LL  2028-07-01 12:00:00 UT");
+  EXPECT_NE(lines[1].find("359 00.0'"), std::string::npos) << lines[1];
+  EXPECT_NEAR(PrintedDegrees(lines[2]), 23.046270, 0.06 / 60) << lines[2];
+  EXPECT_NE(lines[2].find("N 23 02.8'"), std::string::npos) << lines[2];
+  EXPECT_NEAR(PrintedDegrees(lines[4]), 100.068102, 0.06 / 60) << lines[4];
+  EXPECT_EQ(lines[5].substr(0, 2), "SD");
+  EXPECT_NE(lines[5].find("15.7'"), std::string::npos) << lines[5];
+  // Case does not matter; a quoted name gives the same page.
+  EXPECT_EQ(Almanac({"Sun LL", "2028-07-01", "12:00:00"}).out, r.out);
+}
+
+TEST(AlmanacCommand, MoonHasParallaxAndStarsAndPlanetsHaveNeither) {
+  const auto moon = Lines(Almanac({"MOON UL", "2028-11-17", "04:45:00"}).out);
+  ASSERT_EQ(moon.size(), 7u);
+  EXPECT_EQ(moon[5].substr(0, 2), "HP");
+  EXPECT_NE(moon[5].find("59.3'"), std::string::npos) << moon[5];  // 0.988306 degrees
+  EXPECT_NEAR(PrintedDegrees(moon[2]), -24.240791, 0.06 / 60) << moon[2];
+  const auto star = Lines(Almanac({"rigil kentaurus", "2028-12-01", "04:00:00"}).out);
+  ASSERT_EQ(star.size(), 5u);
+  EXPECT_NE(star[2].find("S 60 57.1'"), std::string::npos) << star[2];  // -60.951766
+  const auto aries = Lines(Almanac({"aries", "2028-03-20", "00:00:00"}).out);
+  ASSERT_EQ(aries.size(), 2u) << "Aries is served the whole year";
+  EXPECT_NEAR(PrintedDegrees(aries[1]), 178.053451, 0.06 / 60) << aries[1];
+}
+
+TEST(AlmanacCommand, CsvRowsFromToInclusive) {
+  const Result r = Almanac({"--csv", "MOON LL", "2028-07-31T22:00:00", "2028-08-01T02:00:00", "3600"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "body,ut,gha_deg,dec_deg,sha_deg,hp_arcmin,sd_arcmin");
+  EXPECT_TRUE(std::regex_match(
+      lines[1], std::regex(R"(MOON LL,2028-07-31T22:00:00,\d+\.\d{6,},-?\d+\.\d{6,},\d+\.\d{6,},\d+\.\d+,\d+\.\d+)")))
+      << lines[1];
+  EXPECT_EQ(lines[3].substr(0, 27), "MOON LL,2028-08-01T00:00:00");
+  EXPECT_EQ(lines[5].substr(0, 27), "MOON LL,2028-08-01T02:00:00");
+  // A row of Aries holds only its GHA; a planet has no HP and SD.
+  const auto aries = Lines(Almanac({"--csv", "ARIES", "2028-01-01T00:00:00",
+                                "2028-01-01T00:00:00", "60"}).out);
+  ASSERT_EQ(aries.size(), 2u);
+  EXPECT_TRUE(std::regex_match(aries[1], std::regex(R"(ARIES,2028-01-01T00:00:00,\d+\.\d{6,},,,,)")))
+      << aries[1];
+  const auto mars = Lines(Almanac({"--csv", "mars", "2028-12-31T23:59:00", "2028-12-31T23:59:59", "59"}).out);
+  ASSERT_EQ(mars.size(), 3u);
+  EXPECT_EQ(mars[2].substr(mars[2].size() - 2), ",,");
+}
+
+TEST(AlmanacCommand, RefusesWithOneLineAndStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"PLUTO", "2028-07-01", "00:00:00"},
+      {"SUN LL", "2028-13-01", "00:00:00"},
+      {"SUN LL", "2028-02-30", "00:00:00"},
+      {"SUN LL", "2028-7-01", "00:00:00"},
+      {"SUN LL", "2028-07-01", "24:00:00"},
+      {"SUN LL", "2028-07-01", "12:00"},
+      {"MOON LL", "2028-06-30", "23:59:59"},
+      {"ARIES", "2029-01-01", "00:00:00"},
+      {"SUN LL"},
+      {},
+      {"--csv", "SUN LL", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "0"},
+      {"--csv", "SUN LL", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "-5"},
+      {"--csv", "SUN LL", "2028-07-02T00:00:00", "2028-07-01T00:00:00", "60"},
+      {"--csv", "SUN LL", "2028-07-01 00:00:00", "2028-07-02T00:00:00", "60"},
+      {"--csv", "VEGA", "2028-12-31T00:00:00", "2029-01-01T00:00:00", "60"},
+  };
+  for (const auto& args : cases) {
+    const Result r = Almanac(args);
+    std::string shown;
+    for (const auto& a : args) shown += "[" + a + "]";
+    EXPECT_EQ(r.status, 2) << shown;
+    EXPECT_TRUE(r.out.empty()) << shown << ": " << r.out;
+    EXPECT_EQ(Lines(r.err).size(), 1u) << shown << ": " << r.err;
+  }
+  EXPECT_NE(Almanac({"PLUTO", "2028-07-01", "00:00:00"}).err.find("PLUTO"), std::string::npos);
+  EXPECT_NE(Almanac({"MOON LL", "2028-06-30", "23:59:59"}).err.find("outside"), std::string::npos);
+}
+
+TEST(AlmanacCommand, AcceptsAbbreviationsThroughTheResolver) {
+  auto resolve = [](std::string_view name) -> std::string {
+    return name == "ARC" ? "ARCTURUS" : name == "NOPE" ? "NOT A BODY" : "";
+  };
+  const Result r = Almanac({"arc", "2028-08-10", "20:00:00"}, resolve);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Lines(r.out)[0], "ARCTURUS  2028-08-10 20:00:00 UT");
+  EXPECT_EQ(Almanac({"nope", "2028-08-10", "20:00:00"}, resolve).status, 2);
+  EXPECT_EQ(Almanac({"arc", "2028-08-10", "20:00:00"}).status, 2);
+}
+
+TEST(AlmanacCommand, EndToEndThroughTheProgram) {
+  auto run = [](const std::string& args, std::string& out) {
+    const std::string command = std::string(CELNAV_BINARY) + " almanac " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[4096];
+    out.clear();
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  std::string out;
+  EXPECT_EQ(run("--list", out), 0);
+  EXPECT_EQ(Lines(out).size(), ephemeris::kBodyNames.size() + 1) << out;
+  EXPECT_EQ(run("'sun ul' 2028-12-21 15:15:00", out), 0) << out;
+  EXPECT_NE(out.find("S 23 26.1'"), std::string::npos) << out;  // -23.435555 degrees
+  EXPECT_EQ(run("vulcan 2028-12-21 15:15:00", out), 2);
+  EXPECT_EQ(Lines(out).size(), 1u) << out;
+}
