@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+#include "console/terminal_console.h"
+
+namespace {
+
+using namespace console;
+
+// Runs a function as a child process on the slave side of an 80 x 25 pseudo-terminal, so
+// that the terminal console can be driven from the master side. The function's result is
+// the child's exit status.
+class TerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    winsize size{25, 80, 0, 0};
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+    ASSERT_EQ(tcgetattr(slave_, &before_), 0);
+  }
+  void TearDown() override {
+    if (child_ > 0) {
+      kill(child_, SIGKILL);
+      waitpid(child_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+    close(slave_);
+  }
+
+  void Start(const std::function<int()>& body) {
+    child_ = fork();
+    if (child_ != 0) return;
+    setsid();
+    ioctl(slave_, TIOCSCTTY, 0);
+    dup2(slave_, STDIN_FILENO);
+    dup2(slave_, STDOUT_FILENO);
+    close(master_);
+    _exit(body());
+  }
+
+  // Reads what the child writes until it ends; gives its wait status (-1 after 5 s).
+  int WaitForChild() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      if (waitpid(child_, &status, WNOHANG) == child_) {
+        child_ = -1;
+        Drain(0);
+        return status;
+      }
+      Drain(20);
+    }
+    return -1;
+  }
+
+  // Collects the child's output, waiting up to ms for the first piece.
+  void Drain(int ms) {
+    pollfd fd{master_, POLLIN, 0};
+    while (master_ >= 0 && poll(&fd, 1, ms) > 0) {
+      char buffer[4096];
+      const ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) return;
+      output_.append(buffer, static_cast<std::size_t>(n));
+      ms = 0;
+    }
+  }
+
+  // Waits until the child has drawn its first screen.
+  void WaitForScreen() {
+    for (int i = 0; i < 250 && output_.find("\x1b[?1049h") == std::string::npos; ++i) Drain(20);
+    Drain(50);
+  }
+
+  void Type(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+
+  void ExpectModesRestored() {
+    termios after{};
+    ASSERT_EQ(tcgetattr(slave_, &after), 0);
+    EXPECT_EQ(after.c_lflag, before_.c_lflag) << "local modes (echo, line editing) not restored";
+    EXPECT_EQ(after.c_iflag, before_.c_iflag) << "input modes not restored";
+    EXPECT_EQ(after.c_oflag, before_.c_oflag) << "output modes not restored";
+    EXPECT_NE(output_.rfind("\x1b[?1049l"), std::string::npos) << "alternate screen not left";
+    EXPECT_NE(output_.rfind("\x1b[?25h"), std::string::npos) << "cursor not shown again";
+  }
+
+  int master_ = -1, slave_ = -1;
+  pid_t child_ = -1;
+  termios before_{};
+  std::string output_;
+};
+
+TEST_F(TerminalTest, KeysArriveDecodedAndTheEndRestoresTheTerminal) {
+  Start([] {
+    TerminalConsole con;
+    con.PrintAt(1, 1, "ready");
+    const bool ok = con.ReadKey() == keys::Extended(keys::kScanPageUp) &&
+                    con.ReadKey() == std::string(1, keys::kEscape) && con.ReadKey() == "x";
+    return ok ? 0 : 1;
+  });
+  WaitForScreen();
+  Type("\x1b[5~");
+  Type("\x1b");  // a lone Escape, resolved by the timeout in poll
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Type("x");
+  const int status = WaitForChild();
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "keys decoded wrongly";
+  EXPECT_NE(output_.find("ready"), std::string::npos);
+  ExpectModesRestored();
+}
+
+// A terminating signal and a crash both restore the terminal before the default action.
+TEST_F(TerminalTest, SignalsRestoreTheTerminal) {
+  for (int signal : {SIGTERM, SIGINT, SIGSEGV}) {
+    output_.clear();
+    Start([signal] {
+      TerminalConsole con;
+      con.Present();
+      if (signal == SIGSEGV) raise(SIGSEGV);
+      con.ReadKey();
+      return 0;
+    });
+    WaitForScreen();
+    if (signal == SIGTERM) kill(child_, SIGTERM);
+    if (signal == SIGINT) Type("\x03");  // Ctrl-C still raises SIGINT in raw mode
+    const int status = WaitForChild();
+    ASSERT_TRUE(WIFSIGNALED(status)) << strsignal(signal) << ": status " << status;
+    EXPECT_EQ(WTERMSIG(status), signal);
+    ExpectModesRestored();
+  }
+}
+
+// The terminal going away ends the program with a failure status instead of spinning.
+TEST_F(TerminalTest, LostTerminalEndsTheProgram) {
+  Start([] {
+    signal(SIGHUP, SIG_IGN);
+    try {
+      TerminalConsole con;
+      for (;;) con.ReadKey();
+    } catch (const ProgramEnded& ended) {
+      return ended.status;
+    }
+  });
+  WaitForScreen();
+  close(master_);
+  master_ = -1;
+  const int status = WaitForChild();
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), TerminalConsole::kTerminalLostStatus);
+}
+
+}  // namespace
