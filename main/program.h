@@ -9,7 +9,7 @@ inline constexpr double kDefaultLatitude = 46.0 + 10.0 / 60.0;    // 46 10.0 N
 inline constexpr double kDefaultLongitude = 16.0 + 20.0 / 60.0;   // 16 20.0 W
 inline constexpr double kDefaultPackedTime = 171500;              // 17:15:00 zone time
 inline constexpr double kDefaultDateNumber = 1512;                // 15 December
-inline constexpr double kDefaultSextantAltitude = 44.0 + 23.0 / 60.0;
+inline constexpr double kDefaultSextantAltitude = 44.0 + 25.2 / 60.0;  // Vega, Ho about 1.5' above Hc
 inline constexpr double kDefaultHorizonDistance = 2.0;
 inline constexpr const char* kDefaultBody = "VEGA";
 
