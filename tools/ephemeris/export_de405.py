@@ -8,7 +8,7 @@ Run once by a developer (needs Debian's python3-casacore and casacore-data-jpl-d
 Each record covers 32 days of TDB; a line holds the record's starting MJD (TDB) followed by
 its 1018 Chebyshev coefficients in the JPL order (Mercury first, librations last, two
 padding values), written with 17 significant digits so that the values come back exactly.
-The records from 2028 June 15 to 2029 January 14 cover the bodies' fitted spans, their
+The records from 2028 June 14 to 2029 February 25 cover the bodies' fitted spans, their
 margins and the light time of the farthest planet.
 """
 import sys
@@ -16,7 +16,7 @@ import sys
 import casacore.tables as tables
 
 TABLE = "/usr/share/casacore/data/ephemerides/DE405"
-FIRST_MJD, LAST_MJD = 61936.0, 62160.0  # 2028-06-15 .. 2029-01-14 (record starts)
+FIRST_MJD, LAST_MJD = 61936.0, 62160.0  # 2028-06-14 .. 2029-01-24 (record starts)
 
 
 def main() -> None:
