@@ -35,6 +35,7 @@ std::string NamedKeyCode(std::string_view name) {
 
 }  // namespace
 
+// Reads the script character by character; a brace opens a key name up to the next brace.
 std::vector<std::string> ParseKeys(std::string_view script) {
   std::vector<std::string> keys;
   for (std::size_t i = 0; i < script.size(); ++i) {

@@ -95,6 +95,7 @@ void KeyDecoder::Reset() {
   elapsedMs_ = 0;
 }
 
+// Queues an extended key (NUL, scan code) or an ordinary one.
 void KeyDecoder::PushExtended(unsigned char scan) { keys_.push_back(keys::Extended(scan)); }
 
 void KeyDecoder::PushChar(char c) { keys_.push_back(std::string(1, c)); }
@@ -153,6 +154,7 @@ void KeyDecoder::Csi(unsigned char byte) {
   }
 }
 
+// The key of a complete CSI sequence, if it names one.
 void KeyDecoder::FinishCsi(unsigned char final) {
   state_ = State::kGround;
   // Private sequences (ESC [ ? ..., ESC [ < ... for a mouse) name no key.
@@ -185,6 +187,7 @@ void KeyDecoder::FinishSs3(unsigned char final) {
   }
 }
 
+// After ESC [ [: A to E are F1 to F5.
 void KeyDecoder::LinuxFunction(unsigned char byte) {
   state_ = State::kGround;
   if (byte >= 'A' && byte <= 'E') PushExtended(static_cast<unsigned char>(keys::kScanF1 + byte - 'A'));

@@ -45,6 +45,7 @@ Printer::Printer(PrinterTarget target, Glyphs glyphs) : target_(std::move(target
 
 Printer::~Printer() { Close(); }
 
+// Opens the file or starts the command, unless it is open already.
 bool Printer::Open() {
   if (fd_ >= 0) return true;
   if (target_.kind == PrinterTarget::Kind::kFile) {
@@ -55,6 +56,7 @@ bool Printer::Open() {
   return fd_ >= 0;
 }
 
+// Closes the target; the next line opens it again.
 void Printer::Close() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;

@@ -9,6 +9,7 @@ namespace {
 // ANSI colour number of each PC colour 0-7 (PC blue is 1, ANSI blue 4; PC brown is ANSI yellow).
 constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// The parts of an attribute: foreground 0-15, background 0-7, blink.
 int Foreground(int attribute) { return attribute & 0x0F; }
 int Background(int attribute) { return (attribute >> 4) & 0x07; }
 bool Blinks(int attribute) { return (attribute & 0x80) != 0; }
@@ -20,6 +21,7 @@ int BackgroundCode(int bg) { return 40 + kAnsiOfPc[bg & 7]; }
 // Characters that show as a blank, whose foreground and blink do not matter.
 bool ShowsBlank(unsigned char ch) { return ch == ' ' || ch == 0 || ch == 255; }
 
+// Appends a decimal number (a parameter of an escape sequence).
 void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
 
 // Moves the terminal cursor with an absolute position (CUP), the shortest form for (1, 1).

@@ -18,6 +18,7 @@
 namespace console {
 namespace {
 
+// Set while a TerminalConsole owns the terminal.
 bool instanceExists = false;
 
 // UTF-8 when the user's locale says so and ASCII was not asked for.
@@ -50,6 +51,7 @@ termios RawModes(termios modes) {
   return modes;
 }
 
+// Seconds on the monotonic clock, which no change of the system time moves.
 double MonotonicSeconds() {
   timespec now {};
   clock_gettime(CLOCK_MONOTONIC, &now);
@@ -113,6 +115,7 @@ void TerminalConsole::TakeSignals() {
   }
 }
 
+// Empties the wake pipe and takes note of the signals that wrote to it.
 void TerminalConsole::DrainWake() {
   char bytes[64];
   while (read(wakeRead_, bytes, sizeof bytes) > 0) {
@@ -120,6 +123,7 @@ void TerminalConsole::DrainWake() {
   TakeSignals();
 }
 
+// Sends the changed cells, the cursor and a pending bell in one write.
 void TerminalConsole::Present() {
   TakeSignals();
   if (rows_ < kRows || columns_ < kColumns) WaitForFit();
@@ -163,6 +167,7 @@ void TerminalConsole::WaitForFit() {
   repaint_ = true;
 }
 
+// Writes the bytes to the terminal in one piece where the terminal takes them so.
 void TerminalConsole::Send(const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -173,11 +178,13 @@ void TerminalConsole::Send(const std::string& bytes) {
   }
 }
 
+// Ends the program when the terminal can no longer be read or written.
 void TerminalConsole::TerminalLost() {
   restore::Restore();
   throw ProgramEnded{kTerminalLostStatus};
 }
 
+// Waits in poll for a key; the screen is brought up to date first.
 std::string TerminalConsole::ReadKey() {
   for (;;) {
     if (std::optional<std::string> key = decoder_.Next()) return *key;
@@ -187,6 +194,7 @@ std::string TerminalConsole::ReadKey() {
   }
 }
 
+// A key if one has been typed, without waiting; a lone Escape counts once its time is up.
 std::optional<std::string> TerminalConsole::PollKey() {
   Present();
   pollfd fd{STDIN_FILENO, POLLIN, 0};
@@ -208,6 +216,7 @@ void TerminalConsole::WaitForInput(int timeoutMs) {
   ResolveTimeout();
 }
 
+// Reads what input is there (one read) and hands it to the decoder.
 void TerminalConsole::ReadInput() {
   char bytes[256];
   const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);

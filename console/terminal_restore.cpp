@@ -25,6 +25,7 @@ bool exitHookInstalled = false;
 // A stack for the crash handler, so that a stack overflow can still restore the terminal.
 alignas(16) char crashStack[64 * 1024];
 
+// Writes to the terminal with write(2) alone, so that signal handlers may call it.
 void WriteAll(const char* bytes, std::size_t size) {
   while (size > 0) {
     const ssize_t n = write(STDOUT_FILENO, bytes, size);
@@ -35,6 +36,7 @@ void WriteAll(const char* bytes, std::size_t size) {
   }
 }
 
+// Wakes the program's poll through the pipe (a full pipe is awake already).
 void Wake() {
   const char byte = 1;
   if (wakeWrite >= 0) (void)!write(wakeWrite, &byte, 1);
@@ -47,6 +49,7 @@ void OnEndingSignal(int signal) {
   raise(signal);
 }
 
+// SIGWINCH: the program looks at the new size when poll wakes.
 void OnResize(int) {
   const int saved = errno;
   resized = 1;
@@ -82,8 +85,11 @@ void OnSuspend(int) {
   errno = saved;
 }
 
+// Exit hook: a program that calls exit() leaves the terminal as it found it.
 void RestoreAtExit() { Restore(); }
 
+// Installs a handler and keeps the action it replaces; a signal the user's shell set to be
+// ignored (keepIgnored) is left ignored.
 void Catch(int signal, void (*handler)(int), int flags, struct sigaction& previous, bool keepIgnored) {
   sigaction(signal, nullptr, &previous);
   if (keepIgnored && previous.sa_handler == SIG_IGN) return;
