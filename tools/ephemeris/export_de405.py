@@ -4,6 +4,10 @@
 Run once by a developer (needs Debian's python3-casacore and casacore-data-jpl-de405):
 
     /usr/bin/python3 tools/ephemeris/export_de405.py > tools/ephemeris/de405_2028.txt
+    /usr/bin/python3 tools/ephemeris/export_de405.py --first-half > tools/ephemeris/de405_2028_h1.txt
+
+The second file (records from 2027 December 6) serves only the daily Venus and Mars table
+of venus_mars_2028.py, which covers the whole year.
 
 Each record covers 32 days of TDB; a line holds the record's starting MJD (TDB) followed by
 its 1018 Chebyshev coefficients in the JPL order (Mercury first, librations last, two
@@ -20,12 +24,13 @@ FIRST_MJD, LAST_MJD = 61936.0, 62160.0  # 2028-06-14 .. 2029-01-24 (record start
 
 
 def main() -> None:
+    first, last = (FIRST_MJD, LAST_MJD) if "--first-half" not in sys.argv else (61744.0, 61904.0)
     table = tables.table(TABLE, ack=False)
     mjd = table.getcol("MJD")
     print("# JPL DE405 (public domain), records exported from Debian casacore-data-jpl-de405")
     print("# format: start MJD (TDB), 32-day record, then 1018 coefficients (km, km/day units)")
     for row, start in enumerate(mjd):
-        if FIRST_MJD <= start <= LAST_MJD:
+        if first <= start <= last:
             values = table.getcell("x", row)
             print(repr(float(start)) + " " + " ".join(repr(float(v)) for v in values))
 

@@ -92,8 +92,12 @@ def tt_mjd(day: np.ndarray) -> np.ndarray:
 class De405:
     """The exported DE405 records, evaluated by their Chebyshev series."""
 
-    def __init__(self, path: pathlib.Path = DE405_FILE) -> None:
-        rows = [line.split() for line in path.read_text().splitlines() if not line.startswith("#")]
+    def __init__(self, *paths: pathlib.Path) -> None:
+        rows = []
+        for path in paths or (DE405_FILE,):
+            rows += [line.split() for line in path.read_text().splitlines()
+                     if not line.startswith("#")]
+        rows.sort(key=lambda r: float(r[0]))
         self.starts = np.array([float(r[0]) for r in rows])
         self.coeffs = np.array([[float(v) for v in r[1:]] for r in rows])
 
