@@ -270,3 +270,21 @@ TEST(Ephemeris, BodyNamesAndGroups) {
   EXPECT_EQ(ll.gha, ul.gha);
   EXPECT_EQ(ll.semiDiameter, ul.semiDiameter);
 }
+
+TEST(Ephemeris, TimeMappingKeepsTheSeriesArgumentWithinTwo) {
+  namespace tb = ephemeris::tables;
+  // From 0 h of the Greenwich day before the block's first day to 24 h of the day after
+  // its last (a 92-day quarter, a 31-day month), on the bodies' time scale.
+  const double quarter[] = {-1.0, 93.0 + tb::kBodyDayOffset};
+  const double month[] = {-1.0, 32.0 + tb::kBodyDayOffset};
+  for (double d : quarter) {
+    const double u = 2.0 * d / tb::kHalfSpanQuarter + tb::kTimeOffset;
+    EXPECT_GE(u, -2.0) << "quarter, day " << d;
+    EXPECT_LE(u, 2.0) << "quarter, day " << d;
+  }
+  for (double d : month) {
+    const double u = 2.0 * d / tb::kHalfSpanMonth + tb::kTimeOffset;
+    EXPECT_GE(u, -2.0) << "month, day " << d;
+    EXPECT_LE(u, 2.0) << "month, day " << d;
+  }
+}
