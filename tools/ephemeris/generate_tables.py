@@ -46,9 +46,11 @@ SUN_LENGTH, MOON_LENGTH, ARIES_LENGTH = 24, 36, 36
 # Star formula: w = (day of year + E0) / E1; the periodic pair is in K * w degrees.
 # K also scales the nutation term of the low-precision obliquity (1 / K = 9.2" in degrees),
 # and E1 is searched so that one period of K * w is the best single period for all stars.
+# The record of a day serves the whole UT day: it is fitted to 0 h .. 24 h of each day.
 K_STAR = 1.0 / (9.2025 / 3600.0)
 E0 = -274.5                 # centres w on 1 October, midday
 STAR_FIRST_DAY, STAR_LAST_DAY = 182, 367
+STAR_ITERATIONS = 100       # Lawson iterations of the least-maximum star fits
 
 
 def nodes(n: int) -> np.ndarray:
@@ -110,36 +112,51 @@ def star_design(days: np.ndarray, e1: float) -> np.ndarray:
 
 
 def star_truth():
+    """SHA and declination of each star at nine instants of every UT day, 0 h to 24 h."""
     days = np.arange(STAR_FIRST_DAY, STAR_LAST_DAY + 1, dtype=float)
+    instants = (days[:, None] + np.linspace(0.0, 1.0, 9)[None, :]).ravel()
+    record_days = np.repeat(days, 9)
     truth = {}
     for name in src.STARS:
-        ra, dec = src.star_place(name, days + 0.5)
-        truth[name] = (np.unwrap(np.radians(360.0 - 15.0 * ra)) * 180 / math.pi, dec, days)
+        ra, dec = src.star_place(name, instants)
+        truth[name] = (np.unwrap(np.radians(360.0 - 15.0 * ra)) * 180 / math.pi, dec, record_days)
     return truth
 
 
+def minimax_fit(a: np.ndarray, y: np.ndarray) -> np.ndarray:
+    """Least maximum error fit by Lawson's iteratively reweighted least squares."""
+    weights = np.full(len(y), 1.0 / len(y))
+    fit, *_ = np.linalg.lstsq(a, y, rcond=None)
+    for _ in range(STAR_ITERATIONS):
+        weights *= np.abs(a @ fit - y) + 1e-15
+        weights /= weights.sum()
+        root = np.sqrt(weights)
+        fit, *_ = np.linalg.lstsq(a * root[:, None], y * root, rcond=None)
+    return fit
+
+
+def worst_star_error(truth, e1: float) -> float:
+    """Largest error (degrees) of GHA x cos(dec) or dec over all stars for a divisor e1."""
+    worst = 0.0
+    for sha, dec, days in truth.values():
+        a = star_design(days, e1)
+        for series, weight in ((sha, math.cos(math.radians(dec.mean()))), (dec, 1.0)):
+            worst = max(worst, weight * np.abs(a @ minimax_fit(a, series) - series).max())
+    return worst
+
+
 def best_e1(truth) -> float:
-    """Star time divisor E1 that minimises the worst star error (GHA x cos dec and dec)."""
-    best = None
-    for period in np.arange(300.0, 460.0, 0.5):
-        e1 = period * K_STAR / 360.0
-        worst = 0.0
-        for sha, dec, days in truth.values():
-            a = star_design(days, e1)
-            for series, weight in ((sha, math.cos(math.radians(dec.mean()))), (dec, 1.0)):
-                fit, *_ = np.linalg.lstsq(a, series, rcond=None)
-                worst = max(worst, weight * np.abs(a @ fit - series).max())
-        if best is None or worst < best[0]:
-            best = (worst, round(e1, 4))
-    return best[1]
+    """Star time divisor e1 (one period of k w from 300 to 420 days) of least worst error."""
+    periods = np.arange(300.0, 421.0, 5.0)
+    errors = [worst_star_error(truth, p * K_STAR / 360.0) for p in periods]
+    return round(float(periods[int(np.argmin(errors))] * K_STAR / 360.0), 4)
 
 
 def star_record(sha: np.ndarray, dec: np.ndarray, days: np.ndarray, e1: float) -> list[int]:
     a = star_design(days, e1)
     record = []
-    for series in (np.mod(sha, 360.0), dec):
-        series = np.unwrap(np.radians(series)) * 180 / math.pi
-        fit, *_ = np.linalg.lstsq(a, series, rcond=None)
+    for series in (sha, dec):
+        fit = minimax_fit(a, series)
         whole = math.floor(fit[0])
         record += [int(whole * KX), int(round((fit[0] - whole) * KX))]
         record += [int(round(v * KX)) for v in fit[1:]]
@@ -232,8 +249,8 @@ def main() -> int:
         f"//   (pyerfa {erfa.__version__}, numpy {np.__version__}); Aries from ERFA's apparent",
         "//   sidereal time; stars from their Hipparcos catalogue values through eraAtci13.",
         f"// Settings: year {src.YEAR}, TT - UT1 = {src.DELTA_T} s, {NODES}-node Chebyshev",
-        "//   interpolation truncated to the series lengths; star e1 searched for the least",
-        "//   worst-case error over days 182..367.",
+        "//   interpolation truncated to the series lengths; stars fitted for the least maximum",
+        "//   error (Lawson) over nine instants of each day 182..367, e1 searched likewise.",
         "#pragma once",
         "",
         "namespace ephemeris::tables {",
