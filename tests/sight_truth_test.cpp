@@ -1,0 +1,97 @@
+// Whole sights, from the form's values through the almanac, the corrections and the
+// reduction, against results worked independently from JPL DE405 (tools/sights/).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "console/headless_console.h"
+#include "ephemeris/ephemeris.h"
+#include "main/texts.h"
+#include "navmath/angles.h"
+#include "sight/altitude_corrections.h"
+#include "sight/sight_reduction.h"
+
+namespace {
+
+struct TrueSight {
+  const char* name;
+  const char* body;
+  double dayOfMonth, month, dayOfYear, universalTime, latitude, longitude;
+  const char* method;
+  double eyeHeight;
+  int artificialHorizon;
+  double sextantAltitude, indexCorrectionMinutes;
+  double ho, hc, zn, intercept;  // degrees, degrees, degrees, minutes
+};
+
+// Copied from tools/sights/true_sights.txt (the output of tools/sights/true_sights.py).
+constexpr TrueSight kSights[] = {
+    {"sun_lower_limb", "SUN LL", 20, 7, 202, 14.5, 38.2, 12.4, "C", 3.5, 0, 62.973333333333336, -1.2, 63.152288, 63.065606, 235.53634, -5.201},
+    {"sun_upper_limb_ap", "SUN UL", 29, 8, 242, 19.666666666666668, -22.76, 151.33833333333334, "A/P", 12.0, 0, 42.18333333333333, 2.0, 41.832675, 41.716217, 52.79034, -6.987},
+    {"moon_lower_limb", "MOON LL", 16, 9, 260, 9.222222222222223, 34.833333333333336, -24.166666666666668, "C", 6.0, 0, 62.42166666666667, 0.0, 63.085427, 63.041089, 217.68637, -2.660},
+    {"venus", "VENUS", 10, 10, 284, 10.0, 40.5, 70.2, "C", 4.0, 0, 27.033333333333335, -0.5, 26.935466, 26.918736, 101.98202, -1.004},
+    {"vega_artificial_horizon", "VEGA", 15, 11, 320, 19.5, 45.3, -7.2, "C", 0.0, 1, 71.18333333333334, 1.5, 35.580996, 35.557957, 291.90275, -1.382},
+    {"mars", "MARS", 20, 12, 355, 3.1666666666666665, -33.9, -18.4, "C", 20.0, 0, 46.718333333333334, -0.8, 46.559762, 46.684852, 38.46105, 7.505},
+};
+
+// Tolerance of every check, minutes of arc (Zn included).
+constexpr double kToleranceMinutes = 0.1;
+
+// Sets the form's values, then runs the computation in the order of the program:
+// almanac, hour-circle angles, corrections, reduction.
+void ComputeLikeTheForm(Program& p, const TrueSight& t) {
+  State& s = p.s;
+  s.universalTime = t.universalTime;
+  s.timeKind = std::string(texts::kUniversalTimeText);
+  s.dayOfMonth = t.dayOfMonth;
+  s.localDay = t.dayOfMonth;
+  s.dayOfYear = t.dayOfYear;
+  s.month = t.month;
+  s.year = 2028;
+  s.bodyName = t.body;
+  s.drLatitude = t.latitude;
+  s.drLongitude = t.longitude;
+  s.methodText = t.method;
+  s.eyeHeight = t.eyeHeight;
+  s.artificialHorizon = static_cast<Flag>(t.artificialHorizon);
+  s.sextantAltitude = t.sextantAltitude;
+  s.indexCorrection = t.indexCorrectionMinutes / 60.0;
+  double r = navmath::kRadiansPerDegree;
+  ephemeris::Ephemeris(r, s.universalTime, s.dayOfMonth, s.dayOfYear, s.month, s.year,
+                       s.bodyName, s.drLongitude, s.gha, s.declination, s.ghaHour,
+                       s.declinationHour, s.sha, s.ghaAries, s.lhaAries, s.ghaAriesHour,
+                       s.ariesIncrement, s.ghaSunLow, s.horizontalParallax, s.semiDiameter,
+                       s.starMarker);
+  ComputeHourCircleAngles(p);
+  CorrectAltitude(p);
+  ReduceSight(p);
+}
+
+double WrapDegrees(double a) { return std::remainder(a, 360.0); }
+
+}  // namespace
+
+TEST(SightTruth, SixSightsOfTheAlmanacYearAgreeWithDe405) {
+  double worst[4] = {0, 0, 0, 0};
+  for (const TrueSight& t : kSights) {
+    console::HeadlessConsole con;
+    Program p(con);
+    ComputeLikeTheForm(p, t);
+    const State& s = p.s;
+    ASSERT_EQ(s.abortSight, 0) << t.name;
+    const double diff[4] = {(s.observedAltitude - t.ho) * 60.0, (s.computedAltitude - t.hc) * 60.0,
+                            WrapDegrees(s.azimuthShown - t.zn) * 60.0, s.intercept - t.intercept};
+    const char* what[4] = {"Ho", "Hc", "Zn", "intercept"};
+    const double want[4] = {t.ho, t.hc, t.zn, t.intercept};
+    const double got[4] = {s.observedAltitude, s.computedAltitude, s.azimuthShown, s.intercept};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_LE(std::fabs(diff[i]), kToleranceMinutes)
+          << t.name << " " << what[i] << ": want " << want[i] << " got " << got[i] << " ("
+          << diff[i] << "')";
+      worst[i] = std::fmax(worst[i], std::fabs(diff[i]));
+    }
+  }
+  std::printf("largest differences: Ho %.3f' Hc %.3f' Zn %.3f' intercept %.3f'\n", worst[0],
+              worst[1], worst[2], worst[3]);
+}

@@ -1,0 +1,298 @@
+#!/usr/bin/python3
+"""Generate sight/additional_correction.cpp: the additional altitude correction of Venus and
+Mars for the almanac year 2028.
+
+    /usr/bin/python3 tools/additional_correction/generate_table.py > sight/additional_correction.cpp
+    /usr/bin/python3 tools/additional_correction/generate_table.py --report   # fit summary
+
+Needs Debian's python3-numpy and python3-erfa.  The DE405 records of the whole year are the
+almanac's exports (tools/ephemeris/de405_2028_h1.txt for January to June and
+de405_2028.txt), read and reduced by the almanac's own reader (tools/ephemeris/sources.py);
+the parallaxes agree with tools/ephemeris/venus_mars_2028.csv.  The output is the same byte
+for byte on every run.
+
+The correction (minutes of arc, to be added to the apparent altitude H) is the one of the
+nautical almanacs that tabulated the planets' centre of disc:
+
+    c = p cos H - k cos(theta)
+
+  p      the planet's horizontal parallax, asin(Earth's equatorial radius / distance);
+  k      the distance from the centre of the disc to the centre of light, for a disc of
+         uniform brightness lit at phase angle i: k = (4 / (3 pi)) SD (1 - cos i), SD the
+         semi-diameter (the centroid of the lit part of the disc);
+  theta  the angle at the planet between the upward vertical and the direction to the Sun.
+
+The table is for twilight, when the planets are observed: the Sun is taken on the horizon,
+so that with the elongation E the spherical triangle zenith-planet-Sun gives
+-cos(theta) = sin H cos E / (cos H sin E) (for E < 90 the lit limb turns from sideways at
+H = 0 to straight down at H = E; altitudes that twilight cannot reach keep the limit of
++-1).  Each day is
+computed at 12 h UT and every whole altitude 0..90, and rounded to 0.1'.
+
+The values are laid out in the table's fixed shape: five altitude schemes, scheme s giving
+s tenths of a minute at the horizon and falling by a tenth wherever s * 0.1' * cos H passes
+a half tenth (so c1..c5 are 0.1'..0.5' and the bounds b1..b21 are the altitudes where the
+cosine steps fall); Venus has nine date ranges with schemes 1 2 3 4 5 4 3 2 1, the first
+from day 1, the fifth ending on day 180; Mars six ranges with schemes 1 2 3 4 3 2 from day
+0.  The range bounds are chosen by dynamic programming to minimise the squared difference
+between the table and the computed values over every day and whole altitude; a range may
+come out empty (first day after last day) when the year's values never call for its scheme.
+"""
+from __future__ import annotations
+
+import math
+import pathlib
+import sys
+
+import numpy as np
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent / "ephemeris"))
+import sources as src  # noqa: E402
+
+DE405_YEAR = (src.DE405_FILE, src.HERE / "de405_2028_h1.txt")
+LAST_DAY = 367                        # Greenwich day 367 is 2029 January 1 (local 31 December)
+ALTITUDES = np.arange(0, 91)          # whole degrees
+RADIUS_KM = {"venus": 6051.8, "mars": 3396.19}   # IAU mean (Venus) and equatorial (Mars) radii
+VENUS_SHAPE = (1, 2, 3, 4, 5, 4, 3, 2, 1)
+MARS_SHAPE = (1, 2, 3, 4, 3, 2)
+VENUS_FIRST, VENUS_FIFTH_END, MARS_FIRST = 1, 180, 0
+
+
+def cosine_bands(scheme: int) -> list[tuple[int, int, int]]:
+    """(low, high, tenths) bands of a scheme: where round(scheme cos H) keeps each value."""
+    bands, low = [], 0
+    for tenths in range(scheme, 0, -1):
+        # Highest whole altitude with scheme * cos H >= tenths - 0.5.
+        high = math.floor(math.degrees(math.acos((tenths - 0.5) / scheme)) + 1e-9)
+        bands.append((low, high, tenths))
+        low = high + 1
+    return bands
+
+
+def scheme_values(scheme: int) -> np.ndarray:
+    """Table value (tenths) of a scheme at every whole altitude."""
+    values = np.zeros(len(ALTITUDES))
+    for low, high, tenths in reversed(cosine_bands(scheme)):
+        values[(ALTITUDES >= low) & (ALTITUDES <= high)] = tenths
+    return values
+
+
+def planet_geometry(de, body: str, days: np.ndarray):
+    """Horizontal parallax p and centre-of-light offset k (minutes) and elongation E (deg)."""
+    mjd = src.tt_mjd(days)
+    pe, _ = de.barycentric("earth", mjd)
+    tau = np.zeros(len(mjd))
+    for _ in range(4):
+        pb, _ = de.barycentric(body, mjd - tau)
+        tau = np.linalg.norm(pb - pe, axis=1) / src.C_KM_PER_DAY
+    sun_then, _ = de.barycentric("sun", mjd - tau)
+    sun_now, _ = de.barycentric("sun", mjd)
+    dist = np.linalg.norm(pb - pe, axis=1)
+
+    def angle(a, b):
+        cos = np.sum(a * b, axis=1) / np.linalg.norm(a, axis=1) / np.linalg.norm(b, axis=1)
+        return np.arccos(np.clip(cos, -1.0, 1.0))
+
+    phase = angle(sun_then - pb, pe - pb)
+    elongation = angle(sun_now - pe, pb - pe)
+    p = np.degrees(np.arcsin(src.EARTH_RADIUS_KM / dist)) * 60.0
+    sd = np.degrees(np.arcsin(RADIUS_KM[body] / dist)) * 60.0
+    k = 4.0 / (3.0 * math.pi) * sd * (1.0 - np.cos(phase))
+    return p, k, np.degrees(elongation)
+
+
+def computed_tenths(de, body: str) -> np.ndarray:
+    """Correction in tenths of a minute, rounded, for days 0..LAST_DAY x altitudes 0..90."""
+    days = np.arange(0, LAST_DAY + 1) + 0.5
+    p, k, e = planet_geometry(de, body, days)
+    h = np.radians(ALTITUDES)[None, :]
+    e = np.radians(e)[:, None]
+    lit_down = np.clip(np.sin(h) * np.cos(e) / (np.cos(h) * np.sin(e)), -1.0, 1.0)
+    minutes = p[:, None] * np.cos(h) + k[:, None] * lit_down
+    return np.floor(minutes * 10.0 + 0.5)
+
+
+def fit_ranges(truth: np.ndarray, shape, first_day: int, fixed_end=None):
+    """Date ranges for the schemes of shape, in order, covering first_day..LAST_DAY.
+
+    fixed_end is (range index, last day) when one range must end on a given day.  Ranges may
+    be empty.  Returns [(first, last, scheme)] and the total squared error.
+    """
+    days = list(range(first_day, LAST_DAY + 1))
+    cost = {s: ((truth[days] - scheme_values(s)[None, :]) ** 2).sum(axis=1) for s in set(shape)}
+    prefix = {s: np.concatenate([[0.0], np.cumsum(c)]) for s, c in cost.items()}
+    n, m = len(days), len(shape)
+    best = np.full((m + 1, n + 1), np.inf)
+    back = np.zeros((m + 1, n + 1), dtype=int)
+    best[0, 0] = 0.0
+    for r, scheme in enumerate(shape):
+        for end in range(n + 1):
+            if fixed_end and fixed_end[0] == r and end != fixed_end[1] - first_day + 1:
+                continue
+            for start in range(end + 1):
+                c = best[r, start] + prefix[scheme][end] - prefix[scheme][start]
+                if c < best[r + 1, end]:
+                    best[r + 1, end], back[r + 1, end] = c, start
+    ranges, end = [], n
+    for r in range(m, 0, -1):
+        start = back[r, end]
+        ranges.append((start + first_day, end - 1 + first_day, shape[r - 1]))
+        end = start
+    ranges.reverse()
+    return ranges, best[m, n]
+
+
+def table_error(truth, ranges):
+    """Largest and RMS difference (tenths) between the laid-out table and the computed values."""
+    diffs = []
+    for first, last, scheme in ranges:
+        if last >= first:
+            diffs.append(truth[first:last + 1] - scheme_values(scheme)[None, :])
+    d = np.concatenate(diffs)
+    return float(np.abs(d).max()), float(np.sqrt((d ** 2).mean()))
+
+
+def bounds_b() -> list[int]:
+    """b1..b21 in the order of the scheme layout (b6 shared by schemes 3 and 5)."""
+    s2, s3, s4, s5 = (cosine_bands(s) for s in (2, 3, 4, 5))
+    assert cosine_bands(1) == [(0, 60, 1)] and s3[1][1] == 60 and s5[2][1] == 60
+    assert s3[2][0] == s5[3][0]
+    return [s2[0][1], s2[1][0], s2[1][1],
+            s3[0][1], s3[1][0], s3[2][0], s3[2][1],
+            s4[0][1], s4[1][0], s4[1][1], s4[2][0], s4[2][1], s4[3][0], s4[3][1],
+            s5[0][1], s5[1][0], s5[1][1], s5[2][0], s5[3][1], s5[4][0], s5[4][1]]
+
+
+HEAD = """\
+// The additional altitude correction of Venus and Mars for the almanac year 2028.
+//
+// GENERATED by tools/additional_correction/generate_table.py from JPL DE405; do not edit.
+// The values are p cos H - k cos(theta) (horizontal parallax in altitude plus the offset of
+// the centre of light of the phase), for twilight, laid out in date ranges and altitude
+// schemes; the script's notes give the derivation and its fit.
+#include "sight/additional_correction.h"
+
+#include <array>
+#include <cmath>
+
+#include "ephemeris/bodies.h"
+
+namespace {
+
+using sight::AltitudeBand;
+using sight::CorrectionRange;
+
+"""
+
+TAIL = """\
+// The scheme of a date range, or 0 when no range holds the day.
+int SchemeOfDay(std::span<const CorrectionRange> ranges, double day) {
+  for (const CorrectionRange& r : ranges) {
+    if (day >= r.firstDay && day <= r.lastDay) return r.scheme;
+  }
+  return 0;
+}
+
+}  // namespace
+
+namespace sight {
+
+std::span<const CorrectionRange> VenusRanges() { return kVenusRanges; }
+std::span<const CorrectionRange> MarsRanges() { return kMarsRanges; }
+std::span<const AltitudeBand> SchemeBands(int scheme) {
+  if (scheme < 1 || scheme > 5) return {};
+  const auto& bands = kSchemes[static_cast<std::size_t>(scheme - 1)];
+  return {bands.data(), static_cast<std::size_t>(kSchemeSizes[scheme - 1])};
+}
+
+// Additional altitude correction of Venus and Mars.
+// Given:
+//   bodyName          stored body text
+//   dayOfYear         Greenwich day of the year of the sight
+//   apparentAltitude  Ha, degrees
+// Returns: the correction, degrees, to be added to Ha (0 for every other body, and for a
+//   day or an altitude that no range or band holds).
+// Notes:
+//  1. The day and the altitude are taken to the nearest whole number, an exact half to the
+//     even one (2.5 gives 2, 3.5 gives 4).
+//  2. The table holds for the almanac year only; the caller tests the year.
+double AdditionalCorrection(std::string_view bodyName, double dayOfYear, double apparentAltitude) {
+  std::span<const CorrectionRange> ranges;
+  if (bodyName == ephemeris::kVenus) {
+    ranges = kVenusRanges;
+  } else if (bodyName == ephemeris::kMars) {
+    ranges = kMarsRanges;
+  } else {
+    return 0.0;
+  }
+  // Whole day and whole degree, halves to even (the default rounding mode).
+  const double day = std::nearbyint(dayOfYear);
+  const double altitude = std::nearbyint(apparentAltitude);
+  // The first band of the day's scheme that holds the altitude gives the value.
+  for (const AltitudeBand& band : SchemeBands(SchemeOfDay(ranges, day))) {
+    if (altitude >= band.low && altitude <= band.high) return kCorrections[band.value - 1];
+  }
+  return 0.0;
+}
+
+}  // namespace sight
+"""
+
+
+def render(venus, mars, b) -> str:
+    out = [HEAD]
+    out.append("// c1..c5: the correction values, degrees (0.1' to 0.5').\n")
+    out.append("constexpr double kCorrections[5] = {\n    ")
+    out.append(", ".join(f"{t}.0 / 600.0" for t in range(1, 6)) + "};\n\n")
+    out.append("// b1..b21: altitude bounds of the schemes, whole degrees.\n")
+    for i in range(0, 21, 7):
+        out.append("constexpr int " + ", ".join(f"kB{j + 1} = {b[j]}" for j in range(i, i + 7))
+                   + ";\n")
+    out.append("""
+// The five altitude schemes: bands (low, high, value index) in the order tested.
+constexpr std::array<std::array<AltitudeBand, 5>, 5> kSchemes = {{
+    {{{0, 60, 1}}},
+    {{{0, kB1, 2}, {kB2, kB3, 1}}},
+    {{{0, kB4, 3}, {kB5, 60, 2}, {kB6, kB7, 1}}},
+    {{{0, kB8, 4}, {kB9, kB10, 3}, {kB11, kB12, 2}, {kB13, kB14, 1}}},
+    {{{0, kB15, 5}, {kB16, kB17, 4}, {kB18, 60, 3}, {kB6, kB19, 2}, {kB20, kB21, 1}}},
+}};
+constexpr int kSchemeSizes[5] = {1, 2, 3, 4, 5};
+
+""")
+    for name, ranges in (("Venus", venus), ("Mars", mars)):
+        out.append(f"// {name}: date ranges (days of the year, inclusive) and their schemes.\n")
+        out.append(f"constexpr std::array<CorrectionRange, {len(ranges)}> k{name}Ranges = {{{{\n")
+        for first, last, scheme in ranges:
+            note = "  // empty: 2028 never calls for this scheme" if last < first else ""
+            out.append(f"    {{{first}, {last}, {scheme}}},{note}\n")
+        out.append("}};\n\n")
+    out.append(TAIL)
+    return "".join(out)
+
+
+def main() -> int:
+    de = src.De405(*DE405_YEAR)
+    venus_truth = computed_tenths(de, "venus")
+    mars_truth = computed_tenths(de, "mars")
+    venus, venus_cost = fit_ranges(venus_truth, VENUS_SHAPE, VENUS_FIRST,
+                                   fixed_end=(4, VENUS_FIFTH_END))
+    mars, mars_cost = fit_ranges(mars_truth, MARS_SHAPE, MARS_FIRST)
+    # An empty range is written just past the year so that its bounds read as empty.
+    mars = [(f, l, s) if l >= f else (LAST_DAY + 1, LAST_DAY, s) for f, l, s in mars]
+    venus = [(f, l, s) if l >= f else (LAST_DAY + 1, LAST_DAY, s) for f, l, s in venus]
+    if "--report" in sys.argv:
+        for name, truth, ranges in (("Venus", venus_truth, venus), ("Mars", mars_truth, mars)):
+            worst, rms = table_error(truth, ranges)
+            print(f"{name}: ranges {ranges}")
+            print(f"  table - computed: max {worst / 10:.1f}', rms {rms / 10:.3f}'")
+            print(f"  computed at 0 deg: min {truth[:, 0].min() / 10:.1f}' "
+                  f"max {truth[:, 0].max() / 10:.1f}'; overall max {truth.max() / 10:.1f}'")
+        return 0
+    sys.stdout.write(render(venus, mars, bounds_b()))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,160 @@
+#!/usr/bin/python3
+"""Expected results of six sights, worked from JPL DE405 independently of the C++ code.
+
+    /usr/bin/python3 tools/sights/true_sights.py > tools/sights/true_sights.txt
+
+Needs Debian's python3-numpy and python3-erfa.  The almanac quantities (GHA, declination,
+the Sun's semi-diameter, the Moon's horizontal parallax) come from DE405 reduced to apparent
+places with ERFA, through the reader of tools/ephemeris/sources.py, at the instant of the
+sight, not from the almanac's Chebyshev tables.  The corrections and the reduction are then
+worked here in their plain textbook form:
+
+  dip          -1.76' sqrt(h), h in metres (no dip with an artificial horizon)
+  Ha           Hs + IC + dip, halved for an artificial horizon
+  refraction   tan(Ha - atan(12 Ha + 36)) minutes (Bennett's cotangent form)
+  Sun          refraction +- SD
+  Moon         HP cos Ha + refraction +- atan(sin HP / 3.67)
+  Venus, Mars  refraction + the additional correction p cos H - k cos(theta) for twilight,
+               rounded to 0.1' (tools/additional_correction/generate_table.py, its physics,
+               not its laid-out table)
+  Hc, Zn       sin Hc = sin d sin L + cos d cos L cos t; Zn = atan2(-cos d sin t,
+               cos L sin d - sin L cos d cos t), from north through east
+  intercept    (Hc - Ho) in minutes, positive away
+
+The last block of the output is the table of tests/sight_truth_test.cpp.
+"""
+from __future__ import annotations
+
+import math
+import pathlib
+import sys
+
+import numpy as np
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent / "ephemeris"))
+sys.path.insert(0, str(HERE.parent / "additional_correction"))
+import sources as src  # noqa: E402
+import generate_table as table  # noqa: E402
+
+MONTH_START = (1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336)
+
+# name, body, date (day, month), UT (h, m, s), DR latitude and longitude (degrees and
+# minutes; N and W positive), method, height of eye (m), artificial horizon, Hs (deg, min),
+# index correction (minutes).
+SIGHTS = [
+    ("sun_lower_limb", "SUN LL", (20, 7), (14, 30, 0), (38, 12.0), (12, 24.0), "C",
+     3.5, 0, (62, 58.4), -1.2),
+    ("sun_upper_limb_ap", "SUN UL", (29, 8), (19, 40, 0), (-22, -45.6), (151, 20.3), "A/P",
+     12.0, 0, (42, 11.0), 2.0),
+    ("moon_lower_limb", "MOON LL", (16, 9), (9, 13, 20), (34, 50.0), (-24, -10.0), "C",
+     6.0, 0, (62, 25.3), 0.0),
+    ("venus", "VENUS", (10, 10), (10, 0, 0), (40, 30.0), (70, 12.0), "C",
+     4.0, 0, (27, 2.0), -0.5),
+    ("vega_artificial_horizon", "VEGA", (15, 11), (19, 30, 0), (45, 18.0), (-7, -12.0), "C",
+     0.0, 1, (71, 11.0), 1.5),
+    ("mars", "MARS", (20, 12), (3, 10, 0), (-33, -54.0), (-18, -24.0), "C",
+     20.0, 0, (46, 43.1), -0.8),
+]
+BODY = {"SUN LL": "sun", "SUN UL": "sun", "MOON LL": "moon", "VENUS": "venus", "MARS": "mars"}
+
+
+def degrees(dm) -> float:
+    return dm[0] + dm[1] / 60.0
+
+
+def almanac(body: str, day: float):
+    """GHA, declination (degrees) and distance (km, None for a star) at day number D (UT)."""
+    d = np.array([day])
+    if body in src.STARS:
+        ra, dec = src.star_place(body, d)
+        dist = None
+    else:
+        ra, dec, dist = src.body_place(src.De405(), BODY[body], d)
+        dist = float(dist[0])
+    gha = (15.0 * (src.gast_hours(d) - ra)) % 360.0
+    return float(gha[0]), float(dec[0]), dist
+
+
+def altitude_azimuth(lat: float, dec: float, t: float):
+    la, de, tr = (math.radians(v) for v in (lat, dec, t))
+    hc = math.degrees(math.asin(math.sin(de) * math.sin(la) + math.cos(de) * math.cos(la) *
+                                math.cos(tr)))
+    zn = math.degrees(math.atan2(-math.cos(de) * math.sin(tr),
+                                 math.cos(la) * math.sin(de) - math.sin(la) * math.cos(de) *
+                                 math.cos(tr))) % 360.0
+    return hc, zn
+
+
+def additional_minutes(body: str, day_of_year: int, ha: float) -> float:
+    """The twilight additional correction of Venus or Mars, rounded to 0.1'."""
+    tenths = table.computed_tenths(src.De405(*table.DE405_YEAR), BODY[body])
+    return tenths[day_of_year, int(round(ha))] / 10.0
+
+
+def work(sight):
+    (name, body, (dom, month), (h, m, s), lat_dm, lon_dm, method, eye, ah, hs_dm, ic) = sight
+    doy = MONTH_START[month - 1] + dom - 1
+    ut = h + m / 60.0 + s / 3600.0
+    lat, lon = degrees(lat_dm), degrees(lon_dm)
+    gha, dec, dist = almanac(body, doy + ut / 24.0)
+    # Position of the reduction.
+    if method == "A/P":
+        rlat = math.floor(lat + 0.5)
+        lha = math.floor((gha - lon) % 360.0 + 0.5)
+        rlon = (gha - lha) % 360.0
+        rlon = rlon - 360.0 if rlon > 180.0 else rlon
+    else:
+        rlat, rlon, lha = lat, lon, (gha - lon) % 360.0
+    hc, zn = altitude_azimuth(rlat, dec, lha)
+    hs = degrees(hs_dm)
+    dip = 0.0 if ah else -1.76 * math.sqrt(eye) / 60.0
+    x = hs + ic / 60.0 + dip
+    ha = x / 2.0 if ah else x
+    refraction = math.tan(math.radians(ha) - math.atan(12.0 * ha + 36.0)) / 60.0
+    hp = sd = 0.0
+    if body.startswith("SUN"):
+        sd = float(src.semi_diameters("sun", np.array([dist]))[1][0])
+        main = refraction + (sd if body == "SUN LL" else -sd)
+    elif body.startswith("MOON"):
+        hp, _ = src.semi_diameters("moon", np.array([dist]))
+        hp = float(hp[0])
+        sdm = math.degrees(math.atan(math.sin(math.radians(hp)) / 3.67))
+        main = hp * math.cos(math.radians(ha)) + refraction + (sdm if body == "MOON LL" else -sdm)
+    else:
+        main = refraction
+    extra = additional_minutes(body, doy, ha) / 60.0 if body in ("VENUS", "MARS") else 0.0
+    ho = ha + main + extra
+    return dict(name=name, body=body, dom=dom, month=month, doy=doy, ut=ut, lat=lat, lon=lon,
+                method=method, eye=eye, ah=ah, hs=hs_dm, ic=ic, gha=gha, dec=dec, hp=hp, sd=sd,
+                ha=ha, extra=extra, ho=ho, rlat=rlat, rlon=rlon, lha=lha, hc=hc, zn=zn,
+                intercept=(hc - ho) * 60.0)
+
+
+def main() -> int:
+    rows = [work(s) for s in SIGHTS]
+    print("# Six sights of 2028 worked from DE405 (tools/sights/true_sights.py)")
+    print(f"# TT - UT1 = {src.DELTA_T} s; angles in degrees unless marked")
+    for r in rows:
+        print(f"{r['name']}: {r['body']} 2028-{r['month']:02d}-{r['dom']:02d} (day {r['doy']})"
+              f" UT {r['ut']:.6f} h, DR {r['lat']:.4f} {r['lon']:.4f}, method {r['method']}")
+        print(f"  Hs {r['hs'][0]} {r['hs'][1]:.1f}'  IC {r['ic']:+.1f}'  HE {r['eye']} m"
+              f"  AH {r['ah']}  GHA {r['gha']:.5f}  dec {r['dec']:.5f}"
+              f"  HP {r['hp'] * 60:.3f}'  SD {r['sd'] * 60:.3f}'")
+        print(f"  Ha {r['ha']:.5f}  addl {r['extra'] * 60:.1f}'  Ho {r['ho']:.5f}"
+              f"  position {r['rlat']:.4f} {r['rlon']:.5f}  LHA {r['lha']:.5f}")
+        print(f"  Hc {r['hc']:.5f}  Zn {r['zn']:.4f}  intercept {r['intercept']:.2f}'")
+    print()
+    print("// name, body, day, month, dayOfYear, UT h, lat, lon, method, HE, AH, Hs, IC',"
+          " want Ho, Hc, Zn, intercept'")
+    for r in rows:
+        hs = r["hs"][0] + r["hs"][1] / 60.0
+        print(f'{{"{r["name"]}", "{r["body"]}", {r["dom"]}, {r["month"]}, {r["doy"]}, '
+              f'{r["ut"]!r}, {r["lat"]!r}, {r["lon"]!r}, "{r["method"]}", {r["eye"]}, '
+              f'{r["ah"]}, {hs!r}, {r["ic"]}, {r["ho"]:.6f}, {r["hc"]:.6f}, {r["zn"]:.5f}, '
+              f'{r["intercept"]:.3f}}},')
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
