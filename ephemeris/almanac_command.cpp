@@ -26,6 +26,7 @@ struct Instant {
 
 constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// Day of the leap year of a date (1 January is day 1).
 int DayOfYear(int month, int day) {
   int n = day;
   for (int m = 1; m < month; ++m) n += kMonthDays[m - 1];
@@ -65,6 +66,7 @@ std::optional<Instant> ParseStamp(std::string_view stamp, int& year) {
   return ParseInstant(stamp.substr(0, 10), stamp.substr(11), year);
 }
 
+// The instant a number of seconds after 1 January 0 h UT of the almanac year.
 Instant InstantAt(long secondsOfYear) {
   const int doy = static_cast<int>(secondsOfYear / 86400) + 1;
   int month = 1, day = doy;
@@ -72,8 +74,10 @@ Instant InstantAt(long secondsOfYear) {
   return {month, day, doy, secondsOfYear % 86400};
 }
 
+// Seconds from 1 January 0 h UT to the instant.
 long SecondsOfYear(const Instant& t) { return (t.dayOfYear - 1) * 86400L + t.seconds; }
 
+// The text in upper case (ASCII).
 std::string Upper(std::string_view text) {
   std::string s(text);
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -108,28 +112,34 @@ std::string DegMin(double degrees, bool fullCircle) {
   return text;
 }
 
+// Declination with its hemisphere letter, "N 23 02.8'"; a value that rounds to zero is N.
 std::string Declination(double degrees) {
   const bool south = std::lround(std::fabs(degrees) * 600.0) > 0 && degrees < 0;
   return std::string(south ? "S" : "N") + DegMin(degrees, false);
 }
 
+// An angle in minutes of arc to 0.1', for HP and SD.
 std::string Minutes(double degrees) {
   char text[16];
   std::snprintf(text, sizeof text, "%.1f'", degrees * 60.0);
   return text;
 }
 
+// Whether the almanac gives the body a horizontal parallax, and a semi-diameter.
 bool HasHp(const std::string& body) { return body == kMoonLowerLimb || body == kMoonUpperLimb; }
 bool HasSd(const std::string& body) {
   return HasHp(body) || body == kSunLowerLimb || body == kSunUpperLimb;
 }
 
+// The almanac quantities of a body (or Aries) at a UT instant of the almanac year.
 AlmanacValues ValuesAt(const std::string& body, const Instant& t) {
   // Aries is computed with any body; the Sun's table serves the Aries-only months too.
   const std::string_view name = body == kAries ? kSunLowerLimb : std::string_view(body);
   return AlmanacAt(name, t.month, t.day, t.dayOfYear, t.seconds / 3600.0);
 }
 
+// One instant as a navigator reads it: GHA, Dec, SHA, GHA Aries, and HP and SD where the
+// body has them (Aries: its GHA only).
 int PrintInstant(const std::string& body, const Instant& t, std::string_view date,
                  std::string_view time, std::ostream& out) {
   const AlmanacValues v = ValuesAt(body, t);
@@ -145,6 +155,7 @@ int PrintInstant(const std::string& body, const Instant& t, std::string_view dat
   return 0;
 }
 
+// One CSV row; quantities that the body does not have are empty fields.
 void PrintCsvRow(const std::string& body, const Instant& t, std::ostream& out) {
   const AlmanacValues v = ValuesAt(body, t);
   char row[200];
@@ -170,11 +181,13 @@ void PrintCsvRow(const std::string& body, const Instant& t, std::ostream& out) {
   out << '\n';
 }
 
+// Writes the one-line message and returns the usage exit status.
 int Fail(std::ostream& err, std::string_view message) {
   err << "celnav almanac: " << message << '\n';
   return kExitUsage;
 }
 
+// The --csv form: BODY FROM TO STEP, a row every STEP seconds from FROM to TO inclusive.
 int RunCsv(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            BodyNameResolver resolve) {
   if (args.size() < 5) return Fail(err, "--csv needs BODY FROM TO STEP");

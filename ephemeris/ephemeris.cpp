@@ -49,6 +49,7 @@ SeriesTime AriesSeries(double time, double dayOfYear, int month, double& ghaArie
           2.0 * (bodyDay - monthStart) / tb::kHalfSpanMonth + tb::kTimeOffset};
 }
 
+// Group tests by range in character-code order: every name from one limb to the other.
 bool InSunGroup(const std::string& name) {
   return name >= kSunLowerLimb && name <= kSunUpperLimb;
 }
