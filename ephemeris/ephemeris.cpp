@@ -13,6 +13,12 @@ namespace {
 
 namespace tb = tables;
 
+// The tables hold 1502 values: 4 Aries blocks, 2 Sun, 6 Moon, 2 of each planet, 23 stars.
+static_assert(sizeof tb::kAries + sizeof tb::kSun + sizeof tb::kMoon + sizeof tb::kVenus +
+                  sizeof tb::kMars + sizeof tb::kJupiter + sizeof tb::kSaturn +
+                  sizeof tb::kStars ==
+              1502 * sizeof(double));
+
 // Leap-year day numbers of the first day of each month, and of the first day of its quarter.
 constexpr int kMonthStart[12] = {1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336};
 constexpr int kQuarterStart[12] = {1, 1, 1, 92, 92, 92, 183, 183, 183, 275, 275, 275};
