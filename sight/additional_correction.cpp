@@ -37,15 +37,15 @@ constexpr int kSchemeSizes[5] = {1, 2, 3, 4, 5};
 
 // Venus: date ranges (days of the year, inclusive) and their schemes.
 constexpr std::array<CorrectionRange, 9> kVenusRanges = {{
-    {1, 40, 1},
-    {41, 89, 2},
-    {90, 97, 3},
-    {98, 112, 4},
-    {113, 180, 5},
-    {181, 207, 4},
-    {208, 216, 3},
-    {217, 263, 2},
-    {264, 367, 1},
+    {1, 41, 1},
+    {42, 90, 2},
+    {91, 109, 3},
+    {110, 120, 4},
+    {121, 180, 5},
+    {181, 196, 4},
+    {197, 215, 3},
+    {216, 262, 2},
+    {263, 367, 1},
 }};
 
 // Mars: date ranges (days of the year, inclusive) and their schemes.

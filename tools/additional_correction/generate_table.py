@@ -26,8 +26,7 @@ The table is for twilight, when the planets are observed: the Sun is taken on th
 so that with the elongation E the spherical triangle zenith-planet-Sun gives
 -cos(theta) = sin H cos E / (cos H sin E) (for E < 90 the lit limb turns from sideways at
 H = 0 to straight down at H = E; altitudes that twilight cannot reach keep the limit of
-+-1).  Each day is
-computed at 12 h UT and every whole altitude 0..90, and rounded to 0.1'.
++-1).  Each day is computed at 12 h UT and every whole altitude 0..90, and rounded to 0.1'.
 
 The values are laid out in the table's fixed shape: five altitude schemes, scheme s giving
 s tenths of a minute at the horizon and falling by a tenth wherever s * 0.1' * cos H passes
@@ -35,8 +34,10 @@ a half tenth (so c1..c5 are 0.1'..0.5' and the bounds b1..b21 are the altitudes 
 cosine steps fall); Venus has nine date ranges with schemes 1 2 3 4 5 4 3 2 1, the first
 from day 1, the fifth ending on day 180; Mars six ranges with schemes 1 2 3 4 3 2 from day
 0.  The range bounds are chosen by dynamic programming to minimise the squared difference
-between the table and the computed values over every day and whole altitude; a range may
-come out empty (first day after last day) when the year's values never call for its scheme.
+between the table and the computed values over every day and every whole altitude that
+twilight allows (H <= E, the altitude 0 always; higher altitudes keep the scheme's values,
+as daylight sights are to be corrected from their own geometry); a range may come out
+empty (first day after last day) when the year's values never call for its scheme.
 """
 from __future__ import annotations
 
@@ -102,25 +103,28 @@ def planet_geometry(de, body: str, days: np.ndarray):
     return p, k, np.degrees(elongation)
 
 
-def computed_tenths(de, body: str) -> np.ndarray:
-    """Correction in tenths of a minute, rounded, for days 0..LAST_DAY x altitudes 0..90."""
+def computed_tenths(de, body: str) -> tuple[np.ndarray, np.ndarray]:
+    """Correction in tenths of a minute, rounded, for days 0..LAST_DAY x altitudes 0..90,
+    and the mask of the altitudes that the planet can have in twilight (H <= E)."""
     days = np.arange(0, LAST_DAY + 1) + 0.5
     p, k, e = planet_geometry(de, body, days)
     h = np.radians(ALTITUDES)[None, :]
     e = np.radians(e)[:, None]
     lit_down = np.clip(np.sin(h) * np.cos(e) / (np.cos(h) * np.sin(e)), -1.0, 1.0)
     minutes = p[:, None] * np.cos(h) + k[:, None] * lit_down
-    return np.floor(minutes * 10.0 + 0.5)
+    return np.floor(minutes * 10.0 + 0.5), (h <= np.maximum(e, np.radians(1.0)))
 
 
-def fit_ranges(truth: np.ndarray, shape, first_day: int, fixed_end=None):
+def fit_ranges(truth: np.ndarray, reachable: np.ndarray, shape, first_day: int,
+               fixed_end=None):
     """Date ranges for the schemes of shape, in order, covering first_day..LAST_DAY.
 
     fixed_end is (range index, last day) when one range must end on a given day.  Ranges may
     be empty.  Returns [(first, last, scheme)] and the total squared error.
     """
     days = list(range(first_day, LAST_DAY + 1))
-    cost = {s: ((truth[days] - scheme_values(s)[None, :]) ** 2).sum(axis=1) for s in set(shape)}
+    cost = {s: (reachable[days] * (truth[days] - scheme_values(s)[None, :]) ** 2).sum(axis=1)
+            for s in set(shape)}
     prefix = {s: np.concatenate([[0.0], np.cumsum(c)]) for s, c in cost.items()}
     n, m = len(days), len(shape)
     best = np.full((m + 1, n + 1), np.inf)
@@ -143,12 +147,14 @@ def fit_ranges(truth: np.ndarray, shape, first_day: int, fixed_end=None):
     return ranges, best[m, n]
 
 
-def table_error(truth, ranges):
-    """Largest and RMS difference (tenths) between the laid-out table and the computed values."""
+def table_error(truth, reachable, ranges):
+    """Largest and RMS difference (tenths) between the laid-out table and the computed values,
+    over the altitudes that twilight can reach."""
     diffs = []
     for first, last, scheme in ranges:
         if last >= first:
-            diffs.append(truth[first:last + 1] - scheme_values(scheme)[None, :])
+            d = truth[first:last + 1] - scheme_values(scheme)[None, :]
+            diffs.append(d[reachable[first:last + 1]])
     d = np.concatenate(diffs)
     return float(np.abs(d).max()), float(np.sqrt((d ** 2).mean()))
 
@@ -274,17 +280,18 @@ constexpr int kSchemeSizes[5] = {1, 2, 3, 4, 5};
 
 def main() -> int:
     de = src.De405(*DE405_YEAR)
-    venus_truth = computed_tenths(de, "venus")
-    mars_truth = computed_tenths(de, "mars")
-    venus, venus_cost = fit_ranges(venus_truth, VENUS_SHAPE, VENUS_FIRST,
-                                   fixed_end=(4, VENUS_FIFTH_END))
-    mars, mars_cost = fit_ranges(mars_truth, MARS_SHAPE, MARS_FIRST)
+    venus_truth, venus_reach = computed_tenths(de, "venus")
+    mars_truth, mars_reach = computed_tenths(de, "mars")
+    venus, _ = fit_ranges(venus_truth, venus_reach, VENUS_SHAPE, VENUS_FIRST,
+                          fixed_end=(4, VENUS_FIFTH_END))
+    mars, _ = fit_ranges(mars_truth, mars_reach, MARS_SHAPE, MARS_FIRST)
     # An empty range is written just past the year so that its bounds read as empty.
     mars = [(f, l, s) if l >= f else (LAST_DAY + 1, LAST_DAY, s) for f, l, s in mars]
     venus = [(f, l, s) if l >= f else (LAST_DAY + 1, LAST_DAY, s) for f, l, s in venus]
     if "--report" in sys.argv:
-        for name, truth, ranges in (("Venus", venus_truth, venus), ("Mars", mars_truth, mars)):
-            worst, rms = table_error(truth, ranges)
+        for name, truth, reach, ranges in (("Venus", venus_truth, venus_reach, venus),
+                                           ("Mars", mars_truth, mars_reach, mars)):
+            worst, rms = table_error(truth, reach, ranges)
             print(f"{name}: ranges {ranges}")
             print(f"  table - computed: max {worst / 10:.1f}', rms {rms / 10:.3f}'")
             print(f"  computed at 0 deg: min {truth[:, 0].min() / 10:.1f}' "

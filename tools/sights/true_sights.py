@@ -88,7 +88,7 @@ def altitude_azimuth(lat: float, dec: float, t: float):
 
 def additional_minutes(body: str, day_of_year: int, ha: float) -> float:
     """The twilight additional correction of Venus or Mars, rounded to 0.1'."""
-    tenths = table.computed_tenths(src.De405(*table.DE405_YEAR), BODY[body])
+    tenths, _ = table.computed_tenths(src.De405(*table.DE405_YEAR), BODY[body])
     return tenths[day_of_year, int(round(ha))] / 10.0
 
 
