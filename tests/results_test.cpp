@@ -1,0 +1,130 @@
+// Key-script tests of the result screen and the result prompt.
+#include <gtest/gtest.h>
+
+#include "main/program.h"
+#include "main/texts.h"
+#include "sight/results.h"
+#include "tests/harness.h"
+
+using harness::Enters;
+using harness::KeepForm;
+using harness::Line;
+using harness::Session;
+
+namespace {
+
+// A Sun sight under universal time: 15 August 2028 13:00 UT at 40 N 20 W.
+std::string SunSight(std::string_view method = "") {
+  return Line(method) + Line("sun") + Line("4000") + "n" + Line("2000") + "w" + Line("1508") +
+         Line("130000") + "u" + Enters(2) + Line("6330") + Line("");
+}
+
+const std::string kCompute = Line("go");
+
+}  // namespace
+
+TEST(Results, DefaultStarSightGolden) {
+  Session run(KeepForm() + kCompute);
+  EXPECT_TRUE(run.Go());
+  EXPECT_EQ(harness::CompareGolden(run, "result_star"), "");
+  EXPECT_EQ(run.Text(12, 5, 3), "SHA");
+  EXPECT_EQ(run.Text(14, 31, 1), " ") << "a star shows no change of declination";
+  EXPECT_EQ(run.CursorRow(), 23);
+  EXPECT_EQ(run.CursorColumn(), 35);
+}
+
+TEST(Results, SunSightUnderUniversalTimeGolden) {
+  Session run(SunSight() + kCompute);
+  EXPECT_TRUE(run.Go());
+  EXPECT_EQ(harness::CompareGolden(run, "result_sun"), "");
+  for (int row : {7, 8, 10}) EXPECT_EQ(run.Text(row, 5, 20), std::string(20, ' ')) << row;
+  EXPECT_EQ(run.Text(13, 5, 4), "GHAh");
+  EXPECT_EQ(run.Text(12, 59, 10), std::string(10, ' ')) << "a Sun sight shows only the total";
+  EXPECT_EQ(run.Text(14, 59, 4), "Corr");
+}
+
+TEST(Results, BelowTheHorizonBlinksWithItsMark) {
+  // Canopus never rises at 46 N.
+  Session run(Enters(1) + Line("can") + Enters(11) + kCompute);
+  run.Go();
+  EXPECT_LT(run.s().computedAltitude, 0);
+  EXPECT_EQ(run.Text(19, 22, 2), texts::kBelowHorizonMark);
+  EXPECT_EQ(run.Text(19, 10, 1), texts::kNegativeMarker);
+  EXPECT_TRUE(run.Attr(19, 5) & 0x80);
+  EXPECT_FALSE(run.Attr(20, 5) & 0x80);
+}
+
+TEST(Results, ConciseMethodWithholdsTheDirectResults) {
+  Session run(SunSight("c") + kCompute + Line("x"));
+  run.Go();
+  for (int row : {19, 20, 21}) EXPECT_EQ(run.Text(row, 5, 20), std::string(20, ' ')) << row;
+  EXPECT_EQ(run.Text(17, 5, 2), texts::kConciseNote);
+  EXPECT_EQ(run.s().pageThreeMode, 1) << "only an empty line leads on";
+  EXPECT_EQ(run.CursorColumn(), 38);
+  Session on(SunSight("c") + kCompute + Line(""));
+  on.Go();
+  EXPECT_EQ(on.s().pageThreeMode, 0);
+  EXPECT_EQ(on.CursorColumn(), 35);
+}
+
+TEST(ResultPrompt, WordsAndTheirPlaces) {
+  struct Case { std::string word; int row, column; } cases[] = {
+      {"", 2, 12},      // Enter: a new sight from the method field
+      {"n", 2, 12},     // the new-sight word, in lower case
+      {"e", 2, 12},     // edit: the form again, values kept
+      {"rd", 23, 35},   // redraw: form and results again, straight back to the prompt
+      {"zz", 23, 35},   // unknown: error cue, prompt again
+  };
+  for (const auto& c : cases) {
+    Session run(KeepForm() + kCompute + Line(c.word));
+    run.Go();
+    EXPECT_EQ(run.CursorRow(), c.row) << c.word;
+    EXPECT_EQ(run.CursorColumn(), c.column) << c.word;
+    EXPECT_EQ(run.s().bodyName, kDefaultBody) << c.word;
+  }
+  Session unknown(KeepForm() + kCompute + Line("zz"));
+  unknown.Go();
+  EXPECT_EQ(unknown.ErrorCues(), 1);
+  Session redraw(KeepForm() + kCompute + Line("rd"));
+  redraw.Go();
+  EXPECT_EQ(redraw.Text(12, 5, 3), "SHA") << "the results are shown again";
+  Session quit(KeepForm() + kCompute + Line("QUIT"));
+  EXPECT_FALSE(quit.Go());
+}
+
+TEST(ResultPrompt, TheNextFormKeepsTheValuesJustUsed) {
+  Session run(SunSight() + kCompute + Line(""));
+  run.Go();
+  EXPECT_EQ(run.Text(2, 39, 6), "SUN LL");
+  EXPECT_EQ(run.Text(4, 12, 5), "15/08");
+  EXPECT_EQ(run.s().sha, 0) << "a new sight clears the SHA";
+}
+
+TEST(ResultPrompt, ExtendedBlockAndPrinterLog) {
+  Session run(KeepForm() + kCompute + Line("pr") + Line("ext") + Line("rd") + Line("rd"));
+  run.Go();
+  EXPECT_EQ(run.Text(17, 36, 10), texts::kExtendedTitle);
+  EXPECT_EQ(run.Text(18, 28, 10), std::string(10, ' ')) << "a star has no SHA line here";
+  const auto& lines = run.con->PrinterLines();
+  ASSERT_EQ(lines.size(), 4u);  // three log lines, an empty one after the second
+  EXPECT_EQ(lines[0].substr(0, 4), "VEGA");
+  EXPECT_EQ(lines[2], "");
+  // After the almanac-year word the empty line follows the first log line.
+  Session year(KeepForm() + Line("y") + kCompute + Line("pr") + Line("ext"));
+  year.Go();
+  ASSERT_EQ(year.con->PrinterLines().size(), 2u);
+  EXPECT_EQ(year.con->PrinterLines()[1], "");
+}
+
+TEST(ResultPrompt, APrinterThatCannotBeWrittenGivesANotice) {
+  // Run to the result prompt, then go on by hand with a printer that refuses lines.
+  Session failing(KeepForm() + kCompute + Line("pr"));
+  failing.Go();
+  failing.con->SetPrinterFails(true);
+  failing.con->AddKeys(Line("ext"));
+  try {
+    ResultPrompt(*failing.program, false);
+  } catch (const console::ScriptEnded&) {
+  }
+  EXPECT_EQ(failing.Text(24, 3, 7), "Printer");
+}
