@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/terminal_console.h"
+#include "entry/body_names.h"
 #include "main/program.h"
 #include "main/texts.h"
 
@@ -78,7 +79,10 @@ bool ParseOptions(int argc, char** argv, console::TerminalOptions& options, bool
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "almanac") == 0) {
 #ifdef CELNAV_HAS_ALMANAC
-    return ephemeris::RunAlmanacCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    // Body names on the command line are recognised as in the form's body field.
+    const auto resolve = [](std::string_view name) { return std::string(CanonicalBodyName(name)); };
+    return ephemeris::RunAlmanacCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                                        std::cerr, resolve);
 #else
     std::fprintf(stderr, "celnav: the almanac command is not built in\n");
     return 2;
