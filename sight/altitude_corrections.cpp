@@ -29,7 +29,7 @@ double DistanceInMiles(int unit, double distance) {
 // Returns: the dip, degrees, positive (the caller subtracts it).
 // Notes:
 //  1. Bowditch, American Practical Navigator, dip of the sea short of the horizon.
-//  2. The distance entry keeps d at 0.054 nautical miles (1 cable) or more, so the quotient is
+//  2. The distance entry keeps d at 0.054 nautical miles (0.1 km) or more, so the quotient is
 //     finite; with h = 0 only the curvature term is left.
 double DipShortOfHorizon(double h, double d) {
   const double curvature = d >= 1.0 ? kCurvatureFar : kCurvatureNear;
