@@ -14,7 +14,7 @@ constexpr std::array kAll = {
 
 // Recorded value of ComputeTextChecksum(). A deliberate change of a text needs a new value
 // here; the unit test prints the one to record.
-const std::uint64_t kRecordedTextChecksum = 0x5965414974BF945EULL;
+const std::uint64_t kRecordedTextChecksum = 0xDA9FB74DF56EEB9EULL;
 
 std::span<const std::string_view> AllTexts() { return kAll; }
 

@@ -38,9 +38,12 @@ void ShowDistance(Program& p) {
   s.showOneField = 1;
   ShowEyeHeightBlock(p);
   s.showOneField = oneField;
+  // The number stands where its entry is typed: column 68 for cables, 71 for the others.
+  std::string number = console::Format(texts::kDistanceNumberFormat, s.horizonDistance);
+  if (s.distanceUnit != 3) number = std::string(texts::kDistanceIndent) + number;
   p.con.Locate(3, 56, false);
   p.con.PrintLine(console::Format(texts::kDistanceFormat, std::string(texts::kDistanceLabel).c_str(),
-                                  s.horizonDistance, std::string(UnitText(s.distanceUnit)).c_str()));
+                                  number.c_str(), std::string(UnitText(s.distanceUnit)).c_str()));
 }
 
 // Reads the shore-line distance in the current unit.
