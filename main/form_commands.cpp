@@ -1,7 +1,6 @@
 #include "main/form_commands.h"
 
 #include <array>
-#include <cctype>
 
 #include "entry/time_reduction.h"
 #include "main/form_screen.h"
@@ -49,11 +48,6 @@ constexpr std::array<Word, 35> kFormWords = {{
     {texts::kTimeHelpWord, Command::HelpTime},
 }};
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // A distance-unit word: the unit, its display, then the sextant group (which opens the entry).
 Place SetDistanceUnit(Program& p, int unit, bool withNote) {
   p.s.distanceUnit = static_cast<Flag>(unit);
@@ -61,19 +55,6 @@ Place SetDistanceUnit(Program& p, int unit, bool withNote) {
   ClearRow7Field(p);
   if (withNote) ShowDistanceNote(p);
   return Place::EntrySextantGroup;
-}
-
-// Shows a blinking notice for kNoticeSeconds, measured on the clock, then wipes it.
-void ShowNotice(Program& p, int row, int column) {
-  State& s = p.s;
-  p.con.SetColour(31, 0);
-  p.con.PrintAt(row, column, texts::kNoticeText);
-  s.pauseStart = p.con.Clock();
-  while (p.con.Clock() <= s.pauseStart + kNoticeSeconds) {
-    p.con.Wait(s.pauseStart + kNoticeSeconds - p.con.Clock() + 0.01);
-  }
-  p.con.Blank(row, column, 18);
-  p.con.SetColour(7, 0);
 }
 
 // The almanac-year word: the year back to the almanac year, the time reduced again, and the
@@ -177,7 +158,7 @@ Place FormPrompt(Program& p, bool full) {
     con.SetColour(7, 0);
     con.Locate(7, 46, true);
     CuePrompt(p);
-    s.commandText = Upper(con.ReadLine(8));
+    s.commandText = UpperCase(con.ReadLine(8));
     con.ShowCursor(false);
     con.Blank(10, 33, 18);
     if (!s.commandText.empty()) break;

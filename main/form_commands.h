@@ -3,9 +3,6 @@
 
 #include "main/state.h"
 
-// Seconds the notice stays on the screen.
-inline constexpr double kNoticeSeconds = 3.0;
-
 // The prompt; full also shows the distance note and the help line first.
 Place FormPrompt(Program& p, bool full);
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "console/format.h"
 #include "entry/body_names.h"
@@ -33,6 +34,27 @@ void ShowAlone(Program& p, void (*show)(Program&)) {
   p.s.showOneField = 1;
   show(p);
   p.s.showOneField = 0;
+}
+
+// Reads a numeric field until its entry is accepted: the clear text sets the value to 0, an
+// entry outside [low, high] plays the error cue and is read again, and 0 (or an empty entry)
+// keeps the value.
+void ReadNumber(Program& p, int row, int column, int width, int kind, double& value, double low,
+                double high) {
+  for (;;) {
+    ReadField(p, row, column, width, kind);
+    if (IsClear(p)) {
+      value = 0;
+      return;
+    }
+    const double v = EntryValue(p);
+    if (v > high || v < low) {
+      CueError(p);
+      continue;
+    }
+    if (v != 0) value = v;
+    return;
+  }
 }
 
 enum class KeyAnswer { Escape, Kept, Taken };
@@ -171,17 +193,7 @@ void EnterTimeGroup(Program& p) {
   State& s = p.s;
   EnterDate(p);
   for (;;) {
-    ReadField(p, 5, 12, 8, 2);
-    if (IsClear(p)) {
-      s.packedWatchTime = 0;
-    } else {
-      const double v = EntryValue(p);
-      if (v > kTimeMax || v < 0) {
-        CueError(p);
-        continue;
-      }
-      if (v != 0) s.packedWatchTime = v;
-    }
+    ReadNumber(p, 5, 12, 8, 2, s.packedWatchTime, 0, kTimeMax);
     s.watchTime = PackedTimeToHours(s.packedWatchTime);
     ShowAlone(p, ShowTimeField);
     const auto answer = ReadAnswerKey(
@@ -190,20 +202,7 @@ void EnterTimeGroup(Program& p) {
     ShowAlone(p, ShowTimeField);
     break;
   }
-  for (;;) {
-    ReadField(p, 6, 17, 3, 5);
-    if (IsClear(p)) {
-      s.watchCorrection = 0;
-    } else {
-      const double v = EntryValue(p);
-      if (v > 60 || v < kCorrMin) {
-        CueError(p);
-        continue;
-      }
-      if (v != 0) s.watchCorrection = v;
-    }
-    break;
-  }
+  ReadNumber(p, 6, 17, 3, 5, s.watchCorrection, kCorrMin, 60);
   s.watchCorrectionHours = PackedTimeToHours(s.watchCorrection);
   ShowAlone(p, ShowWatchCorrectionField);
 }
@@ -214,17 +213,7 @@ void EnterTimeGroup(Program& p) {
 void EnterEyeHeight(Program& p) {
   State& s = p.s;
   for (;;) {
-    ReadField(p, 4, 70, 5, 4);
-    if (IsClear(p)) {
-      s.eyeHeight = 0;
-    } else {
-      const double v = EntryValue(p);
-      if (v < 0) {
-        CueError(p);
-        continue;
-      }
-      if (v != 0) s.eyeHeight = v;
-    }
+    ReadNumber(p, 4, 70, 5, 4, s.eyeHeight, 0, std::numeric_limits<double>::max());
     ShowAlone(p, ShowEyeHeightBlock);
     CheckEyeHeightForDistance(p);
     if (s.eyeHeightRefused == 0) return;
@@ -253,20 +242,7 @@ void EnterAltitudeAndIndex(Program& p) {
     break;
   }
   ShowAlone(p, ShowSextantAltitudeField);
-  for (;;) {
-    ReadField(p, 6, 69, 5, 5);
-    if (IsClear(p)) {
-      s.packedIndexCorrection = 0;
-    } else {
-      const double v = EntryValue(p);
-      if (v > kIcMax || v < kIcMin) {
-        CueError(p);
-        continue;
-      }
-      if (v != 0) s.packedIndexCorrection = v;
-    }
-    break;
-  }
+  ReadNumber(p, 6, 69, 5, 5, s.packedIndexCorrection, kIcMin, kIcMax);
   s.indexCorrection = PackedAngleToDegrees(s.packedIndexCorrection);
   ShowAlone(p, ShowIndexCorrectionField);
 }

@@ -1,5 +1,6 @@
 #include "sight/cues.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "main/texts.h"
@@ -27,6 +28,24 @@ void CueError(Program& p) {
   p.con.Tone(1000, kD1);
   p.con.Tone(1500, kD4);
   p.con.Tone(500, kD1);
+}
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Shows the notice text blinking for kNoticeSeconds, measured on the clock, then wipes it.
+void ShowNotice(Program& p, int row, int column) {
+  State& s = p.s;
+  p.con.SetColour(31, 0);
+  p.con.PrintAt(row, column, texts::kNoticeText);
+  s.pauseStart = p.con.Clock();
+  while (p.con.Clock() <= s.pauseStart + kNoticeSeconds) {
+    p.con.Wait(s.pauseStart + kNoticeSeconds - p.con.Clock() + 0.01);
+  }
+  p.con.Blank(row, column, 18);
+  p.con.SetColour(7, 0);
 }
 
 int CentredColumn(int length) {

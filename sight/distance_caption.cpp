@@ -1,6 +1,5 @@
 #include "sight/distance_caption.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "console/format.h"
@@ -17,11 +16,6 @@ std::string_view UnitText(int unit) {
     case 3: return texts::kUnitCables;
     default: return texts::kUnitMiles;
   }
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -110,7 +104,7 @@ void EnterCaption(Program& p) {
     if (s.pageOneShown != 0 || s.pageTwoShown != 0 || s.pageThreeShown != 0) return;
     CueAttention(p);
     con.Locate(2, 22, true);
-    const std::string entry = Upper(con.ReadLine());
+    const std::string entry = UpperCase(con.ReadLine());
     con.ShowCursor(false);
     if (entry.size() > 2) {
       s.captionEraser = std::string(entry.size(), ' ');

@@ -1,5 +1,4 @@
 #include <array>
-#include <cctype>
 
 #include "main/program.h"
 #include "main/screen_save.h"
@@ -48,25 +47,7 @@ constexpr std::array<Word, 43> kResultWords = {{
     {texts::kTimeHelpWord, Command::HelpTime},
 }};
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool PageCurrent(const State& s) { return s.pageOneShown || s.pageTwoShown || s.pageThreeShown; }
-
-// Shows a blinking notice for kNoticeSeconds, measured on the clock, then wipes it.
-void Notice(Program& p) {
-  p.con.SetColour(31, 0);
-  p.con.PrintAt(21, 33, texts::kNoticeText);
-  p.s.pauseStart = p.con.Clock();
-  constexpr double kNoticeSeconds = 3.0;
-  while (p.con.Clock() <= p.s.pauseStart + kNoticeSeconds) {
-    p.con.Wait(p.s.pauseStart + kNoticeSeconds - p.con.Clock() + 0.01);
-  }
-  p.con.Blank(21, 33, 18);
-  p.con.SetColour(7, 0);
-}
 
 Place Dispatch(Program& p, Command command) {
   State& s = p.s;
@@ -146,7 +127,7 @@ Place Dispatch(Program& p, Command command) {
         p.con.SetColour(7, 0);
       }
       return Place::ResultPromptFull;
-    case Command::Notice: Notice(p); return Place::ResultPromptFull;
+    case Command::Notice: ShowNotice(p, 21, 33); return Place::ResultPromptFull;
     // The quit dialog and the help pages come with their own screens.
     case Command::QuitDialog:
     case Command::Help:
@@ -195,7 +176,7 @@ Place ResultPrompt(Program& p, bool full) {
   con.SetColour(7, 0);
   con.Locate(23, 35, true);
   CuePrompt(p);
-  s.commandText = Upper(con.ReadLine(static_cast<int>(texts::kResultPromptB.size())));
+  s.commandText = UpperCase(con.ReadLine(static_cast<int>(texts::kResultPromptB.size())));
   con.ShowCursor(false);
   for (const Word& word : kResultWords) {
     if (s.commandText == word.text) return Dispatch(p, word.command);
