@@ -198,3 +198,29 @@ TEST(FormPrompt, SoundOffSilencesPromptCuesButNotErrors) {
   EXPECT_EQ(prompts, 2);  // the method field and the first prompt, before the word
   EXPECT_EQ(again.ErrorCues(), 1);
 }
+
+TEST(FormPrompt, NoticeStaysForItsPauseThenGoes) {
+  Session run(KeepForm() + Line("v"));
+  run.Go();
+  EXPECT_GE(run.con->Clock(), console::HeadlessConsole::kStartClock + 3.0);
+  EXPECT_EQ(run.Text(10, 33, 16), std::string(16, ' '));
+  EXPECT_EQ(run.CursorRow(), 7);
+}
+
+TEST(FormPrompt, AlmanacYearWordShowsTheStampAndClearsTheLogPhase) {
+  Session run(KeepForm() + Line("y"));
+  run.Go();
+  EXPECT_EQ(run.s().logPhase, 0);
+  EXPECT_EQ(run.Text(4, 18, 4), texts::kAlmanacNotice);
+  EXPECT_EQ(run.Attr(4, 18), console::MakeAttribute(15, 0));
+  EXPECT_EQ(run.Attr(2, 59), console::MakeAttribute(15, 0));
+}
+
+TEST(FormPrompt, RestartBringsBackTheDefaultsButKeepsTheOptions) {
+  Session run(Enters(1) + Line("sirius") + Enters(11) + Line("go") + Line("pr") + Line("ext") + Line("rs"));
+  run.Go();
+  EXPECT_EQ(run.s().bodyName, kDefaultBody);
+  EXPECT_EQ(run.Text(2, 39, 4), kDefaultBody);
+  EXPECT_EQ(run.s().printerLog, 1);
+  EXPECT_EQ(run.s().extendedLines, 1);
+}
