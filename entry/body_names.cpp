@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ephemeris/bodies.h"
 #include "main/texts.h"
 #include "sight/cues.h"
 
@@ -14,8 +15,8 @@ constexpr std::array<BodyRow, 36> kBodyTable = {{
     {"ACH", "ACHERNAR", "ACHERNAR"},
     {"ACR", "ACRUX", "ACRUX"},
     {"SI", "SIRIUS", "SIRIUS"},
-    {"JU", "JUPITER", "JUPITER"},
-    {"JOV", "JOVE", "JUPITER"},
+    {"JU", "JUPITER", ephemeris::kJupiter},
+    {"JOV", "JOVE", ephemeris::kJupiter},
     {"ALT", "ALTAIR", "ALTAIR"},
     {"CAP", "CAPELLA", "CAPELLA"},
     {"AR", "ARCTURUS", "ARCTURUS"},
@@ -27,25 +28,25 @@ constexpr std::array<BodyRow, 36> kBodyTable = {{
     {"DE", "DENEB", "DENEB"},
     {"RIGE", "RIGEL", "RIGEL"},
     {"PE", "PEACOCK", "PEACOCK"},
-    {"MARS", "MARS", "MARS"},
-    {"MOON L", "MOON LL", "MOON LL"},
-    {"MO", "MOON ", "MOON LL"},  // MO, MOO, MOON: the lower limb
-    {"MOON U", "MOON UL", "MOON UL"},
-    {"MOONU", "MOONUL", "MOON UL"},
+    {ephemeris::kMars, ephemeris::kMars, ephemeris::kMars},
+    {"MOON L", ephemeris::kMoonLowerLimb, ephemeris::kMoonLowerLimb},
+    {"MO", "MOON ", ephemeris::kMoonLowerLimb},  // MO, MOO, MOON: the lower limb
+    {"MOON U", ephemeris::kMoonUpperLimb, ephemeris::kMoonUpperLimb},
+    {"MOONU", "MOONUL", ephemeris::kMoonUpperLimb},
     {"AN", "ANTARES", "ANTARES"},
     {texts::kLogOnWord, "PROCYON", "PROCYON"},
     {"PO", "POLLUX", "POLLUX"},
     {"DU", "DUBHE", "DUBHE"},
     {"RIGI", "RIGIL KENTAURUS", "RIGIL KENTAURUS"},
     {"KO", "KOCHAB", "KOCHAB"},
-    {"SA", "SATURN", "SATURN"},
+    {"SA", "SATURN", ephemeris::kSaturn},
     {"SP", "SPICA", "SPICA"},
-    {"SUN", "SUN L", "SUN LL"},  // SUN alone: the lower limb
-    {"SUN LL", "SUN LL", "SUN LL"},
-    {"SUNU", "SUNUL", "SUN UL"},
-    {"SUN UL", "SUN UL", "SUN UL"},
+    {"SUN", "SUN L", ephemeris::kSunLowerLimb},  // SUN alone: the lower limb
+    {ephemeris::kSunLowerLimb, ephemeris::kSunLowerLimb, ephemeris::kSunLowerLimb},
+    {"SUNU", "SUNUL", ephemeris::kSunUpperLimb},
+    {ephemeris::kSunUpperLimb, ephemeris::kSunUpperLimb, ephemeris::kSunUpperLimb},
     {"VEG", "VEGA", "VEGA"},
-    {"VEN", "VENUS", "VENUS"},
+    {"VEN", "VENUS", ephemeris::kVenus},
     // A row beyond the classic 35, so that every star of the almanac has one.
     {"FO", "FOMALHAUT", "FOMALHAUT"},
 }};

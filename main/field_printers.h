@@ -20,7 +20,17 @@ void PrintAngleValues(Program& p);
 void PrintPositionValues(Program& p);
 void PrintTimeValues(Program& p);
 
-// Rounding thresholds matched to the one-decimal minutes of the angle formats.
-inline constexpr double kMinutesCarry = 59.949999999999996;    // Mcarry
-inline constexpr double kMinutesLeadingZero = 9.950000000000001; // Mlz
-inline constexpr double kTimeNudge = 1e-9;                       // dt, hours
+// Thresholds matched to the one-decimal minutes of the angle formats.
+// Notes:
+//  1. Mcarry is the largest double that prints as 59.9 with one decimal (the double nearest
+//     59.95 lies above it and prints as 60.0): minutes above it are carried into the degrees,
+//     so 60.0' is never shown.
+//  2. Mlz is the smallest double above the one nearest 9.95, which prints as 9.9: minutes
+//     below it print with one integer digit and take the leading-zero format (09.9'), those
+//     from it up print as two digits (10.0').
+//  3. dt (hours, 3.6 microseconds) is added before a time is split, so that a fraction of an
+//     hour stored a hair below a whole minute does not lose that minute; it is far below the
+//     half second at which the seconds round.
+inline constexpr double kMinutesCarry = 59.949999999999996;       // Mcarry
+inline constexpr double kMinutesLeadingZero = 9.950000000000001;  // Mlz
+inline constexpr double kTimeNudge = 1e-9;                        // dt, hours

@@ -148,8 +148,19 @@ void EnterPositionGroup(Program& p) {
 
 bool InsideOpen(double v, double low, double high) { return v > low && v < high; }
 
+// Whether the day of a date number over 100 exists in its month (30 September and
+// 30 November are the last days of theirs); 0 (an empty entry) passes.
+bool DayInMonth(double q) {
+  const double day = std::round(q);
+  const double month = std::round(100.0 * (q - std::trunc(q)));
+  return !((month == 9 || month == 11) && day > 30);
+}
+
 // The date: a year entry only confirms the almanac year; a date outside July to December is
 // refused with the blinking mark.
+// Notes:
+//  1. A day that the month does not have (31 September, 31 November) is refused like a
+//     month outside the tables, rather than read as the first of the next month.
 void EnterDate(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
@@ -174,7 +185,8 @@ void EnterDate(Program& p) {
     }
     const double q = v / 100.0;
     const double f = q - std::trunc(q);
-    if (v > kDateMax || (v < kDateMin && v != 0) || f > kMonthMax || (f < kMonthMin && v != 0)) {
+    if (v > kDateMax || (v < kDateMin && v != 0) || f > kMonthMax || (f < kMonthMin && v != 0) ||
+        !DayInMonth(q)) {
       ShowEntryWarning(p);
       p.con.SetColour(7, 0);
       CueError(p);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "console/format.h"
+#include "ephemeris/bodies.h"
 #include "main/field_printers.h"
 #include "main/program.h"
 #include "main/texts.h"
@@ -46,8 +47,10 @@ void ValueAt(Program& p, int row, int column, std::string_view format, std::stri
   p.con.PrintAt(row, column, console::Format(format, S(label).c_str(), value) + S(after));
 }
 
-bool IsVenusOrMars(const std::string& body) { return body == "VENUS" || body == "MARS"; }
-bool IsMoon(const std::string& body) { return body == "MOON LL" || body == "MOON UL"; }
+bool IsVenusOrMars(const std::string& body) { return body == ephemeris::kVenus || body == ephemeris::kMars; }
+bool IsMoon(const std::string& body) {
+  return body == ephemeris::kMoonLowerLimb || body == ephemeris::kMoonUpperLimb;
+}
 
 // The Greenwich day of the month as a calendar shows it: the time reduction may hand on day 0
 // or the day after the month's last (the month is kept for the almanac block).

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "entry/body_names.h"
+#include "ephemeris/bodies.h"
+#include "ephemeris/ephemeris.h"
 #include "main/program.h"
 #include "main/texts.h"
 
@@ -36,4 +38,11 @@ TEST(BodyNames, EveryCanonicalNameMatchesItsOwnRowAndTheTableKeepsItsFixedTexts)
   EXPECT_EQ(names.size(), 6u + 2u + 23u);  // Sun x2, Moon x2, 4 planets, 23 stars
   EXPECT_EQ(BodyTable()[22].low, texts::kLogOnWord);
   EXPECT_EQ(BodyTable()[33].canonical, kDefaultBody);
+}
+
+TEST(BodyNames, EveryServedBodyHasARowAndEveryRowNamesAServedBody) {
+  for (std::string_view body : ephemeris::kBodyNames) {
+    EXPECT_EQ(CanonicalBodyName(body), body) << body;
+  }
+  for (const BodyRow& row : BodyTable()) EXPECT_TRUE(ephemeris::IsServedBody(row.canonical)) << row.canonical;
 }

@@ -90,6 +90,7 @@ TEST(Form, DateEntries) {
   struct Case { std::string keys; double day, month; int errors; bool mark; } cases[] = {
       {Line("2412"), 24, 12, 0, false},
       {Line("2413") + Line("2400") + Line("507"), 5, 7, 2, true},
+      {Line("3109") + Line("3111") + Line("3009"), 30, 9, 2, true},  // days the month lacks
       {Line("--") + Line(""), 15, 12, 1, false},
       {Line("28") + Line("2028") + Line("1008"), 10, 8, 0, false},  // years, then a date
   };
