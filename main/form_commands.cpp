@@ -77,18 +77,14 @@ Place Dispatch(Program& p, Command command) {
   switch (command) {
     case Command::Flag: return Place::FormPromptShort;
     case Command::HorizonOn:
-      s.artificialHorizon = 1;
-      s.savedEyeHeight = s.eyeHeight;
-      s.eyeHeight = 0;
-      s.distanceUnit = 0;
+      ArtificialHorizonOn(p);
       ClearRow7Field(p);
       s.showOneField = 1;
       ShowEyeHeightBlock(p);
       s.showOneField = 0;
       return Place::EntrySextantAltitude;
     case Command::HorizonOff:
-      s.artificialHorizon = 0;
-      s.eyeHeight = s.savedEyeHeight;
+      ArtificialHorizonOff(p);
       ClearRow7Field(p);
       s.showOneField = 1;
       ShowEyeHeightBlock(p);

@@ -20,6 +20,26 @@ std::string_view UnitText(int unit) {
 
 }  // namespace
 
+// Notes:
+//  1. The height of eye is put aside only when the artificial horizon was off, so that the
+//     word given twice does not put aside the 0 it left; and it is brought back only when one
+//     was put aside, so that the off word alone does not wipe the height.
+void ArtificialHorizonOn(Program& p) {
+  State& s = p.s;
+  if (s.artificialHorizon == 0) {
+    s.savedEyeHeight = s.eyeHeight;
+    s.eyeHeight = 0;
+  }
+  s.artificialHorizon = 1;
+  s.distanceUnit = 0;
+}
+
+void ArtificialHorizonOff(Program& p) {
+  State& s = p.s;
+  if (s.artificialHorizon == 1 && s.savedEyeHeight != 0) s.eyeHeight = s.savedEyeHeight;
+  s.artificialHorizon = 0;
+}
+
 // Shows the shore-line distance on row 3 (from column 56) with its unit.
 // Notes:
 //  1. A shore-line distance and an artificial horizon exclude each other: the artificial

@@ -9,6 +9,11 @@ inline constexpr double kDistanceMin3 = 1.0, kDistanceMax3 = 50.0;
 // Heights of eye allowed while a shore-line distance is in force, metres.
 inline constexpr double kEyeHeightMin = 1.0, kEyeHeightMax = 60.0;
 
+// The artificial horizon on (the height of eye is kept aside and the shore-line distance
+// ends) or off (the height of eye kept aside comes back).
+void ArtificialHorizonOn(Program& p);
+void ArtificialHorizonOff(Program& p);
+
 void ShowDistance(Program& p);
 void EnterDistance(Program& p);
 void ShowDistanceNote(Program& p);

@@ -54,16 +54,8 @@ Place Dispatch(Program& p, Command command) {
   switch (command) {
     case Command::Flag: return Place::ResultPromptShort;
     case Command::HideHelp: ClearMessageLines(p); return Place::ResultPromptShort;
-    case Command::HorizonOn:
-      s.artificialHorizon = 1;
-      s.distanceUnit = 0;
-      s.savedEyeHeight = s.eyeHeight;
-      s.eyeHeight = 0;
-      return Place::ResultPromptShort;
-    case Command::HorizonOff:
-      s.artificialHorizon = 0;
-      s.eyeHeight = s.savedEyeHeight;
-      return Place::ResultPromptShort;
+    case Command::HorizonOn: ArtificialHorizonOn(p); return Place::ResultPromptShort;
+    case Command::HorizonOff: ArtificialHorizonOff(p); return Place::ResultPromptShort;
     case Command::Edit: return Place::FormTop;
     case Command::Quit: p.con.Clear(); return Place::End;
     case Command::Restart: ClearSightValues(p); return Place::StartUp;

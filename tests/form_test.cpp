@@ -225,3 +225,14 @@ TEST(FormPrompt, RestartBringsBackTheDefaultsButKeepsTheOptions) {
   EXPECT_EQ(run.s().printerLog, 1);
   EXPECT_EQ(run.s().extendedLines, 1);
 }
+
+TEST(FormPrompt, ArtificialHorizonWordsNeverLoseTheHeightOfEye) {
+  // On twice, then off: the height comes back. Off alone: the height stays.
+  Session twice(KeepForm() + Line("ah") + Enters(2) + Line("ah") + Enters(2) + Line("ahof") + Enters(3));
+  twice.Go();
+  EXPECT_EQ(twice.s().eyeHeight, 10);
+  EXPECT_EQ(twice.CursorRow(), 7);
+  Session off(KeepForm() + Line("ahof") + Enters(3));
+  off.Go();
+  EXPECT_EQ(off.s().eyeHeight, 10);
+}
