@@ -55,6 +55,7 @@ constexpr std::array<BodyRow, 36> kBodyTable = {{
 
 std::span<const BodyRow> BodyTable() { return kBodyTable; }
 
+// The first row whose range holds the entry names the body.
 std::string_view CanonicalBodyName(std::string_view entry) {
   for (const BodyRow& row : kBodyTable) {
     if (entry >= row.low && entry <= row.high) return row.canonical;

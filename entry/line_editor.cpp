@@ -6,6 +6,7 @@
 #include "main/texts.h"
 #include "sight/cues.h"
 
+// The characters a field of the given entry kind admits (upper case; empty for no kind).
 std::string_view KindCharacters(int kind) {
   static constexpr std::array<std::string_view, 7> kSets = {
       texts::kCharsKind0, texts::kCharsKind1, texts::kCharsKind2, texts::kCharsKind3,

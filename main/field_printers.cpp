@@ -107,6 +107,7 @@ void PrintAngleField(Program& p) {
   PrintAngleValues(p);
 }
 
+// Second entry of the angle printer: the values already in wholeDegrees and arcMinutes.
 void PrintAngleValues(Program& p) {
   PrintSplitAngle(p, texts::kAngleFormatA, texts::kAngleFormatALeadingZero);
 }
@@ -117,6 +118,7 @@ void PrintPositionField(Program& p) {
   PrintPositionValues(p);
 }
 
+// Second entry of the position printer: the values already split.
 void PrintPositionValues(Program& p) {
   PrintSplitAngle(p, texts::kAngleFormatB, texts::kAngleFormatBLeadingZero);
 }
@@ -128,6 +130,7 @@ void PrintTimeField(Program& p) {
   PrintTimeValues(p);
 }
 
+// Second entry of the time printer: timeHours, timeMinutes and timeSeconds as they stand.
 void PrintTimeValues(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;

@@ -72,6 +72,7 @@ void ConfirmAlmanacYear(Program& p) {
   p.con.SetColour(7, 0);
 }
 
+// The effect of one command word on the form, and where the program goes next.
 Place Dispatch(Program& p, Command command) {
   State& s = p.s;
   switch (command) {

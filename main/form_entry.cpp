@@ -272,6 +272,10 @@ void EnterSextantGroup(Program& p, Place from) {
 
 }  // namespace
 
+// Field entry from a group's start (or the height of eye, or the sextant altitude) to the end
+// of the form, or of the group that groupEdit names (2: position group, 1: time group).
+// Notes:
+//  1. The entry always ends with the time reduction, so the prompt works with the new times.
 Place RunFieldEntry(Program& p, Place from) {
   State& s = p.s;
   const auto groups = [&]() {

@@ -79,12 +79,14 @@ void ShowFormFields(Program& p) {
   ShowIndexCorrectionField(p);
 }
 
+// The method at (2, 8): the method label, then the method text at (2, 12).
 void ShowMethodField(Program& p) {
   p.con.Locate(2, 8, false);
   p.con.PrintLine(console::Format(texts::kMethodFormat, std::string(texts::kMethodLabel).c_str(),
                                   p.s.methodText.c_str()));
 }
 
+// The body at (2, 31): the body label, then the name at (2, 39).
 void ShowBodyField(Program& p) {
   p.con.Locate(2, 31, false);
   p.con.PrintLine(console::Format(texts::kBodyFormat, std::string(texts::kBodyLabel).c_str(),
@@ -107,10 +109,12 @@ void ShowPosition(Program& p, int row, std::string_view label, double value,
 
 }  // namespace
 
+// The latitude at (3, 31), its value from (3, 40) and its letter at (3, 50).
 void ShowLatitudeField(Program& p) {
   ShowPosition(p, 3, texts::kLatitudeLabel, p.s.drLatitude, p.s.latitudeLetter);
 }
 
+// The longitude at (4, 31), its value from (4, 39) and its letter at (4, 50).
 void ShowLongitudeField(Program& p) {
   ShowPosition(p, 4, texts::kLongitudeLabel, p.s.drLongitude, p.s.longitudeLetter);
 }
@@ -130,6 +134,7 @@ void ShowDateField(Program& p) {
   ShowYear(p);
 }
 
+// The year part of the date at (4, 18), always a whole number.
 void ShowYear(Program& p) {
   p.s.year = std::round(p.s.year);
   p.con.Locate(4, 18, false);

@@ -35,6 +35,10 @@ void SetStartupDefaults(Program& p) {
   p.con.SetColour(7, 0);
 }
 
+// Start-up: the defaults, then the integrity check of the stored texts.
+// Notes:
+//  1. Texts that do not match their recorded checksum mean an altered or damaged program:
+//     the screen says so and the program ends with status 3.
 void StartUpSequence(Program& p) {
   SetStartupDefaults(p);
   if (!texts::TextsIntact()) {
@@ -47,6 +51,9 @@ void StartUpSequence(Program& p) {
   }
 }
 
+// Top of the main cycle: the form drawn afresh with every field's current value.
+// Returns: the field entry, or the form's prompt (skipToPrompt), or the result screen
+// without computing again (returnToResults); each flag is cleared when used.
 Place MainCycleTop(Program& p) {
   State& s = p.s;
   s.pageOneShown = s.pageTwoShown = s.pageThreeShown = 0;
@@ -66,6 +73,7 @@ Place MainCycleTop(Program& p) {
   return Place::EntryAll;
 }
 
+// The map of the program: every screen says where to go next, and this loop goes there.
 void RunProgram(Program& p) {
   Place at = Place::StartUp;
   for (;;) {

@@ -71,6 +71,7 @@ double RoundDecimals(double& x, double& n) {
   return Sgn(x) * std::floor(scaled + 0.5 + scaled * 1e-15) / scale;
 }
 
+// The same with the number of places given as a whole number.
 double RoundDecimals(double& x, int n) {
   double places = n;
   return RoundDecimals(x, places);

@@ -30,6 +30,7 @@ void CueError(Program& p) {
   p.con.Tone(500, kD1);
 }
 
+// The text in upper case (ASCII letters only).
 std::string UpperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;

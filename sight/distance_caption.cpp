@@ -10,6 +10,7 @@
 
 namespace {
 
+// The unit name shown after the distance: 1 nautical miles, 2 kilometres, 3 cables.
 std::string_view UnitText(int unit) {
   switch (unit) {
     case 2: return texts::kUnitKilometres;

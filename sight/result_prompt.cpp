@@ -49,6 +49,7 @@ constexpr std::array<Word, 43> kResultWords = {{
 
 bool PageCurrent(const State& s) { return s.pageOneShown || s.pageTwoShown || s.pageThreeShown; }
 
+// The effect of one command word at the result prompt, and where the program goes next.
 Place Dispatch(Program& p, Command command) {
   State& s = p.s;
   switch (command) {

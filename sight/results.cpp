@@ -198,6 +198,7 @@ void PrintLogLine(Program& p) {
 
 }  // namespace
 
+// A new sight must not inherit the last one's SHA or horizontal parallax.
 void ClearSightValues(Program& p) {
   p.s.sha = 0;
   p.s.horizontalParallax = 0;
@@ -224,6 +225,8 @@ Place ShowResults(Program& p) {
   return Place::ResultPromptFull;
 }
 
+// The extended block: SHA of the body (not for a star), GHA of Aries and its LHA from the
+// low-precision part, in the middle column of rows 17 to 20; then the log line when on.
 void ShowExtendedBlock(Program& p) {
   State& s = p.s;
   if (s.plainLayout != 1) {
