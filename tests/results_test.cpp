@@ -128,3 +128,25 @@ TEST(ResultPrompt, APrinterThatCannotBeWrittenGivesANotice) {
   }
   EXPECT_EQ(failing.Text(24, 3, 7), "Printer");
 }
+
+TEST(Results, GreenwichDateIsACalendarDay) {
+  // 1 July, 01:00 zone time at 30 E (zone -2): 23:00 UT on 30 June.
+  Session run(Line("") + Line("sun") + Enters(2) + Line("3000") + "e" + Line("107") +
+              Line("010000") + "s" + Enters(2) + Line("1000") + Line("") + kCompute);
+  run.Go();
+  EXPECT_EQ(run.s().dayOfMonth, 0);
+  EXPECT_EQ(run.s().dayOfYear, 182);
+  EXPECT_EQ(run.Text(10, 12, 2), "30");
+  EXPECT_EQ(run.Text(9, 12, 8), "23:00:00");
+}
+
+TEST(Results, ABodyChangedAfterAStarIsNotShownAsAStar) {
+  // Vega's computation stops at a shore line beyond the horizon, the distance is put right,
+  // then only the position group changes the body to the Sun.
+  Session run(KeepForm() + Line("nm") + Line("4") + Line("1") + Enters(2) + kCompute + Line("1") +
+              Enters(3) + Line("fx") + Line("sun") + Enters(4) + kCompute);
+  run.Go();
+  EXPECT_EQ(run.s().bodyName, "SUN LL");
+  EXPECT_TRUE(run.s().starMarker.empty());
+  EXPECT_EQ(run.Text(13, 5, 4), "GHAh");
+}
