@@ -14,7 +14,7 @@ constexpr std::array kAll = {
 
 // Recorded value of ComputeTextChecksum(). A deliberate change of a text needs a new value
 // here; the unit test prints the one to record.
-const std::uint64_t kRecordedTextChecksum = 0xDA9FB74DF56EEB9EULL;
+const std::uint64_t kRecordedTextChecksum = 0xA99AADD3705F138CULL;
 
 std::span<const std::string_view> AllTexts() { return kAll; }
 
