@@ -80,16 +80,12 @@ Place Dispatch(Program& p, Command command) {
     case Command::HorizonOn:
       ArtificialHorizonOn(p);
       ClearRow7Field(p);
-      s.showOneField = 1;
-      ShowEyeHeightBlock(p);
-      s.showOneField = 0;
+      ShowFieldAlone(p, ShowEyeHeightBlock);
       return Place::EntrySextantAltitude;
     case Command::HorizonOff:
       ArtificialHorizonOff(p);
       ClearRow7Field(p);
-      s.showOneField = 1;
-      ShowEyeHeightBlock(p);
-      s.showOneField = 0;
+      ShowFieldAlone(p, ShowEyeHeightBlock);
       return Place::EntryEyeHeight;
     case Command::MilesFirst: return SetDistanceUnit(p, 1, true);
     case Command::Miles: return SetDistanceUnit(p, 1, false);

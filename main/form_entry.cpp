@@ -29,13 +29,6 @@ void ReadField(Program& p, int row, int column, int width, int kind) {
 bool IsClear(const Program& p) { return p.s.entryText == texts::kClearText; }
 double EntryValue(const Program& p) { return std::atof(p.s.entryText.c_str()); }
 
-// Shows one field again after an accepted entry.
-void ShowAlone(Program& p, void (*show)(Program&)) {
-  p.s.showOneField = 1;
-  show(p);
-  p.s.showOneField = 0;
-}
-
 // Reads a numeric field until its entry is accepted: the clear text sets the value to 0, an
 // entry outside [low, high] plays the error cue and is read again, and 0 (or an empty entry)
 // keeps the value.
@@ -96,7 +89,7 @@ void EnterMethodGroup(Program& p) {
     if (s.methodText == texts::kAssumedPositionText || s.methodText == texts::kConciseTableText) break;
     CueError(p);
   }
-  ShowAlone(p, ShowMethodField);
+  ShowFieldAlone(p, ShowMethodField);
   p.con.Blank(24, 3, 45);
   if (s.captionOn == 1) EnterCaption(p);
 }
@@ -126,10 +119,10 @@ void EnterPosition(Program& p, bool latitude) {
       }
       if (v != 0) value = PackedAngleToDegrees(v);
     }
-    ShowAlone(p, show);
+    ShowFieldAlone(p, show);
     if (ReadAnswerKey(p, row, 50, {positive, negative}, letter) == KeyAnswer::Escape) continue;
     value = std::fabs(value) * (letter == negative ? -1.0 : 1.0);
-    ShowAlone(p, show);
+    ShowFieldAlone(p, show);
     return;
   }
 }
@@ -141,7 +134,7 @@ void EnterPositionGroup(Program& p) {
     ReadField(p, 2, 39, 15, 0);
     if (!s.entryText.empty()) s.bodyName = s.entryText;
   } while (!RecogniseBody(p));
-  ShowAlone(p, ShowBodyField);
+  ShowFieldAlone(p, ShowBodyField);
   EnterPosition(p, true);
   EnterPosition(p, false);
 }
@@ -193,7 +186,7 @@ void EnterDate(Program& p) {
       continue;
     }
     if (v != 0) s.dateNumber = v;
-    ShowAlone(p, ShowDateField);
+    ShowFieldAlone(p, ShowDateField);
     return;
   }
 }
@@ -207,16 +200,16 @@ void EnterTimeGroup(Program& p) {
   for (;;) {
     ReadNumber(p, 5, 12, 8, 2, s.packedWatchTime, 0, kTimeMax);
     s.watchTime = PackedTimeToHours(s.packedWatchTime);
-    ShowAlone(p, ShowTimeField);
+    ShowFieldAlone(p, ShowTimeField);
     const auto answer = ReadAnswerKey(
         p, 5, 23, {texts::kZoneTimeText, texts::kDaylightTimeText, texts::kUniversalTimeText}, s.timeKind);
     if (answer == KeyAnswer::Escape) continue;
-    ShowAlone(p, ShowTimeField);
+    ShowFieldAlone(p, ShowTimeField);
     break;
   }
   ReadNumber(p, 6, 17, 3, 5, s.watchCorrection, kCorrMin, 60);
   s.watchCorrectionHours = PackedTimeToHours(s.watchCorrection);
-  ShowAlone(p, ShowWatchCorrectionField);
+  ShowFieldAlone(p, ShowWatchCorrectionField);
 }
 
 // Height of eye, tested against its range while a shore-line distance is in force.
@@ -226,7 +219,7 @@ void EnterEyeHeight(Program& p) {
   State& s = p.s;
   for (;;) {
     ReadNumber(p, 4, 70, 5, 4, s.eyeHeight, 0, std::numeric_limits<double>::max());
-    ShowAlone(p, ShowEyeHeightBlock);
+    ShowFieldAlone(p, ShowEyeHeightBlock);
     CheckEyeHeightForDistance(p);
     if (s.eyeHeightRefused == 0) return;
     s.eyeHeightRefused = 0;
@@ -253,10 +246,10 @@ void EnterAltitudeAndIndex(Program& p) {
     s.sextantAltitude = PackedAngleToDegrees(v);
     break;
   }
-  ShowAlone(p, ShowSextantAltitudeField);
+  ShowFieldAlone(p, ShowSextantAltitudeField);
   ReadNumber(p, 6, 69, 5, 5, s.packedIndexCorrection, kIcMin, kIcMax);
   s.indexCorrection = PackedAngleToDegrees(s.packedIndexCorrection);
-  ShowAlone(p, ShowIndexCorrectionField);
+  ShowFieldAlone(p, ShowIndexCorrectionField);
 }
 
 // Sextant group from its start, from the height of eye, or from the altitude.

@@ -79,6 +79,13 @@ void ShowFormFields(Program& p) {
   ShowIndexCorrectionField(p);
 }
 
+void ShowFieldAlone(Program& p, void (*show)(Program&)) {
+  const Flag before = p.s.showOneField;
+  p.s.showOneField = 1;
+  show(p);
+  p.s.showOneField = before;
+}
+
 // The method at (2, 8): the method label, then the method text at (2, 12).
 void ShowMethodField(Program& p) {
   p.con.Locate(2, 8, false);

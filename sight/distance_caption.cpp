@@ -49,10 +49,7 @@ void ShowDistance(Program& p) {
   State& s = p.s;
   s.artificialHorizon = 0;
   if (s.savedEyeHeight != 0) s.eyeHeight = s.savedEyeHeight;
-  const Flag oneField = s.showOneField;
-  s.showOneField = 1;
-  ShowEyeHeightBlock(p);
-  s.showOneField = oneField;
+  ShowFieldAlone(p, ShowEyeHeightBlock);
   // The number stands where its entry is typed: column 68 for cables, 71 for the others.
   std::string number = console::Format(texts::kDistanceNumberFormat, s.horizonDistance);
   if (s.distanceUnit != 3) number = std::string(texts::kDistanceIndent) + number;
