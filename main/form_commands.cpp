@@ -1,8 +1,7 @@
 #include "main/form_commands.h"
 
-#include <array>
-
 #include "entry/time_reduction.h"
+#include "main/form_command_words.h"
 #include "main/form_screen.h"
 #include "main/program.h"
 #include "main/screen_save.h"
@@ -12,41 +11,6 @@
 #include "sight/distance_caption.h"
 
 namespace {
-
-enum class Command {
-  Flag, HorizonOn, HorizonOff, MilesFirst, Miles, Kilometres, Cables, DistanceOff, SoundOff,
-  SoundOn, ExtendedOn, ExtendedOff, AlmanacYear, Notice,
-  // Words from here on first clear the note and help lines.
-  NewSight, StoreSight, Fix, Sextant, QuitDialog, CaptionOn, CaptionOff, Restart, Quit, PlainOn,
-  PlainOff, OverlayFix, OverlayRecords, Help, Help2, HelpTime,
-};
-
-struct Word {
-  std::string_view text;
-  Command command;
-};
-
-// The form's command words in the order they are tested.
-constexpr std::array<Word, 35> kFormWords = {{
-    {texts::kFlagOnWord, Command::Flag},          {texts::kFlagOffWord, Command::Flag},
-    {texts::kHorizonOnWord, Command::HorizonOn},  {texts::kHorizonOffWord, Command::HorizonOff},
-    {texts::kMilesWord, Command::MilesFirst},     {texts::kMilesWord2, Command::Miles},
-    {texts::kMilesWord3, Command::Miles},         {texts::kKilometresWord, Command::Kilometres},
-    {texts::kKilometresWord2, Command::Kilometres}, {texts::kCablesWord, Command::Cables},
-    {texts::kCablesWord2, Command::Cables},       {texts::kCablesWord3, Command::Cables},
-    {texts::kDistanceOffWord, Command::DistanceOff}, {texts::kSoundOffWord, Command::SoundOff},
-    {texts::kSoundOnWord, Command::SoundOn},      {texts::kExtendedOnWord, Command::ExtendedOn},
-    {texts::kExtendedOffWord, Command::ExtendedOff}, {texts::kAlmanacYearWord, Command::AlmanacYear},
-    {texts::kNoticeWord, Command::Notice},        {texts::kNewSightWord, Command::NewSight},
-    {texts::kStoreSightWord, Command::StoreSight}, {texts::kFixWord, Command::Fix},
-    {texts::kSextantWord, Command::Sextant},      {texts::kQuitDialogWord, Command::QuitDialog},
-    {texts::kCaptionOnWord, Command::CaptionOn},  {texts::kCaptionOffWord, Command::CaptionOff},
-    {texts::kRestartWord, Command::Restart},      {texts::kQuitWord, Command::Quit},
-    {texts::kPlainOnWord, Command::PlainOn},      {texts::kPlainOffWord, Command::PlainOff},
-    {texts::kOverlayFixWord, Command::OverlayFix}, {texts::kOverlayRecordsWord, Command::OverlayRecords},
-    {texts::kHelpWord, Command::Help},            {texts::kHelpWord2, Command::Help2},
-    {texts::kTimeHelpWord, Command::HelpTime},
-}};
 
 // A distance-unit word: the unit, its display, then the sextant group (which opens the entry).
 Place SetDistanceUnit(Program& p, int unit, bool withNote) {
@@ -73,75 +37,81 @@ void ConfirmAlmanacYear(Program& p) {
 }
 
 // The effect of one command word on the form, and where the program goes next.
-Place Dispatch(Program& p, Command command) {
+Place Dispatch(Program& p, FormEffect command) {
   State& s = p.s;
   switch (command) {
-    case Command::Flag: return Place::FormPromptShort;
-    case Command::HorizonOn:
+    case FormEffect::Flag: return Place::FormPromptShort;
+    case FormEffect::HorizonOn:
       ArtificialHorizonOn(p);
       ClearRow7Field(p);
       ShowFieldAlone(p, ShowEyeHeightBlock);
       return Place::EntrySextantAltitude;
-    case Command::HorizonOff:
+    case FormEffect::HorizonOff:
       ArtificialHorizonOff(p);
       ClearRow7Field(p);
       ShowFieldAlone(p, ShowEyeHeightBlock);
       return Place::EntryEyeHeight;
-    case Command::MilesFirst: return SetDistanceUnit(p, 1, true);
-    case Command::Miles: return SetDistanceUnit(p, 1, false);
-    case Command::Kilometres: return SetDistanceUnit(p, 2, false);
-    case Command::Cables: return SetDistanceUnit(p, 3, false);
-    case Command::DistanceOff:
+    case FormEffect::MilesFirst: return SetDistanceUnit(p, 1, true);
+    case FormEffect::Miles: return SetDistanceUnit(p, 1, false);
+    case FormEffect::Kilometres: return SetDistanceUnit(p, 2, false);
+    case FormEffect::Cables: return SetDistanceUnit(p, 3, false);
+    case FormEffect::DistanceOff:
       p.con.Blank(3, 56, 23);
       p.con.Blank(24, 5, 70);
       s.distanceUnit = 0;
       return Place::FormPromptShort;
-    case Command::SoundOff: s.soundOff = 1; return Place::FormPromptFull;
-    case Command::SoundOn: s.soundOff = 0; return Place::FormPromptFull;
-    case Command::ExtendedOn: s.extendedLines = 1; return Place::FormPromptFull;
-    case Command::ExtendedOff: s.extendedLines = 0; return Place::FormPromptFull;
-    case Command::AlmanacYear: ConfirmAlmanacYear(p); return Place::FormPromptFull;
-    case Command::Notice: ShowNotice(p, 10, 33); return Place::FormPromptFull;
-    case Command::NewSight: ClearRow7Field(p); return Place::EntryAll;
-    case Command::StoreSight: ClearRow7Field(p); s.groupEdit = 1; return Place::EntryTimeGroup;
-    case Command::Fix: ClearRow7Field(p); s.groupEdit = 2; return Place::EntryPositionGroup;
-    case Command::Sextant: ClearRow7Field(p); return Place::EntrySextantGroup;
-    case Command::QuitDialog: return Place::FormPromptFull;  // the dialog comes with its screen
-    case Command::CaptionOn: s.captionOn = 1; EnterCaption(p); return Place::FormPromptFull;
-    case Command::CaptionOff: s.captionOn = 0; p.con.Blank(2, 18, 7); return Place::FormPromptFull;
-    case Command::Restart: return Place::StartUp;
-    case Command::Quit: p.con.Clear(); return Place::End;
-    case Command::PlainOn:
-    case Command::PlainOff:
-      s.plainLayout = command == Command::PlainOn ? 1 : 0;
+    case FormEffect::SoundOff: s.soundOff = 1; return Place::FormPromptFull;
+    case FormEffect::SoundOn: s.soundOff = 0; return Place::FormPromptFull;
+    case FormEffect::ExtendedOn: s.extendedLines = 1; return Place::FormPromptFull;
+    case FormEffect::ExtendedOff: s.extendedLines = 0; return Place::FormPromptFull;
+    case FormEffect::AlmanacYear: ConfirmAlmanacYear(p); return Place::FormPromptFull;
+    case FormEffect::Notice: ShowNotice(p, 10, 33); return Place::FormPromptFull;
+    case FormEffect::NewSight: ClearRow7Field(p); return Place::EntryAll;
+    case FormEffect::StoreSight: ClearRow7Field(p); s.groupEdit = 1; return Place::EntryTimeGroup;
+    case FormEffect::Fix: ClearRow7Field(p); s.groupEdit = 2; return Place::EntryPositionGroup;
+    case FormEffect::Sextant: ClearRow7Field(p); return Place::EntrySextantGroup;
+    case FormEffect::QuitDialog: return Place::FormPromptFull;  // the dialog comes with its screen
+    case FormEffect::CaptionOn: s.captionOn = 1; EnterCaption(p); return Place::FormPromptFull;
+    case FormEffect::CaptionOff: s.captionOn = 0; p.con.Blank(2, 18, 7); return Place::FormPromptFull;
+    case FormEffect::Restart: return RestartProgram(p);
+    case FormEffect::Quit: p.con.Clear(); return Place::End;
+    case FormEffect::PlainOn:
+    case FormEffect::PlainOff:
+      s.plainLayout = command == FormEffect::PlainOn ? 1 : 0;
       s.skipToPrompt = 1;
       return Place::FormTop;
-    case Command::OverlayFix:
-    case Command::OverlayRecords:
+    case FormEffect::OverlayFix:
+    case FormEffect::OverlayRecords:
       SaveScreen(p);
       RestoreScreen(p);
       return Place::FormPromptShort;
-    case Command::Help:
-    case Command::Help2:
-    case Command::HelpTime: return Place::FormPromptFull;  // help pages come with their screens
+    case FormEffect::Help:
+    case FormEffect::Help2:
+    case FormEffect::HelpTime: return Place::FormPromptFull;  // help pages come with their screens
   }
   return Place::FormPromptShort;
 }
 
 }  // namespace
 
-// The form's command prompt on row 7.
+// The full form prompt: the distance note (when a distance unit is on) and the help line on
+// row 25, then the prompt itself.
+Place FormPromptFull(Program& p) {
+  if (p.s.distanceUnit != 0) ShowDistanceNote(p);
+  const std::string helpLine = std::string(texts::kFormHelpLineA) + std::string(texts::kFormHelpLineB);
+  p.con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
+  return FormPromptShort(p);
+}
+
+// The form's command prompt on row 7: reads a line and does what it says.
+// Returns: where the program goes next.
 // Notes:
-//  1. The line is compared in upper case with each word in full; the first match wins. An
-//     empty line asks again; any other line computes the sight.
-Place FormPrompt(Program& p, bool full) {
+//  1. An empty line asks again. The option words are tested first; if none matched, the note
+//     and help lines are cleared and the other words are tested; any other line computes the
+//     sight.
+Place FormPromptShort(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
-  if (full) {
-    if (s.distanceUnit != 0) ShowDistanceNote(p);
-    const std::string helpLine = std::string(texts::kFormHelpLineA) + std::string(texts::kFormHelpLineB);
-    con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
-  }
   for (;;) {
     con.SetColour(15, 0);
     con.SetBorder(1);
@@ -156,11 +126,8 @@ Place FormPrompt(Program& p, bool full) {
     con.Blank(10, 33, 18);
     if (!s.commandText.empty()) break;
   }
-  for (const Word& word : kFormWords) {
-    if (s.commandText != word.text) continue;
-    if (word.command >= Command::NewSight) ClearMessageLines(p);
-    return Dispatch(p, word.command);
-  }
+  if (const auto effect = MatchCommand(s.commandText, kFormOptionWords)) return Dispatch(p, *effect);
   ClearMessageLines(p);
+  if (const auto effect = MatchCommand(s.commandText, kFormLaterWords)) return Dispatch(p, *effect);
   return Place::Compute;
 }

@@ -3,7 +3,7 @@
 
 #include "main/state.h"
 
-// The prompt; full also shows the distance note and the help line first.
-Place FormPrompt(Program& p, bool full);
-
-
+// The prompt after the distance note and the help line.
+Place FormPromptFull(Program& p);
+// The prompt alone.
+Place FormPromptShort(Program& p);

@@ -52,9 +52,11 @@ void ReadNumber(Program& p, int row, int column, int width, int kind, double& va
 
 enum class KeyAnswer { Escape, Kept, Taken };
 
-// Waits at (row, column) for one of the given one-letter answers; Enter keeps the current one,
-// Escape goes back. Any other key plays the error cue and is waited for again.
-KeyAnswer ReadAnswerKey(Program& p, int row, int column, std::initializer_list<std::string_view> answers,
+// The hemisphere key after a latitude or longitude, and the time-kind key after the time:
+// waits at (row, column) for one of the given one-letter answers, taken in upper case into
+// `into`; Enter keeps the current one, Escape goes back. Any other key plays the error cue and
+// is waited for again. The key is not echoed: the field shows it when shown again.
+KeyAnswer ReadHemisphereKey(Program& p, int row, int column, std::initializer_list<std::string_view> answers,
                         std::string& into) {
   for (;;) {
     p.con.Locate(row, column, true);
@@ -120,7 +122,7 @@ void EnterPosition(Program& p, bool latitude) {
       if (v != 0) value = PackedAngleToDegrees(v);
     }
     ShowFieldAlone(p, show);
-    if (ReadAnswerKey(p, row, 50, {positive, negative}, letter) == KeyAnswer::Escape) continue;
+    if (ReadHemisphereKey(p, row, 50, {positive, negative}, letter) == KeyAnswer::Escape) continue;
     value = std::fabs(value) * (letter == negative ? -1.0 : 1.0);
     ShowFieldAlone(p, show);
     return;
@@ -128,7 +130,7 @@ void EnterPosition(Program& p, bool latitude) {
 }
 
 // Position group: body name, latitude and longitude with their hemisphere keys.
-void EnterPositionGroup(Program& p) {
+void EnterPositionFields(Program& p) {
   State& s = p.s;
   do {
     ReadField(p, 2, 39, 15, 0);
@@ -194,14 +196,14 @@ void EnterDate(Program& p) {
 // Time group: date, time with its kind, watch correction.
 // Notes:
 //  1. A negative time of day is refused: the field could not show it as it would be used.
-void EnterTimeGroup(Program& p) {
+void EnterTimeFields(Program& p) {
   State& s = p.s;
   EnterDate(p);
   for (;;) {
     ReadNumber(p, 5, 12, 8, 2, s.packedWatchTime, 0, kTimeMax);
     s.watchTime = PackedTimeToHours(s.packedWatchTime);
     ShowFieldAlone(p, ShowTimeField);
-    const auto answer = ReadAnswerKey(
+    const auto answer = ReadHemisphereKey(
         p, 5, 23, {texts::kZoneTimeText, texts::kDaylightTimeText, texts::kUniversalTimeText}, s.timeKind);
     if (answer == KeyAnswer::Escape) continue;
     ShowFieldAlone(p, ShowTimeField);
@@ -252,8 +254,8 @@ void EnterAltitudeAndIndex(Program& p) {
   ShowFieldAlone(p, ShowIndexCorrectionField);
 }
 
-// Sextant group from its start, from the height of eye, or from the altitude.
-void EnterSextantGroup(Program& p, Place from) {
+// Sextant fields from the group's start, from the height of eye, or from the altitude.
+void EnterSextantFields(Program& p, Place from) {
   State& s = p.s;
   if (from == Place::EntrySextantGroup && s.distanceUnit != 0) {
     ShowDistance(p);
@@ -263,30 +265,43 @@ void EnterSextantGroup(Program& p, Place from) {
   EnterAltitudeAndIndex(p);
 }
 
-}  // namespace
-
-// Field entry from a group's start (or the height of eye, or the sextant altitude) to the end
-// of the form, or of the group that groupEdit names (2: position group, 1: time group).
-// Notes:
-//  1. The entry always ends with the time reduction, so the prompt works with the new times.
-Place RunFieldEntry(Program& p, Place from) {
-  State& s = p.s;
-  const auto groups = [&]() {
-    if (from == Place::EntryAll) EnterMethodGroup(p);
-    if (from == Place::EntryAll || from == Place::EntryPositionGroup) {
-      EnterPositionGroup(p);
-      if (s.groupEdit == 2) return;
-    }
-    if (from == Place::EntryAll || from == Place::EntryPositionGroup || from == Place::EntryTimeGroup) {
-      EnterTimeGroup(p);
-      if (s.groupEdit == 1) return;
-    }
-    EnterSextantGroup(p, from == Place::EntryEyeHeight || from == Place::EntrySextantAltitude
-                             ? from
-                             : Place::EntrySextantGroup);
-  };
-  groups();
+// The end of every entry: the cursor hidden and the time reduced, so that the prompt works
+// with the new times; then the form's full prompt.
+Place EndFieldEntry(Program& p) {
   p.con.ShowCursor(false);
   TimeReduction(p);
   return Place::FormPromptFull;
+}
+
+}  // namespace
+
+// The sextant group (shore-line distance when a unit is on, height of eye unless an artificial
+// horizon is used, sextant altitude, index correction), then the end of the entry.
+// Given: from, Place::EntrySextantGroup for the whole group, Place::EntryEyeHeight or
+//        Place::EntrySextantAltitude to start at that field.
+Place EnterSextantGroup(Program& p, Place from) {
+  EnterSextantFields(p, from);
+  return EndFieldEntry(p);
+}
+
+// The time group (date, time and its kind, watch correction); the entry ends after it when
+// groupEdit is 1, else the sextant group follows.
+Place EnterDateGroup(Program& p) {
+  EnterTimeFields(p);
+  if (p.s.groupEdit == 1) return EndFieldEntry(p);
+  return EnterSextantGroup(p, Place::EntrySextantGroup);
+}
+
+// The position group (body name, latitude, longitude with their hemisphere keys); the entry
+// ends after it when groupEdit is 2, else the time group follows.
+Place EnterBodyGroup(Program& p) {
+  EnterPositionFields(p);
+  if (p.s.groupEdit == 2) return EndFieldEntry(p);
+  return EnterDateGroup(p);
+}
+
+// The whole form from the method field to the index correction.
+Place EnterFormFields(Program& p) {
+  EnterMethodGroup(p);
+  return EnterBodyGroup(p);
 }

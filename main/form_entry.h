@@ -19,6 +19,10 @@ inline constexpr double kMonthMin = 0.0699995, kMonthMax = 0.1200005;
 inline constexpr double kYearRangeALow = 2012, kYearRangeAHigh = 2100;
 inline constexpr double kYearRangeBLow = 0, kYearRangeBHigh = 100;
 
-// Runs the field entry from the given place to the end of its group sequence (or of the group
-// that groupEdit names), then the time reduction. Returns the form's full prompt.
-Place RunFieldEntry(Program& p, Place from);
+// Field entry from the start of a group to the end of the form, or of the group that groupEdit
+// names (2: position group, 1: time group). Each ends with the time reduction and returns the
+// form's full prompt.
+Place EnterFormFields(Program& p);                  // from the method field
+Place EnterBodyGroup(Program& p);                   // from the body name
+Place EnterDateGroup(Program& p);                   // from the date
+Place EnterSextantGroup(Program& p, Place from);    // EntrySextantGroup, EntryEyeHeight or EntrySextantAltitude

@@ -80,14 +80,14 @@ void RunProgram(Program& p) {
     switch (at) {
       case Place::StartUp: StartUpSequence(p); at = Place::FormTop; break;
       case Place::FormTop: at = MainCycleTop(p); break;
-      case Place::EntryAll:
-      case Place::EntryPositionGroup:
-      case Place::EntryTimeGroup:
+      case Place::EntryAll: at = EnterFormFields(p); break;
+      case Place::EntryPositionGroup: at = EnterBodyGroup(p); break;
+      case Place::EntryTimeGroup: at = EnterDateGroup(p); break;
       case Place::EntrySextantGroup:
       case Place::EntryEyeHeight:
-      case Place::EntrySextantAltitude: at = RunFieldEntry(p, at); break;
-      case Place::FormPromptFull: at = FormPrompt(p, true); break;
-      case Place::FormPromptShort: at = FormPrompt(p, false); break;
+      case Place::EntrySextantAltitude: at = EnterSextantGroup(p, at); break;
+      case Place::FormPromptFull: at = FormPromptFull(p); break;
+      case Place::FormPromptShort: at = FormPromptShort(p); break;
       case Place::Compute: at = ComputeSight(p); break;
       case Place::Results: at = ShowResults(p); break;
       case Place::ResultPromptFull: at = ResultPrompt(p, true); break;

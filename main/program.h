@@ -16,6 +16,9 @@ inline constexpr const char* kDefaultBody = "VEGA";
 void SetStartupDefaults(Program& p);
 // Defaults, then the integrity check of the stored texts (which ends the program if it fails).
 void StartUpSequence(Program& p);
+// The restart word of every prompt: abandons the screen that is active; the start-up sequence
+// runs again (Place::StartUp), with its defaults, and the main cycle follows.
+inline Place RestartProgram(Program&) { return Place::StartUp; }
 // Steps 4-7 of the main cycle: clear, draw the form and its fields, and say where to go next.
 Place MainCycleTop(Program& p);
 // The whole program, from start-up to the end.

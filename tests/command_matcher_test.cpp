@@ -1,0 +1,130 @@
+// The shared command matcher and the word order of every prompt built on it.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main/command_matcher.h"
+#include "main/form_command_words.h"
+#include "sight/result_command_words.h"
+
+namespace {
+
+enum class Toy { A, B, C };
+constexpr auto kToyWords = std::to_array<CommandWord<Toy>>({
+    {"AB", Toy::A},
+    {"ABC", Toy::B},
+    {"", Toy::C},
+});
+
+TEST(CommandMatcher, MatchesWholeWordsInUpperCaseOnly) {
+  struct Case {
+    std::string_view line;
+    bool matches;
+    Toy effect;
+  };
+  const Case cases[] = {
+      {"AB", true, Toy::A},  {"ab", true, Toy::A},   {"aBc", true, Toy::B}, {"", true, Toy::C},
+      {"A", false, Toy::A},  {"ABCD", false, Toy::A}, {" AB", false, Toy::A}, {"AB ", false, Toy::A},
+  };
+  for (const Case& c : cases) {
+    const auto got = MatchCommand(c.line, kToyWords);
+    ASSERT_EQ(got.has_value(), c.matches) << "line '" << c.line << "'";
+    if (c.matches) {
+      EXPECT_EQ(*got, c.effect) << "line '" << c.line << "'";
+    }
+  }
+}
+
+TEST(CommandMatcher, FirstMatchWinsAndTheChecksSeeHiddenWords) {
+  constexpr auto twice = std::to_array<CommandWord<Toy>>({{"X", Toy::A}, {"X", Toy::B}});
+  static_assert(MatchCommand("x", twice) == Toy::A);
+  static_assert(!EveryWordReachable(twice));
+  static_assert(!WordsAreUpperCase(std::to_array<CommandWord<Toy>>({{"Xy", Toy::A}})));
+  static_assert(NoWordShared(kToyWords, twice));
+  static_assert(!NoWordShared(twice, twice));
+}
+
+// A prompt's words as the matcher sees them: each word in table order with its effect.
+template <typename Effect, std::size_t N>
+std::vector<std::pair<std::string, Effect>> Walk(const std::array<CommandWord<Effect>, N>& table) {
+  std::vector<std::pair<std::string, Effect>> words;
+  for (const auto& entry : table) words.emplace_back(std::string(entry.word), entry.effect);
+  return words;
+}
+
+// Every word of a table, typed in lower case, reaches its own effect.
+template <typename Effect, std::size_t N>
+void ExpectEachWordReached(const std::array<CommandWord<Effect>, N>& table) {
+  for (const auto& entry : table) {
+    std::string lower(entry.word);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(MatchCommand(lower, table), entry.effect) << "word '" << entry.word << "'";
+  }
+}
+
+TEST(PromptWords, FormOrder) {
+  namespace t = texts;
+  using E = FormEffect;
+  const std::vector<std::pair<std::string, E>> options = {
+      {std::string(t::kFlagOnWord), E::Flag},           {std::string(t::kFlagOffWord), E::Flag},
+      {std::string(t::kHorizonOnWord), E::HorizonOn},   {std::string(t::kHorizonOffWord), E::HorizonOff},
+      {std::string(t::kMilesWord), E::MilesFirst},      {std::string(t::kMilesWord2), E::Miles},
+      {std::string(t::kMilesWord3), E::Miles},          {std::string(t::kKilometresWord), E::Kilometres},
+      {std::string(t::kKilometresWord2), E::Kilometres}, {std::string(t::kCablesWord), E::Cables},
+      {std::string(t::kCablesWord2), E::Cables},        {std::string(t::kCablesWord3), E::Cables},
+      {std::string(t::kDistanceOffWord), E::DistanceOff}, {std::string(t::kSoundOffWord), E::SoundOff},
+      {std::string(t::kSoundOnWord), E::SoundOn},       {std::string(t::kExtendedOnWord), E::ExtendedOn},
+      {std::string(t::kExtendedOffWord), E::ExtendedOff}, {std::string(t::kAlmanacYearWord), E::AlmanacYear},
+      {std::string(t::kNoticeWord), E::Notice},
+  };
+  const std::vector<std::pair<std::string, E>> later = {
+      {std::string(t::kNorthLetter), E::NewSight},      {std::string(t::kStoreSightWord), E::StoreSight},
+      {std::string(t::kFixWord), E::Fix},               {std::string(t::kSextantWord), E::Sextant},
+      {std::string(t::kQuitDialogWord), E::QuitDialog}, {std::string(t::kCaptionOnWord), E::CaptionOn},
+      {std::string(t::kCaptionOffWord), E::CaptionOff}, {std::string(t::kRestartWord), E::Restart},
+      {std::string(t::kQuitWord), E::Quit},             {std::string(t::kPlainOnWord), E::PlainOn},
+      {std::string(t::kPlainOffWord), E::PlainOff},     {std::string(t::kOverlayFixWord), E::OverlayFix},
+      {std::string(t::kOverlayRecordsWord), E::OverlayRecords}, {std::string(t::kHelpWord), E::Help},
+      {std::string(t::kHelpWord2), E::Help2},           {std::string(t::kUniversalTimeText), E::HelpTime},
+  };
+  EXPECT_EQ(Walk(kFormOptionWords), options);
+  EXPECT_EQ(Walk(kFormLaterWords), later);
+  ExpectEachWordReached(kFormOptionWords);
+  ExpectEachWordReached(kFormLaterWords);
+}
+
+TEST(PromptWords, ResultOrder) {
+  namespace t = texts;
+  using E = ResultEffect;
+  const std::vector<std::pair<std::string, E>> words = {
+      {std::string(t::kFlagOnWord), E::Flag},           {std::string(t::kFlagOffWord), E::Flag},
+      {std::string(t::kHideHelpWord), E::HideHelp},     {std::string(t::kHorizonOnWord), E::HorizonOn},
+      {std::string(t::kHorizonOffWord), E::HorizonOff}, {std::string(t::kEditWord), E::Edit},
+      {std::string(t::kQuitWord), E::Quit},             {std::string(t::kRestartWord), E::Restart},
+      {"", E::NewSight},                                {std::string(t::kCaptionOnWord), E::CaptionOn},
+      {std::string(t::kCaptionOffWord), E::CaptionOff}, {std::string(t::kStoreSightWord), E::StoreSight},
+      {std::string(t::kFixWord), E::Fix},               {std::string(t::kMilesWord), E::Miles},
+      {std::string(t::kMilesWord2), E::Miles},          {std::string(t::kMilesWord3), E::Miles},
+      {std::string(t::kKilometresWord), E::Kilometres}, {std::string(t::kKilometresWord2), E::Kilometres},
+      {std::string(t::kCablesWord), E::Cables},         {std::string(t::kCablesWord2), E::Cables},
+      {std::string(t::kCablesWord3), E::Cables},        {std::string(t::kDistanceOffWord), E::DistanceOff},
+      {std::string(t::kLogOnWord), E::LogOn},           {std::string(t::kLogOffWord), E::LogOff},
+      {std::string(t::kNorthLetter), E::NewSight},      {std::string(t::kMethodLabel), E::Redraw},
+      {std::string(t::kSoundOffWord), E::SoundOff},     {std::string(t::kSoundOnWord), E::SoundOn},
+      {std::string(t::kExtendedOnWord), E::ExtendedOn}, {std::string(t::kPageOneWord), E::PageOne},
+      {std::string(t::kPageTwoWord), E::PageTwo},       {std::string(t::kConciseTableText), E::ConcisePage},
+      {std::string(t::kOverlayFixWord), E::OverlayFix}, {std::string(t::kOverlayRecordsWord), E::OverlayRecords},
+      {std::string(t::kPlainOnWord), E::PlainOn},       {std::string(t::kPlainOffWord), E::PlainOff},
+      {std::string(t::kExtendedOffWord), E::ExtendedOff}, {std::string(t::kAlmanacYearWord), E::AlmanacYear},
+      {std::string(t::kNoticeWord), E::Notice},         {std::string(t::kQuitDialogWord), E::QuitDialog},
+      {std::string(t::kHelpWord), E::Help},             {std::string(t::kHelpWord2), E::Help2},
+      {std::string(t::kUniversalTimeText), E::HelpTime},
+  };
+  EXPECT_EQ(Walk(kResultWords), words);
+  ExpectEachWordReached(kResultWords);
+}
+
+}  // namespace
