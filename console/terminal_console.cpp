@@ -62,6 +62,10 @@ double MonotonicSeconds() {
 
 bool TerminalConsole::StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 
+bool TerminalConsole::StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
+
+bool TerminalConsole::TerminalTypeCanDraw(std::string_view term) { return !term.empty() && term != "dumb"; }
+
 TerminalConsole::TerminalConsole(TerminalOptions options)
     : options_(std::move(options)), glyphs_(ChooseGlyphs(options_)), printer_(options_.printer, glyphs_) {
   if (instanceExists) throw std::logic_error("a TerminalConsole exists already");

@@ -40,8 +40,13 @@ class TerminalConsole : public Console {
   explicit TerminalConsole(TerminalOptions options = {});
   ~TerminalConsole() override;
 
-  // True when standard input is a terminal (the program refuses to run otherwise).
+  // True when standard input, or standard output, is a terminal (the program refuses to run
+  // otherwise).
   static bool StandardInputIsTerminal();
+  static bool StandardOutputIsTerminal();
+  // Whether a terminal type (the value of TERM) takes the cursor, colour and alternate-screen
+  // sequences of the xterm family: false for an empty type and for "dumb".
+  static bool TerminalTypeCanDraw(std::string_view term);
 
   std::string ReadKey() override;
   std::optional<std::string> PollKey() override;

@@ -1,5 +1,6 @@
 #include "ephemeris/almanac_command.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -18,19 +19,84 @@ constexpr std::string_view kUsage =
     "usage: celnav almanac BODY YYYY-MM-DD HH:MM:SS | --csv BODY FROM TO STEP | --list";
 constexpr std::string_view kCsvHeader = "body,ut,gha_deg,dec_deg,sha_deg,hp_arcmin,sd_arcmin";
 
-// One UT instant of the almanac year, as seconds from 1 January 0 h.
+// One UT instant near the almanac year: its calendar date, its day number counted from
+// 1 January of the almanac year (day 1; 0 is the day before, 367 the day after a leap year),
+// and the seconds of the day.
 struct Instant {
-  int month, day, dayOfYear;
-  long seconds;  // of the day
+  int year, month, day;
+  int dayNumber;
+  long seconds;
 };
 
-constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// Day of the leap year of a date (1 January is day 1).
-int DayOfYear(int month, int day) {
+// Whether a year of the Gregorian calendar has 29 February.
+constexpr bool IsLeap(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+// Days in a month of a year.
+constexpr int MonthDays(int year, int month) {
+  return month == 2 && IsLeap(year) ? 29 : kMonthDays[month - 1];
+}
+
+// Day number of a date of the almanac year (1 January is day 1).
+constexpr int DayOfYear(int month, int day) {
   int n = day;
-  for (int m = 1; m < month; ++m) n += kMonthDays[m - 1];
+  for (int m = 1; m < month; ++m) n += MonthDays(kAlmanacYear, m);
   return n;
+}
+
+constexpr int kYearDays = DayOfYear(12, 31);
+
+// The day numbers that the tables serve for a body (or Aries), from the Greenwich day
+// before the first day of its first month to the day after the last day of its last month.
+//   Notes: 1. These margins are the days a sight on the first or last local day of the
+//             tables reaches once its zone time is reduced to UT; the tables are fitted over
+//             them.
+struct DaySpan {
+  int first, last;
+};
+constexpr DaySpan ServedDays(bool aries) {
+  const int firstMonth = aries ? 1 : kFirstBodyMonth;
+  const int lastMonth = aries ? 12 : kLastBodyMonth;
+  return {DayOfYear(firstMonth, 1) - 1,
+          DayOfYear(lastMonth, MonthDays(kAlmanacYear, lastMonth)) + 1};
+}
+
+// Day number of a date within a month of the almanac year; dates further off are given a
+// number outside every span.
+int DayNumber(int year, int month, int day) {
+  if (year == kAlmanacYear) return DayOfYear(month, day);
+  if (year == kAlmanacYear - 1 && month == 12) return day - 31;
+  if (year == kAlmanacYear + 1 && month == 1) return kYearDays + day;
+  return year < kAlmanacYear ? -1000 : 1000;
+}
+
+// The date of a day number within a month of the almanac year.
+//   Given:   dayNumber   -30 to kYearDays + 31
+//   Returns: the instant at 0 h of that date
+Instant DateOf(int dayNumber) {
+  if (dayNumber < 1) return {kAlmanacYear - 1, 12, 31 + dayNumber, dayNumber, 0};
+  if (dayNumber > kYearDays) return {kAlmanacYear + 1, 1, dayNumber - kYearDays, dayNumber, 0};
+  int month = 1, day = dayNumber;
+  while (day > MonthDays(kAlmanacYear, month)) day -= MonthDays(kAlmanacYear, month++);
+  return {kAlmanacYear, month, day, dayNumber, 0};
+}
+
+// The date and time as YYYY-MM-DD HH:MM:SS (the separator between them given).
+std::string Stamp(const Instant& t, char separator) {
+  char text[40];
+  const long s = t.seconds;
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d%c%02ld:%02ld:%02ld", t.year, t.month, t.day,
+                separator, s / 3600, s / 60 % 60, s % 60);
+  return text;
+}
+
+// The span the tables serve for a body, "2028-06-30 00:00:00 to 2029-01-01 23:59:59 UT".
+std::string SpanText(bool aries) {
+  const DaySpan span = ServedDays(aries);
+  Instant last = DateOf(span.last);
+  last.seconds = 86399;
+  return Stamp(DateOf(span.first), ' ') + " to " + Stamp(last, ' ') + " UT";
 }
 
 // Reads a whole number of exactly `width` digits at text[pos].
@@ -44,38 +110,34 @@ std::optional<int> Digits(std::string_view text, size_t pos, size_t width) {
   return value;
 }
 
-// Parses YYYY-MM-DD and HH:MM:SS of the almanac year.
+// Parses YYYY-MM-DD and HH:MM:SS.
 // Returns: the instant, or nothing when either text is malformed or not a real date.
-std::optional<Instant> ParseInstant(std::string_view date, std::string_view time, int& year) {
+std::optional<Instant> ParseInstant(std::string_view date, std::string_view time) {
   if (date.size() != 10 || date[4] != '-' || date[7] != '-') return std::nullopt;
   if (time.size() != 8 || time[2] != ':' || time[5] != ':') return std::nullopt;
   const auto y = Digits(date, 0, 4), mo = Digits(date, 5, 2), d = Digits(date, 8, 2);
   const auto h = Digits(time, 0, 2), mi = Digits(time, 3, 2), s = Digits(time, 6, 2);
   if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
   if (*mo < 1 || *mo > 12 || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
-  const bool leap = *y % 4 == 0 && (*y % 100 != 0 || *y % 400 == 0);
-  const int monthDays = *mo == 2 && !leap ? 28 : kMonthDays[*mo - 1];
-  if (*d < 1 || *d > monthDays) return std::nullopt;
-  year = *y;
-  return Instant{*mo, *d, DayOfYear(*mo, *d), *h * 3600L + *mi * 60L + *s};
+  if (*d < 1 || *d > MonthDays(*y, *mo)) return std::nullopt;
+  return Instant{*y, *mo, *d, DayNumber(*y, *mo, *d), *h * 3600L + *mi * 60L + *s};
 }
 
 // Parses YYYY-MM-DDTHH:MM:SS.
-std::optional<Instant> ParseStamp(std::string_view stamp, int& year) {
+std::optional<Instant> ParseStamp(std::string_view stamp) {
   if (stamp.size() != 19 || stamp[10] != 'T') return std::nullopt;
-  return ParseInstant(stamp.substr(0, 10), stamp.substr(11), year);
+  return ParseInstant(stamp.substr(0, 10), stamp.substr(11));
 }
 
-// The instant a number of seconds after 1 January 0 h UT of the almanac year.
-Instant InstantAt(long secondsOfYear) {
-  const int doy = static_cast<int>(secondsOfYear / 86400) + 1;
-  int month = 1, day = doy;
-  while (day > kMonthDays[month - 1]) day -= kMonthDays[month++ - 1];
-  return {month, day, doy, secondsOfYear % 86400};
+// The instant a number of seconds after 0 h UT of day 0 (the day before 1 January).
+Instant InstantAt(long seconds) {
+  Instant t = DateOf(static_cast<int>(seconds / 86400));
+  t.seconds = seconds % 86400;
+  return t;
 }
 
-// Seconds from 1 January 0 h UT to the instant.
-long SecondsOfYear(const Instant& t) { return (t.dayOfYear - 1) * 86400L + t.seconds; }
+// Seconds from 0 h UT of day 0 to the instant.
+long SecondsFromDayZero(const Instant& t) { return t.dayNumber * 86400L + t.seconds; }
 
 // The text in upper case (ASCII).
 std::string Upper(std::string_view text) {
@@ -94,12 +156,12 @@ std::string ResolveBody(std::string_view typed, BodyNameResolver resolve) {
 }
 
 // Checks that the tables serve the body at the instant; writes the message otherwise.
-bool Served(const std::string& body, int year, const Instant& t, std::string_view text,
-            std::ostream& err) {
+bool Served(const std::string& body, const Instant& t, std::string_view text, std::ostream& err) {
   const bool aries = body == kAries;
-  if (year == kAlmanacYear && (aries || IsServedMonth(t.month))) return true;
+  const DaySpan span = ServedDays(aries);
+  if (t.dayNumber >= span.first && t.dayNumber <= span.last) return true;
   err << "celnav almanac: " << text << " is outside the tables for " << body << " ("
-      << (aries ? "2028-01-01" : "2028-07-01") << " to 2028-12-31 UT)\n";
+      << SpanText(aries) << ")\n";
   return false;
 }
 
@@ -115,7 +177,9 @@ std::string DegMin(double degrees, bool fullCircle) {
 // Declination with its hemisphere letter, "N 23 02.8'"; a value that rounds to zero is N.
 std::string Declination(double degrees) {
   const bool south = std::lround(std::fabs(degrees) * 600.0) > 0 && degrees < 0;
-  return std::string(south ? "S" : "N") + DegMin(degrees, false);
+  std::string text(1, south ? 'S' : 'N');
+  text += DegMin(degrees, false);
+  return text;
 }
 
 // An angle in minutes of arc to 0.1', for HP and SD.
@@ -131,11 +195,19 @@ bool HasSd(const std::string& body) {
   return HasHp(body) || body == kSunLowerLimb || body == kSunUpperLimb;
 }
 
-// The almanac quantities of a body (or Aries) at a UT instant of the almanac year.
+// The almanac quantities of a body (or Aries) at a served UT instant.
+//   Notes: 1. The table block is that of the month holding the day, or for a margin day that
+//             of the nearest served month, with the day of the month 0 or one past its end,
+//             as the time reduction of a sight hands it to the tables.
 AlmanacValues ValuesAt(const std::string& body, const Instant& t) {
   // Aries is computed with any body; the Sun's table serves the Aries-only months too.
-  const std::string_view name = body == kAries ? kSunLowerLimb : std::string_view(body);
-  return AlmanacAt(name, t.month, t.day, t.dayOfYear, t.seconds / 3600.0);
+  const bool aries = body == kAries;
+  const std::string_view name = aries ? kSunLowerLimb : std::string_view(body);
+  const DaySpan span = ServedDays(aries);
+  const int inside = std::clamp(t.dayNumber, span.first + 1, span.last - 1);
+  const int month = DateOf(inside).month;
+  const int dayOfMonth = t.dayNumber - DayOfYear(month, 1) + 1;
+  return AlmanacAt(name, month, dayOfMonth, t.dayNumber, t.seconds / 3600.0);
 }
 
 // One instant as a navigator reads it: GHA, Dec, SHA, GHA Aries, and HP and SD where the
@@ -159,10 +231,7 @@ int PrintInstant(const std::string& body, const Instant& t, std::string_view dat
 void PrintCsvRow(const std::string& body, const Instant& t, std::ostream& out) {
   const AlmanacValues v = ValuesAt(body, t);
   char row[200];
-  const long s = t.seconds;
-  std::snprintf(row, sizeof row, "%s,%04d-%02d-%02dT%02ld:%02ld:%02ld,", body.c_str(),
-                kAlmanacYear, t.month, t.day, s / 3600, s / 60 % 60, s % 60);
-  out << row;
+  out << body << ',' << Stamp(t, 'T') << ',';
   if (body == kAries) {
     std::snprintf(row, sizeof row, "%.8f,,,", v.ghaAries);
   } else {
@@ -199,20 +268,20 @@ int RunCsv(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const std::string& fromText = args[args.size() - 3];
   const std::string& toText = args[args.size() - 2];
   const std::string& stepText = args.back();
-  int fromYear = 0, toYear = 0;
-  const auto from = ParseStamp(fromText, fromYear);
+  const auto from = ParseStamp(fromText);
   if (!from) return Fail(err, "malformed FROM '" + fromText + "' (want YYYY-MM-DDTHH:MM:SS)");
-  const auto to = ParseStamp(toText, toYear);
+  const auto to = ParseStamp(toText);
   if (!to) return Fail(err, "malformed TO '" + toText + "' (want YYYY-MM-DDTHH:MM:SS)");
   const auto step = Digits(stepText, 0, stepText.size());
   if (stepText.empty() || stepText.size() > 7 || !step || *step == 0) {
     return Fail(err, "malformed STEP '" + stepText + "' (want whole seconds, 1 to 9999999)");
   }
-  if (!Served(body, fromYear, *from, fromText, err)) return kExitUsage;
-  if (!Served(body, toYear, *to, toText, err)) return kExitUsage;
-  if (SecondsOfYear(*to) < SecondsOfYear(*from)) return Fail(err, "TO is before FROM");
+  if (!Served(body, *from, fromText, err)) return kExitUsage;
+  if (!Served(body, *to, toText, err)) return kExitUsage;
+  if (SecondsFromDayZero(*to) < SecondsFromDayZero(*from)) return Fail(err, "TO is before FROM");
   out << kCsvHeader << '\n';
-  for (long s = SecondsOfYear(*from); s <= SecondsOfYear(*to); s += *step) {
+  // Rows stop once the output cannot be written; the caller reports the failure.
+  for (long s = SecondsFromDayZero(*from); s <= SecondsFromDayZero(*to) && out; s += *step) {
     PrintCsvRow(body, InstantAt(s), out);
   }
   return 0;
@@ -235,14 +304,15 @@ int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
   if (body.empty()) return Fail(err, "unknown body '" + typed + "' (see --list)");
   const std::string& date = args[args.size() - 2];
   const std::string& time = args.back();
-  int year = 0;
-  const auto t = ParseInstant(date, time, year);
+  const auto t = ParseInstant(date, time);
   if (!t) {
     return Fail(err, "malformed instant '" + date + " " + time +
                          "' (want YYYY-MM-DD HH:MM:SS, UT)");
   }
-  if (!Served(body, year, *t, date + " " + time, err)) return kExitUsage;
+  if (!Served(body, *t, date + " " + time, err)) return kExitUsage;
   return PrintInstant(body, *t, date, time, out);
 }
+
+std::string AlmanacSpan(bool aries) { return SpanText(aries); }
 
 }  // namespace ephemeris

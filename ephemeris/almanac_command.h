@@ -22,7 +22,16 @@ using BodyNameResolver = std::string (*)(std::string_view upperCaseName);
 //        resolve, an optional resolver of abbreviated names.
 // Returns: the exit status, 0, or 2 with a one-line message on err for an unknown body,
 //          a malformed argument or an instant outside the tables.
+// Notes:  1. A failure to write `out` is left to the caller to report: the rows stop once
+//            the stream has failed.
 int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
                       std::ostream& err, BodyNameResolver resolve = nullptr);
+
+// The UT span the tables serve, "2028-06-30 00:00:00 to 2029-01-01 23:59:59 UT".
+// Given: aries, true for the first point of Aries, false for the bodies.
+// Notes: 1. The span runs from the Greenwich day before the first day of the tables to the
+//           day after their last day: a sight on the first or last local day reaches these
+//           days once its zone time is reduced to UT.
+std::string AlmanacSpan(bool aries);
 
 }  // namespace ephemeris

@@ -114,15 +114,19 @@ TEST(AlmanacCommand, RefusesWithOneLineAndStatusTwo) {
       {"SUN LL", "2028-7-01", "00:00:00"},
       {"SUN LL", "2028-07-01", "24:00:00"},
       {"SUN LL", "2028-07-01", "12:00"},
-      {"MOON LL", "2028-06-30", "23:59:59"},
-      {"ARIES", "2029-01-01", "00:00:00"},
+      {"MOON LL", "2028-06-29", "23:59:59"},
+      {"VENUS", "2029-01-02", "00:00:00"},
+      {"ARIES", "2029-01-02", "00:00:00"},
+      {"ARIES", "2027-12-30", "23:59:59"},
+      {"SUN LL", "2027-07-01", "00:00:00"},
       {"SUN LL"},
       {},
       {"--csv", "SUN LL", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "0"},
       {"--csv", "SUN LL", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "-5"},
       {"--csv", "SUN LL", "2028-07-02T00:00:00", "2028-07-01T00:00:00", "60"},
       {"--csv", "SUN LL", "2028-07-01 00:00:00", "2028-07-02T00:00:00", "60"},
-      {"--csv", "VEGA", "2028-12-31T00:00:00", "2029-01-01T00:00:00", "60"},
+      {"--csv", "VEGA", "2028-12-31T00:00:00", "2029-01-02T00:00:00", "60"},
+      {"--csv", "VEGA", "2028-06-29T23:59:00", "2028-07-01T00:00:00", "60"},
   };
   for (const auto& args : cases) {
     const Result r = Almanac(args);
@@ -133,7 +137,48 @@ TEST(AlmanacCommand, RefusesWithOneLineAndStatusTwo) {
     EXPECT_EQ(Lines(r.err).size(), 1u) << shown << ": " << r.err;
   }
   EXPECT_NE(Almanac({"PLUTO", "2028-07-01", "00:00:00"}).err.find("PLUTO"), std::string::npos);
-  EXPECT_NE(Almanac({"MOON LL", "2028-06-30", "23:59:59"}).err.find("outside"), std::string::npos);
+  // The refusal names the span served, margins included.
+  const std::string outside = Almanac({"MOON LL", "2028-06-29", "23:59:59"}).err;
+  EXPECT_NE(outside.find("outside"), std::string::npos) << outside;
+  EXPECT_NE(outside.find("2028-06-30 00:00:00 to 2029-01-01 23:59:59 UT"), std::string::npos) << outside;
+  EXPECT_NE(Almanac({"ARIES", "2029-01-02", "00:00:00"}).err.find("2027-12-31 00:00:00 to 2029-01-01"),
+            std::string::npos);
+}
+
+// The Greenwich days before 1 July and after 31 December, which sights on the first and last
+// local days reach, are served as the form computes them (block of the nearest month).
+TEST(AlmanacCommand, ServesTheMarginDaysOfTheTables) {
+  // Want values: DE405 reduced with ERFA (tools/ephemeris/spot_values.py).
+  struct Case {
+    std::vector<std::string> args;
+    double gha, dec;  // degrees; dec unused for Aries
+  };
+  const Case cases[] = {
+      {{"SUN LL", "2028-06-30", "20:30:00"}, 126.531225, 23.091885},
+      {{"SUN UL", "2029-01-01", "06:00:00"}, 269.103669, -22.971570},
+      {{"SIRIUS", "2028-06-30", "02:00:00"}, 207.073164, -16.756420},
+      {{"ARIES", "2027-12-31", "21:00:00"}, 55.063986, 0},
+  };
+  for (const Case& c : cases) {
+    const Result r = Almanac(c.args);
+    ASSERT_EQ(r.status, 0) << c.args[1] << ": " << r.err;
+    const auto lines = Lines(r.out);
+    EXPECT_EQ(lines[0], c.args[0] + "  " + c.args[1] + " " + c.args[2] + " UT");
+    EXPECT_NEAR(PrintedDegrees(lines[1]), c.gha, 0.06 / 60) << lines[1];
+    if (c.args[0] != "ARIES") {
+      EXPECT_NEAR(PrintedDegrees(lines[2]), c.dec, 0.06 / 60) << lines[2];
+    }
+  }
+  // Rows run across the ends of the year and of the tables, dated as the calendar has them.
+  const auto rows = Lines(Almanac({"--csv", "SUN LL", "2028-12-31T23:00:00", "2029-01-01T23:59:59", "43200"}).out);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1].substr(0, 26), "SUN LL,2028-12-31T23:00:00");
+  EXPECT_EQ(rows[2].substr(0, 26), "SUN LL,2029-01-01T11:00:00");
+  EXPECT_EQ(rows[3].substr(0, 26), "SUN LL,2029-01-01T23:00:00");
+  const auto june = Lines(Almanac({"--csv", "VEGA", "2028-06-30T00:00:00", "2028-07-01T00:00:00", "86400"}).out);
+  ASSERT_EQ(june.size(), 3u);
+  EXPECT_EQ(june[1].substr(0, 24), "VEGA,2028-06-30T00:00:00");
+  EXPECT_EQ(june[2].substr(0, 24), "VEGA,2028-07-01T00:00:00");
 }
 
 TEST(AlmanacCommand, AcceptsAbbreviationsThroughTheResolver) {

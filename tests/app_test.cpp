@@ -1,9 +1,18 @@
-// The program from outside: options, no terminal, the almanac command's body names.
+// The program from outside: options, no terminal, write errors, the almanac command's body
+// names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -44,4 +53,128 @@ TEST(App, AlmanacTakesTheFormsAbbreviations) {
   EXPECT_EQ(arc.status, 0);
   EXPECT_EQ(arc.output.rfind("ARCTURUS", 0), 0u) << arc.output;
   EXPECT_EQ(RunCelnav("almanac xyz 2028-08-01 12:00:00").status, 2);
+}
+
+namespace {
+
+// How a child's standard output is set up.
+enum class Out { kDevFull, kClosed, kPipeReadOneLine, kPipe, kTerminal };
+
+struct Outcome {
+  int waitStatus = -1;
+  std::string err;       // standard error
+  std::string terminal;  // what reached the pseudo-terminal
+};
+
+// Runs celnav with the arguments, standard input on an 80 x 25 pseudo-terminal, standard
+// output as asked and TERM as given (nullptr: unset).
+Outcome RunWith(std::vector<std::string> args, Out out, const char* term, bool ignorePipeSignal = false) {
+  Outcome result;
+  int master = -1, slave = -1;
+  winsize size{25, 80, 0, 0};
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return result;
+  int errPipe[2], outPipe[2];
+  if (pipe(errPipe) != 0 || pipe(outPipe) != 0) return result;
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();
+    ioctl(slave, TIOCSCTTY, 0);
+    dup2(slave, STDIN_FILENO);
+    if (out == Out::kDevFull) dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+    if (out == Out::kClosed) close(STDOUT_FILENO);
+    if (out == Out::kPipe || out == Out::kPipeReadOneLine) dup2(outPipe[1], STDOUT_FILENO);
+    if (out == Out::kTerminal) dup2(slave, STDOUT_FILENO);
+    dup2(errPipe[1], STDERR_FILENO);
+    for (int fd : {master, slave, errPipe[0], errPipe[1], outPipe[0], outPipe[1]}) {
+      if (fd > STDERR_FILENO) close(fd);
+    }
+    if (term != nullptr) setenv("TERM", term, 1); else unsetenv("TERM");
+    if (ignorePipeSignal) signal(SIGPIPE, SIG_IGN);
+    std::vector<char*> argv{const_cast<char*>(CELNAV_BINARY)};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(slave);
+  close(errPipe[1]);
+  close(outPipe[1]);
+  // A reader that takes one line and goes away, as `| head -1` does.
+  if (out == Out::kPipeReadOneLine) {
+    char c = 0;
+    while (read(outPipe[0], &c, 1) == 1 && c != '\n') {
+    }
+    close(outPipe[0]);
+  }
+  char buffer[4096];
+  for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) result.err.append(buffer, n);
+  waitpid(child, &result.waitStatus, 0);
+  pollfd fd{master, POLLIN, 0};
+  while (poll(&fd, 1, 0) > 0) {
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    result.terminal.append(buffer, n);
+  }
+  close(errPipe[0]);
+  if (out != Out::kPipeReadOneLine) close(outPipe[0]);
+  close(master);
+  return result;
+}
+
+int ExitStatus(const Outcome& o) { return WIFEXITED(o.waitStatus) ? WEXITSTATUS(o.waitStatus) : -1; }
+
+int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+const std::vector<std::string> kTenDaysOfRows = {"almanac", "--csv", "SUN", "2028-07-01T00:00:00",
+                                                  "2028-07-10T00:00:00", "60"};
+
+}  // namespace
+
+// Output that cannot be written is a failure with one line of reason; a reader that leaves
+// early ends the command quietly.
+TEST(App, WriteErrorsAreReportedAndAClosedPipeIsQuiet) {
+  const struct {
+    std::vector<std::string> args;
+    Out out;
+    const char* reason;
+  } failures[] = {
+      {kTenDaysOfRows, Out::kDevFull, "No space left on device"},
+      {{"almanac", "--list"}, Out::kClosed, "Bad file descriptor"},
+      {{"almanac", "VEGA", "2028-12-15", "18:15:00"}, Out::kDevFull, "No space left on device"},
+      {{"--help"}, Out::kDevFull, "No space left on device"},
+  };
+  for (const auto& f : failures) {
+    const Outcome o = RunWith(f.args, f.out, "xterm");
+    EXPECT_EQ(ExitStatus(o), 1) << f.args[1] << ": status " << o.waitStatus;
+    EXPECT_EQ(LineCount(o.err), 1) << o.err;
+    EXPECT_NE(o.err.find("cannot write the output: " + std::string(f.reason)), std::string::npos) << o.err;
+  }
+  for (bool ignored : {false, true}) {
+    const Outcome o = RunWith(kTenDaysOfRows, Out::kPipeReadOneLine, "xterm", ignored);
+    ASSERT_TRUE(WIFSIGNALED(o.waitStatus)) << "status " << o.waitStatus << ", SIGPIPE ignored: " << ignored;
+    EXPECT_EQ(WTERMSIG(o.waitStatus), SIGPIPE);
+    EXPECT_EQ(o.err, "");
+  }
+}
+
+// The screen is drawn only where it can be seen: output to a file or pipe, and a terminal
+// type that takes no escape sequences, are refused with one line before anything is drawn.
+TEST(App, RefusesOutputThatIsNotATerminalAndATerminalThatCannotDraw) {
+  const struct {
+    Out out;
+    const char* term;
+    const char* message;
+  } cases[] = {
+      {Out::kPipe, "xterm", "standard output is not a terminal"},
+      {Out::kTerminal, "dumb", "TERM=dumb cannot draw the screen; it needs an xterm-compatible terminal of at least 80 x 25"},
+      {Out::kTerminal, nullptr, "TERM is not set; it needs an xterm-compatible terminal of at least 80 x 25"},
+      {Out::kTerminal, "", "TERM is not set"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunWith({}, c.out, c.term);
+    EXPECT_EQ(ExitStatus(o), 2) << c.message;
+    EXPECT_EQ(LineCount(o.err), 1) << o.err;
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+    EXPECT_EQ(o.terminal.find('\x1b'), std::string::npos) << "drew on the terminal: " << c.message;
+  }
 }
