@@ -40,6 +40,8 @@ constexpr const char* kUsageOptions =
     "\n"
     "Options:\n"
     "  --ascii             draw frames and symbols in plain ASCII\n"
+    "  --no-intro          start at the first form, past the introduction pages and\n"
+    "                      the start screen (also after the restart word RS)\n"
     "  --silent            never ring the terminal bell\n"
     "  --print-to FILE     append printer lines to FILE (default: celnav-printer.txt)\n"
     "  --print-command CMD send printer lines to the standard input of CMD (run by /bin/sh),\n"
@@ -61,7 +63,7 @@ std::string Usage() {
 }
 
 // Reads the options; returns false (after a message) when one is not understood.
-bool ParseOptions(int argc, char** argv, console::TerminalOptions& options, bool& done) {
+bool ParseOptions(int argc, char** argv, console::TerminalOptions& options, bool& intro, bool& done) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const auto value = [&](std::string& into) {
@@ -76,6 +78,8 @@ bool ParseOptions(int argc, char** argv, console::TerminalOptions& options, bool
     } else if (arg == "--version") {
       std::printf("celnav %s (almanac 2028, July to December)\n", CELNAV_VERSION);
       done = true;
+    } else if (arg == "--no-intro") {
+      intro = false;
     } else if (arg == "--ascii") {
       options.asciiFrames = true;
     } else if (arg == "--silent") {
@@ -129,13 +133,15 @@ int main(int argc, char** argv) {
   }
   console::TerminalOptions options;
   bool done = false;
-  if (!ParseOptions(argc, argv, options, done)) return 2;
+  bool intro = true;
+  if (!ParseOptions(argc, argv, options, intro, done)) return 2;
   if (done) return console::FinishStandardOutput(0, "celnav");
   if (!RefuseUnusableTerminal()) return 2;
   int status = 0;
   {
     console::TerminalConsole con(options);
     Program program(con);
+    program.introPages = intro;
     try {
       RunProgram(program);
     } catch (const console::ProgramEnded& ended) {

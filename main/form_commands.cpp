@@ -1,5 +1,6 @@
 #include "main/form_commands.h"
 
+#include "entry/quit_dialog.h"
 #include "entry/time_reduction.h"
 #include "main/form_command_words.h"
 #include "main/form_screen.h"
@@ -70,7 +71,7 @@ Place Dispatch(Program& p, FormEffect command) {
     case FormEffect::StoreSight: ClearRow7Field(p); s.groupEdit = 1; return Place::EntryTimeGroup;
     case FormEffect::Fix: ClearRow7Field(p); s.groupEdit = 2; return Place::EntryPositionGroup;
     case FormEffect::Sextant: ClearRow7Field(p); return Place::EntrySextantGroup;
-    case FormEffect::QuitDialog: return Place::FormPromptFull;  // the dialog comes with its screen
+    case FormEffect::QuitDialog: s.quitMode = kQuitFromForm; return QuitDialog(p);
     case FormEffect::CaptionOn: s.captionOn = 1; EnterCaption(p); return Place::FormPromptFull;
     case FormEffect::CaptionOff: s.captionOn = 0; p.con.Blank(2, 18, 7); return Place::FormPromptFull;
     case FormEffect::Restart: return RestartProgram(p);

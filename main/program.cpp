@@ -4,6 +4,8 @@
 #include "main/form_commands.h"
 #include "main/form_entry.h"
 #include "main/form_screen.h"
+#include "main/intro_pages.h"
+#include "main/start_screen.h"
 #include "main/texts.h"
 #include "sight/compute.h"
 #include "sight/results.h"
@@ -78,7 +80,13 @@ void RunProgram(Program& p) {
   Place at = Place::StartUp;
   for (;;) {
     switch (at) {
-      case Place::StartUp: StartUpSequence(p); at = Place::FormTop; break;
+      case Place::StartUp:
+        StartUpSequence(p);
+        at = p.introPages ? Place::IntroPages : Place::FormTop;
+        break;
+      case Place::IntroPages: ShowIntroPages(p); at = Place::StartScreen; break;
+      case Place::StartScreen: at = RunStartScreen(p, true); break;
+      case Place::StartScreenPrompt: at = RunStartScreen(p, false); break;
       case Place::FormTop: at = MainCycleTop(p); break;
       case Place::EntryAll: at = EnterFormFields(p); break;
       case Place::EntryPositionGroup: at = EnterBodyGroup(p); break;

@@ -55,6 +55,7 @@ struct State {
   Flag helpTopic = 0;
   double savedEyeHeight = 0;
   double pauseStart = 0;
+  Flag quitMode = 0;  // which prompt opened the quit dialog (entry/quit_dialog.h)
 
   // --- Field printers ---
   double workValue = 0;
@@ -98,7 +99,10 @@ struct State {
 
 // Places the program can go next; RunProgram is the loop over them.
 enum class Place {
-  StartUp,             // defaults, then the main cycle
+  StartUp,             // defaults, then the introduction pages (or the main cycle)
+  IntroPages,          // the four introduction pages, then the start screen
+  StartScreen,         // the start screen drawn afresh, then its prompt
+  StartScreenPrompt,   // the start screen's prompt on the screen as it stands
   FormTop,             // clear, draw the form and its fields
   EntryAll,            // field entry from the method field
   EntryPositionGroup,  // from the body name
@@ -120,6 +124,9 @@ struct Program {
   explicit Program(console::Console& c) : con(c) {}
   console::Console& con;
   State s;
+  // False: start-up and restart go straight to the first form, past the introduction pages
+  // and the start screen (the command line's --no-intro, and the key-script tests).
+  bool introPages = true;
   // The one saved screen of SaveScreen and RestoreScreen.
   console::Cells screenBuffer{};
   int savedCursorRow = 1, savedCursorColumn = 1;

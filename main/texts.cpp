@@ -8,13 +8,14 @@ namespace {
 constexpr std::array kAll = {
 #define CELNAV_TEXT(name, text) name,
 #include "main/texts.def"
+#include "main/start_end_texts.def"
 #undef CELNAV_TEXT
 };
 }  // namespace
 
 // Recorded value of ComputeTextChecksum(). A deliberate change of a text needs a new value
 // here; the unit test prints the one to record.
-const std::uint64_t kRecordedTextChecksum = 0xA99AADD3705F138CULL;
+const std::uint64_t kRecordedTextChecksum = 0x79E5934788635345ULL;
 
 std::span<const std::string_view> AllTexts() { return kAll; }
 

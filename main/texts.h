@@ -9,6 +9,7 @@ namespace texts {
 
 #define CELNAV_TEXT(name, text) inline constexpr std::string_view name = text;
 #include "main/texts.def"
+#include "main/start_end_texts.def"
 #undef CELNAV_TEXT
 
 // Texts that serve more than one role are one text; these names give the other roles.
@@ -20,6 +21,7 @@ inline constexpr std::string_view kTimeHelpWord = kUniversalTimeText;
 inline constexpr std::string_view kRedrawWord = kMethodLabel;
 inline constexpr std::string_view kConcisePageWord = kConciseTableText;
 inline constexpr std::string_view kStartingCaption = kClearText;
+inline constexpr std::string_view kFixStoreWord = kClosingAnswer;
 
 // Every fixed text, in the order of texts.def.
 std::span<const std::string_view> AllTexts();

@@ -1,3 +1,4 @@
+#include "entry/quit_dialog.h"
 #include "main/program.h"
 #include "main/screen_save.h"
 #include "main/texts.h"
@@ -82,8 +83,8 @@ Place Dispatch(Program& p, ResultEffect command) {
       }
       return Place::ResultPromptFull;
     case ResultEffect::Notice: ShowNotice(p, 21, 33); return Place::ResultPromptFull;
-    // The quit dialog and the help pages come with their own screens.
-    case ResultEffect::QuitDialog:
+    case ResultEffect::QuitDialog: s.quitMode = kQuitFromResults; return QuitDialog(p);
+    // The help pages come with their own screens.
     case ResultEffect::Help:
     case ResultEffect::Help2:
     case ResultEffect::HelpTime: return Place::ResultPromptFull;

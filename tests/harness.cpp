@@ -9,11 +9,13 @@
 
 namespace harness {
 
-Session::Session(std::string_view keys) : keys_(keys) {}
+Session::Session(std::string_view keys, Begin begin) : keys_(keys), begin_(begin) {}
 
 bool Session::Go() {
   con = std::make_unique<console::HeadlessConsole>(std::string_view(keys_));
+  con->TypeAhead(typeAhead_);
   program = std::make_unique<Program>(*con);
+  program->introPages = begin_ == Begin::WithIntro;
   try {
     RunProgram(*program);
     endStatus_ = 0;

@@ -11,13 +11,20 @@
 
 namespace harness {
 
+// Where a run starts: at the first form, past the introduction pages and the start screen
+// (as with --no-intro, also after a restart), or with them, as the program itself starts.
+enum class Begin { AtFirstForm, WithIntro };
+
 // One run of the program on a headless console.
 //   Session run("{Enter}{Enter}...");   // keys as ParseKeys reads them
+//   Session intro(keys, Begin::WithIntro);
 //   run.Go();                       // runs until the script is used up or the program ends
 //   EXPECT_EQ(run.Text(3, 31, 6), "Lat   ");
 class Session {
  public:
-  explicit Session(std::string_view keys = {});
+  explicit Session(std::string_view keys = {}, Begin begin = Begin::AtFirstForm);
+  // Keys already waiting when the program first looks (typed before it started).
+  void TypeAhead(std::string_view keys) { typeAhead_ = keys; }
   // Runs the program from start-up until it asks for a key beyond the script, or ends.
   // Returns true when the script ran out (the program is still going), false when it ended.
   bool Go();
@@ -44,6 +51,8 @@ class Session {
 
  private:
   std::string keys_;
+  std::string typeAhead_;
+  Begin begin_;
   int endStatus_ = -1;
 };
 
