@@ -96,17 +96,25 @@ Place QuitDialog(Program& p) {
   }
 }
 
-// The farewell: ten frames drawn one inside the other from the edge of the screen inward,
-// two texts in the middle, the closing page, a pause, and a clear screen.
+// The farewell: the closing page drawn, a pause, and a clear screen.
+// Notes:
+//  1. The pause is as many seconds as the largest shore-line distance in miles or
+//     kilometres has units: the two are one stored number.
+void ClosingScreen(Program& p) {
+  DrawClosingPage(p);
+  p.con.Wait(kDistanceMax12);
+  p.con.Clear();
+}
+
+// The closing page: ten frames drawn one inside the other from the edge of the screen
+// inward, two texts in the middle, then the closing texts over the frames.
 // Notes:
 //  1. Frame k (1 to 10) has its top edge on row k, its bottom edge on row 23 - k, and its
 //     sides at columns 4k - 3 and 84 - 4k: the first spans columns 1 to 80 and rows 1 to 22,
 //     the tenth columns 37 to 44 and rows 10 to 13.
 //  2. Each frame stands kClosingFrameSeconds on the clock before the next, so the whole
 //     animation takes under half a second and the processor sleeps meanwhile.
-//  3. The last pause is as many seconds as the largest shore-line distance in miles or
-//     kilometres has units: the two are one stored number.
-void ClosingScreen(Program& p) {
+void DrawClosingPage(Program& p) {
   console::Console& con = p.con;
   con.SetColour(7, 0);
   con.Clear();
@@ -137,6 +145,4 @@ void ClosingScreen(Program& p) {
   }
   con.PrintAt(24, 1, std::string(19, kDecorationA) + Centred(texts::kClosingBottom, kBottomWidth) +
                          std::string(19, kDecorationB));
-  con.Wait(kDistanceMax12);
-  con.Clear();
 }

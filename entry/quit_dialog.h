@@ -16,5 +16,7 @@ inline constexpr double kClosingCentrePause = 1.0;
 
 // Asks whether to end the program; the caller sets quitMode first.
 Place QuitDialog(Program& p);
-// The farewell screen; the caller then ends the program.
+// The farewell screen, ending on a clear screen; the caller then ends the program.
 void ClosingScreen(Program& p);
+// The closing page as it stands before the last pause (the frames take their pauses).
+void DrawClosingPage(Program& p);

@@ -40,6 +40,7 @@ TEST(App, OptionsAndNoTerminal) {
   const Result help = RunCelnav("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("--ascii"), std::string::npos);
+  EXPECT_NE(help.output.find("--no-intro"), std::string::npos);
   EXPECT_EQ(RunCelnav("--version").status, 0);
   const Result bad = RunCelnav("--no-such-option");
   EXPECT_EQ(bad.status, 2);

@@ -60,11 +60,15 @@ int Session::ErrorCues() const {
 }
 
 std::string CompareGolden(const Session& run, const std::string& name) {
+  return CompareGolden(*run.con, name);
+}
+
+std::string CompareGolden(const console::Console& con, const std::string& name) {
   const std::string path = std::string(CELNAV_GOLDEN_DIR) + "/" + name + ".txt";
   // Golden files hold the screen in UTF-8, so that a diff reads like the screen.
   std::string got;
   for (int row = 1; row <= console::kRows; ++row) {
-    got += console::Cp437Text(run.Row(row), console::Glyphs::kUnicode) + "\n";
+    got += console::Cp437Text(con.RowText(row), console::Glyphs::kUnicode) + "\n";
   }
   const char* update = std::getenv("CELNAV_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {

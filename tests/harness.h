@@ -70,5 +70,7 @@ inline std::string KeepForm() { return Enters(13); }
 // Compares the screen with tests/golden/NAME.txt; CELNAV_UPDATE_GOLDEN=1 rewrites the file.
 // Returns an empty string when they agree, else both screens for the failure message.
 std::string CompareGolden(const Session& run, const std::string& name);
+// The same for a screen drawn on a console directly.
+std::string CompareGolden(const console::Console& con, const std::string& name);
 
 }  // namespace harness
