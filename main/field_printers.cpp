@@ -7,14 +7,35 @@
 
 namespace {
 double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+// The leading whole part of a non-negative packed number in units of `unit` (100 for the
+// degrees of an angle or the minutes of a time, 10000 for the hours), and what is left.
+// Notes:
+//  1. The remainder is taken by subtraction, which is exact for the digits a user types, so
+//     3630 leaves 30 minutes exactly (36.3 - 36 in binary would leave 0.2999999999999972).
+double SplitPacked(double a, double unit, double& rest) {
+  double whole = std::floor(a / unit);
+  rest = a - whole * unit;
+  if (rest < 0) {  // a / unit rounded up to the next whole
+    whole -= 1;
+    rest += unit;
+  }
+  return whole;
+}
+
 }  // namespace
 
 // Packed angle to degrees.
 // Given: x, whole degrees x 100 + minutes (the minutes may have decimals; minutes of 60 or
 // more are not refused, they add). Returns: degrees, with the sign of x.
+// Notes:
+//  1. Worked from the digits, so that a packed entry gives the value it means: 3630 is 30
+//     minutes over 36 degrees, 36.5 exactly (36.3 - 36 in binary would give 36.49999999999999),
+//     and a rule such as INT(x + 0.5) gives the navigator's answer.
 double PackedAngleToDegrees(double x) {
-  const double a = std::fabs(x) / 100.0;
-  const double degrees = std::floor(a) + (a - std::floor(a)) / 0.6;
+  double minutes = 0;
+  const double wholeDegrees = SplitPacked(std::fabs(x), 100.0, minutes);
+  const double degrees = wholeDegrees + minutes / 60.0;
   return x < 0 ? -degrees : degrees;
 }
 
@@ -22,11 +43,13 @@ double PackedAngleToDegrees(double x) {
 // Given: x, hours x 10000 + minutes x 100 + seconds. Returns: hours, with the sign of x.
 // Notes:
 //  1. 143025 is 14.50694 h; 1430 is 14 min 30 s, 0.2417 h.
+//  2. Worked from the digits, as the packed angle: 103000 is 10.5 h exactly.
 double PackedTimeToHours(double x) {
-  const double a = std::fabs(x) / 100.0;
-  const double hours = std::floor(a / 100.0) + (std::floor(a) / 100.0 - std::floor(a / 100.0)) / 0.6 +
-                       (a - std::floor(a)) / 36.0;
-  return x < 0 ? -hours : hours;
+  double rest = 0, seconds = 0;
+  const double hours = SplitPacked(std::fabs(x), 10000.0, rest);
+  const double minutes = SplitPacked(rest, 100.0, seconds);
+  const double value = hours + minutes / 60.0 + seconds / 3600.0;
+  return x < 0 ? -value : value;
 }
 
 // Day and month of the form's date number (day x 100 + month); the year made whole.

@@ -29,11 +29,20 @@ void ReadField(Program& p, int row, int column, int width, int kind) {
 bool IsClear(const Program& p) { return p.s.entryText == texts::kClearText; }
 double EntryValue(const Program& p) { return std::atof(p.s.entryText.c_str()); }
 
+double AsTyped(double v) { return v; }
+
+// Whether an entry lies in [low, high] by what it means: entry and bounds are compared after
+// the conversion of their packed form, so that 8960.1 (90 00.1') does not pass a bound of 9000.
+bool WithinBounds(double v, double low, double high, double (*convert)(double)) {
+  const double value = convert(v);
+  return value >= convert(low) && value <= convert(high);
+}
+
 // Reads a numeric field until its entry is accepted: the clear text sets the value to 0, an
-// entry outside [low, high] plays the error cue and is read again, and 0 (or an empty entry)
-// keeps the value.
+// entry outside [low, high] (compared after `convert`, the field's packed conversion) plays
+// the error cue and is read again, and 0 (or an empty entry) keeps the value.
 void ReadNumber(Program& p, int row, int column, int width, int kind, double& value, double low,
-                double high) {
+                double high, double (*convert)(double) = AsTyped) {
   for (;;) {
     ReadField(p, row, column, width, kind);
     if (IsClear(p)) {
@@ -41,7 +50,7 @@ void ReadNumber(Program& p, int row, int column, int width, int kind, double& va
       return;
     }
     const double v = EntryValue(p);
-    if (v > high || v < low) {
+    if (!WithinBounds(v, low, high, convert)) {
       CueError(p);
       continue;
     }
@@ -100,6 +109,8 @@ void EnterMethodGroup(Program& p) {
 // Notes:
 //  1. The magnitude of the entry is tested, so that a typed minus sign cannot smuggle in a
 //     latitude beyond 90 or a longitude beyond 180 degrees; the sign comes from the key.
+//  2. The test is on the degrees the entry means: 8960.1 (89 60.1', that is 90 00.1') is
+//     refused although it is below the packed bound 9000.
 void EnterPosition(Program& p, bool latitude) {
   State& s = p.s;
   double& value = latitude ? s.drLatitude : s.drLongitude;
@@ -115,7 +126,7 @@ void EnterPosition(Program& p, bool latitude) {
       value = 0;
     } else {
       const double v = EntryValue(p);
-      if (std::fabs(v) > bound) {
+      if (!WithinBounds(std::fabs(v), 0, bound, PackedAngleToDegrees)) {
         CueError(p);
         continue;
       }
@@ -228,7 +239,7 @@ void EnterEyeHeight(Program& p) {
   }
 }
 
-// Sextant altitude and index correction.
+// Sextant altitude and index correction, each tested by the degrees it means.
 void EnterAltitudeAndIndex(Program& p) {
   State& s = p.s;
   for (;;) {
@@ -240,7 +251,7 @@ void EnterAltitudeAndIndex(Program& p) {
     }
     double v = EntryValue(p);
     if (v == 0) v = s.packedSextantAltitude;
-    if (v > kLatMax || (v < kAltMin && v != 0)) {
+    if (v != 0 && !WithinBounds(v, kAltMin, kLatMax, PackedAngleToDegrees)) {
       CueError(p);
       continue;
     }
@@ -249,7 +260,7 @@ void EnterAltitudeAndIndex(Program& p) {
     break;
   }
   ShowFieldAlone(p, ShowSextantAltitudeField);
-  ReadNumber(p, 6, 69, 5, 5, s.packedIndexCorrection, kIcMin, kIcMax);
+  ReadNumber(p, 6, 69, 5, 5, s.packedIndexCorrection, kIcMin, kIcMax, PackedAngleToDegrees);
   s.indexCorrection = PackedAngleToDegrees(s.packedIndexCorrection);
   ShowFieldAlone(p, ShowIndexCorrectionField);
 }

@@ -19,12 +19,22 @@ std::string_view UnitText(int unit) {
   }
 }
 
+// The height of eye put aside by the artificial horizon, back in force and then forgotten
+// (0 means none is put aside).
+void RestoreSavedEyeHeight(State& s) {
+  if (s.savedEyeHeight == 0) return;
+  s.eyeHeight = s.savedEyeHeight;
+  s.savedEyeHeight = 0;
+}
+
 }  // namespace
 
 // Notes:
 //  1. The height of eye is put aside only when the artificial horizon was off, so that the
 //     word given twice does not put aside the 0 it left; and it is brought back only when one
 //     was put aside, so that the off word alone does not wipe the height.
+//  2. A height put aside is brought back once (by the off word or by a shore-line distance)
+//     and then forgotten, so that it never replaces a height typed after it.
 void ArtificialHorizonOn(Program& p) {
   State& s = p.s;
   if (s.artificialHorizon == 0) {
@@ -37,7 +47,7 @@ void ArtificialHorizonOn(Program& p) {
 
 void ArtificialHorizonOff(Program& p) {
   State& s = p.s;
-  if (s.artificialHorizon == 1 && s.savedEyeHeight != 0) s.eyeHeight = s.savedEyeHeight;
+  if (s.artificialHorizon == 1) RestoreSavedEyeHeight(s);
   s.artificialHorizon = 0;
 }
 
@@ -48,7 +58,7 @@ void ArtificialHorizonOff(Program& p) {
 void ShowDistance(Program& p) {
   State& s = p.s;
   s.artificialHorizon = 0;
-  if (s.savedEyeHeight != 0) s.eyeHeight = s.savedEyeHeight;
+  RestoreSavedEyeHeight(s);
   ShowFieldAlone(p, ShowEyeHeightBlock);
   // The number stands where its entry is typed: column 68 for cables, 71 for the others.
   std::string number = console::Format(texts::kDistanceNumberFormat, s.horizonDistance);

@@ -1,0 +1,144 @@
+// Faults found by the first sights taken as a navigator would: wrong results, stray
+// characters on the screen, and inconsistent words. One case (or table) per fault.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <string>
+
+#include "console/headless_console.h"
+#include "main/field_printers.h"
+#include "main/program.h"
+#include "main/texts.h"
+#include "sight/sight_reduction.h"
+#include "tests/harness.h"
+
+using harness::Enters;
+using harness::KeepForm;
+using harness::Line;
+using harness::Session;
+
+namespace {
+
+// Field order of the form: method, body, latitude, N/S, longitude, W/E, date, time, kind,
+// watch correction, height of eye, sextant altitude, index correction.
+constexpr int kLatitude = 2, kLongitude = 4, kEyeHeight = 10, kAltitude = 11, kIndex = 12;
+
+// Keys from the method field to the prompt with the given fields typed; the others keep
+// their value with Enter.
+std::string FormWith(std::initializer_list<std::pair<int, std::string>> typed) {
+  std::string script;
+  for (int i = 0; i < 13; ++i) {
+    std::string keys = "{Enter}";
+    for (const auto& [field, text] : typed) {
+      if (field == i) keys = text;
+    }
+    script += keys;
+  }
+  return script;
+}
+
+}  // namespace
+
+// --- Wrong results -------------------------------------------------------------------------
+
+TEST(FirstSights, PackedAnglesAndTimesConvertToWhatTheyMean) {
+  // Values that the packed digits give exactly in binary must come out exact.
+  struct Case {
+    double packed, want;
+    bool time;
+  } cases[] = {
+      {3630, 36.5, false},  {4730, 47.5, false},  {5830, 58.5, false}, {3330, 33.5, false},
+      {1530, 15.5, false},  {-3630, -36.5, false}, {17930, 179.5, false}, {30, 0.5, false},
+      {4515, 45.25, false}, {103000, 10.5, true},  {231500, 23.25, true}, {4500, 0.75, true},
+      {-3000, -0.5, true},
+  };
+  for (const Case& c : cases) {
+    const double got = c.time ? PackedTimeToHours(c.packed) : PackedAngleToDegrees(c.packed);
+    EXPECT_EQ(got, c.want) << c.packed << ": want " << c.want << " got " << std::setprecision(17) << got;
+  }
+  // Decimal minutes and seconds keep their value to far below anything shown.
+  EXPECT_NEAR(PackedAngleToDegrees(3612.3), 36.205, 1e-13);
+  EXPECT_NEAR(PackedTimeToHours(120012.6), 12.0035, 1e-13);
+}
+
+TEST(FirstSights, AssumedLatitudeAndHourAngleFromPackedEntries) {
+  // The navigator's rule INT(x + 0.5) on the value the packed entry means.
+  struct Case {
+    double packed;
+    bool south;
+    double wantLatitude;
+  } cases[] = {
+      {3630, false, 37}, {3630, true, -36}, {1530, true, -15}, {4036, false, 41},
+      {4030, true, -40}, {4730, false, 48}, {5830, false, 59}, {3330, false, 34},
+  };
+  for (const Case& c : cases) {
+    console::HeadlessConsole con;
+    Program p{con};
+    p.s.methodText = std::string(texts::kAssumedPositionText);
+    p.s.drLatitude = PackedAngleToDegrees(c.packed) * (c.south ? -1 : 1);
+    p.s.drLongitude = 10;
+    p.s.gha = 50;
+    ReduceSight(p);
+    EXPECT_EQ(p.s.reductionLatitude, c.wantLatitude) << c.packed << (c.south ? " S" : " N");
+  }
+  // GHA 100 and longitude 36 30 E: LHA 136.5 exactly, taken as 137; longitude 37 E.
+  console::HeadlessConsole con;
+  Program p{con};
+  p.s.methodText = std::string(texts::kAssumedPositionText);
+  p.s.drLatitude = 20;
+  p.s.drLongitude = -PackedAngleToDegrees(3630);
+  p.s.gha = PackedAngleToDegrees(10000);
+  ReduceSight(p);
+  EXPECT_EQ(p.s.lha, 137);
+  EXPECT_EQ(p.s.reductionLongitude, -37);
+}
+
+TEST(FirstSights, TypedHalfDegreeLatitudeGivesTheNavigatorsAssumedLatitude) {
+  Session run(FormWith({{kLatitude, Line("3630")}}) + Line("go"));
+  run.Go();
+  EXPECT_EQ(run.s().drLatitude, 36.5);
+  EXPECT_EQ(run.s().reductionLatitude, 37);
+}
+
+TEST(FirstSights, TheSavedHeightOfEyeIsUsedOnce) {
+  // AH saves 10 m; AHOF brings it back; 5 m typed then; a unit word and a redraw keep 5.
+  const std::string start = KeepForm() + Line("ah") + Enters(2) + Line("ahof") + Line("5") + Enters(2);
+  Session unit(start + Line("nm") + Enters(4));
+  unit.Go();
+  EXPECT_EQ(unit.s().eyeHeight, 5);
+  Session redraw(start + Line("nm") + Enters(4) + Line("pl") + Line("plof") + Line("go"));
+  redraw.Go();
+  EXPECT_EQ(redraw.s().eyeHeight, 5);
+  // The dip follows the height: 5 m against the shore line at 2 miles, not the 10 m of AH.
+  Session ten(KeepForm() + Line("nm") + Enters(4) + Line("go"));
+  ten.Go();
+  EXPECT_NE(redraw.s().dip, ten.s().dip);
+  EXPECT_NEAR(ten.s().eyeHeight, 10, 0);
+}
+
+TEST(FirstSights, EntriesBeyondTheirBoundAreRefusedWhateverTheirPackedForm) {
+  // Each entry is typed, then Enter keeps the value the field held.
+  struct Case {
+    int field;
+    std::string keys;
+    int errors;
+  } cases[] = {
+      {kLatitude, Line("8960.1") + Line(""), 1}, {kLatitude, Line("8999.9") + Line(""), 1},
+      {kLatitude, Line("8960"), 0},              {kLongitude, Line("17960.1") + Line(""), 1},
+      {kLongitude, Line("17999") + Line(""), 1}, {kLongitude, Line("17960"), 0},
+      {kAltitude, Line("8960.1") + Line(""), 1}, {kAltitude, Line("8960"), 0},
+      {kAltitude, Line("-99.9") + Line(""), 1},  {kAltitude, Line("-60"), 0},
+      {kIndex, Line("99") + Line(""), 1},        {kIndex, Line("-61") + Line(""), 1},
+      {kIndex, Line("60"), 0},                   {kIndex, Line("-60"), 0},
+  };
+  for (const Case& c : cases) {
+    Session run(FormWith({{c.field, c.keys}}));
+    run.Go();
+    EXPECT_EQ(run.ErrorCues(), c.errors) << "field " << c.field << " keys " << c.keys;
+    EXPECT_LE(std::fabs(run.s().drLatitude), 90.0);
+    EXPECT_LE(std::fabs(run.s().drLongitude), 180.0);
+    EXPECT_LE(run.s().sextantAltitude, 90.0);
+    EXPECT_LE(std::fabs(run.s().indexCorrection), 1.0);
+  }
+}
