@@ -8,10 +8,15 @@
 #include "main/screen_save.h"
 #include "main/texts.h"
 #include "sight/compute.h"
+#include "main/text_layout.h"
 #include "sight/cues.h"
 #include "sight/distance_caption.h"
+#include "sight/notice.h"
 
 namespace {
+
+// Columns of row 7 that the prompt owns from column 34: its text and the typed word.
+constexpr int kFormPromptWidth = 20;
 
 // A distance-unit word: the unit, its display, then the sextant group (which opens the entry).
 Place SetDistanceUnit(Program& p, int unit, bool withNote) {
@@ -118,7 +123,7 @@ Place FormPromptShort(Program& p) {
     con.SetBorder(1);
     s.groupEdit = 0;
     con.Locate(7, 34, false);
-    con.PrintLine(texts::kFormPromptText);
+    con.PrintLine(PadRight(texts::kFormPromptText, kFormPromptWidth));
     con.SetColour(7, 0);
     con.Locate(7, 46, true);
     CuePrompt(p);

@@ -171,6 +171,9 @@ void EnterDate(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
   for (;;) {
+    // The whole field first, so that no digit of an earlier entry stands where a separator
+    // belongs; then the day and month in reverse where the entry is typed.
+    ShowFieldAlone(p, ShowDateField);
     con.SetColour(0, 7);
     const auto two = [](double v) {
       return console::Format(v < 10 ? texts::kDatePromptFormatShort : texts::kDatePromptFormat, v);

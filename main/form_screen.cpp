@@ -4,11 +4,17 @@
 
 #include "console/format.h"
 #include "main/field_printers.h"
+#include "main/text_layout.h"
 #include "main/texts.h"
 #include "navmath/frames.h"
 #include "sight/distance_caption.h"
 
 namespace {
+
+// Widths of the slots that the body field (from column 31) and the height-of-eye block (from
+// column 59) own on their rows.
+constexpr int kBodySlotWidth = 8 + 15;
+constexpr int kEyeHeightSlotWidth = 21;
 
 // Prints one frame piece at (row, column) with the cursor hidden and ends the line.
 void Piece(console::Console& con, int row, int column, char piece) {
@@ -93,11 +99,12 @@ void ShowMethodField(Program& p) {
                                   p.s.methodText.c_str()));
 }
 
-// The body at (2, 31): the body label, then the name at (2, 39).
+// The body at (2, 31): the body label, then the name at (2, 39), filling the name's 15 cells.
 void ShowBodyField(Program& p) {
   p.con.Locate(2, 31, false);
-  p.con.PrintLine(console::Format(texts::kBodyFormat, std::string(texts::kBodyLabel).c_str(),
-                                  p.s.bodyName.c_str()));
+  p.con.PrintLine(PadRight(console::Format(texts::kBodyFormat, std::string(texts::kBodyLabel).c_str(),
+                                           p.s.bodyName.c_str()),
+                           kBodySlotWidth));
 }
 
 namespace {
@@ -148,19 +155,21 @@ void ShowYear(Program& p) {
   p.con.PrintLine(console::Format(texts::kYearFormat, p.s.year));
 }
 
-// The height of eye at (4, 59), or the artificial-horizon label (row 3 blanked from column 55).
+// The height of eye at (4, 59), or the artificial-horizon label (row 3 blanked from column 55);
+// either fills the block's 21 cells to column 79, so neither leaves a piece of the other.
 void ShowEyeHeightBlock(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
   if (s.showOneField == 0 && s.distanceUnit != 0) ShowDistance(p);
   con.Locate(4, 59, false);
   if (s.artificialHorizon == 1) {
-    con.PrintLine(texts::kArtificialHorizonLabel);
+    con.PrintLine(PadRight(texts::kArtificialHorizonLabel, kEyeHeightSlotWidth));
     con.Blank(3, 55, 24);
     return;
   }
-  con.PrintLine(console::Format(texts::kEyeHeightFormat, std::string(texts::kEyeHeightLabel).c_str(),
-                                s.eyeHeight, std::string(texts::kEyeHeightUnit).c_str()));
+  con.PrintLine(PadRight(console::Format(texts::kEyeHeightFormat, std::string(texts::kEyeHeightLabel).c_str(),
+                                         s.eyeHeight, std::string(texts::kEyeHeightUnit).c_str()),
+                         kEyeHeightSlotWidth));
 }
 
 // The time at (5, 5): hours at column 12, minutes 15, seconds 18, then the time kind at 23.

@@ -66,7 +66,7 @@ Place MainCycleTop(Program& p) {
   ShowFormFields(p);
   if (s.skipToPrompt == 1) {
     s.skipToPrompt = 0;
-    return Place::FormPromptShort;
+    return Place::FormPromptFull;  // a fresh screen needs the note and help lines too
   }
   if (s.returnToResults == 1) {
     s.returnToResults = 0;

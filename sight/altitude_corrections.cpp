@@ -8,6 +8,7 @@
 #include "navmath/angles.h"
 #include "sight/additional_correction.h"
 #include "sight/cues.h"
+#include "sight/notice.h"
 
 namespace {
 
@@ -46,13 +47,7 @@ void WarnBeyondHorizon(Program& p) {
   CueError(p);
   CueAttention(p);
   p.con.Blank(7, 30, 20);
-  // The pause is measured from its start, so a wait that ends early is resumed.
-  p.s.pauseStart = p.con.Clock();
-  double left = kHorizonWarningSeconds;
-  while (left > 0) {
-    p.con.Wait(left);
-    left = kHorizonWarningSeconds - (p.con.Clock() - p.s.pauseStart);
-  }
+  PauseOnClock(p, kHorizonWarningSeconds);
   p.con.SetColour(7, 0);
 }
 

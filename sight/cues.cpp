@@ -30,30 +30,6 @@ void CueError(Program& p) {
   p.con.Tone(500, kD1);
 }
 
-// The text in upper case (ASCII letters only).
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// Shows the notice text blinking for kNoticeSeconds, measured on the clock, then wipes it.
-void ShowNotice(Program& p, int row, int column) {
-  State& s = p.s;
-  p.con.SetColour(31, 0);
-  p.con.PrintAt(row, column, texts::kNoticeText);
-  s.pauseStart = p.con.Clock();
-  while (p.con.Clock() <= s.pauseStart + kNoticeSeconds) {
-    p.con.Wait(s.pauseStart + kNoticeSeconds - p.con.Clock() + 0.01);
-  }
-  p.con.Blank(row, column, 18);
-  p.con.SetColour(7, 0);
-}
-
-int CentredColumn(int length) {
-  // The nearest integer to the centre minus half the length (halves round up).
-  return static_cast<int>(std::floor(40.5 - length / 2.0 + 0.5));
-}
-
 // The blinking entry-warning mark at (4, 23). The colour is left blinking for the caller
 // to set its own.
 void ShowEntryWarning(Program& p) {

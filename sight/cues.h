@@ -2,6 +2,7 @@
 #pragma once
 
 #include "main/state.h"
+#include "main/text_layout.h"  // upper case and centring, for the callers that took them from here
 
 // Tone durations in milliseconds.
 // Notes:
@@ -16,17 +17,6 @@ void CueAttention(Program& p);  // 600 Hz; silenced by soundOff
 void CueDouble(Program& p);     // 600 then 800 Hz; always sounds
 void CuePrompt(Program& p);     // 1000 Hz; silenced by soundOff
 void CueError(Program& p);      // 1000, 1500, 500 Hz; always sounds
-
-// Seconds a notice stays on the screen.
-inline constexpr double kNoticeSeconds = 3.0;
-
-// The text in upper case, as every command line and answer is compared.
-std::string UpperCase(std::string text);
-// The blinking notice text at (row, column) for kNoticeSeconds on the clock, then wiped.
-void ShowNotice(Program& p, int row, int column);
-
-// First column of a text of the given length centred on the 80 columns (centre 40.5).
-int CentredColumn(int length);
 
 void ShowEntryWarning(Program& p);
 void ClearZoneFields(Program& p);

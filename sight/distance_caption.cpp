@@ -6,6 +6,7 @@
 #include "entry/line_editor.h"
 #include "main/form_screen.h"
 #include "main/texts.h"
+#include "main/text_layout.h"
 #include "sight/cues.h"
 
 namespace {

@@ -2,8 +2,10 @@
 #include "main/program.h"
 #include "main/screen_save.h"
 #include "main/texts.h"
+#include "main/text_layout.h"
 #include "sight/cues.h"
 #include "sight/distance_caption.h"
+#include "sight/notice.h"
 #include "sight/result_command_words.h"
 #include "sight/results.h"
 

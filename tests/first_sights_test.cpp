@@ -6,8 +6,10 @@
 #include <iomanip>
 #include <string>
 
+#include "console/format.h"
 #include "console/headless_console.h"
 #include "main/field_printers.h"
+#include "main/form_screen.h"
 #include "main/program.h"
 #include "main/texts.h"
 #include "sight/sight_reduction.h"
@@ -140,5 +142,81 @@ TEST(FirstSights, EntriesBeyondTheirBoundAreRefusedWhateverTheirPackedForm) {
     EXPECT_LE(std::fabs(run.s().drLongitude), 180.0);
     EXPECT_LE(run.s().sextantAltitude, 90.0);
     EXPECT_LE(std::fabs(run.s().indexCorrection), 1.0);
+  }
+}
+
+// --- Garbage on the screen -----------------------------------------------------------------
+
+TEST(FirstSights, NoNumberIsShownAsNegativeZero) {
+  struct Case {
+    std::string_view format;
+    double value;
+    std::string_view want;
+  } cases[] = {
+      {"%-7s%6.1f", -0.04, "Dip       0.0"}, {"%-7s%+.0f", -0.3, "ZD     0"},
+      {"%-7s%+.0f", 0.2, "ZD     0"},        {"%-7s%+.0f", -1.0, "ZD     -1"},
+      {"%-6s%+5.1f'", -0.0, "d       0.0'"},  {"%-6s%+5.1f'", 0.06, "d      +0.1'"},
+      {"%-7s%.1f", -0.05, "Dip    -0.1"},     {"%-7s%g", -0.0, "Dip    0"},
+      {"%-7s%-5.1f|", -0.01, "Dip    0.0  |"}, {"%-7s%.2e", -0.0, "Dip    0.00e+00"},
+  };
+  const char* label[] = {"Dip", "ZD", "ZD", "ZD", "d", "d", "Dip", "Dip", "Dip", "Dip"};
+  int i = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(console::Format(c.format, label[i++], c.value), c.want) << c.format << " " << c.value;
+  }
+  // Other arguments and literal text pass as printf gives them.
+  EXPECT_EQ(console::Format("%s %d%% %3.0f\xF8", "Lat", 5, 12.0), "Lat 5%  12\xF8");
+}
+
+TEST(FirstSights, NegativeZeroNeverReachesTheResultScreen) {
+  // An artificial horizon (dip 0) and a longitude of 5 E (zone 0, from -5/15).
+  Session run(KeepForm() + Line("ah") + Enters(2) + Line("go"));
+  run.Go();
+  Session east(FormWith({{kLongitude, Line("500") + "e"}}) + Line("go"));
+  east.Go();
+  for (const Session* s : {&run, &east}) {
+    const std::string screen = s->Screen();
+    EXPECT_EQ(screen.find("-0 "), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("-0.0"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("+0 "), std::string::npos) << screen;
+  }
+}
+
+TEST(FirstSights, FieldsAndPromptsShownAgainCoverWhatStoodThere) {
+  // The form's prompt owns 20 columns from (7, 34): the last word is wiped.
+  Session prompt(KeepForm() + Line("exof") + Line("so"));
+  prompt.Go();
+  EXPECT_EQ(prompt.Text(7, 34, 20), std::string(texts::kFormPromptText) +
+                                        std::string(20 - texts::kFormPromptText.size(), ' '));
+  // The height of eye after the artificial-horizon label covers the longer label.
+  Session horizon(KeepForm() + Line("ah") + Enters(2) + Line("ahof") + Enters(3));
+  horizon.Go();
+  EXPECT_EQ(horizon.Text(4, 59, 21), "HE         10.0 m    ");
+  // The date prompt after a refused entry and after a year: the separator stands again.
+  Session date(Enters(6) + Line("3113"));
+  date.Go();
+  EXPECT_EQ(date.Text(4, 12, 10), "15/12/2028");
+  Session year(Enters(6) + Line("2028"));
+  year.Go();
+  EXPECT_EQ(year.Text(4, 12, 10), "15/12/2028");
+}
+
+TEST(FirstSights, TheBodyFieldFillsItsFifteenCells) {
+  console::HeadlessConsole con;
+  Program p{con};
+  p.s.bodyName = "RIGIL KENTAURUS";
+  ShowFieldAlone(p, ShowBodyField);
+  p.s.bodyName = "VEGA";
+  ShowFieldAlone(p, ShowBodyField);
+  EXPECT_EQ(con.RowText(2).substr(38, 15), "VEGA           ");
+}
+
+TEST(FirstSights, PlainLayoutWordsReturnToTheFullPrompt) {
+  for (const char* word : {"pl", "plof"}) {
+    Session run(KeepForm() + Line("nm") + Enters(4) + Line(word));
+    run.Go();
+    EXPECT_NE(run.Row(25).find(std::string(texts::kFormHelpLineA)), std::string::npos) << word;
+    EXPECT_NE(run.Row(24).find(std::string(texts::kDistanceNote)), std::string::npos) << word;
+    EXPECT_EQ(run.CursorRow(), 7) << word;
   }
 }
