@@ -10,6 +10,7 @@
 #include "navmath/frames.h"
 #include "sight/cues.h"
 #include "sight/distance_caption.h"
+#include "sight/notice.h"
 
 namespace {
 
