@@ -1,5 +1,6 @@
 #include "console/renderer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -187,34 +188,37 @@ std::string Render(TerminalView& view, const ScreenFrame& frame, Glyphs glyphs, 
 }
 
 std::string CentredMessage(const std::string& text, int rows, int columns) {
-  // Break the text into lines at line feeds, then where a line is wider than the terminal
-  // at blanks where possible.
+  // Lines at the line feeds, each cut to the width: a line that wrapped would be drawn over
+  // by the next one.
   std::vector<std::string> lines;
   const std::size_t width = static_cast<std::size_t>(columns < 1 ? 1 : columns);
-  std::size_t start = 0;
-  for (;;) {
+  for (std::size_t start = 0;;) {
     const std::size_t end = text.find('\n', start);
-    std::string rest = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    while (rest.size() > width) {
-      std::size_t cut = rest.rfind(' ', width);
-      if (cut == std::string::npos || cut == 0) cut = width;
-      lines.push_back(rest.substr(0, cut));
-      rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
-    }
-    lines.push_back(rest);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start).substr(0, width));
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  // Centre the block of lines on the terminal.
+  // Centre the block of lines on the terminal; lines below its last row are left out.
   std::string out = "\x1b[0m\x1b[2J\x1b[?25l";
-  int row = (rows - static_cast<int>(lines.size())) / 2 + 1;
+  int row = std::max(1, (rows - static_cast<int>(lines.size())) / 2 + 1);
   for (const std::string& line : lines) {
+    if (row > std::max(rows, 1)) break;
     const int column = (columns - static_cast<int>(line.size())) / 2 + 1;
-    AppendCursorPosition(out, row < 1 ? 1 : row, column < 1 ? 1 : column);
+    AppendCursorPosition(out, row, column < 1 ? 1 : column);
     out += line;
     ++row;
   }
   return out;
+}
+
+std::string TooSmallMessage(int rows, int columns) {
+  const std::string size = std::to_string(columns) + " x " + std::to_string(rows);
+  const std::string need = "celnav needs a terminal of at least 80 x 25;";
+  const std::string have = "this one is " + size;
+  const auto fits = [columns](const std::string& text) { return text.size() <= static_cast<std::size_t>(columns); };
+  if (fits(need + " " + have)) return need + " " + have;
+  if (fits(need)) return need + "\n" + have;
+  return "needs 80 x 25\nis " + size;
 }
 
 }  // namespace console

@@ -46,11 +46,17 @@ std::string Render(TerminalView& view, const ScreenFrame& frame, Glyphs glyphs, 
 //   Returns: the parameter string, without ESC [ and m
 std::string AttributeParameters(int attribute);
 
-// The bytes that show a one-line message centred on a terminal of the given size, on a clear
-// screen and without a cursor (used while the terminal is too small for the screen).
-//   Given:   text          plain ASCII text; a line feed starts a new line, and lines wider
-//                          than the terminal are broken at blanks
+// The bytes that show a message centred on a terminal of the given size, on a clear screen
+// and without a cursor (used while the terminal is too small for the screen).
+//   Given:   text          plain ASCII text; a line feed starts a new line
 //            rows, columns the terminal size
+//   Notes:   1. A line wider than the terminal is cut to its width, never wrapped, and lines
+//               beyond its last row are left out, so that nothing is drawn twice.
 std::string CentredMessage(const std::string& text, int rows, int columns);
+
+// The message shown while the terminal is smaller than the screen: one line where it fits,
+// else two, else a short form of two lines (CentredMessage cuts what is still too wide).
+//   Given:   rows, columns   the terminal size
+std::string TooSmallMessage(int rows, int columns);
 
 }  // namespace console

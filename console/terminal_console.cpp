@@ -107,7 +107,9 @@ void TerminalConsole::UpdateSize() {
   }
 }
 
-// Looks at what the signal handlers noted: a new size or a return from Ctrl-Z.
+// Looks at what the signal handlers noted: a new size or a return from a stop. After a stop
+// nothing of what the terminal showed is known any more (the shell drew over it, and taking
+// the alternate screen back hid the cursor), so everything is drawn again.
 void TerminalConsole::TakeSignals() {
   if (restore::TakeResized()) {
     UpdateSize();
@@ -115,7 +117,9 @@ void TerminalConsole::TakeSignals() {
   }
   if (restore::TakeResumed()) {
     UpdateSize();
+    view_ = TerminalView{};
     repaint_ = true;
+    resumed_ = true;
   }
 }
 
@@ -139,36 +143,36 @@ void TerminalConsole::Present() {
   Send(bytes);
 }
 
-namespace {
-
-// The message shown while the terminal is too small, on two lines when one does not fit.
-std::string TooSmallMessage(int rows, int columns) {
-  const std::string need = "celnav needs a terminal of at least 80 x 25;";
-  const std::string have = "this one is " + std::to_string(columns) + " x " + std::to_string(rows);
-  const bool oneLine = need.size() + 1 + have.size() <= static_cast<std::size_t>(columns);
-  return need + (oneLine ? " " : "\n") + have;
-}
-
-}  // namespace
-
 // Shows why the screen cannot be drawn and sleeps until the terminal is large enough.
-// Typed keys stay in the terminal's queue meanwhile.
+//   Notes: 1. Keys typed meanwhile are read and thrown away: they were typed at a screen
+//             the user could not see.
 void TerminalConsole::WaitForFit() {
   int shownRows = 0, shownColumns = 0;
   while (rows_ < kRows || columns_ < kColumns) {
-    if (rows_ != shownRows || columns_ != shownColumns) {
+    if (rows_ != shownRows || columns_ != shownColumns || resumed_) {
       Send(CentredMessage(TooSmallMessage(rows_, columns_), rows_, columns_));
       shownRows = rows_;
       shownColumns = columns_;
+      resumed_ = false;
     }
-    pollfd fds[2] = {{STDIN_FILENO, 0, 0}, {wakeRead_, POLLIN, 0}};
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
     if (poll(fds, 2, -1) < 0 && errno != EINTR) TerminalLost();
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) TerminalLost();
+    if (fds[0].revents & POLLIN) DiscardInput();
     DrainWake();
     UpdateSize();
   }
+  decoder_.Reset();
   view_ = TerminalView{};
   repaint_ = true;
+}
+
+// Reads and drops what input is there (one read).
+void TerminalConsole::DiscardInput() {
+  char bytes[256];
+  const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (n <= 0) TerminalLost();
 }
 
 // Writes the bytes to the terminal in one piece where the terminal takes them so.

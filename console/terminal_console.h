@@ -24,7 +24,8 @@ struct TerminalOptions {
 //      and on the alternate screen; it is restored by the destructor, at exit(), on the
 //      terminating signals and on a crash (console/terminal_restore.h).
 //   2. The screen is drawn at the top-left of the terminal. A terminal smaller than 80 x 25
-//      shows a centred message instead, and the program waits until it is made large enough.
+//      shows a centred message instead, and the program waits until it is made large enough;
+//      keys typed meanwhile are discarded.
 //   3. A terminal cannot play a frequency: a burst of tones (calls less than kToneBurstSeconds
 //      apart) rings the bell once, and tones do not make the program wait.
 //   4. Characters are drawn in UTF-8 when the locale's character set is UTF-8 and the ASCII
@@ -32,6 +33,9 @@ struct TerminalOptions {
 //   5. When the terminal goes away (end of input or an I/O error), the terminal is restored
 //      and ProgramEnded with kTerminalLostStatus is thrown.
 //   6. Only one TerminalConsole may exist at a time.
+//   7. After a stop (Ctrl-Z, or SIGSTOP) and the continuation, the terminal gets back the
+//      raw modes and the alternate screen, and the whole screen and the cursor as they were
+//      are drawn again.
 class TerminalConsole : public Console {
  public:
   static constexpr int kTerminalLostStatus = 74;
@@ -66,6 +70,7 @@ class TerminalConsole : public Console {
   void WaitForFit();
   void WaitForInput(int timeoutMs);
   void ReadInput();
+  void DiscardInput();
   void ResolveTimeout();
   void DrainWake();
   void Send(const std::string& bytes);
@@ -77,6 +82,7 @@ class TerminalConsole : public Console {
   KeyDecoder decoder_;
   TerminalView view_;
   bool repaint_ = true;
+  bool resumed_ = false;        // back from a stop: the size message is shown again
   bool bell_ = false;
   double lastTone_ = -1.0;
   double lastInput_ = 0.0;      // clock reading at the last input byte

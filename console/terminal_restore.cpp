@@ -16,10 +16,15 @@ volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t resumed = 0;
 int wakeWrite = -1;
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
-constexpr int kOtherSignals[] = {SIGWINCH, SIGTSTP};
-struct sigaction previousEnding[4], previousCrash[4], previousOther[2];
+// Signals whose default action ends the program (SIGKILL and SIGSTOP cannot be caught), and
+// those of them raised by a fault of the program itself, which get a stack of their own.
+// The real-time signals SIGRTMIN..SIGRTMAX end it too and are added at run time.
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE,
+                                  SIGIO,   SIGPWR,    SIGSTKFLT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
+struct sigaction previous[NSIG];
+bool caught[NSIG];
 bool exitHookInstalled = false;
 
 // A stack for the crash handler, so that a stack overflow can still restore the terminal.
@@ -57,6 +62,16 @@ void OnResize(int) {
   errno = saved;
 }
 
+// Takes the terminal back after the program has been stopped: the program's modes, the
+// alternate screen, and a note that the whole screen must be drawn again (cursor included).
+void TakeTerminalBack() {
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &rawModes);
+  WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
+  active = 1;
+  resumed = 1;
+  Wake();
+}
+
 // Ctrl-Z: restore the terminal, stop, and on resumption take the program's modes again.
 void OnSuspend(int) {
   const int saved = errno;
@@ -75,13 +90,16 @@ void OnSuspend(int) {
   sigemptyset(&again.sa_mask);
   again.sa_flags = SA_RESTART;
   sigaction(SIGTSTP, &again, nullptr);
-  if (wasActive) {
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &rawModes);
-    WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
-    active = 1;
-    resumed = 1;
-    Wake();
-  }
+  if (wasActive) TakeTerminalBack();
+  errno = saved;
+}
+
+// SIGCONT after a stop that the program could not see coming (SIGSTOP): the shell may have
+// changed the modes and the screen meanwhile, so take the terminal back as after Ctrl-Z.
+// After Ctrl-Z the terminal is not active here, and OnSuspend takes it back itself.
+void OnContinue(int) {
+  const int saved = errno;
+  if (active) TakeTerminalBack();
   errno = saved;
 }
 
@@ -90,14 +108,17 @@ void RestoreAtExit() { Restore(); }
 
 // Installs a handler and keeps the action it replaces; a signal the user's shell set to be
 // ignored (keepIgnored) is left ignored.
-void Catch(int signal, void (*handler)(int), int flags, struct sigaction& previous, bool keepIgnored) {
-  sigaction(signal, nullptr, &previous);
-  if (keepIgnored && previous.sa_handler == SIG_IGN) return;
+void Catch(int signal, void (*handler)(int), int flags, bool keepIgnored) {
+  struct sigaction old {};
+  if (sigaction(signal, nullptr, &old) != 0) return;
+  if (keepIgnored && old.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = flags;
-  sigaction(signal, &action, nullptr);
+  if (sigaction(signal, &action, nullptr) != 0) return;
+  if (!caught[signal]) previous[signal] = old;
+  caught[signal] = true;
 }
 
 }  // namespace
@@ -112,10 +133,12 @@ void Install(const termios& saved, const termios& raw, int wakeFd) {
   stack.ss_sp = crashStack;
   stack.ss_size = sizeof crashStack;
   sigaltstack(&stack, nullptr);
-  for (int i = 0; i < 4; ++i) Catch(kEndingSignals[i], OnEndingSignal, SA_RESETHAND, previousEnding[i], true);
-  for (int i = 0; i < 4; ++i) Catch(kCrashSignals[i], OnEndingSignal, SA_RESETHAND | SA_ONSTACK, previousCrash[i], false);
-  Catch(SIGWINCH, OnResize, SA_RESTART, previousOther[0], false);
-  Catch(SIGTSTP, OnSuspend, SA_RESTART, previousOther[1], true);
+  for (int signal : kEndingSignals) Catch(signal, OnEndingSignal, SA_RESETHAND, true);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) Catch(signal, OnEndingSignal, SA_RESETHAND, true);
+  for (int signal : kCrashSignals) Catch(signal, OnEndingSignal, SA_RESETHAND | SA_ONSTACK, false);
+  Catch(SIGWINCH, OnResize, SA_RESTART, false);
+  Catch(SIGTSTP, OnSuspend, SA_RESTART, true);
+  Catch(SIGCONT, OnContinue, SA_RESTART, false);
   if (!exitHookInstalled) exitHookInstalled = std::atexit(RestoreAtExit) == 0;
 }
 
@@ -129,9 +152,10 @@ void Restore() {
 }
 
 void Uninstall() {
-  for (int i = 0; i < 4; ++i) sigaction(kEndingSignals[i], &previousEnding[i], nullptr);
-  for (int i = 0; i < 4; ++i) sigaction(kCrashSignals[i], &previousCrash[i], nullptr);
-  for (int i = 0; i < 2; ++i) sigaction(kOtherSignals[i], &previousOther[i], nullptr);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (caught[signal]) sigaction(signal, &previous[signal], nullptr);
+    caught[signal] = false;
+  }
   wakeWrite = -1;
 }
 

@@ -252,22 +252,62 @@ TEST(Renderer, FramesAndDegreeSignInBothCharacterSets) {
   }
 }
 
-TEST(Renderer, CentredMessageFitsTheTerminal) {
-  const std::string text = "celnav needs a terminal of at least 80 x 25; this one is 40 x 10";
-  MiniTerminal term;
-  term.Take(CentredMessage(text, 10, 40));
-  EXPECT_FALSE(term.cursorVisible);
-  std::string shown;
-  for (int r = 1; r <= 10; ++r) {
-    for (int c = 1; c <= 40; ++c) {
-      if (term.At(r, c).ch != U' ') shown += static_cast<char>(term.At(r, c).ch);
+// A terminal of any size that wraps at its right edge as a real one does, for the message
+// shown while the terminal is too small.
+struct SizedTerminal {
+  int rows, columns, row = 1, column = 1;
+  bool pendingWrap = false;
+  std::vector<std::string> lines = std::vector<std::string>(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), ' '));
+
+  void Take(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] != '\x1b') {
+        if (pendingWrap) row = std::min(row + 1, rows), column = 1, pendingWrap = false;
+        lines[row - 1][column - 1] = bytes[i];
+        if (column == columns) pendingWrap = true; else ++column;
+        continue;
+      }
+      std::size_t j = i + 2;
+      std::vector<int> n{0};
+      for (; bytes[j] < 0x40 || bytes[j] > 0x7E; ++j) {
+        if (bytes[j] == ';') n.push_back(0); else if (bytes[j] >= '0' && bytes[j] <= '9') n.back() = n.back() * 10 + bytes[j] - '0';
+      }
+      if (bytes[j] == 'H') row = std::max(n[0], 1), column = n.size() > 1 ? std::max(n[1], 1) : 1, pendingWrap = false;
+      if (bytes[j] == 'J') for (std::string& line : lines) line.assign(static_cast<std::size_t>(columns), ' ');
+      i = j;
     }
   }
-  std::string want;
-  for (char c : text) {
-    if (c != ' ') want += c;
+  // Row r without the blanks around its text.
+  std::string Stripped(int r) const {
+    const std::string& line = lines[r - 1];
+    const std::size_t first = line.find_first_not_of(' ');
+    return first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(' ') - first + 1);
   }
-  EXPECT_EQ(shown, want);
+};
+
+// The size message fits any terminal: cut to the width, never wrapped onto a line of its own,
+// never drawn over itself.
+TEST(Renderer, TooSmallMessageIsCutToTheTerminal) {
+  const struct {
+    int rows, columns;
+    std::vector<std::string> want;  // the rows that are not blank, from the first one
+    int firstRow;
+  } cases[] = {
+      {24, 80, {"celnav needs a terminal of at least 80 x 25; this one is 80 x 24"}, 12},
+      {10, 50, {"celnav needs a terminal of at least 80 x 25;", "this one is 50 x 10"}, 5},
+      {10, 40, {"needs 80 x 25", "is 40 x 10"}, 5},
+      {3, 10, {"needs 80 x", "is 10 x 3"}, 1},
+      {1, 6, {"needs"}, 1},
+  };
+  for (const auto& c : cases) {
+    SizedTerminal term{c.rows, c.columns};
+    term.Take(CentredMessage(TooSmallMessage(c.rows, c.columns), c.rows, c.columns));
+    for (int r = 1; r <= c.rows; ++r) {
+      const int k = r - c.firstRow;
+      const std::string want = k >= 0 && k < static_cast<int>(c.want.size()) ? c.want[k] : "";
+      EXPECT_EQ(term.Stripped(r), want) << c.columns << " x " << c.rows << ", row " << r;
+    }
+  }
 }
 
 }  // namespace

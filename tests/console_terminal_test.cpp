@@ -8,6 +8,7 @@
 #include <pty.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <thread>
@@ -120,11 +121,17 @@ TEST_F(TerminalTest, KeysArriveDecodedAndTheEndRestoresTheTerminal) {
   ExpectModesRestored();
 }
 
-// A terminating signal and a crash both restore the terminal before the default action.
+// Every signal whose default action ends the program restores the terminal first, then ends
+// it with that signal: those sent from outside, and those of a crash.
 TEST_F(TerminalTest, SignalsRestoreTheTerminal) {
-  for (int signal : {SIGTERM, SIGINT, SIGSEGV}) {
+  const int signals[] = {SIGTERM, SIGINT,  SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,   SIGALRM,
+                         SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGIO,     SIGPWR,
+                         SIGSTKFLT, SIGSYS,  SIGTRAP, SIGILL,  SIGSEGV, SIGRTMIN, SIGRTMAX};
+  for (int signal : signals) {
     output_.clear();
     Start([signal] {
+      const rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
       TerminalConsole con;
       con.Present();
       if (signal == SIGSEGV) raise(SIGSEGV);
@@ -132,13 +139,107 @@ TEST_F(TerminalTest, SignalsRestoreTheTerminal) {
       return 0;
     });
     WaitForScreen();
-    if (signal == SIGTERM) kill(child_, SIGTERM);
-    if (signal == SIGINT) Type("\x03");  // Ctrl-C still raises SIGINT in raw mode
+    if (signal == SIGINT) {
+      Type("\x03");  // Ctrl-C still raises SIGINT in raw mode
+    } else if (signal != SIGSEGV) {
+      kill(child_, signal);
+    }
     const int status = WaitForChild();
     ASSERT_TRUE(WIFSIGNALED(status)) << strsignal(signal) << ": status " << status;
-    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_EQ(WTERMSIG(status), signal) << strsignal(signal);
     ExpectModesRestored();
   }
+}
+
+// Ctrl-Z gives the shell its terminal back; after fg the program has its modes, its screen
+// and its cursor again. The child plays a small shell that runs the program as a job.
+TEST_F(TerminalTest, SuspendAndResumeGiveBackModesScreenAndCursor) {
+  Start([] {
+    signal(SIGTTOU, SIG_IGN);
+    int go[2];
+    if (pipe(go) != 0) return 10;
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      char byte;
+      if (read(go[0], &byte, 1) != 1) _exit(11);
+      signal(SIGTTOU, SIG_DFL);
+      TerminalConsole con;
+      con.PrintAt(1, 1, "ready");
+      con.Locate(3, 5, true);
+      const bool ok = con.ReadKey() == "x";
+      _exit(ok ? 0 : 1);
+    }
+    setpgid(job, job);
+    tcsetpgrp(STDIN_FILENO, job);
+    if (write(go[1], "g", 1) != 1) return 12;
+    int status = 0;
+    for (;;) {
+      if (waitpid(job, &status, WUNTRACED) != job) return 13;
+      if (!WIFSTOPPED(status)) break;
+      // Stopped: take the terminal, say so, and on a line from the user continue the job.
+      tcsetpgrp(STDIN_FILENO, getpgrp());
+      if (write(STDOUT_FILENO, "[stopped]", 9) != 9) return 14;
+      char line[16];
+      if (read(STDIN_FILENO, line, sizeof line) <= 0) return 15;
+      tcsetpgrp(STDIN_FILENO, job);
+      kill(-job, SIGCONT);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 16;
+  });
+  WaitForScreen();
+  termios running{};
+  ASSERT_EQ(tcgetattr(slave_, &running), 0);
+  Type("\x1a");  // Ctrl-Z
+  for (int i = 0; i < 250 && output_.find("[stopped]") == std::string::npos; ++i) Drain(20);
+  ASSERT_NE(output_.find("[stopped]"), std::string::npos) << "the job did not stop";
+  ExpectModesRestored();
+  output_.clear();
+  Type("fg\n");
+  for (int i = 0; i < 250 && output_.find("ready") == std::string::npos; ++i) Drain(20);
+  Drain(100);
+  // The program's modes, the alternate screen, the whole screen and the visible cursor.
+  termios resumed{};
+  ASSERT_EQ(tcgetattr(slave_, &resumed), 0);
+  EXPECT_EQ(resumed.c_lflag, running.c_lflag) << "raw modes not taken back";
+  EXPECT_EQ(resumed.c_iflag, running.c_iflag);
+  const std::size_t screen = output_.rfind("\x1b[?1049h");
+  ASSERT_NE(screen, std::string::npos) << "alternate screen not taken back";
+  const std::string after = output_.substr(screen);
+  EXPECT_NE(after.find("\x1b[2J"), std::string::npos) << "screen not drawn afresh";
+  EXPECT_NE(after.find("ready"), std::string::npos) << "screen not drawn afresh";
+  EXPECT_NE(after.find("\x1b[?25h"), std::string::npos) << "cursor left hidden";
+  EXPECT_NE(after.find("\x1b[3;5H"), std::string::npos) << "cursor not put back";
+  Type("x");
+  const int status = WaitForChild();
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Keys typed while the terminal is too small for the screen are not taken.
+TEST_F(TerminalTest, KeysTypedWhileTheTerminalIsTooSmallAreDiscarded) {
+  Start([] {
+    TerminalConsole con;
+    con.PrintAt(1, 1, "ready");
+    std::string typed;
+    for (std::string key; (key = con.ReadKey()) != std::string(1, keys::kEnter);) typed += key;
+    return typed == "SU" ? 0 : typed == "SUN" ? 1 : 2;
+  });
+  WaitForScreen();
+  Type("SU");
+  Drain(100);
+  winsize small{3, 10, 0, 0}, large{25, 80, 0, 0};
+  ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &small), 0);
+  for (int i = 0; i < 250 && output_.find("needs 80 x") == std::string::npos; ++i) Drain(20);
+  ASSERT_NE(output_.find("needs 80 x"), std::string::npos) << "no size message";
+  Type("N");
+  Drain(150);
+  ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &large), 0);
+  Drain(150);
+  Type("\r");
+  const int status = WaitForChild();
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << (WEXITSTATUS(status) == 1 ? "the key typed at the size message was taken" : "keys lost");
 }
 
 // The terminal going away ends the program with a failure status instead of spinning.
