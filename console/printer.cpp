@@ -1,10 +1,14 @@
 #include "console/printer.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -12,10 +16,13 @@ extern char** environ;
 namespace console {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 // Starts /bin/sh -c command with a pipe on its standard input.
 //   Given:   command   the command line
 //   Changes: child     the process id of the shell
-//   Returns: the write end of the pipe, or -1 when the command could not be started
+//   Returns: the write end of the pipe (non-blocking), or -1 when the command could not be
+//            started
 int StartCommand(const std::string& command, pid_t& child) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return -1;
@@ -36,66 +43,124 @@ int StartCommand(const std::string& command, pid_t& child) {
     child = -1;
     return -1;
   }
+  fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK);
   return ends[1];
+}
+
+// Milliseconds left until a deadline, at least 0.
+int MillisecondsLeft(SteadyClock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) + 1 : 0;
+}
+
+// Waits until a child process ends or the deadline passes, without burning the CPU.
+//   Returns: true when the child has ended and been reaped
+bool ReapBy(pid_t child, SteadyClock::time_point deadline) {
+  // A process descriptor lets poll sleep until the end; without one, sleep in short steps.
+  const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  for (;;) {
+    const pid_t done = waitpid(child, nullptr, WNOHANG);
+    if (done == child || (done < 0 && errno != EINTR)) break;
+    const int left = MillisecondsLeft(deadline);
+    if (left == 0) {
+      if (pidFd >= 0) close(pidFd);
+      return false;
+    }
+    if (pidFd >= 0) {
+      pollfd fd{pidFd, POLLIN, 0};
+      poll(&fd, 1, left);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(left < 20 ? left : 20));
+    }
+  }
+  if (pidFd >= 0) close(pidFd);
+  return true;
 }
 
 }  // namespace
 
 Printer::Printer(PrinterTarget target, Glyphs glyphs) : target_(std::move(target)), glyphs_(glyphs) {}
 
-Printer::~Printer() { Close(); }
+// Closes the target, then gives the commands still printing a short grace to finish.
+Printer::~Printer() {
+  Close();
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(kGraceMs);
+  for (pid_t child : finishing_) ReapBy(child, deadline);
+}
 
 // Opens the file or starts the command, unless it is open already.
+//   Notes: 1. The file is opened without blocking, so that a FIFO nobody reads is refused
+//             (ENXIO) instead of holding the program in open(2).
 bool Printer::Open() {
   if (fd_ >= 0) return true;
   if (target_.kind == PrinterTarget::Kind::kFile) {
-    fd_ = open(target_.where.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+    fd_ = open(target_.where.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+               0644);
   } else {
     fd_ = StartCommand(target_.where, child_);
   }
+  stalled_ = false;
   return fd_ >= 0;
 }
 
-// Closes the target; the next line opens it again.
+// Closes the target; the next line opens it again. A command that has not ended yet is
+// left to finish and reaped later.
 void Printer::Close() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
-  // Closing the pipe ends the command's input; wait for it so it leaves no zombie.
-  if (child_ > 0) {
-    while (waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }
+  if (child_ > 0 && waitpid(child_, nullptr, WNOHANG) != child_) finishing_.push_back(child_);
   child_ = -1;
+  // Reap the commands that have finished meanwhile.
+  std::erase_if(finishing_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
 // Writes every byte, with SIGPIPE ignored so that a command that has ended gives EPIPE.
-bool Printer::WriteAll(const std::string& bytes) {
+//   Returns: kDone, kStuck when the target took nothing more for kPatienceMs (or at once
+//            after an earlier stall), kFailed on an error
+Printer::Outcome Printer::WriteAll(const std::string& bytes) {
   struct sigaction ignore {}, previous {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, &previous);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(stalled_ ? 0 : kPatienceMs);
+  Outcome outcome = Outcome::kDone;
+  for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      // Full: wait a moment for the reader, never longer.
+      pollfd fd{fd_, POLLOUT, 0};
+      const int left = MillisecondsLeft(deadline);
+      if (left == 0 || poll(&fd, 1, left) == 0) {
+        outcome = Outcome::kStuck;
+        break;
+      }
+    } else {
+      outcome = Outcome::kFailed;
+      break;
+    }
   }
   sigaction(SIGPIPE, &previous, nullptr);
-  return done == bytes.size();
+  return outcome;
 }
 
 bool Printer::Line(std::string_view line) {
   if (!Open()) return false;
   const std::string bytes = Cp437Text(std::string(line), glyphs_) + '\n';
-  bool written = WriteAll(bytes);
+  Outcome outcome = WriteAll(bytes);
   // A command that has already ended took nothing, though the pipe may have held the line.
-  if (written && child_ > 0 && waitpid(child_, nullptr, WNOHANG) == child_) {
+  if (outcome == Outcome::kDone && child_ > 0 && waitpid(child_, nullptr, WNOHANG) == child_) {
     child_ = -1;
-    written = false;
+    outcome = Outcome::kFailed;
   }
-  if (!written) Close();
-  return written;
+  // A target that is stuck stays open (a new command would only pile up behind it), and
+  // further lines are not waited for until it takes one again.
+  stalled_ = outcome == Outcome::kStuck;
+  if (outcome == Outcome::kFailed) Close();
+  return outcome == Outcome::kDone;
 }
 
 }  // namespace console

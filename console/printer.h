@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 #include "console/cp437.h"
 
@@ -29,11 +30,19 @@ struct PrinterTarget {
 //      first line is printed.
 //   2. The command is started by /bin/sh -c with its standard output and error sent to
 //      /dev/null, so that it cannot write over the screen. It sees end of input when the
-//      printer is closed, and the destructor waits for it to finish.
+//      printer is closed; the destructor gives it kGraceMs to finish and then leaves it to
+//      finish on its own.
 //   3. A target that cannot be written makes Line return false; the next line tries to open it
 //      again. A command that has ended does not raise SIGPIPE in the program.
+//   4. Printing never holds the program: a FIFO that nobody reads cannot be opened (false),
+//      and a target that takes no more bytes (a full pipe or FIFO) is waited for kPatienceMs
+//      at most; the line is then given up (false) and the lines after it are not waited for
+//      until the target takes a line again. A stuck target stays open.
 class Printer {
  public:
+  static constexpr int kPatienceMs = 300;
+  static constexpr int kGraceMs = 1500;
+
   explicit Printer(PrinterTarget target, Glyphs glyphs = Glyphs::kUnicode);
   ~Printer();
   Printer(const Printer&) = delete;
@@ -45,14 +54,18 @@ class Printer {
   const PrinterTarget& Target() const { return target_; }
 
  private:
+  enum class Outcome { kDone, kStuck, kFailed };
+
   bool Open();
   void Close();
-  bool WriteAll(const std::string& bytes);
+  Outcome WriteAll(const std::string& bytes);
 
   PrinterTarget target_;
   Glyphs glyphs_;
   int fd_ = -1;
   pid_t child_ = -1;
+  bool stalled_ = false;             // the last line was given up because the target was full
+  std::vector<pid_t> finishing_;     // commands whose input is closed, not yet ended
 };
 
 }  // namespace console

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "console/printer.h"
@@ -76,6 +78,42 @@ TEST_F(PrinterTest, FailingCommandGivesFalseWithoutKillingTheProgram) {
     }
     EXPECT_TRUE(failed) << command;
   }
+}
+
+// Printing never holds the program: a FIFO nobody reads is refused at once, a target that
+// stops reading is given up after a moment, and at the end a command that is still running
+// gets a short grace and is then left to finish (here the limits are far below the 5 s
+// that the command would take).
+TEST_F(PrinterTest, TargetsThatBlockNeverHoldTheProgram) {
+  using Clock = std::chrono::steady_clock;
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto seconds = [](Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+  };
+  {  // Nobody reads the FIFO: each line fails without waiting.
+    Printer printer(PrinterTarget::File(fifo.string()));
+    const auto start = Clock::now();
+    EXPECT_FALSE(printer.Line("x"));
+    EXPECT_FALSE(printer.Line("y"));
+    EXPECT_LT(seconds(start), 0.5);
+  }
+  // A reader that never reads (the FIFO), a command that never reads: 300 kB of lines fill
+  // the pipe; only the first line that does not fit is waited for, briefly.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  for (const PrinterTarget& target : {PrinterTarget::File(fifo.string()), PrinterTarget::Command("sleep 5")}) {
+    const auto start = Clock::now();
+    {
+      Printer printer(target);
+      int refused = 0;
+      for (int i = 0; i < 150; ++i) refused += printer.Line(std::string(2000, 'x')) ? 0 : 1;
+      EXPECT_GT(refused, 100) << target.where;
+      EXPECT_LT(seconds(start), 2.0) << target.where << ": lines waited for too long";
+    }
+    EXPECT_LT(seconds(start), 2.0 + Printer::kGraceMs / 1000.0) << target.where << ": the end waited for the command";
+  }
+  close(reader);
 }
 
 }  // namespace
