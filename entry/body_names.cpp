@@ -8,9 +8,14 @@
 
 namespace {
 
-// Rows in test order; the first row that holds the entry wins. As a rule the low bound is the
-// shortest abbreviation that is not shared with another body and the high bound is the
-// name itself, so every prefix from the low bound up is taken.
+// Rows in test order; the first row that takes the entry wins. A row takes every prefix of
+// its high bound at least as long as its low bound: as a rule the low bound is the shortest
+// abbreviation that is not shared with another body and the high bound is the name itself.
+// An exact row has low == high.
+// Notes:
+//  1. Each limb of the Sun and the Moon is named alike, with or without the space: SUN L,
+//     SUNL, SUN LL, SUNLL for the lower limb and the same with U for the upper; the body name
+//     alone (SUN, MO, MOO, MOON) is the lower limb.
 constexpr std::array<BodyRow, 36> kBodyTable = {{
     {"ACH", "ACHERNAR", "ACHERNAR"},
     {"ACR", "ACRUX", "ACRUX"},
@@ -29,8 +34,8 @@ constexpr std::array<BodyRow, 36> kBodyTable = {{
     {"RIGE", "RIGEL", "RIGEL"},
     {"PE", "PEACOCK", "PEACOCK"},
     {ephemeris::kMars, ephemeris::kMars, ephemeris::kMars},
-    {"MOON L", ephemeris::kMoonLowerLimb, ephemeris::kMoonLowerLimb},
-    {"MO", "MOON ", ephemeris::kMoonLowerLimb},  // MO, MOO, MOON: the lower limb
+    {"MO", ephemeris::kMoonLowerLimb, ephemeris::kMoonLowerLimb},  // MO to MOON LL
+    {"MOONL", "MOONLL", ephemeris::kMoonLowerLimb},
     {"MOON U", ephemeris::kMoonUpperLimb, ephemeris::kMoonUpperLimb},
     {"MOONU", "MOONUL", ephemeris::kMoonUpperLimb},
     {"AN", "ANTARES", "ANTARES"},
@@ -41,24 +46,42 @@ constexpr std::array<BodyRow, 36> kBodyTable = {{
     {"KO", "KOCHAB", "KOCHAB"},
     {"SA", "SATURN", ephemeris::kSaturn},
     {"SP", "SPICA", "SPICA"},
-    {"SUN", "SUN L", ephemeris::kSunLowerLimb},  // SUN alone: the lower limb
-    {ephemeris::kSunLowerLimb, ephemeris::kSunLowerLimb, ephemeris::kSunLowerLimb},
+    {"SUNL", "SUNLL", ephemeris::kSunLowerLimb},
+    {"SUN", ephemeris::kSunLowerLimb, ephemeris::kSunLowerLimb},  // SUN to SUN LL
     {"SUNU", "SUNUL", ephemeris::kSunUpperLimb},
-    {ephemeris::kSunUpperLimb, ephemeris::kSunUpperLimb, ephemeris::kSunUpperLimb},
+    {"SUN U", ephemeris::kSunUpperLimb, ephemeris::kSunUpperLimb},
     {"VEG", "VEGA", "VEGA"},
     {"VEN", "VENUS", ephemeris::kVenus},
     // A row beyond the classic 35, so that every star of the almanac has one.
     {"FO", "FOMALHAUT", "FOMALHAUT"},
 }};
 
+// Whether a row takes the entry: a prefix of its high bound at least as long as its low bound.
+constexpr bool RowTakes(const BodyRow& row, std::string_view entry) {
+  return entry.size() >= row.low.size() && row.high.starts_with(entry);
+}
+
+// Every low bound is a prefix of its high bound, so every row takes at least its low bound.
+constexpr bool LowBoundsArePrefixes() {
+  for (const BodyRow& row : kBodyTable) {
+    if (!row.high.starts_with(row.low)) return false;
+  }
+  return true;
+}
+static_assert(LowBoundsArePrefixes());
+
 }  // namespace
 
 std::span<const BodyRow> BodyTable() { return kBodyTable; }
 
-// The first row whose range holds the entry names the body.
+// The body an entry names: that of the first row that takes it.
+// Notes:
+//  1. Only prefixes of a row's high bound are taken, not every text that sorts between its
+//     bounds: a star the program does not carry (POLARIS, between PO and POLLUX) is refused
+//     rather than reduced as another body.
 std::string_view CanonicalBodyName(std::string_view entry) {
   for (const BodyRow& row : kBodyTable) {
-    if (entry >= row.low && entry <= row.high) return row.canonical;
+    if (RowTakes(row, entry)) return row.canonical;
   }
   return {};
 }

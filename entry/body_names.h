@@ -6,8 +6,8 @@
 
 #include "main/state.h"
 
-// One row of the body table: an entry from low to high (character-code order, both
-// inclusive) names the canonical body. An exact row has low == high.
+// One row of the body table: an entry that is a prefix of high, at least as long as low (itself
+// a prefix of high), names the canonical body. An exact row has low == high.
 struct BodyRow {
   std::string_view low, high, canonical;
 };

@@ -17,7 +17,7 @@ TEST(BodyNames, AbbreviationsExpandAndShortOnesAreRefused) {
       {"MO", "MOON LL"}, {"MOON", "MOON LL"}, {"MOON UL", "MOON UL"}, {"MOONU", "MOON UL"},
       {"JOVE", "JUPITER"}, {"JU", "JUPITER"}, {"VEG", "VEGA"}, {"VEN", "VENUS"}, {"VE", ""},
       {"PR", "PROCYON"}, {"FO", "FOMALHAUT"}, {"XYZ", ""},
-      {"ARB", "ARCTURUS"},  // sorts inside Arcturus's range without being a prefix
+      {"ARB", ""},  // sorts inside Arcturus's range without being a prefix: refused
   };
   for (const auto& c : cases) EXPECT_EQ(CanonicalBodyName(c.entry), c.canonical) << c.entry;
 }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "console/format.h"
+#include "entry/body_names.h"
+#include "ephemeris/bodies.h"
 #include "console/headless_console.h"
 #include "main/field_printers.h"
 #include "main/form_screen.h"
@@ -219,4 +221,56 @@ TEST(FirstSights, PlainLayoutWordsReturnToTheFullPrompt) {
     EXPECT_NE(run.Row(24).find(std::string(texts::kDistanceNote)), std::string::npos) << word;
     EXPECT_EQ(run.CursorRow(), 7) << word;
   }
+}
+
+// --- Consistency ---------------------------------------------------------------------------
+
+TEST(FirstSights, ANameTheProgramDoesNotCarryIsRefused) {
+  // Stars and a word that sort inside another body's range: never taken for that body.
+  for (const char* name : {"POLARIS", "ANKAA", "SABIK", "BELLATRIX", "DEATH", "ACHAAAAAAAAAAAA", "ARB"}) {
+    EXPECT_EQ(CanonicalBodyName(name), "") << name;
+  }
+  // A refused name plays the error cue and the body is asked again.
+  Session run(Enters(1) + Line("polaris") + Line("pollux"));
+  run.Go();
+  EXPECT_EQ(run.ErrorCues(), 1);
+  EXPECT_EQ(run.s().bodyName, "POLLUX");
+}
+
+TEST(FirstSights, EveryRowTakesItsAbbreviationsAndNothingElseInItsRange) {
+  for (const BodyRow& row : BodyTable()) {
+    // The shortest and the full abbreviation name the row's body.
+    EXPECT_EQ(CanonicalBodyName(row.low), row.canonical) << row.low;
+    EXPECT_EQ(CanonicalBodyName(row.high), row.canonical) << row.high;
+    // A text that sorts between the bounds without being a prefix of the high bound (nor of
+    // any other row's) is refused.
+    for (char c = ' '; c <= 'Z'; ++c) {
+      const std::string inside = std::string(row.low) + c;
+      if (!(inside > row.low && inside < row.high) || std::string_view(row.high).starts_with(inside)) continue;
+      bool prefixElsewhere = false;
+      for (const BodyRow& other : BodyTable()) prefixElsewhere |= other.high.starts_with(inside);
+      if (prefixElsewhere) continue;
+      EXPECT_EQ(CanonicalBodyName(inside), "") << "'" << inside << "' inside " << row.low << ".." << row.high;
+      break;
+    }
+  }
+}
+
+TEST(FirstSights, SunAndMoonLimbsAreAbbreviatedAlike) {
+  struct Case {
+    const char* entry;
+    std::string_view body;
+  } cases[] = {
+      {"SUN", ephemeris::kSunLowerLimb},    {"SUN L", ephemeris::kSunLowerLimb},
+      {"SUN LL", ephemeris::kSunLowerLimb}, {"SUNL", ephemeris::kSunLowerLimb},
+      {"SUNLL", ephemeris::kSunLowerLimb},  {"SUN U", ephemeris::kSunUpperLimb},
+      {"SUN UL", ephemeris::kSunUpperLimb}, {"SUNU", ephemeris::kSunUpperLimb},
+      {"SUNUL", ephemeris::kSunUpperLimb},  {"MOON", ephemeris::kMoonLowerLimb},
+      {"MOON L", ephemeris::kMoonLowerLimb}, {"MOON LL", ephemeris::kMoonLowerLimb},
+      {"MOONL", ephemeris::kMoonLowerLimb}, {"MOONLL", ephemeris::kMoonLowerLimb},
+      {"MOON U", ephemeris::kMoonUpperLimb}, {"MOON UL", ephemeris::kMoonUpperLimb},
+      {"MOONU", ephemeris::kMoonUpperLimb}, {"MOONUL", ephemeris::kMoonUpperLimb},
+      {"SUNX", ""},                          {"MOONX", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CanonicalBodyName(c.entry), c.body) << c.entry;
 }
