@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "ephemeris/bodies.h"
+#include "ephemeris/calendar.h"
 #include "ephemeris/ephemeris.h"
 
 namespace ephemeris {
@@ -27,16 +28,6 @@ struct Instant {
   int dayNumber;
   long seconds;
 };
-
-constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// Whether a year of the Gregorian calendar has 29 February.
-constexpr bool IsLeap(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-// Days in a month of a year.
-constexpr int MonthDays(int year, int month) {
-  return month == 2 && IsLeap(year) ? 29 : kMonthDays[month - 1];
-}
 
 // Day number of a date of the almanac year (1 January is day 1).
 constexpr int DayOfYear(int month, int day) {

@@ -19,8 +19,8 @@ namespace {
 constexpr int kFormPromptWidth = 20;
 
 // A distance-unit word: the unit, its display, then the sextant group (which opens the entry).
-Place SetDistanceUnit(Program& p, int unit, bool withNote) {
-  p.s.distanceUnit = static_cast<Flag>(unit);
+Place SetDistanceUnit(Program& p, Flag unit, bool withNote) {
+  p.s.distanceUnit = unit;
   ShowDistance(p);
   ClearRow7Field(p);
   if (withNote) ShowDistanceNote(p);
@@ -57,14 +57,14 @@ Place Dispatch(Program& p, FormEffect command) {
       ClearRow7Field(p);
       ShowFieldAlone(p, ShowEyeHeightBlock);
       return Place::EntryEyeHeight;
-    case FormEffect::MilesFirst: return SetDistanceUnit(p, 1, true);
-    case FormEffect::Miles: return SetDistanceUnit(p, 1, false);
-    case FormEffect::Kilometres: return SetDistanceUnit(p, 2, false);
-    case FormEffect::Cables: return SetDistanceUnit(p, 3, false);
+    case FormEffect::MilesFirst: return SetDistanceUnit(p, kDistanceMiles, true);
+    case FormEffect::Miles: return SetDistanceUnit(p, kDistanceMiles, false);
+    case FormEffect::Kilometres: return SetDistanceUnit(p, kDistanceKilometres, false);
+    case FormEffect::Cables: return SetDistanceUnit(p, kDistanceCables, false);
     case FormEffect::DistanceOff:
       p.con.Blank(3, 56, 23);
       p.con.Blank(24, 5, 70);
-      s.distanceUnit = 0;
+      s.distanceUnit = kDistanceOff;
       return Place::FormPromptShort;
     case FormEffect::SoundOff: s.soundOff = 1; return Place::FormPromptFull;
     case FormEffect::SoundOn: s.soundOff = 0; return Place::FormPromptFull;
@@ -103,7 +103,7 @@ Place Dispatch(Program& p, FormEffect command) {
 // The full form prompt: the distance note (when a distance unit is on) and the help line on
 // row 25, then the prompt itself.
 Place FormPromptFull(Program& p) {
-  if (p.s.distanceUnit != 0) ShowDistanceNote(p);
+  if (p.s.distanceUnit != kDistanceOff) ShowDistanceNote(p);
   const std::string helpLine = std::string(texts::kFormHelpLineA) + std::string(texts::kFormHelpLineB);
   p.con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
   return FormPromptShort(p);

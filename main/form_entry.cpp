@@ -271,7 +271,7 @@ void EnterAltitudeAndIndex(Program& p) {
 // Sextant fields from the group's start, from the height of eye, or from the altitude.
 void EnterSextantFields(Program& p, Place from) {
   State& s = p.s;
-  if (from == Place::EntrySextantGroup && s.distanceUnit != 0) {
+  if (from == Place::EntrySextantGroup && s.distanceUnit != kDistanceOff) {
     ShowDistance(p);
     EnterDistance(p);
   }

@@ -160,7 +160,7 @@ void ShowYear(Program& p) {
 void ShowEyeHeightBlock(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
-  if (s.showOneField == 0 && s.distanceUnit != 0) ShowDistance(p);
+  if (s.showOneField == 0 && s.distanceUnit != kDistanceOff) ShowDistance(p);
   con.Locate(4, 59, false);
   if (s.artificialHorizon == 1) {
     con.PrintLine(PadRight(texts::kArtificialHorizonLabel, kEyeHeightSlotWidth));

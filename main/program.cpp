@@ -28,7 +28,7 @@ void SetStartupDefaults(Program& p) {
   s.year = kAlmanacYear;
   s.logPhase = 1;
   s.artificialHorizon = 0;
-  s.distanceUnit = 0;
+  s.distanceUnit = kDistanceOff;
   s.horizonDistance = kDefaultHorizonDistance;
   s.plainLayout = 0;
   s.soundOff = 0;

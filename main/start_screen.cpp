@@ -91,11 +91,11 @@ Place Dispatch(Program& p, StartEffect effect) {
     case StartEffect::Leave: return Place::FormTop;
     case StartEffect::CaptionOn: s.captionOn = 1; break;
     case StartEffect::CaptionOff: s.captionOn = 0; break;
-    case StartEffect::MilesFirst: s.distanceUnit = 1; ShowDistanceNote(p); break;
-    case StartEffect::Miles: s.distanceUnit = 1; break;
-    case StartEffect::Kilometres: s.distanceUnit = 2; break;
-    case StartEffect::Cables: s.distanceUnit = 3; break;
-    case StartEffect::DistanceOff: p.con.Blank(24, 5, 70); s.distanceUnit = 0; break;
+    case StartEffect::MilesFirst: s.distanceUnit = kDistanceMiles; ShowDistanceNote(p); break;
+    case StartEffect::Miles: s.distanceUnit = kDistanceMiles; break;
+    case StartEffect::Kilometres: s.distanceUnit = kDistanceKilometres; break;
+    case StartEffect::Cables: s.distanceUnit = kDistanceCables; break;
+    case StartEffect::DistanceOff: p.con.Blank(24, 5, 70); s.distanceUnit = kDistanceOff; break;
   }
   return Place::StartScreenPrompt;
 }

@@ -11,6 +11,9 @@
 
 using Flag = std::int16_t;
 
+// Values of distanceUnit: no shore-line distance, or the unit of horizonDistance.
+inline constexpr Flag kDistanceOff = 0, kDistanceMiles = 1, kDistanceKilometres = 2, kDistanceCables = 3;
+
 // A sight as kept for the two-sight fix.
 struct SightRecord {
   double drLatitude = 0, drLongitude = 0, gha = 0, declination = 0, azimuth = 0;

@@ -15,12 +15,12 @@ namespace {
 constexpr double kR = navmath::kRadiansPerDegree;
 
 // Shore-line distance in nautical miles.
-// Given: unit (1 nautical miles, 2 kilometres, 3 cables), distance in that unit.
+// Given: unit (kDistanceMiles, kDistanceKilometres or kDistanceCables), distance in that unit.
 // Returns: nautical miles.
-double DistanceInMiles(int unit, double distance) {
+double DistanceInMiles(Flag unit, double distance) {
   switch (unit) {
-    case 2: return distance * kMetresPerKilometre / kMetresPerMileForKilometres;
-    case 3: return distance / kCablesPerMile;
+    case kDistanceKilometres: return distance * kMetresPerKilometre / kMetresPerMileForKilometres;
+    case kDistanceCables: return distance / kCablesPerMile;
     default: return distance;
   }
 }
@@ -96,7 +96,7 @@ double MainCorrection(const State& s) {
 void CorrectAltitude(Program& p) {
   State& s = p.s;
   // Dip: of the sea horizon, or of a shore line nearer than it.
-  if (s.distanceUnit == 0) {
+  if (s.distanceUnit == kDistanceOff) {
     s.dip = std::sqrt(s.eyeHeight) * kDipPerRootMetre / 60.0;
   } else {
     const double d = DistanceInMiles(s.distanceUnit, s.horizonDistance);

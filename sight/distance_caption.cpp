@@ -11,11 +11,11 @@
 
 namespace {
 
-// The unit name shown after the distance: 1 nautical miles, 2 kilometres, 3 cables.
-std::string_view UnitText(int unit) {
+// The unit name shown after the distance.
+std::string_view UnitText(Flag unit) {
   switch (unit) {
-    case 2: return texts::kUnitKilometres;
-    case 3: return texts::kUnitCables;
+    case kDistanceKilometres: return texts::kUnitKilometres;
+    case kDistanceCables: return texts::kUnitCables;
     default: return texts::kUnitMiles;
   }
 }
@@ -43,7 +43,7 @@ void ArtificialHorizonOn(Program& p) {
     s.eyeHeight = 0;
   }
   s.artificialHorizon = 1;
-  s.distanceUnit = 0;
+  s.distanceUnit = kDistanceOff;
 }
 
 void ArtificialHorizonOff(Program& p) {
@@ -63,7 +63,7 @@ void ShowDistance(Program& p) {
   ShowFieldAlone(p, ShowEyeHeightBlock);
   // The number stands where its entry is typed: column 68 for cables, 71 for the others.
   std::string number = console::Format(texts::kDistanceNumberFormat, s.horizonDistance);
-  if (s.distanceUnit != 3) number = std::string(texts::kDistanceIndent) + number;
+  if (s.distanceUnit != kDistanceCables) number = std::string(texts::kDistanceIndent) + number;
   p.con.Locate(3, 56, false);
   p.con.PrintLine(console::Format(texts::kDistanceFormat, std::string(texts::kDistanceLabel).c_str(),
                                   number.c_str(), std::string(UnitText(s.distanceUnit)).c_str()));
@@ -78,20 +78,20 @@ void EnterDistance(Program& p) {
   console::Console& con = p.con;
   for (;;) {
     CueAttention(p);
-    if (s.distanceUnit != 3) con.Blank(3, 68, 3);
-    con.Locate(3, s.distanceUnit == 3 ? 68 : 71, false);
+    if (s.distanceUnit != kDistanceCables) con.Blank(3, 68, 3);
+    con.Locate(3, s.distanceUnit == kDistanceCables ? 68 : 71, false);
     s.entryWidth = 4;
     s.entryKind = 4;
     LineEditor(p);
     if (s.entryText == texts::kClearText) {
-      s.distanceUnit = 0;
+      s.distanceUnit = kDistanceOff;
       con.ShowCursor(false);
       con.Blank(3, 56, 23);
       con.Blank(24, 5, 70);
       return;
     }
     if (!s.entryText.empty()) s.horizonDistance = std::atof(s.entryText.c_str());
-    const bool cables = s.distanceUnit == 3;
+    const bool cables = s.distanceUnit == kDistanceCables;
     const double low = cables ? kDistanceMin3 : kDistanceMin12;
     const double high = cables ? kDistanceMax3 : kDistanceMax12;
     if (s.horizonDistance < low || s.horizonDistance > high) {
@@ -113,7 +113,7 @@ void ShowDistanceNote(Program& p) {
 // With a shore-line distance in force, a height of eye outside its range is refused.
 void CheckEyeHeightForDistance(Program& p) {
   State& s = p.s;
-  if (s.distanceUnit == 0) return;
+  if (s.distanceUnit == kDistanceOff) return;
   if (s.eyeHeight > kEyeHeightMax || s.eyeHeight < kEyeHeightMin) {
     s.eyeHeightRefused = 1;
     p.con.PrintAt(4, 66, texts::kRangeMarker);

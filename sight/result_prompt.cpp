@@ -35,14 +35,14 @@ Place Dispatch(Program& p, ResultEffect command) {
     // Storing a sight and the two-sight fix come with their own screens.
     case ResultEffect::StoreSight:
     case ResultEffect::Fix: return Place::ResultPromptFull;
-    case ResultEffect::Miles: s.distanceUnit = 1; return Place::ResultPromptFull;
-    case ResultEffect::Kilometres: s.distanceUnit = 2; return Place::ResultPromptFull;
-    case ResultEffect::Cables: s.distanceUnit = 3; return Place::ResultPromptFull;
+    case ResultEffect::Miles: s.distanceUnit = kDistanceMiles; return Place::ResultPromptFull;
+    case ResultEffect::Kilometres: s.distanceUnit = kDistanceKilometres; return Place::ResultPromptFull;
+    case ResultEffect::Cables: s.distanceUnit = kDistanceCables; return Place::ResultPromptFull;
     case ResultEffect::DistanceOff:
       p.con.Blank(3, 56, 23);
       if (s.pageThreeShown) p.con.PrintAt(3, 56, std::string(23, '\xC4'));
       p.con.Blank(24, 5, 70);
-      s.distanceUnit = 0;
+      s.distanceUnit = kDistanceOff;
       return Place::ResultPromptFull;
     case ResultEffect::LogOn: s.printerLog = 1; return Place::ResultPromptFull;
     case ResultEffect::LogOff: s.printerLog = 0; return Place::ResultPromptFull;
@@ -124,7 +124,7 @@ Place ResultPrompt(Program& p, bool full) {
   const std::string promptLine = std::string(texts::kResultPromptA) + std::string(texts::kResultPromptB);
   const std::string helpLine = std::string(texts::kResultHelpA) + std::string(texts::kResultHelpB);
   if (full) {
-    if (s.distanceUnit != 0) ShowDistanceNote(p);
+    if (s.distanceUnit != kDistanceOff) ShowDistanceNote(p);
     if (s.pageThreeMode != 1) con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
   }
   if (s.pageThreeMode == 1) return ContinuePrompt(p);

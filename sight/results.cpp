@@ -4,6 +4,7 @@
 
 #include "console/format.h"
 #include "ephemeris/bodies.h"
+#include "ephemeris/calendar.h"
 #include "main/field_printers.h"
 #include "main/program.h"
 #include "main/texts.h"
@@ -54,11 +55,11 @@ bool IsMoon(const std::string& body) {
 
 // The Greenwich day of the month as a calendar shows it: the time reduction may hand on day 0
 // or the day after the month's last (the month is kept for the almanac block).
-double CalendarDay(double day, double month) {
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int m = static_cast<int>(month);
-  if (day < 1) return kDays[(m + 10) % 12];
-  if (m >= 1 && m <= 12 && day > kDays[m - 1]) return 1;
+double CalendarDay(double day, double month, double year) {
+  const int m = static_cast<int>(month), y = static_cast<int>(year);
+  if (m < 1 || m > 12) return day;
+  if (day < 1) return ephemeris::MonthDays(y, m == 1 ? 12 : m - 1);
+  if (day > ephemeris::MonthDays(y, m)) return 1;
   return day;
 }
 
@@ -85,7 +86,7 @@ void ShowTimesAndSmallCorrections(Program& p) {
   TimeAt(p, 9, texts::kUniversalTimeLabel, s.universalTime);
   if (s.artificialHorizon == 1) AngleAt(p, 9, 59, texts::kDoubleAltitudeLabel, s.doubleAltitude);
   if (!universal) {
-    const double day = CalendarDay(s.dayOfMonth, s.month);
+    const double day = CalendarDay(s.dayOfMonth, s.month, s.year);
     p.con.PrintAt(10, 5, texts::kGreenwichDateLabel);
     p.con.PrintAt(10, 12, console::Format(day < 10 ? texts::kDayFormatShort : texts::kDayFormat, day));
   }
