@@ -65,10 +65,14 @@ void DrawAltBox(console::Console& con, const int& top, const int& width, const i
 }
 
 // One titled rule line at the row, centred, followed by a line feed.
+// Notes:
+//  1. A rule that reaches column 80 has already taken the cursor to the next row, so the
+//     line feed is not given twice: the next output always starts on the row below.
 void DrawTitleRule(console::Console& con, const int& row, const int& width, const std::string& title) {
   const Edge edge = TopEdge(width, title, pieces::kEndB1, pieces::kEndB2);
   con.Locate(row, edge.leftColumn, false);
-  con.PrintLine(edge.text);
+  con.Print(edge.text);
+  if (edge.leftColumn + static_cast<int>(edge.text.size()) - 1 < console::kColumns) con.PrintLine();
 }
 
 }  // namespace navmath
