@@ -34,6 +34,10 @@ class Writer {
     Current().mark = S(mark);
   }
   void Line(std::string text = {}) { Current().lines.push_back(std::move(text)); }
+  // Moves every line of the page one column to the right.
+  void Indent() {
+    for (std::string& line : Current().lines) line.insert(0, 1, ' ');
+  }
 
   // A command word as the page shows it, claimed for the given prompts.
   std::string W(unsigned prompts, std::string_view word) {
@@ -225,11 +229,11 @@ std::string Entry(Writer& w, unsigned prompts, std::initializer_list<std::string
 }
 
 // Page 6: every command word with the prompts at which it works (framed under its topic,
-// so every line leaves columns 1 and 80 free and ends by row 23).
+// so every line leaves columns 1, 2 and 80 free and ends by row 23).
 void WriteCommandWords(Writer& w) {
   using namespace texts;
   w.Page(6, " Command words ", " 6");
-  w.Line(" Type a word and press Enter, in capitals or not. Where it works: F the form's");
+  w.Line(" Type a word, then Enter; capitals or not. Where it works: F the form's");
   w.Line(" prompt, R the result prompt, X the fix prompt, S the start screen.");
   const std::string lines[][2] = {
       {Entry(w, F | R, {kNewSightWord}, "new sight (F all)"),
@@ -269,6 +273,7 @@ void WriteCommandWords(Writer& w) {
   w.Line(" At the form any other word computes the sight; elsewhere it is refused.");
   w.Line(" At X, " + w.W(X, kNorthLetter) + " (like " + w.W(X, kQuitDialogWord) +
          ") asks whether to quit. Pages 7 to 9 tell more.");
+  w.Indent();
 }
 
 // Page 7: the form's prompt and the groups of fields it re-opens (nineteen lines).

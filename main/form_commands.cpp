@@ -2,6 +2,7 @@
 
 #include "entry/quit_dialog.h"
 #include "entry/time_reduction.h"
+#include "help/help_pages.h"
 #include "main/form_command_words.h"
 #include "main/form_screen.h"
 #include "main/program.h"
@@ -91,9 +92,9 @@ Place Dispatch(Program& p, FormEffect command) {
       SaveScreen(p);
       RestoreScreen(p);
       return Place::FormPromptShort;
-    case FormEffect::Help:
-    case FormEffect::Help2:
-    case FormEffect::HelpTime: return Place::FormPromptFull;  // help pages come with their screens
+    case FormEffect::Help: OpenHelp(p, kHelpForm); return Place::FormPromptFull;
+    case FormEffect::Help2: OpenHelp(p, kHelpWords); return Place::FormPromptFull;
+    case FormEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::FormPromptFull;
   }
   return Place::FormPromptShort;
 }

@@ -1,4 +1,5 @@
 #include "entry/quit_dialog.h"
+#include "help/help_pages.h"
 #include "main/program.h"
 #include "main/screen_save.h"
 #include "main/texts.h"
@@ -86,10 +87,9 @@ Place Dispatch(Program& p, ResultEffect command) {
       return Place::ResultPromptFull;
     case ResultEffect::Notice: ShowNotice(p, 21, 33); return Place::ResultPromptFull;
     case ResultEffect::QuitDialog: s.quitMode = kQuitFromResults; return QuitDialog(p);
-    // The help pages come with their own screens.
-    case ResultEffect::Help:
-    case ResultEffect::Help2:
-    case ResultEffect::HelpTime: return Place::ResultPromptFull;
+    case ResultEffect::Help: OpenHelp(p, kHelpResults); return Place::ResultPromptFull;
+    case ResultEffect::Help2: OpenHelp(p, kHelpWords); return Place::ResultPromptFull;
+    case ResultEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::ResultPromptFull;
   }
   return Place::ResultPromptFull;
 }
