@@ -505,8 +505,6 @@ void WriteStars(Writer& w) {
   w.Line("  SUN UL  Sun, upper limb     MOON UL  Moon, upper limb     MARS  Mars");
   w.Line("                                                            JU    Jupiter");
   w.Line("                                                            SA    Saturn");
-  w.Line();
-  w.Line(" A body the almanac does not carry (Polaris, say) is refused with a tone.");
 }
 
 // Page 14: the signs and conventions of every screen.
