@@ -2,8 +2,8 @@
 
 #include "help/help_book.h"
 #include "main/screen_save.h"
+#include "main/text_layout.h"
 #include "navmath/frames.h"
-#include "sight/cues.h"
 
 namespace {
 

@@ -267,7 +267,7 @@ void WriteCommandWords(Writer& w) {
   w.Line(" Also: " + w.W(kEvery, kMilesWord2) + " " + w.W(kEvery, kMilesWord3) + " for " +
          w.W(kEvery, kMilesWord) + ", " + w.W(kEvery, kKilometresWord2) + " for " +
          w.W(kEvery, kKilometresWord) + ", " + w.Ws(kEvery, {kCablesWord2, kCablesWord3}) + " for " +
-         w.W(kEvery, kCablesWord) + "; S refuses " + w.W(St, kHorizonOffWord) + ".");
+         w.W(kEvery, kCablesWord) + "; S refuses " + S(kHorizonOffWord) + ".");
   w.Line(" Enter alone: R next sight, X store the sight, S leave; " + w.W(St, kAlmanacYearWord) +
          " also leaves S.");
   w.Line(" At the form any other word computes the sight; elsewhere it is refused.");
@@ -306,9 +306,10 @@ void WriteFormPrompt(Writer& w) {
          w.W(F, kOverlayRecordsWord) + " the");
   w.Line("   two sight records (Enter closes them)");
   w.Line(" " + w.W(F, kQuitDialogWord) + " asks before it quits: " + S(kQuitAnswerNo) +
-         " back to the prompt, " + S(kQuitAnswerYes) + " at once, or the closing");
-  w.Line(" screen. " + w.W(F, kQuitWord) + " quits at once. " + w.W(F, kRestartWord) +
-         " starts again, with the defaults.");
+         " no, " + S(kQuitAnswerYes) + " at once, " + S(kClosingAnswer) +
+         " after the closing screen.");
+  w.Line(" " + w.W(F, kQuitWord) + " quits at once. " + w.W(F, kRestartWord) +
+         " starts again from the introduction, with the defaults.");
   w.Line(" " + w.W(F, kHelpWord) + " this page, " + w.W(F, kHelpWord2) + " every word (page 6), " +
          w.W(F, kTimeHelpWord) + " the appendix (page 12).");
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/quit_dialog.h"
+#include "help/help_pages.h"
 #include "main/intro_pages.h"
 #include "main/program.h"
 #include "main/start_command_words.h"
@@ -27,14 +28,6 @@ static_assert(texts::kStartPrompt.size() == 38);
 // Where the entry is read, and its longest (that of the longest command word).
 constexpr int kEntryColumn = 38;
 constexpr int kEntryLength = 6;
-
-// Opens the help at a topic (0: from its first page) over the saved screen, which comes back
-// afterwards; helpTopic is 0 again after the call.
-void OpenHelpAt(Program& p, Flag topic) {
-  p.s.helpTopic = topic;
-  // The help pages are opened here once they are built.
-  p.s.helpTopic = 0;
-}
 
 // The two boxes (unless the layout is plain), the heading, the two lines and the list.
 void DrawStartScreen(Program& p) {
@@ -84,9 +77,9 @@ Place Dispatch(Program& p, StartEffect effect) {
     case StartEffect::QuitDialog: s.quitMode = kQuitFromStart; return QuitDialog(p);
     case StartEffect::PlainOn: s.plainLayout = 1; return Place::StartScreen;
     case StartEffect::PlainOff: s.plainLayout = 0; return Place::StartScreen;
-    case StartEffect::Help: OpenHelpAt(p, 0); break;
-    case StartEffect::Help2: OpenHelpAt(p, 5); break;
-    case StartEffect::HelpTime: OpenHelpAt(p, 13); break;
+    case StartEffect::Help: OpenHelp(p, kHelpWhole); break;
+    case StartEffect::Help2: OpenHelp(p, kHelpWords); break;
+    case StartEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
     case StartEffect::Notice: ShowNotice(p, 8, 44); break;
     case StartEffect::Leave: return Place::FormTop;
     case StartEffect::CaptionOn: s.captionOn = 1; break;

@@ -14,6 +14,7 @@
 #include "main/form_command_words.h"
 #include "main/form_screen.h"
 #include "main/program.h"
+#include "main/start_command_words.h"
 #include "navmath/frames.h"
 #include "sight/result_command_words.h"
 #include "tests/harness.h"
@@ -73,6 +74,8 @@ std::vector<std::string> PromptWords(unsigned prompt) {
     AddWords(words, kFormLaterWords);
   } else if (prompt == help::kAtResult) {
     AddWords(words, kResultWords);
+  } else if (prompt == help::kAtStart) {
+    AddWords(words, kStartWords);
   }
   return words;
 }
@@ -220,15 +223,15 @@ TEST(HelpPages, EveryCommandWordNamedIsAWordOfItsPrompts) {
   for (const help::WordClaim& claim : book.claims) {
     SCOPED_TRACE("page " + std::to_string(claim.page) + ", word " + claim.word);
     EXPECT_TRUE(PageNames(book.pages[static_cast<std::size_t>(claim.page - 1)], claim.word));
-    for (unsigned prompt : {help::kAtForm, help::kAtResult}) {
+    for (unsigned prompt : {help::kAtForm, help::kAtResult, help::kAtStart}) {
       if (claim.prompts & prompt) {
         EXPECT_TRUE(Contains(PromptWords(prompt), claim.word)) << "prompt " << prompt;
       }
     }
   }
-  // And the help tells of every word of the form and the result prompt but the two flag
-  // words, which have no effect.
-  for (unsigned prompt : {help::kAtForm, help::kAtResult}) {
+  // And the help tells of every word of every prompt but the two flag words, which have no
+  // effect.
+  for (unsigned prompt : {help::kAtForm, help::kAtResult, help::kAtStart}) {
     for (const std::string& word : PromptWords(prompt)) {
       if (word.empty() || word == texts::kFlagOnWord || word == texts::kFlagOffWord) continue;
       const bool told = std::any_of(book.claims.begin(), book.claims.end(), [&](const help::WordClaim& c) {
@@ -297,32 +300,27 @@ TEST(HelpScreen, OpenHelpRestoresEveryCellAndTheCursor) {
 // The three help words at the form's prompt and at the result prompt open their topics and
 // come back to the prompt with the screen as it was.
 TEST(HelpScreen, HelpWordsOpenTheirTopicsAtEachPrompt) {
-  const std::string form = KeepForm(), result = KeepForm() + Line("GO");
+  const std::string form = KeepForm(), result = KeepForm() + Line("GO"), start = "....";
   const struct {
     std::string before, word, page;
-    int entryRow, entryColumn;  // where the word is typed
+    harness::Begin begin;
   } cases[] = {
-      {form, "H", "7+", 7, 46},   {form, "?", "6f", 7, 46},   {form, "u", "12", 7, 46},
-      {result, "h", "8", 23, 35}, {result, "?", "6f", 23, 35}, {result, "U", "12", 23, 35},
-  };
-  // The screen with the cells of the typed word blanked: whether the prompt wipes its own
-  // echo is the prompt's affair, not the help's.
-  auto screenBesideEntry = [](const Session& run, int row, int column) {
-    std::string screen = run.Screen();
-    screen.replace(static_cast<std::size_t>((row - 1) * 81 + column - 1), 1, " ");
-    return screen;
+      {form, "H", "7+", harness::Begin::AtFirstForm},   {form, "?", "6f", harness::Begin::AtFirstForm},
+      {form, "u", "12", harness::Begin::AtFirstForm},   {result, "h", "8", harness::Begin::AtFirstForm},
+      {result, "?", "6f", harness::Begin::AtFirstForm}, {result, "U", "12", harness::Begin::AtFirstForm},
+      {start, "H", "1", harness::Begin::WithIntro},     {start, "?", "6f", harness::Begin::WithIntro},
+      {start, "U", "12", harness::Begin::WithIntro},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("word " + c.word);
-    Session open(c.before + Line(c.word));
+    SCOPED_TRACE("word " + c.word + " after " + c.before);
+    Session open(c.before + Line(c.word), c.begin);
     ASSERT_TRUE(open.Go());
     EXPECT_EQ(PageShown(*open.con), c.page);
-    Session prompt(c.before);
+    Session prompt(c.before, c.begin);
     ASSERT_TRUE(prompt.Go());
-    Session back(c.before + Line(c.word) + "E");
+    Session back(c.before + Line(c.word) + "E", c.begin);
     ASSERT_TRUE(back.Go());
-    EXPECT_EQ(screenBesideEntry(back, c.entryRow, c.entryColumn),
-              screenBesideEntry(prompt, c.entryRow, c.entryColumn));
+    EXPECT_EQ(back.Screen(), prompt.Screen());
     EXPECT_EQ(back.CursorRow(), prompt.CursorRow());
     EXPECT_EQ(back.CursorColumn(), prompt.CursorColumn());
     EXPECT_EQ(back.s().helpTopic, kHelpWhole);
