@@ -308,8 +308,8 @@ void WriteFormPrompt(Writer& w) {
   w.Line(" " + w.W(F, kQuitDialogWord) + " asks before it quits: " + S(kQuitAnswerNo) +
          " no, " + S(kQuitAnswerYes) + " at once, " + S(kClosingAnswer) +
          " after the closing screen.");
-  w.Line(" " + w.W(F, kQuitWord) + " quits at once. " + w.W(F, kRestartWord) +
-         " starts again from the introduction, with the defaults.");
+  w.Line(" " + w.W(F, kQuitWord) + " quits at once; " + w.W(F, kRestartWord) +
+         " restarts with the defaults, a stored sight kept.");
   w.Line(" " + w.W(F, kHelpWord) + " this page, " + w.W(F, kHelpWord2) + " every word (page 6), " +
          w.W(F, kTimeHelpWord) + " the appendix (page 12).");
 }
@@ -506,6 +506,8 @@ void WriteStars(Writer& w) {
   w.Line("  SUN UL  Sun, upper limb     MOON UL  Moon, upper limb     MARS  Mars");
   w.Line("                                                            JU    Jupiter");
   w.Line("                                                            SA    Saturn");
+  w.Line();
+  w.Line(" A star the almanac does not carry, Polaris for one, is refused with a tone.");
 }
 
 // Page 14: the signs and conventions of every screen.

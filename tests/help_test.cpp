@@ -259,6 +259,8 @@ TEST(HelpPages, BodyNamesGivenAreTheOnesTheFormTakes) {
     EXPECT_TRUE(PageNames(book.pages[static_cast<std::size_t>(n.page - 1)], std::string(n.typed))) << n.typed;
     EXPECT_EQ(CanonicalBodyName(n.typed), n.body) << n.typed;
   }
+  EXPECT_TRUE(PageNames(book.pages[12], "Polaris"));
+  EXPECT_EQ(CanonicalBodyName("POLARIS"), "");
   // Page 13: every star with the letters shown, and every longer start of its name.
   const help::HelpPage& stars = book.pages[12];
   for (std::string_view star : ephemeris::kStarNames) {
