@@ -13,6 +13,7 @@ namespace {
 // What the almanac covers, in the words of every page that says so.
 constexpr std::string_view kAlmanacSpan = "July to December 2028";
 
+// A fixed text as a string, to be joined with others.
 std::string S(std::string_view text) { return std::string(text); }
 
 // The text left-aligned in a slot of the given width (longer texts are kept whole).
@@ -546,6 +547,7 @@ void WriteFormTopicPieces(HelpBook& book) {
   };
 }
 
+// All fourteen pages, the pieces of the form's topic, the hint and the closing mark.
 HelpBook Build() {
   HelpBook book;
   Writer w(book);
