@@ -3,6 +3,7 @@
 #include <string>
 
 #include "main/intro_pages.h"
+#include "main/text_layout.h"
 #include "main/texts.h"
 #include "sight/cues.h"
 #include "sight/distance_caption.h"

@@ -7,6 +7,7 @@
 #include "main/intro_pages.h"
 #include "main/program.h"
 #include "main/start_command_words.h"
+#include "main/text_layout.h"
 #include "main/texts.h"
 #include "navmath/frames.h"
 #include "sight/cues.h"
