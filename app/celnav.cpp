@@ -1,7 +1,8 @@
 // celnav: a celestial-navigation calculator for the terminal.
 //
 // main() reads the command-line options, refuses to draw into a pipe, sets up the terminal
-// console and runs the program; `celnav almanac ...` reads the almanac tables instead.
+// console and runs the program; `celnav almanac ...` reads the almanac tables instead, and
+// `celnav reduce` and `celnav fix` work a sight book from the command line.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/fix_command.h"
+#include "cli/form_options.h"
+#include "cli/reduce_command.h"
 #include "console/command_output.h"
 #include "console/terminal_console.h"
 #include "entry/body_names.h"
@@ -28,6 +32,9 @@ namespace {
 
 constexpr const char* kUsageHead =
     "Usage: celnav [options]\n"
+    "       celnav reduce [--json] [--format nav] [--temperature C] [--pressure P]\n"
+    "                     [FILE]\n"
+    "       celnav fix [--json] [--sigma MIN] [--temperature C] [--pressure P] [FILE]\n"
     "       celnav almanac BODY YYYY-MM-DD HH:MM:SS\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
     "       celnav almanac --list\n"
@@ -46,8 +53,44 @@ constexpr const char* kUsageOptions =
     "  --print-to FILE     append printer lines to FILE (default: celnav-printer.txt)\n"
     "  --print-command CMD send printer lines to the standard input of CMD (run by /bin/sh),\n"
     "                      for example --print-command lpr\n"
+    "  --temperature C     air temperature, degrees C (default 10), and\n"
+    "  --pressure P        pressure, hPa (default 1010), for the refraction: it is\n"
+    "                      scaled by (P / 1010) x (283 / (273 + T)); the form shows *\n"
+    "                      before the almanac stamp when the air is not standard\n"
+    "  --sight-log FILE    append a CSV row per computed sight to FILE (the columns\n"
+    "                      of celnav reduce, then its results), for reduce and fix\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n";
+
+constexpr const char* kUsageCommands =
+    "\n"
+    "celnav reduce reads a sight book as CSV (FILE, or standard input when FILE is\n"
+    "- or absent) and writes one result row per sight as CSV, or JSON lines with\n"
+    "--json; --format nav prints angles as the screens do. celnav fix reads two or\n"
+    "more sights and writes their least-squares fix at the time of the last one,\n"
+    "its 95 % error ellipse and the residual of each line, and warns of a line\n"
+    "that stands out (--sigma: the least standard error of a line, default 0.5').\n"
+    "\n"
+    "Columns, named in the header line (any order; others are ignored):\n"
+    "  body      a name or abbreviation as the form takes it: VEGA, sun ll, ven\n"
+    "  ut        universal time 2028-08-15T13:05:20, or instead:\n"
+    "  date, time, kind, wc   2028-08-15 (or 15/08/2028), 13:05:20 (or 130520),\n"
+    "            ZT, DT or UT, and the watch correction in seconds (optional)\n"
+    "  lat, lon  the DR position in any of three spellings:\n"
+    "              signed decimal degrees, north and east positive:  -33.9   151.2083\n"
+    "              degrees and minutes with the letter:  33 54.0 S   151 12.5 E\n"
+    "              the form's packed number with the letter:  3354.0 S   15112.5 E\n"
+    "  he        height of eye in metres, or ah = 1 for an artificial horizon\n"
+    "  dist, dist_unit   a shore line under the body (optional): 2.5, nmi/km/cable\n"
+    "  hs, ic    sextant altitude (62 58.4 or 62.9733), index correction in minutes\n"
+    "  method    DR (the default) or A/P;  id  any text, copied to the output\n"
+    "  course, speed     fix only: course (degrees true) and speed (knots) from this\n"
+    "            sight to the last; without them the run is the change of DR\n"
+    "Output columns of reduce: id body ut gha dec sha dip refraction sd hp\n"
+    "additional ha ho lat lon lha hc zn intercept direction (degrees, north and east\n"
+    "positive; the intercept in minutes, positive away). A row that cannot be read\n"
+    "is named on standard error and the others go on; the status is then 1, and 2\n"
+    "for a fault of the command.\n";
 
 // The help text: usage, the span of the almanac tables, the options.
 std::string Usage() {
@@ -59,7 +102,7 @@ std::string Usage() {
   text += "  of the bodies  " + ephemeris::AlmanacSpan(false) + "\n";
   text += "  of Aries       " + ephemeris::AlmanacSpan(true) + "\n";
 #endif
-  return text + kUsageOptions;
+  return text + kUsageOptions + kUsageCommands;
 }
 
 // Reads the options; returns false (after a message) when one is not understood.
@@ -119,6 +162,15 @@ bool RefuseUnusableTerminal() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The sight-book commands: reduce and fix.
+  if (argc >= 2 && (std::strcmp(argv[1], "reduce") == 0 || std::strcmp(argv[1], "fix") == 0)) {
+    std::ios::sync_with_stdio(false);
+    const bool reduce = std::strcmp(argv[1], "reduce") == 0;
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    const int status = reduce ? cli::RunReduceCommand(args, std::cin, std::cout, std::cerr)
+                              : cli::RunFixCommand(args, std::cin, std::cout, std::cerr);
+    return console::FinishStandardOutput(status, reduce ? "celnav reduce" : "celnav fix");
+  }
   if (argc >= 2 && std::strcmp(argv[1], "almanac") == 0) {
 #ifdef CELNAV_HAS_ALMANAC
     // Body names on the command line are recognised as in the form's body field.
@@ -131,17 +183,24 @@ int main(int argc, char** argv) {
     return 2;
 #endif
   }
+  // The form's own options (refraction, sight log) first; the terminal's after them.
+  cli::FormOptions formOptions;
+  std::vector<char*> rest;
+  if (!cli::TakeFormOptions(argc, argv, formOptions, rest, std::cerr)) return 2;
   console::TerminalOptions options;
   bool done = false;
   bool intro = true;
-  if (!ParseOptions(argc, argv, options, intro, done)) return 2;
+  if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), options, intro, done)) return 2;
   if (done) return console::FinishStandardOutput(0, "celnav");
   if (!RefuseUnusableTerminal()) return 2;
+  cli::FormExtras extras;
+  if (!extras.Open(formOptions, std::cerr)) return 2;
   int status = 0;
   {
     console::TerminalConsole con(options);
     Program program(con);
     program.introPages = intro;
+    extras.Attach(program);
     try {
       RunProgram(program);
     } catch (const console::ProgramEnded& ended) {
@@ -149,5 +208,6 @@ int main(int argc, char** argv) {
     }
   }
   if (status == 3) std::fprintf(stderr, "celnav: its stored texts are damaged; reinstall it\n");
+  extras.ReportLoss(std::cerr);
   return status;
 }

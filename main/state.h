@@ -57,6 +57,8 @@ struct State {
   Flag extendedLines = 0, printerLog = 0;
   Flag helpTopic = 0;
   double savedEyeHeight = 0;
+  // Refraction of a non-standard atmosphere: (P / 1010) x (283 / (273 + T)); 1 is standard.
+  double refractionFactor = 1.0;
   double pauseStart = 0;
   Flag quitMode = 0;  // which prompt opened the quit dialog (entry/quit_dialog.h)
 

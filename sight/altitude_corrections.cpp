@@ -52,15 +52,18 @@ void WarnBeyondHorizon(Program& p) {
 }
 
 // Refraction in altitude.
-// Given: ha, apparent altitude, degrees. Returns: the refraction, degrees, negative.
+// Given: ha, apparent altitude, degrees; factor, the scale of a non-standard atmosphere
+//   (1 for the standard one). Returns: the refraction, degrees, negative.
 // Notes:
 //  1. A cotangent formula of Bennett's kind (Bennett, 1982, J. Inst. Navigation 35): the
 //     expression is, within 0.02', -cot(Ha + 4.775 / (Ha + 3)) minutes of arc: -36.0' at 0,
 //     -10.2' at 5, -5.5' at 10, -1.0' at 45.
 //  2. The argument stays inside (-pi/2, pi/2) for every Ha from -90 to 91 degrees, so the
 //     tangent is finite for any reading the form admits.
-double Refraction(double ha) {
-  return std::tan(ha * kR - std::atan(12.0 * ha + 36.0)) * kRefractionScale / 60.0;
+//  3. The factor scales the whole refraction, as the nautical almanacs' table of additional
+//     refraction corrections for temperature and pressure does (sight/atmosphere.h).
+double Refraction(double ha, double factor) {
+  return std::tan(ha * kR - std::atan(12.0 * ha + 36.0)) * kRefractionScale * factor / 60.0;
 }
 
 // Main correction by body: refraction, with the semi-diameter of a Sun limb, or the
@@ -116,7 +119,7 @@ void CorrectAltitude(Program& p) {
     s.apparentAltitude = x;
   }
   const double ha = s.apparentAltitude;
-  s.refraction = Refraction(ha);
+  s.refraction = Refraction(ha, s.refractionFactor);
   // The table of Venus and Mars holds for the almanac year only.
   s.additionalCorrection =
       s.year == kAlmanacYear ? sight::AdditionalCorrection(s.bodyName, s.dayOfYear, ha) : 0.0;

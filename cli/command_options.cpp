@@ -1,0 +1,73 @@
+#include "cli/command_options.h"
+
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "cli/sight_fields.h"
+#include "sight/atmosphere.h"
+
+namespace cli {
+
+// The options of reduce and fix.
+// Notes:
+//  1. With only one of --temperature and --pressure the other keeps its standard value.
+bool ParseCommandOptions(const std::vector<std::string>& args, const std::string& command,
+                         CommandOptions& o, std::ostream& err) {
+  double celsius = sight::kStandardCelsius, hectopascals = sight::kStandardHectopascals;
+  bool fileSeen = false;
+  const auto fail = [&](const std::string& message) {
+    err << "celnav " << command << ": " << message << " (try celnav --help)\n";
+    return false;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    std::string why;
+    if (a == "--json") {
+      o.json = true;
+    } else if (a == "--format" && hasValue && command == "reduce") {
+      const std::string f = args[++i];
+      if (f == "nav") {
+        o.notation = Notation::Nav;
+      } else if (f == "decimal") {
+        o.notation = Notation::Decimal;
+      } else {
+        return fail("--format takes nav or decimal, not '" + f + "'");
+      }
+    } else if ((a == "--temperature" || a == "--pressure") && hasValue) {
+      const bool t = a == "--temperature";
+      if (!sight::ReadAtmosphereOption(args[++i], t, t ? celsius : hectopascals, why)) {
+        return fail(a + ": " + why);
+      }
+    } else if (a == "--sigma" && hasValue && command == "fix") {
+      double v = 0;
+      if (!ReadNumber(args[++i], v, why) || v <= 0 || v > 60) {
+        return fail("--sigma takes minutes of arc above 0 and up to 60, not '" + args[i] + "'");
+      }
+      o.sigmaMinutes = v;
+    } else if ((a == "-" || a.empty() || a[0] != '-') && !fileSeen) {
+      o.file = a;
+      fileSeen = true;
+    } else {
+      return fail("unknown or incomplete option '" + a + "'");
+    }
+  }
+  o.refractionFactor = sight::RefractionFactor(celsius, hectopascals);
+  return true;
+}
+
+std::istream* OpenInput(const std::string& file, std::istream& standardInput, std::ostream& err,
+                        const std::string& command, std::unique_ptr<std::istream>& holder) {
+  if (file == "-") return &standardInput;
+  auto in = std::make_unique<std::ifstream>(file);
+  if (!*in) {
+    err << "celnav " << command << ": cannot read '" << file << "'\n";
+    return nullptr;
+  }
+  holder = std::move(in);
+  return holder.get();
+}
+
+}  // namespace cli

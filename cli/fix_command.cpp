@@ -1,0 +1,184 @@
+#include "cli/fix_command.h"
+
+#include <cmath>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "cli/command_options.h"
+#include "cli/csv.h"
+#include "cli/position_fix.h"
+#include "cli/reduce_command.h"
+#include "cli/sight_book.h"
+#include "cli/sight_computation.h"
+#include "navmath/angles.h"
+
+namespace cli {
+
+namespace {
+
+constexpr double kR = navmath::kRadiansPerDegree;
+
+// A sight of the fix: its row, what was read and what was computed.
+struct FixSight {
+  long row;
+  SightInput input;
+  SightResult result;
+};
+
+// The run of the ship from a sight to the last one, nautical miles north and east.
+// Notes:
+//  1. Rows whose DR positions differ give the run as the change of DR (the mid-latitude
+//     departure); a row with the last row's position and a course and speed gives it as
+//     speed x time along the course; otherwise the ship is taken to have stood still.
+void Run(const FixSight& s, const FixSight& last, double& north, double& east) {
+  north = east = 0;
+  const double dLat = last.input.latitude - s.input.latitude;
+  double dLon = last.input.longitude - s.input.longitude;
+  dLon = navmath::NormSignedDegrees(dLon);
+  if (dLat != 0 || dLon != 0) {
+    const double mid = (last.input.latitude + s.input.latitude) / 2.0;
+    north = dLat * 60.0;
+    east = dLon * 60.0 * std::cos(mid * kR);
+  } else if (s.input.hasRun) {
+    const double hours = (last.result.utSeconds - s.result.utSeconds) / 3600.0;
+    north = s.input.speed * hours * std::cos(s.input.course * kR);
+    east = s.input.speed * hours * std::sin(s.input.course * kR);
+  }
+}
+
+// The fix record and one record per line, as CSV.
+void WriteCsv(const FixResult& f, const std::vector<FixSight>& sights, const SightResult& last,
+              std::ostream& out) {
+  out << "record,id,body,ut,lat,lon,lat_dm,lon_dm,semi_major_nmi,semi_minor_nmi,orientation_deg,"
+         "sigma_nmi,zn,residual_nmi,warning\n";
+  out << "fix,,," << Stamp(last) << ',' << Fixed(f.latitude, 8) << ',' << Fixed(f.longitude, 8) << ','
+      << NavAngle(f.latitude, "N", "S") << ',' << NavAngle(f.longitude, "E", "W") << ','
+      << Fixed(f.semiMajor, 3) << ',' << Fixed(f.semiMinor, 3) << ',' << Fixed(f.orientation, 1) << ','
+      << Fixed(f.sigma, 3) << ",,," << (f.threeLinesDisagree ? "lines disagree" : "") << '\n';
+  for (std::size_t i = 0; i < sights.size(); ++i) {
+    const SightResult& r = sights[i].result;
+    out << "line," << CsvField(r.id) << ',' << CsvField(r.body) << ',' << Stamp(r) << ",,,,,,,,,"
+        << Fixed(f.azimuth[i], 1) << ',' << Fixed(f.residual[i], 3) << ','
+        << (f.outlier == static_cast<int>(i) ? "outlier" : "") << '\n';
+  }
+}
+
+// A JSON string literal (the texts here hold no control characters but an id might).
+std::string Json(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) >= 0x20) out += c;
+  }
+  return out + "\"";
+}
+
+// The fix as one JSON object, its lines nested.
+void WriteJson(const FixResult& f, const std::vector<FixSight>& sights, const SightResult& last,
+               std::ostream& out) {
+  out << "{\"ut\":" << Json(Stamp(last)) << ",\"lat\":" << Fixed(f.latitude, 8)
+      << ",\"lon\":" << Fixed(f.longitude, 8) << ",\"lat_dm\":" << Json(NavAngle(f.latitude, "N", "S"))
+      << ",\"lon_dm\":" << Json(NavAngle(f.longitude, "E", "W"))
+      << ",\"semi_major_nmi\":" << Fixed(f.semiMajor, 3) << ",\"semi_minor_nmi\":" << Fixed(f.semiMinor, 3)
+      << ",\"orientation_deg\":" << Fixed(f.orientation, 1) << ",\"sigma_nmi\":" << Fixed(f.sigma, 3)
+      << ",\"lines_disagree\":" << (f.threeLinesDisagree ? "true" : "false") << ",\"lines\":[";
+  for (std::size_t i = 0; i < sights.size(); ++i) {
+    const SightResult& r = sights[i].result;
+    out << (i > 0 ? "," : "") << "{\"id\":" << Json(r.id) << ",\"body\":" << Json(r.body)
+        << ",\"ut\":" << Json(Stamp(r)) << ",\"zn\":" << Fixed(f.azimuth[i], 1)
+        << ",\"residual_nmi\":" << Fixed(f.residual[i], 3)
+        << ",\"outlier\":" << (f.outlier == static_cast<int>(i) ? "true" : "false") << '}';
+  }
+  out << "]}\n";
+}
+
+// Names the line that stands out, or says that three lines disagree.
+void Warn(const FixResult& f, const std::vector<FixSight>& sights, std::ostream& err) {
+  if (f.outlier >= 0) {
+    const FixSight& s = sights[static_cast<std::size_t>(f.outlier)];
+    const std::string who = s.result.id.empty() ? s.result.body : "id " + s.result.id + ", " + s.result.body;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "celnav fix: warning: the line of row %ld (%s) stands %.1f nmi off the fix, %.1f "
+                  "times what its error allows; check that sight",
+                  s.row, who.c_str(), std::fabs(f.residual[static_cast<std::size_t>(f.outlier)]),
+                  f.outlierRatio);
+    err << text << '\n';
+  }
+  if (f.threeLinesDisagree) {
+    err << "celnav fix: warning: the three lines disagree by far more than their error; a fourth "
+           "sight would show which one is wrong\n";
+  }
+}
+
+}  // namespace
+
+int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+  CommandOptions options;
+  if (!ParseCommandOptions(args, "fix", options, err)) return kExitUsage;
+  std::unique_ptr<std::istream> file;
+  std::istream* input = OpenInput(options.file, in, err, "fix", file);
+  if (input == nullptr) return kExitUsage;
+  SightBook book(*input);
+  std::string why;
+  if (!book.ReadHeader(why)) {
+    err << "celnav fix: " << why << '\n';
+    return kExitUsage;
+  }
+  // Every sight reduced from its own DR position.
+  SightComputer computer(options.refractionFactor);
+  std::vector<FixSight> sights;
+  bool failed = false;
+  for (;;) {
+    FixSight s{};
+    RowFault fault;
+    const SightBook::Step step = book.Next(s.input, fault);
+    if (step == SightBook::Step::End) break;
+    s.row = book.Row();
+    s.input.assumedPosition = false;
+    if (step == SightBook::Step::Sight && computer.Compute(s.input, s.result, fault)) {
+      sights.push_back(s);
+      continue;
+    }
+    err << RowMessage("fix", book.Row(), fault.column, fault.reason) << '\n';
+    failed = true;
+  }
+  if (sights.size() < 2) {
+    err << "celnav fix: a fix needs two or more lines; " << sights.size() << " could be read\n";
+    return kExitRowFailed;
+  }
+  // The lines, advanced to the time of the last sight.
+  std::size_t lastIndex = 0;
+  for (std::size_t i = 1; i < sights.size(); ++i) {
+    if (sights[i].result.utSeconds >= sights[lastIndex].result.utSeconds) lastIndex = i;
+  }
+  const FixSight& last = sights[lastIndex];
+  std::vector<FixLine> lines;
+  for (const FixSight& s : sights) {
+    FixLine line{s.result.gha, s.result.declination, s.result.observedAltitude, 0, 0};
+    Run(s, last, line.runNorth, line.runEast);
+    lines.push_back(line);
+  }
+  const FixResult f = SolveFix(computer.Context(), lines, last.input.latitude, last.input.longitude,
+                               options.sigmaMinutes);
+  if (!f.ok) {
+    err << "celnav fix: no fix: " << f.why << '\n';
+    return kExitRowFailed;
+  }
+  if (options.json) {
+    WriteJson(f, sights, last.result, out);
+  } else {
+    WriteCsv(f, sights, last.result, out);
+  }
+  Warn(f, sights, err);
+  out.flush();
+  if (!out) {
+    err << "celnav fix: the output cannot be written\n";
+    return kExitUsage;
+  }
+  return failed ? kExitRowFailed : 0;
+}
+
+}  // namespace cli

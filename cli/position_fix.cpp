@@ -1,0 +1,160 @@
+#include "cli/position_fix.h"
+
+#include <cmath>
+
+#include "main/texts.h"
+#include "navmath/angles.h"
+#include "sight/sight_reduction.h"
+
+namespace cli {
+
+namespace {
+
+constexpr double kR = navmath::kRadiansPerDegree;
+constexpr int kMaxIterations = 50;
+// Lines whose normal matrix is this near singular are parallel for the fix (their cut is
+// under about 0.1 degree).
+constexpr double kParallel = 1e-6;
+
+// 2 x 2 symmetric normal matrix [a b; b c] and right side (u, v).
+struct Normal {
+  double a = 0, b = 0, c = 0, u = 0, v = 0;
+  void Add(double n, double e, double w, double residual) {
+    a += n * n * w;
+    b += n * e * w;
+    c += e * e * w;
+    u += n * residual * w;
+    v += e * residual * w;
+  }
+  double Det() const { return a * c - b * b; }
+};
+
+// Hc and Zn of a line from the place the ship had at its sight.
+// Given: the estimate of the fix (degrees, east positive) and the line.
+// Returns: Ho - Hc in nautical miles, and Zn in degrees.
+double Residual(Program& p, const FixLine& line, double latitude, double longitude, double& zn) {
+  State& s = p.s;
+  const double lat = latitude - line.runNorth / 60.0;
+  const double lon = longitude - line.runEast / (60.0 * std::cos((latitude + lat) / 2.0 * kR));
+  s.methodText = std::string(texts::kConciseTableText);
+  s.quietReduction = 0;
+  s.drLatitude = lat;
+  double west = -lon;
+  s.drLongitude = navmath::NormSignedDegrees(west);
+  s.gha = line.gha;
+  s.declination = line.declination;
+  s.observedAltitude = line.observedAltitude;
+  ReduceSight(p);
+  zn = s.azimuth;
+  return -s.intercept;
+}
+
+// The residuals and azimuths of every line at the estimate, and their normal matrix.
+Normal Linearise(Program& p, const std::vector<FixLine>& lines, double lat, double lon,
+                 std::vector<double>& residual, std::vector<double>& zn) {
+  Normal m;
+  residual.resize(lines.size());
+  zn.resize(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    residual[i] = Residual(p, lines[i], lat, lon, zn[i]);
+    m.Add(std::cos(zn[i] * kR), std::sin(zn[i] * kR), 1.0, residual[i]);
+  }
+  return m;
+}
+
+// Leave-one-out test of each line (four lines or more).
+void FindOutlier(const std::vector<double>& residual, const std::vector<double>& zn, const Normal& all,
+                 double sigmaFloor, FixResult& f) {
+  const std::size_t n = residual.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const double ni = std::cos(zn[i] * kR), ei = std::sin(zn[i] * kR);
+    Normal m = all;
+    m.Add(ni, ei, -1.0, residual[i]);
+    const double det = m.Det();
+    if (det <= kParallel * (m.a + m.c) * (m.a + m.c)) continue;
+    // The fix of the others, relative to the fix of all.
+    const double dn = (m.c * m.u - m.b * m.v) / det, de = (m.a * m.v - m.b * m.u) / det;
+    double sum = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j == i) continue;
+      const double r = residual[j] - std::cos(zn[j] * kR) * dn - std::sin(zn[j] * kR) * de;
+      sum += r * r;
+    }
+    const double sigma = std::fmax(sigmaFloor, std::sqrt(sum / static_cast<double>(n - 3)));
+    const double leverage = (m.c * ni * ni - 2 * m.b * ni * ei + m.a * ei * ei) / det;
+    const double e = residual[i] - ni * dn - ei * de;
+    const double ratio = std::fabs(e) / (sigma * std::sqrt(1.0 + leverage));
+    if (ratio > kOutlierRatio && ratio > f.outlierRatio) {
+      f.outlier = static_cast<int>(i);
+      f.outlierRatio = ratio;
+    }
+  }
+}
+
+// The 95 % ellipse of the covariance sigma^2 (A'A)^-1.
+void Ellipse(const Normal& m, double sigma, FixResult& f) {
+  const double det = m.Det();
+  const double cnn = m.c / det * sigma * sigma, cee = m.a / det * sigma * sigma;
+  const double cne = -m.b / det * sigma * sigma;
+  const double mean = (cnn + cee) / 2.0;
+  const double half = std::sqrt((cnn - cee) * (cnn - cee) / 4.0 + cne * cne);
+  f.semiMajor = kEllipse95 * std::sqrt(mean + half);
+  f.semiMinor = kEllipse95 * std::sqrt(std::fmax(mean - half, 0.0));
+  // The major axis (cos q, sin q) in (north, east), as a bearing in [0, 180).
+  double q = 0.5 * std::atan2(2.0 * cne, cnn - cee) / kR;
+  if (q < 0) q += 180.0;
+  if (q >= 180.0 || half == 0) q = 0;
+  f.orientation = q;
+}
+
+}  // namespace
+
+FixResult SolveFix(Program& p, const std::vector<FixLine>& lines, double startLatitude,
+                   double startLongitude, double sigmaMinutes) {
+  FixResult f;
+  const double floor = sigmaMinutes > 0 ? sigmaMinutes : kLineSigmaMinutes;
+  double lat = startLatitude, lon = startLongitude;
+  std::vector<double> residual, zn;
+  Normal m;
+  // Gauss-Newton from the DR until the estimate stands still.
+  for (f.iterations = 1;; ++f.iterations) {
+    m = Linearise(p, lines, lat, lon, residual, zn);
+    const double det = m.Det();
+    if (!(det > kParallel * (m.a + m.c) * (m.a + m.c))) {
+      f.why = "the lines are nearly parallel, so they cut nowhere definite";
+      return f;
+    }
+    const double dn = (m.c * m.u - m.b * m.v) / det, de = (m.a * m.v - m.b * m.u) / det;
+    lat += dn / 60.0;
+    lon += de / (60.0 * std::cos(lat * kR));
+    if (std::fabs(lat) > 89.9) {
+      f.why = "the lines do not cut near the DR position";
+      return f;
+    }
+    double west = -lon;
+    lon = -navmath::NormSignedDegrees(west);
+    if (std::hypot(dn, de) < kFixConvergence) break;
+    if (f.iterations == kMaxIterations) {
+      f.why = "the fix does not settle (the lines may not cut near the DR position)";
+      return f;
+    }
+  }
+  // The residuals at the fix, the spread of the lines, the ellipse and the odd line out.
+  m = Linearise(p, lines, lat, lon, residual, zn);
+  const std::size_t n = lines.size();
+  double sum = 0;
+  for (double r : residual) sum += r * r;
+  const double spread = n > 2 ? std::sqrt(sum / static_cast<double>(n - 2)) : 0.0;
+  f.sigma = std::fmax(floor, spread);
+  Ellipse(m, f.sigma, f);
+  if (n >= 4) FindOutlier(residual, zn, m, floor, f);
+  if (n == 3 && spread > kOutlierRatio * floor) f.threeLinesDisagree = true;
+  f.latitude = lat == 0 ? 0.0 : lat;
+  f.longitude = lon == 0 ? 0.0 : lon;
+  f.azimuth = zn;
+  f.residual = residual;
+  f.ok = true;
+  return f;
+}
+
+}  // namespace cli

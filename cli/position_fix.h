@@ -1,0 +1,66 @@
+// The least-squares fix of two or more lines of position, advanced to the time of the last
+// sight, with its error ellipse and the residual of each line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "main/state.h"
+
+namespace cli {
+
+// One line of position: the body's place at its sight, the observed altitude, and the run
+// of the ship from that sight to the time of the fix.
+struct FixLine {
+  double gha = 0, declination = 0, observedAltitude = 0;  // degrees
+  double runNorth = 0, runEast = 0;                        // nautical miles
+};
+
+struct FixResult {
+  bool ok = false;
+  std::string why;             // when not ok
+  double latitude = 0, longitude = 0;  // degrees, north and east positive
+  int iterations = 0;
+  double sigma = 0;            // standard error of one line used, nautical miles
+  double semiMajor = 0, semiMinor = 0, orientation = 0;  // 95 %: nmi, nmi, degrees true [0, 180)
+  std::vector<double> azimuth;   // Zn of each line at the fix, degrees
+  std::vector<double> residual;  // nmi, positive when the line lies toward the body
+  int outlier = -1;              // index of a line that stands out, or -1
+  double outlierRatio = 0;       // its leave-one-out residual over its expected error
+  bool threeLinesDisagree = false;  // three lines whose spread is far beyond their error
+};
+
+// Least standard error of one line of position, minutes of arc (nautical miles), used when
+// the lines agree better than that or are too few to say how well they agree.
+inline constexpr double kLineSigmaMinutes = 0.5;
+// 95 % of a two-dimensional normal distribution lies within this many standard deviations
+// along the ellipse's axes: sqrt(-2 ln 0.05).
+inline constexpr double kEllipse95 = 2.4477468306808166;
+// Iterations end when the fix moves less than this, nautical miles.
+inline constexpr double kFixConvergence = 0.01;
+// A line's leave-one-out residual beyond this many expected errors is named.
+inline constexpr double kOutlierRatio = 3.0;
+
+// Solves the fix.
+// Given: p, a program context for the form's sight reduction; lines; startLatitude,
+//   startLongitude, the DR at the time of the fix (degrees, north and east positive);
+//   sigmaMinutes, the least standard error of a line (0: kLineSigmaMinutes).
+// Returns: the fix, or ok = false with the reason (lines nearly parallel, no convergence).
+// Notes:
+//  1. Each iteration carries the estimate back along every line's run to the place the ship
+//     had at that sight, reduces the sight there with the form's reduction (Hc and Zn from
+//     the DR position), and moves the estimate by the least-squares solution of
+//     cos Zn dN + sin Zn dE = Ho - Hc. Near the fix the linearised lines are the tangents of
+//     the circles of equal altitude, so the iteration ends on the exact intersection of two
+//     circles and on the least-squares point of more (Bowditch, American Practical
+//     Navigator, ch. 20, the computed fix by least squares).
+//  2. The standard error of one line is the larger of sigmaMinutes and the spread of the
+//     residuals (n - 2 degrees of freedom); the covariance of the fix is that squared times
+//     (A'A)^-1, and the ellipse scales its axes by kEllipse95.
+//  3. With four lines or more each line is compared with the fix of the others (its
+//     leave-one-out residual over its expected error); the worst beyond kOutlierRatio is
+//     named. Three lines can say only that they disagree, not which one is wrong.
+FixResult SolveFix(Program& p, const std::vector<FixLine>& lines, double startLatitude,
+                   double startLongitude, double sigmaMinutes);
+
+}  // namespace cli

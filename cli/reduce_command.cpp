@@ -1,0 +1,64 @@
+#include "cli/reduce_command.h"
+
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "cli/command_options.h"
+#include "cli/sight_book.h"
+#include "cli/sight_computation.h"
+
+namespace cli {
+
+std::string RowMessage(const std::string& command, long row, const std::string& column,
+                       const std::string& reason) {
+  std::string m = "celnav " + command + ": row " + std::to_string(row);
+  if (!column.empty()) m += ", column " + column;
+  return m + ": " + reason;
+}
+
+// Reads, computes and writes one sight at a time.
+int RunReduceCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                     std::ostream& err) {
+  CommandOptions options;
+  if (!ParseCommandOptions(args, "reduce", options, err)) return kExitUsage;
+  std::unique_ptr<std::istream> file;
+  std::istream* input = OpenInput(options.file, in, err, "reduce", file);
+  if (input == nullptr) return kExitUsage;
+  SightBook book(*input);
+  std::string why;
+  if (!book.ReadHeader(why)) {
+    err << "celnav reduce: " << why << '\n';
+    return kExitUsage;
+  }
+  if (!options.json) out << ResultHeader() << '\n';
+  SightComputer computer(options.refractionFactor);
+  SightInput sight;
+  SightResult result;
+  RowFault fault;
+  bool failed = false;
+  for (;;) {
+    const SightBook::Step step = book.Next(sight, fault);
+    if (step == SightBook::Step::End) break;
+    if (step == SightBook::Step::Sight && computer.Compute(sight, result, fault)) {
+      out << (options.json ? ResultJson(result, options.notation) : ResultCsv(result, options.notation))
+          << '\n';
+      if (!out) break;
+      continue;
+    }
+    err << RowMessage("reduce", book.Row(), fault.column, fault.reason) << '\n';
+    failed = true;
+  }
+  if (input->bad()) {
+    err << "celnav reduce: reading the input failed after row " << book.Row() << '\n';
+    return kExitUsage;
+  }
+  out.flush();
+  if (!out) {
+    err << "celnav reduce: the output cannot be written\n";
+    return kExitUsage;
+  }
+  return failed ? kExitRowFailed : 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,37 @@
+// A sight book read row by row: its header, then one sight a line, streamed.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/sight_input.h"
+
+namespace cli {
+
+class SightBook {
+ public:
+  enum class Step { Sight, Fault, End };
+
+  explicit SightBook(std::istream& in) : in_(in) {}
+  // Reads the header (the first line that is neither blank nor a # comment).
+  // Returns: false with the reason when there is none or it lacks a needed column.
+  bool ReadHeader(std::string& why);
+  // The next sight: Sight with it read, Fault with the fault of its row, or End.
+  Step Next(SightInput& sight, RowFault& fault);
+  // The line number of the row last read (the header and skipped lines count).
+  long Row() const { return row_; }
+
+ private:
+  // The next line that is neither blank nor a comment; false at the end.
+  bool NextLine();
+
+  std::istream& in_;
+  std::string line_;
+  std::vector<std::string> fields_;
+  std::unique_ptr<SightColumns> columns_;
+  long row_ = 0;
+};
+
+}  // namespace cli

@@ -1,0 +1,54 @@
+// A sight computed with the form's own routines (time reduction, almanac, altitude
+// corrections, sight reduction), for the command line and the form's sight log.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/sight_input.h"
+#include "main/state.h"
+
+namespace cli {
+
+// The figures of a computed sight. Angles in degrees; positions north and east positive.
+struct SightResult {
+  std::string id, body;
+  int utYear = 0, utMonth = 0, utDay = 0;  // Greenwich date
+  double utHours = 0;                      // whole seconds
+  double utSeconds = 0;                    // seconds from 1970-01-01 0 h UT, for runs
+  double gha = 0, declination = 0, sha = 0;
+  bool star = false, hasSemiDiameter = false, hasParallax = false;
+  double dip = 0, refraction = 0, semiDiameter = 0, horizontalParallax = 0, additional = 0;
+  double apparentAltitude = 0, observedAltitude = 0;
+  double latitude = 0, longitude = 0;  // the position used
+  double lha = 0, computedAltitude = 0, azimuth = 0;
+  double intercept = 0;  // minutes, positive away
+  std::string direction;
+};
+
+// Gathers the result figures from the state of a computed sight.
+SightResult ResultOfState(const State& s, std::string id);
+
+// Computes sights one after another with one program context, so that memory stays
+// constant however many rows pass.
+class SightComputer {
+ public:
+  explicit SightComputer(double refractionFactor = 1.0);
+  ~SightComputer();
+  // Computes the sight. Returns false with the fault (column and reason) when its date lies
+  // outside the almanac or its shore line beyond the visible horizon.
+  bool Compute(const SightInput& sight, SightResult& result, RowFault& fault);
+  // The program context of the last sight (its state holds every intermediate value).
+  Program& Context() { return *program_; }
+
+ private:
+  std::unique_ptr<console::Console> console_;
+  std::unique_ptr<Program> program_;
+  double refractionFactor_;
+};
+
+// Seconds from 1970-01-01 0 h to the start of a day of the Gregorian calendar; the day may
+// run past the end of its month or below 1 (day 0 is the last day of the month before).
+double SecondsOfDay(int year, int month, int day);
+
+}  // namespace cli

@@ -1,0 +1,140 @@
+#include "cli/sight_input.h"
+
+#include <cmath>
+
+#include "cli/sight_fields.h"
+#include "entry/body_names.h"
+#include "main/form_entry.h"
+#include "main/texts.h"
+#include "sight/distance_caption.h"
+
+namespace cli {
+
+namespace {
+
+// The text of a column of the row, empty when the header or the row lacks it.
+std::string_view Field(const std::vector<std::string>& fields, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= fields.size()) return {};
+  return Trim(fields[index]);
+}
+
+// Reads a bounded decimal number; empty text gives the default when one is allowed.
+bool Bounded(std::string_view text, double low, double high, double& value, std::string& why,
+             std::string_view unit) {
+  if (!ReadNumber(text, value, why)) return false;
+  if (value < low || value > high) {
+    char range[96];
+    std::snprintf(range, sizeof range, " is outside %g to %g %s", low, high, std::string(unit).c_str());
+    why = "'" + std::string(text) + "'" + range;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SightColumns::SightColumns(const CsvHeader& h)
+    : id_(h.Find("id")), body_(h.Find("body")), date_(h.Find("date")), time_(h.Find("time")),
+      kind_(h.Find("kind")), wc_(h.Find("wc")), ut_(h.Find("ut")), lat_(h.Find("lat")),
+      lon_(h.Find("lon")), he_(h.Find("he")), ah_(h.Find("ah")), dist_(h.Find("dist")),
+      distUnit_(h.Find("dist_unit")), hs_(h.Find("hs")), ic_(h.Find("ic")),
+      method_(h.Find("method")), course_(h.Find("course")), speed_(h.Find("speed")) {}
+
+// The first needed column the header lacks.
+std::string SightColumns::Missing() const {
+  if (body_ < 0) return "body";
+  if (ut_ < 0 && date_ < 0) return "date (or ut)";
+  if (ut_ < 0 && time_ < 0) return "time (or ut)";
+  if (ut_ < 0 && kind_ < 0) return "kind (or ut)";
+  if (lat_ < 0) return "lat";
+  if (lon_ < 0) return "lon";
+  if (he_ < 0 && ah_ < 0) return "he (or ah)";
+  if (hs_ < 0) return "hs";
+  return {};
+}
+
+// One row of the sight book.
+// Notes:
+//  1. The bounds are the form's: latitude 90, longitude 180, Hs -1 to 90 degrees, IC and the
+//     watch correction within one minute and 60 seconds, a shore-line distance and the
+//     height of eye with it within the distance entry's ranges.
+//  2. A row with both ut and date/time takes ut.
+bool SightColumns::Read(const std::vector<std::string>& f, SightInput& s, RowFault& fault) const {
+  std::string& why = fault.reason;
+  const auto fail = [&](const char* column) {
+    fault.column = column;
+    return false;
+  };
+  const auto need = [&](int index, const char* column) {
+    if (!Field(f, index).empty()) return true;
+    why = "missing";
+    return fail(column);
+  };
+  s = SightInput{};
+  s.id = std::string(Field(f, id_));
+  // Body, recognised as the form recognises it.
+  if (!need(body_, "body")) return false;
+  const std::string typed = Upper(Field(f, body_));
+  s.body = std::string(CanonicalBodyName(typed));
+  if (s.body.empty()) {
+    why = "unknown body '" + std::string(Field(f, body_)) + "'";
+    return fail("body");
+  }
+  // Time: a universal stamp, or the local date, time, kind and watch correction.
+  if (!Field(f, ut_).empty()) {
+    if (!ReadStamp(Field(f, ut_), s.year, s.month, s.day, s.packedTime, why)) return fail("ut");
+    s.timeKind = std::string(texts::kUniversalTimeText);
+    s.fromStamp = true;
+  } else {
+    if (!need(date_, "date") || !ReadDate(Field(f, date_), s.year, s.month, s.day, why)) return fail("date");
+    if (!need(time_, "time") || !ReadTime(Field(f, time_), s.packedTime, why)) return fail("time");
+    if (!need(kind_, "kind") || !ReadTimeKind(Field(f, kind_), s.timeKind, why)) return fail("kind");
+    if (!Field(f, wc_).empty() && !Bounded(Field(f, wc_), kCorrMin, -kCorrMin, s.watchCorrectionSeconds, why, "seconds")) {
+      return fail("wc");
+    }
+  }
+  // Position.
+  if (!need(lat_, "lat") || !ReadPosition(Field(f, lat_), true, s.latitude, why)) return fail("lat");
+  if (!need(lon_, "lon") || !ReadPosition(Field(f, lon_), false, s.longitude, why)) return fail("lon");
+  // Horizon: artificial, or the sea horizon from a height of eye, with or without a shore line.
+  if (!ReadYesNo(Field(f, ah_), s.artificialHorizon, why)) return fail("ah");
+  if (!s.artificialHorizon) {
+    if (!need(he_, "he") || !Bounded(Field(f, he_), 0, 1e6, s.eyeHeight, why, "metres")) return fail("he");
+    if (!Field(f, dist_).empty()) {
+      if (!ReadDistanceUnit(Field(f, distUnit_), s.distanceUnit, why)) return fail("dist_unit");
+      const bool cables = s.distanceUnit == 3;
+      if (!Bounded(Field(f, dist_), cables ? kDistanceMin3 : kDistanceMin12,
+                   cables ? kDistanceMax3 : kDistanceMax12, s.distance, why,
+                   cables ? "cables" : (s.distanceUnit == 2 ? "km" : "nautical miles"))) {
+        return fail("dist");
+      }
+      if (!Bounded(Field(f, he_), kEyeHeightMin, kEyeHeightMax, s.eyeHeight, why, "metres with a shore-line distance")) {
+        return fail("he");
+      }
+    }
+  }
+  // Sextant altitude and index correction.
+  if (!need(hs_, "hs") || !ReadAltitude(Field(f, hs_), s.sextantAltitude, why)) return fail("hs");
+  if (s.sextantAltitude < -1.0 || s.sextantAltitude > 90.0) {
+    why = "'" + std::string(Field(f, hs_)) + "' is outside -1 to 90 degrees";
+    return fail("hs");
+  }
+  if (!Field(f, ic_).empty() && !Bounded(Field(f, ic_), -60, 60, s.indexCorrectionMinutes, why, "minutes")) {
+    return fail("ic");
+  }
+  if (!ReadMethod(Field(f, method_), s.assumedPosition, why)) return fail("method");
+  // Course and speed of the run to the last sight (celnav fix).
+  const bool course = !Field(f, course_).empty(), speed = !Field(f, speed_).empty();
+  if (course != speed) {
+    why = "course and speed go together";
+    return fail(course ? "speed" : "course");
+  }
+  if (course) {
+    if (!Bounded(Field(f, course_), 0, 360, s.course, why, "degrees")) return fail("course");
+    if (!Bounded(Field(f, speed_), 0, 100, s.speed, why, "knots")) return fail("speed");
+    s.hasRun = true;
+  }
+  return true;
+}
+
+}  // namespace cli

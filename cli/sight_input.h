@@ -1,0 +1,52 @@
+// One sight as a row of a sight book: the columns that celnav reduce and celnav fix read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/csv.h"
+
+namespace cli {
+
+// A sight as read from its row. Angles in degrees: latitude north positive, longitude east
+// positive (the convention of the row; the computation turns it west positive).
+struct SightInput {
+  std::string id;
+  std::string body;                 // canonical name
+  int year = 0, month = 0, day = 0;  // local date (universal date when timeKind is UT)
+  double packedTime = 0;             // hours x 10000 + minutes x 100 + seconds
+  std::string timeKind;              // the form's time-kind text
+  bool fromStamp = false;            // the time came from the ut column
+  double watchCorrectionSeconds = 0;
+  double latitude = 0, longitude = 0;
+  double eyeHeight = 0;              // metres
+  bool artificialHorizon = false;
+  int distanceUnit = 0;              // 0 none, 1 nmi, 2 km, 3 cables
+  double distance = 0;
+  double sextantAltitude = 0;        // degrees
+  double indexCorrectionMinutes = 0;
+  bool assumedPosition = false;
+  bool hasRun = false;               // course and speed given
+  double course = 0, speed = 0;      // degrees true, knots
+};
+
+// What was wrong with a row: the column and the reason.
+struct RowFault {
+  std::string column, reason;
+};
+
+// The columns of a sight book, found once from its header.
+class SightColumns {
+ public:
+  explicit SightColumns(const CsvHeader& header);
+  // The first column a sight needs that the header lacks, or empty when it has them all.
+  std::string Missing() const;
+  // Reads one row. Returns false with the fault of the first column that cannot be read.
+  bool Read(const std::vector<std::string>& fields, SightInput& sight, RowFault& fault) const;
+
+ private:
+  int id_, body_, date_, time_, kind_, wc_, ut_, lat_, lon_, he_, ah_, dist_, distUnit_, hs_, ic_,
+      method_, course_, speed_;
+};
+
+}  // namespace cli
