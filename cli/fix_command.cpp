@@ -28,23 +28,24 @@ struct FixSight {
 
 // The run of the ship from a sight to the last one, nautical miles north and east.
 // Notes:
-//  1. Rows whose DR positions differ give the run as the change of DR (the mid-latitude
-//     departure); a row with the last row's position and a course and speed gives it as
-//     speed x time along the course; otherwise the ship is taken to have stood still.
+//  1. A row with a course and speed gives the run as speed x time along the course (the
+//     rows may then all give one DR position); any other row gives it as the change of DR
+//     to the last row (mid-latitude sailing); rows with one position and no course and
+//     speed make a fix with the ship standing still.
 void Run(const FixSight& s, const FixSight& last, double& north, double& east) {
   north = east = 0;
-  const double dLat = last.input.latitude - s.input.latitude;
-  double dLon = last.input.longitude - s.input.longitude;
-  dLon = navmath::NormSignedDegrees(dLon);
-  if (dLat != 0 || dLon != 0) {
-    const double mid = (last.input.latitude + s.input.latitude) / 2.0;
-    north = dLat * 60.0;
-    east = dLon * 60.0 * std::cos(mid * kR);
-  } else if (s.input.hasRun) {
+  if (s.input.hasRun) {
     const double hours = (last.result.utSeconds - s.result.utSeconds) / 3600.0;
     north = s.input.speed * hours * std::cos(s.input.course * kR);
     east = s.input.speed * hours * std::sin(s.input.course * kR);
+    return;
   }
+  const double dLat = last.input.latitude - s.input.latitude;
+  double dLon = last.input.longitude - s.input.longitude;
+  dLon = navmath::NormSignedDegrees(dLon);
+  const double mid = (last.input.latitude + s.input.latitude) / 2.0;
+  north = dLat * 60.0;
+  east = dLon * 60.0 * std::cos(mid * kR);
 }
 
 // The fix record and one record per line, as CSV.

@@ -130,6 +130,40 @@ std::string ResultCsv(const SightResult& r, Notation n) {
   return out;
 }
 
+namespace {
+
+// Whether a result column is left out of the sight log (the input columns hold it), and
+// the log's name of a column whose name the input columns already use.
+bool LeftOutOfLog(const Value& v) { return std::string_view(v.name) == "id" || std::string_view(v.name) == "body"; }
+std::string LogName(const Value& v) {
+  const std::string_view n = v.name;
+  return n == "ut" || n == "lat" || n == "lon" ? std::string(n) + "_used" : std::string(n);
+}
+
+}  // namespace
+
+std::string ResultHeaderForLog() {
+  std::string out;
+  for (const Value& v : Values(SightResult{}, Notation::Decimal)) {
+    if (LeftOutOfLog(v)) continue;
+    if (!out.empty()) out += ',';
+    out += LogName(v);
+  }
+  return out;
+}
+
+std::string ResultCsvForLog(const SightResult& r) {
+  std::string out;
+  bool first = true;
+  for (const Value& v : Values(r, Notation::Decimal)) {
+    if (LeftOutOfLog(v)) continue;
+    if (!first) out += ',';
+    first = false;
+    out += CsvField(v.text);
+  }
+  return out;
+}
+
 std::string ResultJson(const SightResult& r, Notation n) {
   std::string out = "{";
   bool first = true;

@@ -17,6 +17,11 @@ enum class Notation {
 std::string ResultHeader();
 // One result row in CSV (the columns of ResultHeader), without a line end.
 std::string ResultCsv(const SightResult& r, Notation notation);
+// The result columns of the form's sight log, after its input columns: the same as
+// ResultCsv without id and body, and with ut, lat and lon named ut_used, lat_used and
+// lon_used, so that no column name is given twice.
+std::string ResultHeaderForLog();
+std::string ResultCsvForLog(const SightResult& r);
 // One result as a JSON object on one line, without a line end.
 std::string ResultJson(const SightResult& r, Notation notation);
 

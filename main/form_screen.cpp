@@ -49,7 +49,8 @@ void DrawFormFrame(Program& p) {
   Piece(con, 22, 54, kBottomJunction);
 }
 
-// The stamp in the top edge, the almanac stamp at (2, 59) and, when on, the caption.
+// The stamp in the top edge, the almanac stamp at (2, 59) with the mark of a non-standard
+// atmosphere before it, and, when on, the caption.
 void ShowFormHeader(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
@@ -59,6 +60,8 @@ void ShowFormHeader(Program& p) {
   s.almanacStamp = std::string(texts::kAlmanacStamp);
   con.Locate(2, 59, false);
   con.PrintLine(s.almanacStamp);
+  // Refraction corrected for the air's temperature and pressure is marked before the stamp.
+  if (s.refractionFactor != 1.0) con.PrintAt(2, 57, texts::kAtmosphereMark);
   con.SetColour(7, 0);
   if (s.captionOn == 1) {
     con.Locate(2, 18, false);

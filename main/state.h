@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "console/console.h"
@@ -132,6 +133,9 @@ struct Program {
   // False: start-up and restart go straight to the first form, past the introduction pages
   // and the start screen (the command line's --no-intro, and the key-script tests).
   bool introPages = true;
+  // Called with the state of every sight computed, when the command line asked for a sight
+  // log (--sight-log); empty otherwise.
+  std::function<void(const State&)> sightLog;
   // The one saved screen of SaveScreen and RestoreScreen.
   console::Cells screenBuffer{};
   int savedCursorRow = 1, savedCursorColumn = 1;

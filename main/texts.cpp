@@ -15,7 +15,7 @@ constexpr std::array kAll = {
 
 // Recorded value of ComputeTextChecksum(). A deliberate change of a text needs a new value
 // here; the unit test prints the one to record.
-const std::uint64_t kRecordedTextChecksum = 0x1EA3780680D86F21ULL;
+const std::uint64_t kRecordedTextChecksum = 0x527A927A3C3E2396ULL;
 
 std::span<const std::string_view> AllTexts() { return kAll; }
 

@@ -14,6 +14,7 @@
 //  1. The time values come from the time reduction that ended the field entry.
 //  2. The star marker is cleared first: the almanac sets it only for a star, and a body
 //     changed through the position group alone must not inherit the marker of a star.
+//  3. A computed sight goes to the sight log when the command line asked for one.
 Place ComputeSight(Program& p) {
   State& s = p.s;
   // The message replaces the typed line; the hour-circle angles replace the message.
@@ -38,5 +39,6 @@ Place ComputeSight(Program& p) {
     return Place::EntrySextantGroup;
   }
   ReduceSight(p);
+  if (p.sightLog) p.sightLog(s);
   return Place::Results;
 }

@@ -16,6 +16,7 @@ bool Session::Go() {
   con->TypeAhead(typeAhead_);
   program = std::make_unique<Program>(*con);
   program->introPages = begin_ == Begin::WithIntro;
+  if (setUp) setUp(*program);
   try {
     RunProgram(*program);
     endStatus_ = 0;

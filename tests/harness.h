@@ -1,6 +1,7 @@
 // Key-script harness: drives the whole program on the headless console and reads the screen.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ class Session {
 
   std::unique_ptr<console::HeadlessConsole> con;
   std::unique_ptr<Program> program;
+  // Runs on the fresh program before every run, as the command-line options would.
+  std::function<void(Program&)> setUp;
   State& s() { return program->s; }
 
  private:

@@ -1,0 +1,71 @@
+#include "cli/form_options.h"
+
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+
+#include "sight/atmosphere.h"
+
+namespace cli {
+
+// The form's options; everything else is passed on.
+// Notes:
+//  1. With only one of --temperature and --pressure the other keeps its standard value.
+bool TakeFormOptions(int argc, char** argv, FormOptions& o, std::vector<char*>& rest, std::ostream& err) {
+  double celsius = sight::kStandardCelsius, hectopascals = sight::kStandardHectopascals;
+  rest.assign(argv, argv + 1);
+  for (int i = 1; i < argc; ++i) {
+    const bool t = std::strcmp(argv[i], "--temperature") == 0;
+    const bool p = std::strcmp(argv[i], "--pressure") == 0;
+    const bool log = std::strcmp(argv[i], "--sight-log") == 0;
+    if (!t && !p && !log) {
+      rest.push_back(argv[i]);
+      continue;
+    }
+    if (i + 1 >= argc) {
+      err << "celnav: " << argv[i] << " needs a value (try --help)\n";
+      return false;
+    }
+    const std::string value = argv[++i];
+    std::string why;
+    if (log) {
+      o.sightLogFile = value;
+    } else if (!sight::ReadAtmosphereOption(value, t, t ? celsius : hectopascals, why)) {
+      err << "celnav: " << argv[i - 1] << ": " << why << '\n';
+      return false;
+    }
+  }
+  o.refractionFactor = sight::RefractionFactor(celsius, hectopascals);
+  return true;
+}
+
+bool FormExtras::Open(const FormOptions& options, std::ostream& err) {
+  options_ = options;
+  if (options.sightLogFile.empty()) return true;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(options.sightLogFile, ec);
+  const bool fresh = ec || size == 0;
+  file_.open(options.sightLogFile, std::ios::app);
+  if (!file_) {
+    err << "celnav: cannot open the sight log '" << options.sightLogFile << "' for writing\n";
+    return false;
+  }
+  log_ = std::make_unique<SightLog>(file_, fresh);
+  return true;
+}
+
+void FormExtras::Attach(Program& p) {
+  p.s.refractionFactor = options_.refractionFactor;
+  if (log_) {
+    SightLog* log = log_.get();
+    p.sightLog = [log](const State& s) { log->Write(s); };
+  }
+}
+
+bool FormExtras::ReportLoss(std::ostream& err) const {
+  if (!log_ || !log_->Failed()) return false;
+  err << "celnav: rows of the sight log '" << options_.sightLogFile << "' could not be written\n";
+  return true;
+}
+
+}  // namespace cli

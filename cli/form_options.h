@@ -1,0 +1,46 @@
+// The command-line options of the interactive form that this folder serves: the air for
+// the refraction (--temperature, --pressure) and the sight log (--sight-log FILE).
+#pragma once
+
+#include <fstream>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/sight_log.h"
+#include "main/state.h"
+
+namespace cli {
+
+struct FormOptions {
+  double refractionFactor = 1.0;
+  std::string sightLogFile;  // empty: no log
+};
+
+// Takes the form's options out of the command line.
+// Given: argc, argv. Changes: options; rest, the other arguments (argv[0] first) for the
+//   options of the terminal.
+// Returns: false after a one-line message on err when a value is missing or out of range.
+bool TakeFormOptions(int argc, char** argv, FormOptions& options, std::vector<char*>& rest,
+                     std::ostream& err);
+
+// The form's options in force for one run: the log opened before the terminal starts, and
+// attached to the program.
+class FormExtras {
+ public:
+  // Opens the sight log for appending (its header is written when the file is new or
+  // empty). Returns: false after a message on err when the file cannot be opened.
+  bool Open(const FormOptions& options, std::ostream& err);
+  // Sets the refraction factor and the sight log of the program.
+  void Attach(Program& p);
+  // Says on err, after the run, that rows of the log were lost (returns true if so).
+  bool ReportLoss(std::ostream& err) const;
+
+ private:
+  FormOptions options_;
+  std::ofstream file_;
+  std::unique_ptr<SightLog> log_;
+};
+
+}  // namespace cli

@@ -1,0 +1,103 @@
+#include "cli/sight_log.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "cli/csv.h"
+#include "cli/result_format.h"
+#include "cli/sight_computation.h"
+#include "main/texts.h"
+
+namespace cli {
+
+namespace {
+
+// Degrees and minutes with four decimals of the minute and the letter, "46 10.0000 N".
+std::string DegreesMinutes(double degrees, const char* positive, const char* negative) {
+  const double a = std::fabs(degrees);
+  double whole = std::floor(a), minutes = (a - whole) * 60.0;
+  if (minutes >= 59.99995) {
+    whole += 1.0;
+    minutes = 0.0;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%.0f %.4f %s", whole, minutes,
+                degrees < 0 && (whole > 0 || minutes >= 0.00005) ? negative : positive);
+  return text;
+}
+
+// An altitude in degrees and minutes, "62 58.4000"; a negative one signs the degrees.
+std::string Altitude(double degrees) {
+  const double a = std::fabs(degrees);
+  double whole = std::floor(a), minutes = (a - whole) * 60.0;
+  if (minutes >= 59.99995) {
+    whole += 1.0;
+    minutes = 0.0;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%s%.0f %.4f",
+                degrees < 0 && (whole > 0 || minutes >= 0.00005) ? "-" : "", whole, minutes);
+  return text;
+}
+
+// The packed time of the form as HH:MM:SS with the tenths it may carry.
+std::string Time(double packed) {
+  const long whole = static_cast<long>(std::floor(packed));
+  const double fraction = packed - static_cast<double>(whole);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 10000, whole / 100 % 100, whole % 100);
+  std::string t = text;
+  if (fraction >= 0.05) {
+    std::snprintf(text, sizeof text, "%.1f", fraction);
+    t += text + 1;
+  }
+  return t;
+}
+
+// The kind of time as the command line spells it.
+const char* Kind(const std::string& kind) {
+  if (kind == texts::kUniversalTimeText) return "UT";
+  if (kind == texts::kDaylightTimeText) return "DT";
+  return "ZT";
+}
+
+constexpr const char* kUnitNames[4] = {"", "nmi", "km", "cable"};
+
+}  // namespace
+
+std::string SightLogHeader() {
+  return "id,body,date,time,kind,wc,lat,lon,he,ah,dist,dist_unit,hs,ic,method," + ResultHeaderForLog();
+}
+
+// The form's values as the sight book spells them, then the results.
+// Notes:
+//  1. The position is north and east positive with the hemisphere letter; the longitude of
+//     the state is west positive.
+std::string SightLogRow(const State& s, long number) {
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", static_cast<int>(s.year), static_cast<int>(s.month),
+                static_cast<int>(s.localDay));
+  const bool ah = s.artificialHorizon == 1;
+  const bool dist = s.distanceUnit >= 1 && s.distanceUnit <= 3;
+  std::string row = std::to_string(number) + ',' + CsvField(s.bodyName) + ',' + date + ',' +
+                    Time(s.packedWatchTime) + ',' + Kind(s.timeKind) + ',' + Fixed(s.watchCorrection, 1) +
+                    ',' + DegreesMinutes(s.drLatitude, "N", "S") + ',' +
+                    DegreesMinutes(s.drLongitude, "W", "E") + ',' + (ah ? "" : Fixed(s.eyeHeight, 2)) + ',' +
+                    (ah ? "1" : "0") + ',' + (dist ? Fixed(s.horizonDistance, 2) : "") + ',' +
+                    (dist ? kUnitNames[s.distanceUnit] : "") + ',' + Altitude(s.sextantAltitude) + ',' +
+                    Fixed(s.indexCorrection * 60.0, 4) + ',' + CsvField(s.methodText) + ',';
+  return row + ResultCsvForLog(ResultOfState(s, std::to_string(number)));
+}
+
+SightLog::SightLog(std::ostream& out, bool header) : out_(out), header_(header) {}
+
+void SightLog::Write(const State& s) {
+  if (header_) out_ << SightLogHeader() << '\n';
+  header_ = false;
+  out_ << SightLogRow(s, ++number_) << '\n';
+  out_.flush();
+  if (!out_) failed_ = true;
+}
+
+}  // namespace cli
