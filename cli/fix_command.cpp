@@ -174,11 +174,6 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
     WriteCsv(f, sights, last.result, out);
   }
   Warn(f, sights, err);
-  out.flush();
-  if (!out) {
-    err << "celnav fix: the output cannot be written\n";
-    return kExitUsage;
-  }
   return failed ? kExitRowFailed : 0;
 }
 

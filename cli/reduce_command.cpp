@@ -53,11 +53,6 @@ int RunReduceCommand(const std::vector<std::string>& args, std::istream& in, std
     err << "celnav reduce: reading the input failed after row " << book.Row() << '\n';
     return kExitUsage;
   }
-  out.flush();
-  if (!out) {
-    err << "celnav reduce: the output cannot be written\n";
-    return kExitUsage;
-  }
   return failed ? kExitRowFailed : 0;
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr int kDegreeDecimals = 8;     // 1e-8 degree is 0.0000006'
 constexpr int kInterceptDecimals = 6;  // minutes
 
-// One output value: its column name, its text, and whether JSON takes it as a number.
+// One output value: its column name, its text, and whether JSON takes it as a number (an
+// empty number is null there).
 struct Value {
   const char* name;
   std::string text;
@@ -172,7 +173,7 @@ std::string ResultJson(const SightResult& r, Notation n) {
     first = false;
     out += JsonString(v.name);
     out += ':';
-    out += v.text.empty() ? "null" : (v.number ? v.text : JsonString(v.text));
+    out += !v.number ? JsonString(v.text) : (v.text.empty() ? "null" : v.text);
   }
   return out + "}";
 }

@@ -180,7 +180,11 @@ bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::st
 // An altitude in decimal degrees or in degrees and minutes.
 bool ReadAltitude(std::string_view text, double& degrees, std::string& why) {
   const std::vector<std::string> words = AngleWords(Trim(text));
-  if (words.size() == 1) return ReadNumber(words[0], degrees, why);
+  if (words.size() == 1) {
+    if (ReadNumber(words[0], degrees, why)) return true;
+    why = "'" + std::string(Trim(text)) + "' is not a number";
+    return false;
+  }
   if (words.size() != 2) {
     why = "'" + std::string(Trim(text)) + "' is not an altitude (write 62.9733 or 62 58.4)";
     return false;

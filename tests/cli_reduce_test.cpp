@@ -1,0 +1,273 @@
+// celnav reduce: a sight book through the command gives the form's numbers; the three
+// spellings of a position; rows that cannot be read; the command's own faults.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/csv.h"
+#include "cli/reduce_command.h"
+#include "console/headless_console.h"
+#include "entry/time_reduction.h"
+#include "main/field_printers.h"
+#include "main/program.h"
+#include "main/texts.h"
+#include "sight/compute.h"
+#include "tests/harness.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Reduce(const std::string& book, std::vector<std::string> args = {}) {
+  std::istringstream in(book);
+  std::ostringstream out, err;
+  const int status = cli::RunReduceCommand(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// The CSV output as rows of named values.
+std::vector<std::map<std::string, std::string>> Rows(const std::string& csv) {
+  std::istringstream in(csv);
+  std::string line;
+  std::vector<std::string> names, fields;
+  std::getline(in, line);
+  cli::SplitCsvLine(line, names);
+  std::vector<std::map<std::string, std::string>> rows;
+  while (std::getline(in, line)) {
+    cli::SplitCsvLine(line, fields);
+    std::map<std::string, std::string> row;
+    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) row[names[i]] = fields[i];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+double Num(const std::map<std::string, std::string>& row, const std::string& name) {
+  return std::stod(row.at(name));
+}
+
+// The six sights of tests/sight_truth_test.cpp (worked from DE405 by tools/sights/), as a
+// navigator types them: the form's packed numbers, and the same sight as a sight-book row.
+struct BookSight {
+  const char* name;
+  const char* body;
+  double dateNumber, packedTime, packedLat, packedLon;  // lat N+, lon W+ as the form holds them
+  const char* method;
+  double eyeHeight;
+  int artificialHorizon;
+  double packedHs, packedIc;
+  const char* row;  // the sight-book row (columns of kHeader)
+  double ho, hc, zn, intercept;  // DE405 truth: degrees, minutes for the intercept
+};
+
+constexpr const char* kHeader = "id,body,ut,date,time,kind,lat,lon,he,ah,hs,ic,method\n";
+constexpr BookSight kSights[] = {
+    {"sun_lower_limb", "SUN LL", 2007, 143000, 3812, 1224, "C", 3.5, 0, 6258.4, -1.2,
+     "1,sun ll,2028-07-20T14:30:00,,,,38 12.0 N,12 24.0 W,3.5,,62 58.4,-1.2,DR", 63.152288, 63.065606, 235.53634, -5.201},
+    {"sun_upper_limb_ap", "SUN UL", 2908, 194000, -2245.6, 15120.3, "A/P", 12.0, 0, 4211.0, 2.0,
+     "2,SUN UL,,2028-08-29,19:40:00,UT,2245.6 S,15120.3 W,12,,42 11.0,2.0,A/P", 41.832675, 41.716217, 52.79034, -6.987},
+    {"moon_lower_limb", "MOON LL", 1609, 91320, 3450.0, -2410.0, "C", 6.0, 0, 6225.3, 0.0,
+     "3,MOON LL,2028-09-16T09:13:20,,,,34.833333333333336,24.166666666666668,6,,62.421666666666667,0,", 63.085427, 63.041089, 217.68637, -2.660},
+    {"venus", "VENUS", 1010, 100000, 4030.0, 7012.0, "C", 4.0, 0, 2702.0, -0.5,
+     "4,ven,,10/10/2028,100000,U,40 30.0 N,70 12.0 W,4,0,27 02.0,-0.5,C", 26.935466, 26.918736, 101.98202, -1.004},
+    {"vega_artificial_horizon", "VEGA", 1511, 193000, 4518.0, -712.0, "C", 0.0, 1, 7111.0, 1.5,
+     "5,VEGA,2028-11-15T19:30:00,,,,4518.0 N,712.0 E,,1,71 11.0,1.5,", 35.580996, 35.557957, 291.90275, -1.382},
+    {"mars", "MARS", 2012, 31000, -3354.0, -1824.0, "C", 20.0, 0, 4643.1, -0.8,
+     "6,mars,2028-12-20T03:10:00,,,,33 54.0 S,18 24.0 E,20,,46°43.1',-0.8,", 46.559762, 46.684852, 38.46105, 7.505},
+};
+
+// The sight through the form's own computation: its fields set as the entry sets them from
+// the packed numbers, then the time reduction and the computation that the form runs.
+State ComputeThroughTheForm(const BookSight& t) {
+  console::HeadlessConsole con;
+  Program p(con);
+  SetStartupDefaults(p);
+  State& s = p.s;
+  s.bodyName = t.body;
+  s.methodText = t.method;
+  s.drLatitude = PackedAngleToDegrees(t.packedLat);
+  s.drLongitude = PackedAngleToDegrees(t.packedLon);
+  s.dateNumber = t.dateNumber;
+  SplitDate(p);
+  s.packedWatchTime = t.packedTime;
+  s.watchTime = PackedTimeToHours(t.packedTime);
+  s.timeKind = std::string(texts::kUniversalTimeText);
+  s.watchCorrection = 0;
+  s.watchCorrectionHours = 0;
+  s.eyeHeight = t.eyeHeight;
+  s.artificialHorizon = static_cast<Flag>(t.artificialHorizon);
+  s.sextantAltitude = PackedAngleToDegrees(t.packedHs);
+  s.indexCorrection = PackedAngleToDegrees(t.packedIc);
+  TimeReduction(p);
+  EXPECT_EQ(ComputeSight(p), Place::Results) << t.name;
+  return s;
+}
+
+// The first value written as a negative zero ("-0", "-0.000", "-0 00.0'"), or empty.
+std::string NegativeZero(const std::string& text) {
+  std::string token;
+  for (char c : text + ",") {
+    if (c == ',' || c == '\n' || c == ':' || c == '{' || c == '}' || c == '"') {
+      const bool zero = token.size() >= 2 && token[0] == '-' &&
+                        token.find_first_not_of("0. '", 1) == std::string::npos;
+      if (zero) return token;
+      token.clear();
+    } else {
+      token += c;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST(Reduce, SixSightsGiveTheFormsNumbersAndAgreeWithDe405) {
+  std::string book = kHeader;
+  for (const BookSight& t : kSights) book += std::string(t.row) + "\n";
+  const Outcome run = Reduce(book);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), std::size(kSights));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const BookSight& t = kSights[i];
+    const State form = ComputeThroughTheForm(t);
+    const auto& r = rows[i];
+    EXPECT_EQ(r.at("body"), form.bodyName) << t.name;
+    // Command and form: the same to 0.0001' (the output carries 1e-8 degree).
+    const double tolerance = 0.0001 / 60.0;
+    EXPECT_NEAR(Num(r, "ho"), form.observedAltitude, tolerance) << t.name;
+    EXPECT_NEAR(Num(r, "hc"), form.computedAltitude, tolerance) << t.name;
+    EXPECT_NEAR(Num(r, "zn"), form.azimuthShown, tolerance) << t.name;
+    EXPECT_NEAR(Num(r, "intercept"), form.intercept, 0.0001) << t.name;
+    EXPECT_NEAR(Num(r, "lat"), form.reductionLatitude, tolerance) << t.name;
+    EXPECT_NEAR(Num(r, "lon"), -form.reductionLongitude, tolerance) << t.name;
+    // Command and DE405: within the almanac's 0.1'.
+    EXPECT_NEAR(Num(r, "ho"), t.ho, 0.1 / 60) << t.name << " want " << t.ho;
+    EXPECT_NEAR(Num(r, "hc"), t.hc, 0.1 / 60) << t.name << " want " << t.hc;
+    EXPECT_NEAR(Num(r, "zn"), t.zn, 0.1 / 60) << t.name << " want " << t.zn;
+    EXPECT_NEAR(Num(r, "intercept"), t.intercept, 0.1) << t.name << " want " << t.intercept;
+  }
+}
+
+TEST(Reduce, ASightTypedIntoTheFormGivesTheSameNumbers) {
+  // 15 August 2028 13:00 UT at 40 N 20 W, Sun lower limb, Hs 63 30.0', HE 10 m, A/P.
+  harness::Session run(harness::Line("") + harness::Line("sun") + harness::Line("4000") + "n" +
+                       harness::Line("2000") + "w" + harness::Line("1508") + harness::Line("130000") + "u" +
+                       harness::Enters(2) + harness::Line("6330") + harness::Line("") + harness::Line("go"));
+  run.Go();
+  const State& s = run.s();
+  ASSERT_NE(s.computedAltitude, 0);
+  const Outcome cli = Reduce("body,date,time,kind,lat,lon,he,hs,method\n"
+                         "SUN,15/08/2028,13:00:00,UT,4000 N,2000 W,10,63 30,A/P\n");
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  const auto r = Rows(cli.out).at(0);
+  EXPECT_NEAR(Num(r, "ho"), s.observedAltitude, 0.0001 / 60);
+  EXPECT_NEAR(Num(r, "hc"), s.computedAltitude, 0.0001 / 60);
+  EXPECT_NEAR(Num(r, "zn"), s.azimuthShown, 0.0001 / 60);
+  EXPECT_NEAR(Num(r, "intercept"), s.intercept, 0.0001);
+  // The navigator's notation shows what the result screen shows (tests/golden/result_sun.txt).
+  const auto nav = Rows(Reduce("body,date,time,kind,lat,lon,he,hs,method\n"
+                               "SUN,15/08/2028,13:00:00,UT,4000 N,2000 W,10,63 30,A/P\n",
+                               {"--format", "nav"})
+                            .out)
+                       .at(0);
+  EXPECT_EQ(nav.at("hc"), "63 15.2'");
+  EXPECT_EQ(nav.at("ho"), "63 39.7'");
+  EXPECT_EQ(nav.at("gha"), "13 54.5'");
+  EXPECT_EQ(nav.at("dec"), "13 46.6' N");
+  EXPECT_EQ(nav.at("lon"), "19 54.5' W");
+  EXPECT_EQ(nav.at("lha"), "354 00.0'");
+  EXPECT_EQ(nav.at("intercept"), "-24.6");
+  EXPECT_EQ(nav.at("direction"), "TOWARD");
+  EXPECT_EQ(nav.at("zn"), "167.0");
+}
+
+TEST(Reduce, ThreeSpellingsOfAPositionAreOneSight) {
+  // 33 54.0' S, 151 12.5' E: decimal degrees, degrees and minutes, the packed number.
+  const std::string tail = ",10,40 00.0,0\n";
+  const Outcome run = Reduce("body,ut,lat,lon,he,hs,ic\n"
+                         "VEGA,2028-11-15T19:30:00,-33.9,151.208333333333333" + tail +
+                         "VEGA,2028-11-15T19:30:00,33 54.0 S,151 12.5 E" + tail +
+                         "VEGA,2028-11-15T19:30:00,33°54.0'S,151°12.5'E" + tail +
+                         "VEGA,2028-11-15T19:30:00,3354.0 S,15112.5 E" + tail +
+                         "VEGA,2028-11-15T19:30:00,S 3354.0,E15112.5" + tail);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 5u);
+  for (const auto& r : rows) {
+    EXPECT_NEAR(Num(r, "lat"), -33.9, 1e-8);
+    EXPECT_NEAR(Num(r, "lon"), 151.0 + 12.5 / 60.0, 1e-8);
+    EXPECT_NEAR(Num(r, "hc"), Num(rows[0], "hc"), 1e-8);
+  }
+}
+
+TEST(Reduce, RowsThatCannotBeReadAreNamedAndTheOthersGoOn) {
+  struct Case {
+    const char* row;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"XYZ,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0", "row 3, column body: unknown body 'XYZ'"},
+      {"VEGA,2028-05-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0", "row 4, column ut: 2028-05-15 is outside the almanac"},
+      {"VEGA,2028-11-31T19:30:00,45 18.0 N,7 12.0 E,10,40,0", "row 5, column ut: '2028-11-31' is not a day"},
+      {"VEGA,2028-11-15T19:30:00,90 00.1 N,7 12.0 E,10,40,0", "row 6, column lat: '90 00.1 N' is beyond 90"},
+      {"VEGA,2028-11-15T19:30:00,45 18.0 N,180.5,10,40,0", "row 7, column lon: '180.5' is beyond 180"},
+      {"VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,,40,0", "row 8, column he: missing"},
+      {"VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,4O,0", "row 9, column hs: '4O' is not a number"},
+      {"VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,nan,0", "row 10, column hs: 'nan' is not a number"},
+      {"VEGA,2028-11-15T19:30:00,45 78.0 N,7 12.0 E,10,40,0", "row 11, column lat: minutes 78.0 are 60 or more"},
+      {"VEGA,2028-11-15T19:30:00,36.5 N,7 12.0 E,10,40,0", "row 12, column lat: '36.5 N' is ambiguous"},
+      {"VEGA,2028-11-15T19:30:00,45 18.0,7 12.0 E,10,40,0", "row 13, column lat: degrees and minutes need"},
+      {"VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,75", "row 14, column ic: '75' is outside"},
+      {"VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10", "row 15, column hs: missing"},
+      {"VEGA,2028-11-15T19:30:00,45 18.0 N,-7 12.0,10,40,0", "row 16, column lon: degrees and minutes need"},
+  };
+  std::string book = "body,ut,lat,lon,he,hs,ic\nVEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0\n";
+  for (const Case& c : cases) book += std::string(c.row) + "\n";
+  book += "VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0\n";
+  const Outcome run = Reduce(book);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(Rows(run.out).size(), 2u) << "the good rows before and after are reduced";
+  std::istringstream err(run.err);
+  std::string line;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(std::getline(err, line)) << c.message;
+    EXPECT_EQ(line.rfind(std::string("celnav reduce: ") + c.message, 0), 0u) << line;
+  }
+  EXPECT_FALSE(std::getline(err, line)) << line;
+}
+
+TEST(Reduce, FaultsOfTheCommandAndNoNanOrNegativeZero) {
+  EXPECT_EQ(Reduce("body,ut\n").status, 2) << "a header without a needed column";
+  EXPECT_NE(Reduce("body,ut\n").err.find("no column lat"), std::string::npos);
+  EXPECT_EQ(Reduce("", {"--no-such"}).status, 2);
+  EXPECT_EQ(Reduce("", {"--format", "rpn"}).status, 2);
+  EXPECT_EQ(Reduce("", {"/no/such/file.csv"}).status, 2);
+  EXPECT_EQ(Reduce("").status, 2) << "no header at all";
+  // Extreme readings: the pole, the horizon, no dip, a body near the zenith; JSON too.
+  const std::string book =
+      "# a comment line\nbody,ut,lat,lon,he,hs,ic\n"
+      "VEGA,2028-11-15T19:30:00,90 00.0 N,0,0,-1,0\n"
+      "SUN,2028-08-15T13:00:00,-0.0,-0.0,0,90,-60\n"
+      "\n"
+      "MOON UL,2028-09-16T09:13:20,0,180,0,0 00.0,60\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, {"--json"}, {"--format", "nav"}}) {
+    const Outcome run = Reduce(book, args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+    EXPECT_EQ(NegativeZero(run.out), "") << run.out;
+  }
+  const Outcome json = Reduce(book, {"--json"});
+  EXPECT_EQ(json.out.rfind("{\"id\":\"\",\"body\":\"VEGA\",\"ut\":\"2028-11-15T19:30:00\",\"gha\":", 0), 0u)
+      << json.out;
+  EXPECT_NE(json.out.find("\"sd\":null"), std::string::npos);
+}
