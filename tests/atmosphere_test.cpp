@@ -1,0 +1,173 @@
+// Refraction for non-standard air (the form and both commands), the form's mark of it, and
+// the form's sight log read back by celnav reduce.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "cli/reduce_command.h"
+#include "cli/sight_log.h"
+#include "main/texts.h"
+#include "sight/atmosphere.h"
+#include "tests/harness.h"
+
+namespace {
+
+std::string Reduce(const std::string& book, std::vector<std::string> args, int& status) {
+  std::istringstream in(book);
+  std::ostringstream out, err;
+  status = cli::RunReduceCommand(args, in, out, err);
+  return out.str() + err.str();
+}
+
+// The value of a named column in the first result row of CSV output.
+double Column(const std::string& csv, const std::string& name) {
+  std::istringstream in(csv);
+  std::string header, row;
+  std::getline(in, header);
+  std::getline(in, row);
+  std::vector<std::string> names, fields;
+  std::istringstream h(header), r(row);
+  for (std::string f; std::getline(h, f, ',');) names.push_back(f);
+  for (std::string f; std::getline(r, f, ',');) fields.push_back(f);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return std::stod(fields.at(i));
+  }
+  ADD_FAILURE() << "no column " << name << " in " << csv;
+  return 0;
+}
+
+// A star at Ha 5 degrees exactly: no dip (height of eye 0), no index correction.
+const std::string kLowStar = "body,ut,lat,lon,he,hs,ic\nVEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,0,5 00.0,0\n";
+
+}  // namespace
+
+TEST(Atmosphere, TheFactorWorkedByHand) {
+  // 10 C and 1010 hPa: exactly 1. -10 C and 1030 hPa: (1030 / 1010) x (283 / 263)
+  // = 1.0198020 x 1.0760456 = 1.0973535.
+  EXPECT_EQ(sight::RefractionFactor(10, 1010), 1.0);
+  EXPECT_NEAR(sight::RefractionFactor(-10, 1030), 1.0973535, 1e-7);
+  double v = 0;
+  std::string why;
+  EXPECT_FALSE(sight::ReadAtmosphereOption("29.9", false, v, why)) << "inches of mercury";
+  EXPECT_FALSE(sight::ReadAtmosphereOption("nan", true, v, why));
+  EXPECT_TRUE(sight::ReadAtmosphereOption("-10", true, v, why));
+  EXPECT_EQ(v, -10);
+}
+
+TEST(Atmosphere, RefractionAtHaFiveDegreesInColdDenseAir) {
+  // By hand: R = tan(Ha - atan(12 Ha + 36)) minutes; atan(96) = 89.40318 degrees, so
+  // R = -tan(84.40318) = -10.205'. In air of -10 C and 1030 hPa: -10.205 x 1.0973535 = -11.198'.
+  int status = 0;
+  const std::string standard = Reduce(kLowStar, {}, status);
+  ASSERT_EQ(status, 0) << standard;
+  const std::string cold = Reduce(kLowStar, {"--temperature", "-10", "--pressure", "1030"}, status);
+  ASSERT_EQ(status, 0) << cold;
+  EXPECT_NEAR(Column(standard, "refraction") * 60, -10.205, 0.001);
+  EXPECT_NEAR(Column(cold, "refraction") * 60, -11.198, 0.001);
+  // Only the refraction changes: Ho by the same amount, Hc not at all.
+  EXPECT_NEAR((Column(standard, "ho") - Column(cold, "ho")) * 60, 11.198 - 10.205, 0.001);
+  EXPECT_EQ(Column(standard, "hc"), Column(cold, "hc"));
+  // The standard air given explicitly changes nothing, to the last digit.
+  EXPECT_EQ(Reduce(kLowStar, {"--temperature", "10", "--pressure", "1010"}, status), standard);
+  EXPECT_EQ(Reduce(kLowStar, {"--pressure", "1010"}, status), standard);
+}
+
+TEST(Atmosphere, TheFormMarksItAndComputesWithIt) {
+  const double factor = sight::RefractionFactor(-10, 1030);
+  // The default star sight of the form, then the same through reduce with the same air.
+  harness::Session plain(harness::KeepForm() + harness::Line("go"));
+  plain.Go();
+  EXPECT_EQ(plain.Text(2, 57, 1), " ") << "no mark in the standard atmosphere";
+  harness::Session cold(harness::KeepForm() + harness::Line("go"));
+  cold.setUp = [factor](Program& p) { p.s.refractionFactor = factor; };
+  cold.Go();
+  EXPECT_EQ(cold.Text(2, 57, 1), texts::kAtmosphereMark);
+  EXPECT_NEAR(cold.s().refraction, plain.s().refraction * factor, 1e-12);
+  // The form's sight (VEGA, 15 December 2028 17:15 zone time at 46 10 N 16 20 W) on the
+  // command line, with the same air.
+  int status = 0;
+  const std::string out = Reduce(
+      "body,date,time,kind,lat,lon,he,hs,method\nVEGA,2028-12-15,17:15:00,ZT,4610 N,1620 W,10,44 25.2,A/P\n",
+      {"--temperature", "-10", "--pressure", "1030"}, status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NEAR(Column(out, "ho"), cold.s().observedAltitude, 0.0001 / 60);
+  EXPECT_NEAR(Column(out, "intercept"), cold.s().intercept, 0.0001);
+}
+
+TEST(SightLog, TheFormsSightsAreReducedAgainToTheSameNumbers) {
+  // Two sights in the form: the default star, then the Sun under universal time from an
+  // assumed position, with a watch correction.
+  std::vector<std::string> rows;
+  const std::string sun = harness::Line("") + harness::Line("sun") + harness::Line("4000") + "n" +
+                          harness::Line("2000") + "w" + harness::Line("1508") + harness::Line("125950") + "u" +
+                          harness::Line("10") + harness::Line("") + harness::Line("6330") + harness::Line("-1.2");
+  harness::Session run(harness::KeepForm() + harness::Line("go") + harness::Line("") + sun + harness::Line("go"));
+  std::vector<State> computed;
+  run.setUp = [&rows, &computed](Program& p) {
+    p.sightLog = [&rows, &computed](const State& s) {
+      rows.push_back(cli::SightLogRow(s, static_cast<long>(rows.size()) + 1));
+      computed.push_back(s);
+    };
+  };
+  run.Go();
+  ASSERT_EQ(rows.size(), 2u);
+  std::string book = cli::SightLogHeader() + "\n";
+  for (const std::string& r : rows) book += r + "\n";
+  std::istringstream in(book);
+  std::ostringstream out, err;
+  ASSERT_EQ(cli::RunReduceCommand({}, in, out, err), 0) << err.str() << book;
+  std::istringstream results(out.str());
+  std::string line;
+  std::getline(results, line);
+  for (const State& s : computed) {
+    ASSERT_TRUE(std::getline(results, line));
+    const std::string one = out.str().substr(0, out.str().find('\n')) + "\n" + line;
+    EXPECT_NEAR(Column(one, "ho"), s.observedAltitude, 0.0001 / 60) << line;
+    EXPECT_NEAR(Column(one, "hc"), s.computedAltitude, 0.0001 / 60) << line;
+    EXPECT_NEAR(Column(one, "zn"), s.azimuthShown, 0.0001 / 60) << line;
+    EXPECT_NEAR(Column(one, "intercept"), s.intercept, 0.0001) << line;
+  }
+  // The log's own result columns hold the same numbers.
+  const std::string logged = cli::SightLogHeader() + "\n" + rows[1];
+  EXPECT_NEAR(Column(logged, "ho"), computed[1].observedAltitude, 1e-8);
+  EXPECT_NEAR(Column(logged, "wc"), 10, 1e-9);
+}
+
+TEST(Commands, FromOutsideTheirOutputAndHelp) {
+  const auto run = [](const std::string& arguments, int& status) {
+    const std::string command = "exec 2>&1; " + std::string(CELNAV_BINARY) + " " + arguments;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int raw = pclose(pipe);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return output;
+  };
+  int status = 0;
+  const std::string help = run("--help", status);
+  EXPECT_EQ(status, 0);
+  for (const char* example : {"-33.9", "33 54.0 S", "3354.0 S", "celnav reduce", "celnav fix", "--sight-log"}) {
+    EXPECT_NE(help.find(example), std::string::npos) << example;
+  }
+  const std::string piped = run("reduce < /dev/null", status);
+  EXPECT_EQ(status, 2) << piped;
+  char path[] = "/tmp/celnav-book-XXXXXX";
+  FILE* book = fdopen(mkstemp(path), "w");
+  std::fputs("body,ut,lat,lon,he,hs\nVEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,0,35 40.0\n", book);
+  std::fclose(book);
+  const std::string written = run(std::string("reduce --format nav ") + path, status);
+  EXPECT_EQ(status, 0) << written;
+  EXPECT_NE(written.find("VEGA,2028-11-15T19:30:00,68 26.0'"), std::string::npos) << written;
+  const std::string full = run(std::string("reduce ") + path + " > /dev/full", status);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(full.find("celnav reduce: cannot write the output"), std::string::npos) << full;
+  std::remove(path);
+  EXPECT_NE(run("--temperature 99", status).find("99 degrees C is outside -50 to 50"), std::string::npos);
+  EXPECT_EQ(status, 2);
+}

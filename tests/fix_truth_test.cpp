@@ -1,0 +1,211 @@
+// celnav fix: fixes of sight books made backwards from known true positions (DE405, tools/
+// fixes/true_fixes.py), the two-line fix against the exact intersection of two circles, and
+// the refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/csv.h"
+#include "cli/fix_command.h"
+#include "cli/reduce_command.h"
+
+namespace {
+
+struct TrueFix {
+  const char* name;
+  double latitude, longitude;  // true position at the last sight, north and east positive
+  int badLine;                 // 1-based among the sights, 0 for none
+  bool clean;                  // the readings carry only their rounding to 0.1'
+  const char* book;
+};
+
+// Copied from tools/fixes/true_fixes.txt (the output of tools/fixes/true_fixes.py).
+constexpr TrueFix kFixes[] = {
+#include "fix_truth_cases.inc"
+};
+
+constexpr double kR = 3.14159265358979323846 / 180.0;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Fix(const std::string& book, std::vector<std::string> args = {}) {
+  std::istringstream in(book);
+  std::ostringstream out, err;
+  const int status = cli::RunFixCommand(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+using Row = std::map<std::string, std::string>;
+
+// The records of the CSV output by name.
+std::vector<Row> Records(const std::string& csv) {
+  std::istringstream in(csv);
+  std::string line;
+  std::vector<std::string> names, fields;
+  std::getline(in, line);
+  cli::SplitCsvLine(line, names);
+  std::vector<Row> rows;
+  while (std::getline(in, line)) {
+    cli::SplitCsvLine(line, fields);
+    Row row;
+    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) row[names[i]] = fields[i];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+double Num(const Row& row, const char* name) { return std::stod(row.at(name)); }
+
+// Distance north and east (nautical miles) from a to b on the sphere, and its length.
+void Offset(double latA, double lonA, double latB, double lonB, double& north, double& east) {
+  north = (latB - latA) * 60.0;
+  east = std::remainder(lonB - lonA, 360.0) * 60.0 * std::cos((latA + latB) / 2.0 * kR);
+}
+
+double Miles(double latA, double lonA, double latB, double lonB) {
+  const double c = std::sin(latA * kR) * std::sin(latB * kR) +
+                   std::cos(latA * kR) * std::cos(latB * kR) * std::cos((lonB - lonA) * kR);
+  return std::acos(std::fmin(1.0, c)) / kR * 60.0;
+}
+
+// The two intersections of two circles of equal altitude, by vectors: the geographical
+// positions g1, g2 (unit vectors), and x . g = sin Ho on each circle.
+// Given: gha, dec, ho of each sight (degrees). Returns: false when the circles do not meet.
+bool CircleIntersections(const double gha[2], const double dec[2], const double ho[2], double lat[2],
+                         double lon[2]) {
+  double g[2][3];
+  for (int i = 0; i < 2; ++i) {
+    const double l = -gha[i] * kR, d = dec[i] * kR;
+    g[i][0] = std::cos(d) * std::cos(l);
+    g[i][1] = std::cos(d) * std::sin(l);
+    g[i][2] = std::sin(d);
+  }
+  const double q = g[0][0] * g[1][0] + g[0][1] * g[1][1] + g[0][2] * g[1][2];
+  const double s1 = std::sin(ho[0] * kR), s2 = std::sin(ho[1] * kR);
+  const double a = (s1 - s2 * q) / (1 - q * q), b = (s2 - s1 * q) / (1 - q * q);
+  const double n[3] = {g[0][1] * g[1][2] - g[0][2] * g[1][1], g[0][2] * g[1][0] - g[0][0] * g[1][2],
+                       g[0][0] * g[1][1] - g[0][1] * g[1][0]};
+  const double nn = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+  const double c2 = (1 - a * a - b * b - 2 * a * b * q) / nn;
+  if (c2 < 0) return false;
+  for (int k = 0; k < 2; ++k) {
+    const double c = (k == 0 ? 1 : -1) * std::sqrt(c2);
+    double x[3];
+    for (int j = 0; j < 3; ++j) x[j] = a * g[0][j] + b * g[1][j] + c * n[j];
+    lat[k] = std::asin(x[2]) / kR;
+    lon[k] = std::atan2(x[1], x[0]) / kR;
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(FixTruth, FixesMadeBackwardsFromTruePositions) {
+  for (const TrueFix& t : kFixes) {
+    const Outcome run = Fix(t.book);
+    ASSERT_EQ(run.status, 0) << t.name << ": " << run.err;
+    const std::vector<Row> records = Records(run.out);
+    ASSERT_GE(records.size(), 3u) << t.name;
+    const Row& fix = records[0];
+    ASSERT_EQ(fix.at("record"), "fix") << t.name;
+    const double lat = Num(fix, "lat"), lon = Num(fix, "lon");
+    const double miss = Miles(lat, lon, t.latitude, t.longitude);
+    // The lines of these books cut at 40 degrees or more.
+    if (t.badLine == 0) {
+      EXPECT_LT(miss, 0.3) << t.name << ": want " << t.latitude << " " << t.longitude << " got " << lat
+                           << " " << lon << " (" << miss << " nmi)";
+    }
+    if (t.clean) {
+      // The true position lies inside the 95 % ellipse.
+      double north = 0, east = 0;
+      Offset(lat, lon, t.latitude, t.longitude, north, east);
+      const double q = Num(fix, "orientation_deg") * kR;
+      const double u = north * std::cos(q) + east * std::sin(q), v = -north * std::sin(q) + east * std::cos(q);
+      const double a = Num(fix, "semi_major_nmi"), b = Num(fix, "semi_minor_nmi");
+      EXPECT_LE(u * u / (a * a) + v * v / (b * b), 1.0) << t.name;
+      EXPECT_GE(a, b) << t.name;
+    }
+    // The warning names the bad line, and only then.
+    int outliers = 0;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+      if (records[i].at("warning") != "outlier") continue;
+      ++outliers;
+      EXPECT_EQ(static_cast<int>(i), t.badLine) << t.name;
+    }
+    EXPECT_EQ(outliers, t.badLine == 0 ? 0 : 1) << t.name;
+    if (t.badLine != 0) {
+      // The header is row 1, so the bad sight is row badLine + 1.
+      const std::string row = "row " + std::to_string(t.badLine + 1) + " (id s" + std::to_string(t.badLine);
+      EXPECT_NE(run.err.find(row), std::string::npos) << run.err;
+    } else {
+      EXPECT_EQ(run.err, "") << t.name;
+    }
+  }
+}
+
+TEST(FixTruth, TwoLinesFromOneDrAreTheIntersectionOfTheirCircles) {
+  for (const TrueFix& t : kFixes) {
+    if (std::string(t.name) != "two_stars_one_dr") continue;
+    // GHA, declination and Ho of each sight, from the same book through reduce.
+    std::istringstream in(t.book);
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunReduceCommand({}, in, out, err), 0) << err.str();
+    const std::vector<Row> sights = Records(out.str());
+    ASSERT_EQ(sights.size(), 2u);
+    double gha[2], dec[2], ho[2], lat[2], lon[2];
+    for (int i = 0; i < 2; ++i) {
+      gha[i] = Num(sights[i], "gha");
+      dec[i] = Num(sights[i], "dec");
+      ho[i] = Num(sights[i], "ho");
+    }
+    ASSERT_TRUE(CircleIntersections(gha, dec, ho, lat, lon));
+    const double drLat = Num(sights[1], "lat"), drLon = Num(sights[1], "lon");
+    const int k = Miles(drLat, drLon, lat[0], lon[0]) < Miles(drLat, drLon, lat[1], lon[1]) ? 0 : 1;
+    const Row fix = Records(Fix(t.book).out).at(0);
+    const double miss = Miles(Num(fix, "lat"), Num(fix, "lon"), lat[k], lon[k]);
+    EXPECT_LT(miss, 0.01) << "want " << lat[k] << " " << lon[k] << " got " << fix.at("lat") << " "
+                          << fix.at("lon");
+    // Two lines have no residual.
+    Row line = Records(Fix(t.book).out).at(1);
+    EXPECT_NEAR(Num(line, "residual_nmi"), 0.0, 0.001);
+  }
+}
+
+TEST(FixTruth, RefusalsAndWarnings) {
+  const std::string header = "body,ut,lat,lon,he,hs\n";
+  const std::string vega = "VEGA,2028-11-15T17:00:00,45 24.0 N,7 04.9 E,10.0,61 24.8\n";
+  // One line is no fix.
+  Outcome one = Fix(header + vega);
+  EXPECT_EQ(one.status, 1);
+  EXPECT_NE(one.err.find("two or more lines; 1 could be read"), std::string::npos) << one.err;
+  // The same body twice a minute apart: the lines are all but parallel.
+  Outcome parallel = Fix(header + vega + "VEGA,2028-11-15T17:00:30,45 24.0 N,7 04.9 E,10.0,61 21.0\n");
+  EXPECT_EQ(parallel.status, 1);
+  EXPECT_NE(parallel.err.find("nearly parallel"), std::string::npos) << parallel.err;
+  // A row that cannot be read is named; the fix is made from the others, status 1.
+  Outcome bad = Fix(header + vega + "XYZ,2028-11-15T17:03:00,45 24.0 N,7 04.9 E,10.0,15 01.4\n" +
+                    "ALTAIR,2028-11-15T17:06:00,45 24.0 N,7 04.9 E,10.0,49 31.2\n");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("row 3, column body: unknown body"), std::string::npos) << bad.err;
+  EXPECT_EQ(Records(bad.out).at(0).at("record"), "fix");
+  // Three lines far apart: they disagree, but three cannot say which is wrong.
+  Outcome hat = Fix(header + vega + "CAPELLA,2028-11-15T17:03:00,45 24.0 N,7 04.9 E,10.0,15 11.4\n" +
+                    "ALTAIR,2028-11-15T17:06:00,45 24.0 N,7 04.9 E,10.0,49 31.2\n");
+  EXPECT_EQ(hat.status, 0);
+  EXPECT_NE(hat.err.find("three lines disagree"), std::string::npos) << hat.err;
+  EXPECT_EQ(Records(hat.out).at(0).at("warning"), "lines disagree");
+  EXPECT_EQ(Fix("", {"--sigma", "0"}).status, 2);
+  EXPECT_EQ(Fix("", {"--format", "nav"}).status, 2) << "the notation is reduce's";
+  // JSON: one object with its lines.
+  const Outcome json = Fix(header + vega + "ALTAIR,2028-11-15T17:06:00,45 24.0 N,7 04.9 E,10.0,49 31.2\n",
+                           {"--json"});
+  EXPECT_EQ(json.out.rfind("{\"ut\":\"2028-11-15T17:06:00\",\"lat\":", 0), 0u) << json.out;
+  EXPECT_NE(json.out.find("\"lines\":[{\"id\":\"\",\"body\":\"VEGA\""), std::string::npos) << json.out;
+}
