@@ -57,9 +57,12 @@ void FirstEntry(ConciseWork& w, double r, double latitude, double declination) {
   w.signF = MinuteSign(w.F);
 }
 
-// Steps of the second table: H, Z2 and P from the whole degrees A0 and F0.
+// Steps of the second table: H and P from the whole degrees A0 and F0, and Z2.
 // Notes:
-//  1. Z2 keeps the sign of cos F0: beyond 90 degrees of F the body lies between the foot of
+//  1. Z2 is taken for A and F themselves, as a navigator interpolates it in the table for
+//     their minutes: read at A0 and F0 alone it leaves Zn more than a degree out where Z2
+//     changes fast (high altitudes, small A).
+//  2. Z2 keeps the sign of cos F: beyond 90 degrees of F the body lies between the foot of
 //     the perpendicular and the pole, and Z2 is taken off Z1. For F below 0 (the body below
 //     the horizon of the assumed position) the angle is obtuse: Z2 = 180 - Z2.
 void SecondEntry(ConciseWork& w, double r) {
@@ -69,7 +72,10 @@ void SecondEntry(ConciseWork& w, double r) {
   w.H = RoundToMinute(h);
   if (w.F < 0) w.H = -w.H;
   w.signH = MinuteSign(w.H, tx::kNoSign);
-  double z2 = ArcSinRatio(std::cos(w.F0 * r), std::cos(w.H * r), r);
+  // Z2 interpolated for the minutes of A and F.
+  const double absF = std::fabs(w.F) * r;
+  const double sinH = std::cos(w.A * r) * std::sin(absF);
+  double z2 = ArcSinRatio(std::cos(absF), std::sqrt(std::fmax(1.0 - sinH * sinH, 0.0)), r);
   w.Z2 = RoundDecimals(z2, 1);
   const double p = ArcSinDegrees(std::cos(w.A0 * r) * std::sin(std::fabs(w.Z2) * r), r);
   w.P0 = std::nearbyint(p);
@@ -185,8 +191,9 @@ void DrawConciseLabels(console::Console& con) {
   con.PrintAt(16, 3, tx::kLessGhaLabel);
   con.PrintAt(17, 3, tx::kAssumedLongitudeLabel);
   con.PrintAt(7, 28, tx::kConciseColumns);
-  con.PrintAt(13, 28, tx::kConciseColumns2.substr(0, 10));
-  con.PrintAt(13, 64, tx::kConciseColumns2.substr(36));
+  con.PrintAt(13, 28, tx::kPLabel);
+  con.PrintAt(13, 34, tx::kHColumnLabel);
+  con.PrintAt(13, 64, tx::kZ2Label);
   con.PrintAt(9, 45, tx::kDeclinationLabel);
   con.PrintAt(10, 45, tx::kFLabel);
   con.PrintAt(15, 28, tx::kCorrection1Label);

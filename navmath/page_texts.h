@@ -38,8 +38,8 @@ inline constexpr std::string_view kWestBlockTitle = "West longitude";
 inline constexpr std::string_view kEastBlockTitle = "East longitude";
 inline constexpr std::string_view kGhaLabel = "GHA", kLessLhaLabel = "- LHA", kLhaLabel = "LHA";
 inline constexpr std::string_view kLessGhaLabel = "- GHA", kAssumedLongitudeLabel = "= a Lon";
-inline constexpr std::string_view kConciseColumns = "     A                  B          Z1";
-inline constexpr std::string_view kConciseColumns2 = "P    H                             Z2";
+inline constexpr std::string_view kConciseColumns = "     A                  B           Z1";
+inline constexpr std::string_view kPLabel = "P", kHColumnLabel = "H", kZ2Label = "Z2";
 inline constexpr std::string_view kDeclinationLabel = "Dec", kFLabel = "F";
 inline constexpr std::string_view kCorrection1Label = "c1", kCorrection2Label = "c2";
 inline constexpr std::string_view kHcLabel = "Hc", kHoLabel = "Ho", kZLabel = "Z";
@@ -64,8 +64,8 @@ inline constexpr std::string_view kBelowLine1 = "Body below the horizon";
 inline constexpr std::string_view kBelowLine2 = "(direct Hc below 0):";
 inline constexpr std::string_view kBelowLine3 = "no haversine page.";
 inline constexpr std::string_view kAngleSlotFormat = "%-6s%s%s %s";
-inline constexpr std::string_view kLogSlotFormat = "%-7s%9.5f";      // logarithms (+10)
-inline constexpr std::string_view kNaturalSlotFormat = "%-7s%9.5f";  // naturals, 1 and below
+inline constexpr std::string_view kLogSlotFormat = "%-7s%8.5f";      // logarithms (+10)
+inline constexpr std::string_view kNaturalSlotFormat = "%-7s%8.5f";  // naturals, 1 and below
 inline constexpr std::string_view kNatHavZFormat = "%-3s%8.5f";
 inline constexpr std::string_view kShortSlotFormat = "%-3s%8.4f";      // ABC values
 inline constexpr std::string_view kShortSlotWideFormat = "%-3s%8.1f";  // ABC values above 1000
@@ -93,7 +93,7 @@ inline constexpr std::string_view kDividedHeading = "DIVIDED TRIANGLE: A AND B T
 inline constexpr std::string_view kDividedTag = "A and B tables";
 inline constexpr std::string_view kKLLabel = "K~L";
 inline constexpr std::string_view kKLabel = "K";
-inline constexpr std::string_view kTableSlotFormat = "%-7s%s";
+inline constexpr std::string_view kTableSlotFormat = "%-5s%s";
 inline constexpr std::string_view kTableSlotShortFormat = "%-5s%s";
 inline constexpr std::string_view kTableValueFormat = "%7.0f";
 inline constexpr std::string_view kZnValueFormat = "%5.1f\xF8";
