@@ -1,5 +1,6 @@
 #include "main/program.h"
 
+#include "entry/fix_screen.h"
 #include "main/field_printers.h"
 #include "main/form_commands.h"
 #include "main/form_entry.h"
@@ -100,6 +101,7 @@ void RunProgram(Program& p) {
       case Place::Results: at = ShowResults(p); break;
       case Place::ResultPromptFull: at = ResultPrompt(p, true); break;
       case Place::ResultPromptShort: at = ResultPrompt(p, false); break;
+      case Place::FixPrompt: at = FixPrompt(p); break;
       case Place::End: return;
     }
   }

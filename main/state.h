@@ -101,6 +101,14 @@ struct State {
   std::string directionText;
   Flag eyeHeightRefused = 0;
   std::string captionEraser;
+
+  // --- Two-sight fix and fix screen (kept across a restart) ---
+  SightRecord storedSight;            // the first sight; its GHA is 0 while none is stored
+  double shownAzimuth = 0;            // the stored sight's azimuth as it was shown
+  double fixLatitude = 0, fixLongitude = 0;  // degrees, north and west positive
+  double fixDistance = 0;             // from the second DR position, nautical miles
+  Flag fixScreenMode = 0;             // 0 full, 1 fix box only, 2 records only
+  Flag recordsFromForm = 0;           // 1 while the form's prompt shows an overlay
 };
 
 // Places the program can go next; RunProgram is the loop over them.
@@ -122,6 +130,7 @@ enum class Place {
   Results,             // result screen, then its prompt
   ResultPromptFull,
   ResultPromptShort,
+  FixPrompt,           // the prompt under the fix screen
   End,
 };
 

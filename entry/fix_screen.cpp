@@ -1,0 +1,278 @@
+#include "entry/fix_screen.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "console/format.h"
+#include "entry/two_sight_fix.h"
+#include "main/program.h"
+#include "main/screen_save.h"
+#include "main/texts.h"
+#include "navmath/frames.h"
+#include "sight/cues.h"
+#include "sight/distance_caption.h"
+
+namespace {
+
+std::string S(std::string_view text) { return std::string(text); }
+
+// Characters a fix-prompt entry may have (the longest word has 6).
+constexpr int kFixEntryWidth = 12;
+
+// Hours, minutes and seconds of a record at three columns of a row, two digits each, in the
+// formats of the time fields.
+void RecordTime(Program& p, int row, const int (&columns)[3], const SightRecord& r) {
+  const auto two = [](double v, std::string_view shortFormat, std::string_view format) {
+    return console::Format(v < 10.0 ? shortFormat : format, v);
+  };
+  p.con.PrintAt(row, columns[0], two(r.utHours, texts::kHoursMinutesFormatShort, texts::kHoursMinutesFormat));
+  p.con.PrintAt(row, columns[1], two(r.utMinutes, texts::kHoursMinutesFormatShort, texts::kHoursMinutesFormat));
+  p.con.PrintAt(row, columns[2], two(r.utSeconds, texts::kSecondsFormatShort, texts::kSecondsFormat));
+}
+
+// The azimuth (FF2) and the intercept with its direction (FF3) of a record at rows 5 and 6.
+void RecordLine(Program& p, int column, const SightRecord& r) {
+  p.con.PrintAt(5, column, console::Format(texts::kFormatFF2, S(texts::kFixAzimuthLabel).c_str(), r.azimuth));
+  p.con.Locate(6, column, false);
+  p.con.PrintLine(console::Format(texts::kFormatFF3, S(texts::kFixInterceptLabel).c_str(), r.interceptSize) +
+                  r.directionText);
+}
+
+// Steps of the records half: the box, the stamp and heading, and the two sights side by side.
+// Notes:
+//  1. While the current method is the assumed position, or the concise page is showing, the
+//     stored sight shows (and from then on keeps) the azimuth it showed when it was stored.
+void ShowRecords(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  const SightRecord& now = s.sightRecord;
+  if (s.plainLayout != 1) navmath::DrawBox(con, 1, 80, 8, S(texts::kRecordsTitle));
+  con.SetColour(15, 0);
+  con.Locate(1, 62, false);
+  con.PrintLine(texts::kStampText);
+  con.SetColour(7, 0);
+  con.Locate(1, 35, false);
+  con.PrintLine(texts::kRecordsHeading);
+  // Row 3: the bodies and the method; row 4: the times, with the current method tag by the
+  // worksheet page that is showing.
+  con.PrintAt(3, 10, S(texts::kFirstBodyLabel) + s.storedSight.bodyName);
+  con.PrintAt(3, 37, S(texts::kFixMethodLabel) + now.methodText + S(texts::kFixMethodEnd));
+  con.Locate(3, 57, false);
+  con.PrintLine(S(texts::kSecondBodyLabel) + now.bodyName);
+  con.PrintAt(4, 10, texts::kFixTimeLabel);
+  RecordTime(p, 4, {15, 18, 21}, s.storedSight);
+  const auto tagAt = [&](int row, int column) {
+    con.Locate(row, column, false);
+    con.PrintLine(now.methodTag);
+  };
+  if (s.pageOneShown == 1) tagAt(4, 30);
+  if (s.pageTwoShown == 1) tagAt(4, 32);
+  if (s.pageThreeShown == 1) tagAt(3, 31);
+  con.PrintAt(4, 57, texts::kFixTimeLabel);
+  RecordTime(p, 4, {62, 65, 68}, now);
+  // Rows 5 and 6: azimuths and intercepts.
+  if (s.methodText == texts::kAssumedPositionText || s.pageThreeShown == 1) {
+    s.storedSight.azimuth = s.shownAzimuth;
+  }
+  RecordLine(p, 10, s.storedSight);
+  if (s.recordsFromForm == 1) {
+    con.Locate(6, 57, false);
+    con.PrintLine(texts::kNotComputedText);
+  } else {
+    RecordLine(p, 57, now);
+  }
+}
+
+// One coordinate of the fix on its row: label and whole degrees (FF4) at column 29, minutes
+// (FF5 below Mfix, else FF6) and the hemisphere text at column 42.
+// Notes:
+//  1. The magnitude is shown; the sign is the hemisphere text. A value that shows as
+//     0 00.0' takes the north or west text, so that no zero is given a southern or eastern
+//     sign.
+void FixCoordinate(Program& p, int row, std::string_view label, double value,
+                   std::string_view positive, std::string_view negative) {
+  State& s = p.s;
+  const bool shownAsZero = std::fabs(value) * 60.0 < 0.05;
+  const std::string_view hemisphere = value >= 0 || shownAsZero ? positive : negative;
+  s.workValue = std::fabs(value);
+  SplitDegrees(p);
+  p.con.PrintAt(row, 29, console::Format(texts::kFormatFF4, S(label).c_str(), s.wholeDegrees));
+  const std::string_view minutes = s.arcMinutes < kFixMinutesLeadingZero ? texts::kFormatFF5 : texts::kFormatFF6;
+  p.con.Locate(row, 42, false);
+  p.con.PrintLine(console::Format(minutes, s.arcMinutes) + S(hemisphere));
+}
+
+// The fix half: the box, the latitude, the longitude and the distance from the DR position.
+void ShowFixBox(Program& p) {
+  State& s = p.s;
+  if (s.plainLayout != 1) navmath::DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
+  p.con.Locate(11, 33, false);
+  p.con.PrintLine(texts::kFixHeading);
+  FixCoordinate(p, 13, texts::kFixLatitudeLabel, s.fixLatitude, texts::kNorthText, texts::kSouthText);
+  FixCoordinate(p, 15, texts::kFixLongitudeLabel, s.fixLongitude, texts::kWestText, texts::kEastText);
+  p.con.Locate(18, 29, false);
+  p.con.PrintLine(console::Format(texts::kFormatFF1, S(texts::kFixDistanceLabel).c_str(), s.fixDistance) +
+                  S(texts::kFixDistanceUnit));
+}
+
+// Waits at (row, column) for a line, which is discarded (the overlays' wait for Enter).
+void WaitForLine(Program& p, int row, int column) {
+  p.con.Locate(row, column, true);
+  p.con.ReadLine(2);
+  p.con.ShowCursor(false);
+}
+
+enum class FixEffect {
+  Flag, CaptionOn, CaptionOff, Miles, Kilometres, Cables, DistanceOff, HorizonOn, HorizonOff,
+  Leave, Restart, Quit, SoundOff, SoundOn, PlainOn, PlainOff, ExtendedOn, ExtendedOff,
+  AlmanacYear, Notice, Help, Help2, HelpTime, Store, QuitDialog,
+};
+
+struct FixCommandWord {
+  std::string_view word;
+  FixEffect effect;
+};
+
+// The fix prompt's words in the order they are tested; an empty entry stores the sight.
+constexpr auto kFixWords = std::to_array<FixCommandWord>({
+    {texts::kFlagOnWord, FixEffect::Flag},
+    {texts::kFlagOffWord, FixEffect::Flag},
+    {texts::kCaptionOnWord, FixEffect::CaptionOn},
+    {texts::kCaptionOffWord, FixEffect::CaptionOff},
+    {texts::kMilesWord, FixEffect::Miles},
+    {texts::kMilesWord2, FixEffect::Miles},
+    {texts::kMilesWord3, FixEffect::Miles},
+    {texts::kKilometresWord, FixEffect::Kilometres},
+    {texts::kKilometresWord2, FixEffect::Kilometres},
+    {texts::kCablesWord, FixEffect::Cables},
+    {texts::kCablesWord2, FixEffect::Cables},
+    {texts::kCablesWord3, FixEffect::Cables},
+    {texts::kDistanceOffWord, FixEffect::DistanceOff},
+    {texts::kHorizonOnWord, FixEffect::HorizonOn},
+    {texts::kHorizonOffWord, FixEffect::HorizonOff},
+    {texts::kLeaveWord, FixEffect::Leave},
+    {texts::kRestartWord, FixEffect::Restart},
+    {texts::kQuitWord, FixEffect::Quit},
+    {texts::kSoundOffWord, FixEffect::SoundOff},
+    {texts::kSoundOnWord, FixEffect::SoundOn},
+    {texts::kPlainOnWord, FixEffect::PlainOn},
+    {texts::kPlainOffWord, FixEffect::PlainOff},
+    {texts::kExtendedOnWord, FixEffect::ExtendedOn},
+    {texts::kExtendedOffWord, FixEffect::ExtendedOff},
+    {texts::kAlmanacYearWord, FixEffect::AlmanacYear},
+    {texts::kNoticeWord, FixEffect::Notice},
+    {texts::kHelpWord, FixEffect::Help},
+    {texts::kHelpWord2, FixEffect::Help2},
+    {texts::kTimeHelpWord, FixEffect::HelpTime},
+    {"", FixEffect::Store},
+    {texts::kFixStoreWord, FixEffect::Store},
+    {texts::kQuitDialogWord, FixEffect::QuitDialog},
+    {texts::kNorthLetter, FixEffect::QuitDialog},
+});
+
+// The effect of one word at the fix prompt, and where the program goes next.
+Place Dispatch(Program& p, FixEffect effect) {
+  State& s = p.s;
+  switch (effect) {
+    case FixEffect::Flag: break;
+    case FixEffect::CaptionOn: s.captionOn = 1; break;
+    case FixEffect::CaptionOff: s.captionOn = 0; break;
+    case FixEffect::Miles: s.distanceUnit = 1; break;
+    case FixEffect::Kilometres: s.distanceUnit = 2; break;
+    case FixEffect::Cables: s.distanceUnit = 3; break;
+    case FixEffect::DistanceOff: s.distanceUnit = 0; break;
+    case FixEffect::HorizonOn: ArtificialHorizonOn(p); break;
+    case FixEffect::HorizonOff: ArtificialHorizonOff(p); break;
+    case FixEffect::Leave: return Place::FormTop;
+    case FixEffect::Restart: return Place::StartUp;
+    case FixEffect::Quit: p.con.Clear(); return Place::End;
+    case FixEffect::SoundOff: s.soundOff = 1; break;
+    case FixEffect::SoundOn: s.soundOff = 0; break;
+    case FixEffect::PlainOn:
+    case FixEffect::PlainOff:
+      s.plainLayout = effect == FixEffect::PlainOn ? 1 : 0;
+      s.fixScreenMode = 0;
+      ShowFixScreen(p);
+      break;
+    case FixEffect::ExtendedOn: s.extendedLines = 1; break;
+    case FixEffect::ExtendedOff: s.extendedLines = 0; break;
+    case FixEffect::AlmanacYear:
+      s.logPhase = 0;
+      s.year = kAlmanacYear;
+      break;
+    case FixEffect::Notice: ShowNotice(p, 21, 33); break;
+    // The help pages and the quit dialog come with their own screens.
+    case FixEffect::Help:
+    case FixEffect::Help2:
+    case FixEffect::HelpTime:
+    case FixEffect::QuitDialog: break;
+    case FixEffect::Store: StoreSight(p); return Place::FormTop;
+  }
+  return Place::FixPrompt;
+}
+
+}  // namespace
+
+// The fix screen, or one half of it.
+// Given (in p.s): fixScreenMode (0 full, 1 fix box, 2 records), recordsFromForm (1: the
+//   current sight has no azimuth or intercept yet), storedSight, sightRecord, shownAzimuth,
+//   fixLatitude, fixLongitude, fixDistance, plainLayout, the page flags.
+// Notes:
+//  1. Modes 1 and 2 end with a wait for a line (its text is discarded); the caller restores
+//     the screen that was under them.
+void ShowFixScreen(Program& p) {
+  State& s = p.s;
+  p.con.SetColour(7, 0);
+  p.con.Clear();
+  if (s.fixScreenMode != 1) {
+    ShowRecords(p);
+    if (s.fixScreenMode == 2) {
+      WaitForLine(p, 7, 78);
+      return;
+    }
+  }
+  ShowFixBox(p);
+  if (s.fixScreenMode == 1) WaitForLine(p, 19, 58);
+}
+
+// The fix prompt on row 23, under the fix screen.
+// Returns: the fix prompt again (Place::FixPrompt) after a word that stays, else the form,
+//   a restart or the end.
+// Notes:
+//  1. The entry is compared in upper case with each word in full, the first match winning;
+//     an unknown word plays the error cue.
+//  2. The entry's slot is blanked before each reading, so a refused word does not stay.
+Place FixPrompt(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  con.SetColour(15, 0);
+  con.Locate(23, 33, false);
+  con.PrintLine(texts::kFixPromptText);
+  con.SetColour(7, 0);
+  const std::string helpLine = S(texts::kFixHelpA) + S(texts::kFixHelpB);
+  con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
+  con.Blank(23, 47, kFixEntryWidth);
+  con.Locate(23, 47, true);
+  CuePrompt(p);
+  s.commandText = UpperCase(con.ReadLine(kFixEntryWidth));
+  con.ShowCursor(false);
+  for (const FixCommandWord& word : kFixWords) {
+    if (s.commandText == word.word) return Dispatch(p, word.effect);
+  }
+  CueError(p);
+  return Place::FixPrompt;
+}
+
+// An overlay: the screen saved, one half of the fix screen shown until Enter, the screen
+// and its cursor restored.
+void ShowFixOverlay(Program& p, Flag mode, bool fromForm) {
+  State& s = p.s;
+  SaveScreen(p);
+  s.recordsFromForm = fromForm ? 1 : 0;
+  s.fixScreenMode = mode;
+  ShowFixScreen(p);
+  s.fixScreenMode = 0;
+  s.recordsFromForm = 0;
+  RestoreScreen(p);
+}
