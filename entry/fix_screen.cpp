@@ -1,10 +1,10 @@
 #include "entry/fix_screen.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
 #include "console/format.h"
+#include "entry/fix_command_words.h"
 #include "entry/two_sight_fix.h"
 #include "main/program.h"
 #include "main/screen_save.h"
@@ -123,54 +123,6 @@ void WaitForLine(Program& p, int row, int column) {
   p.con.ShowCursor(false);
 }
 
-enum class FixEffect {
-  Flag, CaptionOn, CaptionOff, Miles, Kilometres, Cables, DistanceOff, HorizonOn, HorizonOff,
-  Leave, Restart, Quit, SoundOff, SoundOn, PlainOn, PlainOff, ExtendedOn, ExtendedOff,
-  AlmanacYear, Notice, Help, Help2, HelpTime, Store, QuitDialog,
-};
-
-struct FixCommandWord {
-  std::string_view word;
-  FixEffect effect;
-};
-
-// The fix prompt's words in the order they are tested; an empty entry stores the sight.
-constexpr auto kFixWords = std::to_array<FixCommandWord>({
-    {texts::kFlagOnWord, FixEffect::Flag},
-    {texts::kFlagOffWord, FixEffect::Flag},
-    {texts::kCaptionOnWord, FixEffect::CaptionOn},
-    {texts::kCaptionOffWord, FixEffect::CaptionOff},
-    {texts::kMilesWord, FixEffect::Miles},
-    {texts::kMilesWord2, FixEffect::Miles},
-    {texts::kMilesWord3, FixEffect::Miles},
-    {texts::kKilometresWord, FixEffect::Kilometres},
-    {texts::kKilometresWord2, FixEffect::Kilometres},
-    {texts::kCablesWord, FixEffect::Cables},
-    {texts::kCablesWord2, FixEffect::Cables},
-    {texts::kCablesWord3, FixEffect::Cables},
-    {texts::kDistanceOffWord, FixEffect::DistanceOff},
-    {texts::kHorizonOnWord, FixEffect::HorizonOn},
-    {texts::kHorizonOffWord, FixEffect::HorizonOff},
-    {texts::kLeaveWord, FixEffect::Leave},
-    {texts::kRestartWord, FixEffect::Restart},
-    {texts::kQuitWord, FixEffect::Quit},
-    {texts::kSoundOffWord, FixEffect::SoundOff},
-    {texts::kSoundOnWord, FixEffect::SoundOn},
-    {texts::kPlainOnWord, FixEffect::PlainOn},
-    {texts::kPlainOffWord, FixEffect::PlainOff},
-    {texts::kExtendedOnWord, FixEffect::ExtendedOn},
-    {texts::kExtendedOffWord, FixEffect::ExtendedOff},
-    {texts::kAlmanacYearWord, FixEffect::AlmanacYear},
-    {texts::kNoticeWord, FixEffect::Notice},
-    {texts::kHelpWord, FixEffect::Help},
-    {texts::kHelpWord2, FixEffect::Help2},
-    {texts::kTimeHelpWord, FixEffect::HelpTime},
-    {"", FixEffect::Store},
-    {texts::kFixStoreWord, FixEffect::Store},
-    {texts::kQuitDialogWord, FixEffect::QuitDialog},
-    {texts::kNorthLetter, FixEffect::QuitDialog},
-});
-
 // The effect of one word at the fix prompt, and where the program goes next.
 Place Dispatch(Program& p, FixEffect effect) {
   State& s = p.s;
@@ -185,7 +137,7 @@ Place Dispatch(Program& p, FixEffect effect) {
     case FixEffect::HorizonOn: ArtificialHorizonOn(p); break;
     case FixEffect::HorizonOff: ArtificialHorizonOff(p); break;
     case FixEffect::Leave: return Place::FormTop;
-    case FixEffect::Restart: return Place::StartUp;
+    case FixEffect::Restart: return RestartProgram(p);
     case FixEffect::Quit: p.con.Clear(); return Place::End;
     case FixEffect::SoundOff: s.soundOff = 1; break;
     case FixEffect::SoundOn: s.soundOff = 0; break;
@@ -257,9 +209,7 @@ Place FixPrompt(Program& p) {
   CuePrompt(p);
   s.commandText = UpperCase(con.ReadLine(kFixEntryWidth));
   con.ShowCursor(false);
-  for (const FixCommandWord& word : kFixWords) {
-    if (s.commandText == word.word) return Dispatch(p, word.effect);
-  }
+  if (const auto effect = MatchCommand(s.commandText, kFixWords)) return Dispatch(p, *effect);
   CueError(p);
   return Place::FixPrompt;
 }

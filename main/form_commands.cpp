@@ -1,5 +1,6 @@
 #include "main/form_commands.h"
 
+#include "entry/fix_screen.h"
 #include "entry/quit_dialog.h"
 #include "entry/time_reduction.h"
 #include "help/help_pages.h"
@@ -87,11 +88,8 @@ Place Dispatch(Program& p, FormEffect command) {
       s.plainLayout = command == FormEffect::PlainOn ? 1 : 0;
       s.skipToPrompt = 1;
       return Place::FormTop;
-    case FormEffect::OverlayFix:
-    case FormEffect::OverlayRecords:
-      SaveScreen(p);
-      RestoreScreen(p);
-      return Place::FormPromptShort;
+    case FormEffect::OverlayFix: ShowFixOverlay(p, 1, true); return Place::FormPromptShort;
+    case FormEffect::OverlayRecords: ShowFixOverlay(p, 2, true); return Place::FormPromptShort;
     case FormEffect::Help: OpenHelp(p, kHelpForm); return Place::FormPromptFull;
     case FormEffect::Help2: OpenHelp(p, kHelpWords); return Place::FormPromptFull;
     case FormEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::FormPromptFull;

@@ -1,4 +1,6 @@
+#include "entry/fix_screen.h"
 #include "entry/quit_dialog.h"
+#include "entry/two_sight_fix.h"
 #include "help/help_pages.h"
 #include "main/program.h"
 #include "main/screen_save.h"
@@ -33,9 +35,8 @@ Place Dispatch(Program& p, ResultEffect command) {
       s.captionOn = 0;
       if (!PageCurrent(s)) p.con.Blank(2, 18, 7);
       return Place::ResultPromptFull;
-    // Storing a sight and the two-sight fix come with their own screens.
-    case ResultEffect::StoreSight:
-    case ResultEffect::Fix: return Place::ResultPromptFull;
+    case ResultEffect::StoreSight: return StoreSightWord(p);
+    case ResultEffect::Fix: return FixWord(p);
     case ResultEffect::Miles: s.distanceUnit = kDistanceMiles; return Place::ResultPromptFull;
     case ResultEffect::Kilometres: s.distanceUnit = kDistanceKilometres; return Place::ResultPromptFull;
     case ResultEffect::Cables: s.distanceUnit = kDistanceCables; return Place::ResultPromptFull;
@@ -59,11 +60,8 @@ Place Dispatch(Program& p, ResultEffect command) {
     case ResultEffect::PageOne: return s.returnToResults == 1 ? Place::FormTop : Place::ResultPromptFull;
     case ResultEffect::PageTwo:
     case ResultEffect::ConcisePage: return Place::ResultPromptFull;
-    case ResultEffect::OverlayFix:
-    case ResultEffect::OverlayRecords:
-      SaveScreen(p);
-      RestoreScreen(p);
-      return Place::ResultPromptFull;
+    case ResultEffect::OverlayFix: ShowFixOverlay(p, 1, false); return Place::ResultPromptFull;
+    case ResultEffect::OverlayRecords: ShowFixOverlay(p, 2, false); return Place::ResultPromptFull;
     case ResultEffect::PlainOn:
     case ResultEffect::PlainOff:
       s.plainLayout = command == ResultEffect::PlainOn ? 1 : 0;
