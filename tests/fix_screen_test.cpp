@@ -1,0 +1,210 @@
+// Key-script tests of storing a sight, the fix screen, the fix prompt, the fix box and the
+// two overlays.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/headless_console.h"
+#include "entry/fix_screen.h"
+#include "main/program.h"
+#include "main/texts.h"
+#include "tests/harness.h"
+
+using harness::Enters;
+using harness::KeepForm;
+using harness::Line;
+using harness::Session;
+
+namespace {
+
+const std::string kCompute = Line("go");
+
+// Canopus and then Peacock at evening twilight off Sydney (a fix in south latitude and east
+// longitude), every field typed.
+std::string SouthEastSight(const char* body, const char* time, const char* altitude) {
+  return Line("a/p") + Line(body) + Line("3355.0") + "s" + Line("15121.0") + "e" + Line("0312") +
+         Line(time) + "u" + Line("") + Line("10") + Line(altitude) + Line("1.5") + kCompute;
+}
+const std::string kSouthEastFix = SouthEastSight("canopus", "100000", "3053.1") + Line("st") +
+                                  SouthEastSight("peacock", "100420", "3932.5") + Line("fx");
+
+// The default Vega sight, computed; stored; and the same sight computed again.
+const std::string kVega = KeepForm() + kCompute;
+const std::string kVegaStored = kVega + Line("st");
+
+// Counts the message-box cues (600 Hz then 800 Hz).
+int BoxCues(const Session& run) {
+  int cues = 0;
+  const auto& tones = run.con->Tones();
+  for (std::size_t i = 0; i + 1 < tones.size(); ++i) {
+    if (tones[i].hertz == 600 && tones[i + 1].hertz == 800) ++cues;
+  }
+  return cues;
+}
+
+}  // namespace
+
+TEST(FixScreen, FramedAndPlainGolden) {
+  Session run(kSouthEastFix);
+  ASSERT_TRUE(run.Go());
+  EXPECT_EQ(harness::CompareGolden(run, "fix_screen"), "");
+  EXPECT_EQ(run.CursorRow(), 23);
+  EXPECT_EQ(run.CursorColumn(), 47);
+  EXPECT_EQ(run.Text(13, 48, 5), texts::kSouthText);
+  EXPECT_EQ(run.Text(15, 48, 4), texts::kEastText);
+  // The stored sight shows the azimuth it showed from its assumed position.
+  EXPECT_EQ(run.s().storedSight.azimuth, run.s().shownAzimuth);
+  Session plain(kSouthEastFix + Line("pl"));
+  ASSERT_TRUE(plain.Go());
+  EXPECT_EQ(harness::CompareGolden(plain, "fix_screen_plain"), "");
+  EXPECT_EQ(plain.Text(13, 48, 5), texts::kSouthText) << "south and east again after the redraw";
+  EXPECT_EQ(plain.Text(15, 48, 4), texts::kEastText);
+}
+
+TEST(FixScreen, EachRefusalOpensTheFixBoxWithItsMessage) {
+  // Canopus never rises at 46 N; then the default sight with method C and a later time; then
+  // the default sight a minute later and 10 degrees high, whose circle cannot meet the first.
+  const std::string canopus = Enters(1) + Line("can") + Enters(11) + kCompute;
+  const std::string concise = Line("c") + Enters(6) + Line("171600") + Enters(5) + kCompute + Line("");
+  const std::string high = Enters(7) + Line("171600") + Enters(3) + Line("1000") + Enters(1) + kCompute;
+  struct Case { const char* golden; std::string keys; int row; std::string_view text; int cursorColumn; } cases[] = {
+      {"fix_box_below_horizon", canopus + Line("st"), 15, texts::kBelowHorizonLine2, 35},
+      {"fix_box_no_first_sight", kVega + Line("fx"), 14, texts::kNoFirstSightLine, 35},
+      {"fix_box_same_sight", kVegaStored + kVega + Line("fx"), 14, texts::kSameSightLine1, 35},
+      {"fix_box_method_mismatch", kVegaStored + concise + Line("fx"), 13, texts::kMismatchLine1, 35},
+      {"fix_box_no_intersection", kVegaStored + high + Line("fx"), 15, texts::kNoIntersectionLine2, 35},
+  };
+  for (const auto& c : cases) {
+    Session run(c.keys);
+    ASSERT_TRUE(run.Go()) << c.golden;
+    EXPECT_EQ(harness::CompareGolden(run, c.golden), "") << c.golden;
+    EXPECT_EQ(run.Text(c.row, 30, static_cast<int>(c.text.size())), c.text) << c.golden;
+    EXPECT_EQ(BoxCues(run), 1) << c.golden;
+    EXPECT_EQ(run.CursorRow(), 23) << c.golden << ": back at the result prompt";
+    EXPECT_EQ(run.CursorColumn(), c.cursorColumn) << c.golden;
+  }
+  // The fix word refuses a sight below the horizon too, before looking for a first sight.
+  Session fx(canopus + Line("fx"));
+  fx.Go();
+  EXPECT_EQ(fx.Text(15, 30, static_cast<int>(texts::kBelowHorizonLine2.size())), texts::kBelowHorizonLine2);
+  // A refused store keeps no sight; circles that do not meet leave the stored sight alone.
+  Session refused(canopus + Line("st"));
+  refused.Go();
+  EXPECT_EQ(refused.s().storedSight.gha, 0);
+  Session apart(kVegaStored + high + Line("fx"));
+  apart.Go();
+  EXPECT_NE(apart.s().storedSight.gha, apart.s().sightRecord.gha);
+  EXPECT_EQ(apart.s().fixLatitude, 0);
+}
+
+TEST(FixPrompt, EnterStoresTheSecondSightAndTheLeaveWordDoesNot) {
+  struct Case { const char* entry; bool stores; } cases[] = {
+      {"", true}, {"k", true}, {"form", false},
+  };
+  for (const auto& c : cases) {
+    Session run(kSouthEastFix + Line(c.entry));
+    ASSERT_TRUE(run.Go()) << c.entry;
+    const State& s = run.s();
+    EXPECT_EQ(s.storedSight.gha == s.sightRecord.gha, c.stores) << "'" << c.entry << "'";
+    EXPECT_EQ(s.storedSight.bodyName, c.stores ? "PEACOCK" : "CANOPUS") << c.entry;
+    EXPECT_EQ(run.CursorRow(), 2) << c.entry << ": the form, at its first field";
+  }
+  // Stored again, the second sight is the first of the next fix: a third sight fixes with it.
+  Session chain(kSouthEastFix + Line("") + SouthEastSight("achernar", "100800", "6534.0") + Line("fx"));
+  ASSERT_TRUE(chain.Go());
+  EXPECT_EQ(chain.CursorColumn(), 47) << chain.Screen();
+  EXPECT_EQ(chain.Text(3, 16, 7), "PEACOCK");
+}
+
+TEST(FixPrompt, OptionWordsStayAndAnUnknownWordIsRefused) {
+  Session run(kSouthEastFix + Line("zz"));
+  run.Go();
+  EXPECT_EQ(run.ErrorCues(), 1);
+  EXPECT_EQ(run.Text(23, 47, 12), std::string(12, ' ')) << "the refused word is wiped";
+  EXPECT_EQ(run.CursorColumn(), 47);
+  Session options(kSouthEastFix + Line("so") + Line("ah") + Line("nm") + Line("ca") + Line("y"));
+  options.Go();
+  const State& s = options.s();
+  EXPECT_EQ(s.soundOff, 1);
+  EXPECT_EQ(s.artificialHorizon, 1);
+  EXPECT_EQ(s.eyeHeight, 0);
+  EXPECT_EQ(s.distanceUnit, 1) << "a distance unit after the artificial horizon";
+  EXPECT_EQ(s.captionOn, 1);
+  EXPECT_EQ(options.CursorRow(), 23);
+  EXPECT_EQ(options.ErrorCues(), 0);
+  Session quit(kSouthEastFix + Line("quit"));
+  EXPECT_FALSE(quit.Go());
+}
+
+TEST(Overlays, FromTheFormBeforeAnyFix) {
+  Session form(KeepForm());
+  ASSERT_TRUE(form.Go());
+  Session fixBox(KeepForm() + Line("ov"));
+  ASSERT_TRUE(fixBox.Go());
+  EXPECT_EQ(fixBox.Text(13, 29, 24), "Lat       0\xF8 00.0' North") << "the fix values of the start";
+  EXPECT_EQ(fixBox.Text(15, 29, 23), "Long      0\xF8 00.0' West");
+  EXPECT_EQ(fixBox.Text(18, 29, 22), "Dist from DR    0.0 nm");
+  EXPECT_EQ(fixBox.CursorRow(), 19);
+  EXPECT_EQ(fixBox.CursorColumn(), 58);
+  Session records(KeepForm() + Line("recs"));
+  ASSERT_TRUE(records.Go());
+  EXPECT_EQ(records.Text(6, 57, 12), texts::kNotComputedText);
+  EXPECT_EQ(records.Text(5, 57, 20), std::string(20, ' ')) << "no current azimuth";
+  EXPECT_EQ(records.CursorRow(), 7);
+  EXPECT_EQ(records.CursorColumn(), 78);
+  // Enter closes each overlay, and the form's prompt reads again.
+  for (const char* word : {"ov", "recs"}) {
+    Session closed(KeepForm() + Line(word) + Line(""));
+    ASSERT_TRUE(closed.Go());
+    for (int row = 1; row <= 24; ++row) {
+      if (row == 7) continue;  // the prompt's row, with the word typed there
+      EXPECT_EQ(closed.Row(row), form.Row(row)) << word << " row " << row;
+    }
+    EXPECT_EQ(closed.CursorRow(), 7) << word;
+    EXPECT_EQ(closed.CursorColumn(), 46) << word;
+    EXPECT_EQ(closed.s().recordsFromForm, 0);
+    EXPECT_EQ(closed.s().fixScreenMode, 0);
+  }
+}
+
+TEST(Overlays, TheScreenUnderneathComesBackCellForCell) {
+  for (Flag mode : {1, 2}) {
+    console::HeadlessConsole con("{Enter}");
+    Program p(con);
+    SetStartupDefaults(p);
+    // A screen of every colour and character, and the cursor somewhere.
+    for (int i = 0; i < console::kCells; ++i) {
+      con.SetColour(i % 32, (i / 32) % 8);
+      con.PrintAt(i / 80 + 1, i % 80 + 1, std::string(1, static_cast<char>(32 + i % 200)));
+    }
+    con.Locate(9, 41, true);
+    const console::Cells before = con.GetCells();
+    ShowFixOverlay(p, mode, true);
+    EXPECT_TRUE(con.GetCells() == before) << "mode " << mode;
+    EXPECT_EQ(con.CursorRow(), 9);
+    EXPECT_EQ(con.CursorColumn(), 41);
+  }
+}
+
+TEST(Overlays, AtTheResultPromptAndAfterAFix) {
+  Session results(kVega);
+  ASSERT_TRUE(results.Go());
+  for (const char* word : {"ov", "recs"}) {
+    Session closed(kVega + Line(word) + Line(""));
+    ASSERT_TRUE(closed.Go());
+    for (int row = 1; row <= 25; ++row) {
+      if (row == 23) continue;  // the prompt's row, with the word typed there
+      EXPECT_EQ(closed.Row(row), results.Row(row)) << word << " row " << row;
+    }
+    EXPECT_EQ(closed.CursorRow(), 23) << word;
+    EXPECT_EQ(closed.CursorColumn(), 35) << word;
+  }
+  Session records(kVega + Line("recs"));
+  records.Go();
+  EXPECT_EQ(records.Text(5, 57, 7), "Zn   28") << "the current sight's azimuth";
+  // After a fix in south latitude and east longitude, overlay 1 from the next form shows it.
+  Session later(kSouthEastFix + Line("form") + KeepForm() + Line("ov"));
+  ASSERT_TRUE(later.Go());
+  EXPECT_EQ(later.Text(13, 48, 5), texts::kSouthText);
+  EXPECT_EQ(later.Text(15, 48, 4), texts::kEastText);
+}
