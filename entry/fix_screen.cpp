@@ -5,13 +5,16 @@
 
 #include "console/format.h"
 #include "entry/fix_command_words.h"
+#include "entry/quit_dialog.h"
 #include "entry/two_sight_fix.h"
 #include "main/program.h"
 #include "main/screen_save.h"
+#include "main/text_layout.h"
 #include "main/texts.h"
 #include "navmath/frames.h"
 #include "sight/cues.h"
 #include "sight/distance_caption.h"
+#include "sight/notice.h"
 
 namespace {
 
@@ -154,11 +157,11 @@ Place Dispatch(Program& p, FixEffect effect) {
       s.year = kAlmanacYear;
       break;
     case FixEffect::Notice: ShowNotice(p, 21, 33); break;
-    // The help pages and the quit dialog come with their own screens.
+    // The help pages come with their own screens.
     case FixEffect::Help:
     case FixEffect::Help2:
-    case FixEffect::HelpTime:
-    case FixEffect::QuitDialog: break;
+    case FixEffect::HelpTime: break;
+    case FixEffect::QuitDialog: s.quitMode = kQuitFromFix; return QuitDialog(p);
     case FixEffect::Store: StoreSight(p); return Place::FormTop;
   }
   return Place::FixPrompt;

@@ -64,8 +64,8 @@ Place PromptOfMode(Program& p) {
     case kQuitFromForm: p.s.quitMode = 0; return Place::FormPromptFull;
     case kQuitFromResults: return Place::ResultPromptFull;
     case kQuitFromStart: return Place::StartScreenPrompt;
-    // kQuitFromFix: the fix prompt, over the fix screen still on display; until the fix
-    // prompt is a place of RunProgram, the result prompt.
+    // The fix prompt, over the fix screen still on display.
+    case kQuitFromFix: return Place::FixPrompt;
     default: return Place::ResultPromptFull;
   }
 }

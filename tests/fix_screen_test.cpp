@@ -99,7 +99,7 @@ TEST(FixScreen, EachRefusalOpensTheFixBoxWithItsMessage) {
 
 TEST(FixPrompt, EnterStoresTheSecondSightAndTheLeaveWordDoesNot) {
   struct Case { const char* entry; bool stores; } cases[] = {
-      {"", true}, {"k", true}, {"form", false},
+      {"", true}, {"g", true}, {"form", false},
   };
   for (const auto& c : cases) {
     Session run(kSouthEastFix + Line(c.entry));
@@ -134,6 +134,22 @@ TEST(FixPrompt, OptionWordsStayAndAnUnknownWordIsRefused) {
   EXPECT_EQ(options.ErrorCues(), 0);
   Session quit(kSouthEastFix + Line("quit"));
   EXPECT_FALSE(quit.Go());
+}
+
+TEST(FixPrompt, TheQuitDialogReturnsToTheFixScreen) {
+  // The quit-dialog word and the north letter both ask; its "no" leads back to this prompt.
+  for (const char* word : {"q", "n"}) {
+    Session asked(kSouthEastFix + Line(word));
+    ASSERT_TRUE(asked.Go());
+    EXPECT_EQ(asked.Text(23, 34, static_cast<int>(texts::kQuitQuestion.size())), texts::kQuitQuestion) << word;
+    Session back(kSouthEastFix + Line(word) + "n");
+    ASSERT_TRUE(back.Go());
+    EXPECT_EQ(back.CursorRow(), 23) << word;
+    EXPECT_EQ(back.CursorColumn(), 47) << word;
+    EXPECT_EQ(back.Text(13, 48, 5), texts::kSouthText) << "the fix screen still stands";
+    Session ended(kSouthEastFix + Line(word) + "s");
+    EXPECT_FALSE(ended.Go()) << word;
+  }
 }
 
 TEST(Overlays, FromTheFormBeforeAnyFix) {
