@@ -7,6 +7,7 @@
 #include "entry/fix_command_words.h"
 #include "entry/quit_dialog.h"
 #include "entry/two_sight_fix.h"
+#include "help/help_pages.h"
 #include "main/program.h"
 #include "main/screen_save.h"
 #include "main/text_layout.h"
@@ -157,10 +158,9 @@ Place Dispatch(Program& p, FixEffect effect) {
       s.year = kAlmanacYear;
       break;
     case FixEffect::Notice: ShowNotice(p, 21, 33); break;
-    // The help pages come with their own screens.
-    case FixEffect::Help:
-    case FixEffect::Help2:
-    case FixEffect::HelpTime: break;
+    case FixEffect::Help: OpenHelp(p, kHelpWhole); break;
+    case FixEffect::Help2: OpenHelp(p, kHelpWords); break;
+    case FixEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
     case FixEffect::QuitDialog: s.quitMode = kQuitFromFix; return QuitDialog(p);
     case FixEffect::Store: StoreSight(p); return Place::FormTop;
   }

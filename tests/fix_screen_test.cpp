@@ -136,6 +136,21 @@ TEST(FixPrompt, OptionWordsStayAndAnUnknownWordIsRefused) {
   EXPECT_FALSE(quit.Go());
 }
 
+TEST(FixPrompt, HelpWordsOpenTheHelpOverTheFixScreen) {
+  Session prompt(kSouthEastFix);
+  ASSERT_TRUE(prompt.Go());
+  for (const char* word : {"h", "?", "u"}) {
+    Session open(kSouthEastFix + Line(word));
+    ASSERT_TRUE(open.Go());
+    EXPECT_NE(open.Screen(), prompt.Screen()) << word << ": a help page is shown";
+    Session back(kSouthEastFix + Line(word) + "E");
+    ASSERT_TRUE(back.Go());
+    EXPECT_EQ(back.Screen(), prompt.Screen()) << word;
+    EXPECT_EQ(back.CursorRow(), 23) << word;
+    EXPECT_EQ(back.CursorColumn(), 47) << word;
+  }
+}
+
 TEST(FixPrompt, TheQuitDialogReturnsToTheFixScreen) {
   // The quit-dialog word and the north letter both ask; its "no" leads back to this prompt.
   for (const char* word : {"q", "n"}) {
