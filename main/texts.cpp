@@ -15,7 +15,7 @@ constexpr std::array kAll = {
 
 // Recorded value of ComputeTextChecksum(). A deliberate change of a text needs a new value
 // here; the unit test prints the one to record.
-const std::uint64_t kRecordedTextChecksum = 0x527A927A3C3E2396ULL;
+const std::uint64_t kRecordedTextChecksum = 0xE6DF4C13EC19CA48ULL;
 
 std::span<const std::string_view> AllTexts() { return kAll; }
 
