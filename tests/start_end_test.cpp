@@ -257,6 +257,12 @@ TEST(EndToEnd, FromStartUpThroughASightToTheClosingScreen) {
   EXPECT_TRUE(run.More(keys));
   EXPECT_NE(run.Screen().find("SIGHT REDUCTION"), std::string::npos);
   EXPECT_NE(run.Screen().find(texts::kAriesGhaLabel), std::string::npos);
+  // The help at the result prompt's topic, left with its end key: the results come back.
+  const std::string results = run.Screen();
+  EXPECT_TRUE(run.More(Line("h")));
+  EXPECT_NE(run.Screen(), results);
+  EXPECT_TRUE(run.More("e"));
+  EXPECT_EQ(run.Screen(), results);
   // The quit dialog, a second thought, then the closing screen and the end.
   EXPECT_TRUE(run.More(Line("q") + "n"));
   EXPECT_EQ(run.CursorRow(), 23);
