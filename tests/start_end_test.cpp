@@ -28,6 +28,13 @@ int PromptCues(const Session& run) {
   return cues;
 }
 
+// A sight off Sydney typed field by field (Canopus and Peacock at evening twilight make a
+// fix in south latitude and east longitude), then computed.
+std::string SouthEastSight(const char* body, const char* time, const char* altitude) {
+  return Line("a/p") + Line(body) + Line("3355.0") + "s" + Line("15121.0") + "e" + Line("0312") +
+         Line(time) + "u" + Line("") + Line("10") + Line(altitude) + Line("1.5") + kCompute;
+}
+
 bool ScreenIsBlank(const Session& run) {
   for (int row = 1; row <= console::kRows; ++row) {
     if (run.Row(row) != std::string(80, ' ')) return false;
@@ -246,15 +253,13 @@ TEST(ClosingScreen, TheClosingPageAndItsPauses) {
   EXPECT_EQ(con.RowText(11).substr(38, 4), texts::kClosingCentre1);
 }
 
-TEST(EndToEnd, FromStartUpThroughASightToTheClosingScreen) {
+TEST(EndToEnd, FromStartUpThroughTwoSightsAFixAndTheHelpToTheClosingScreen) {
   // Start-up: the four pages, an option on the start screen, Enter for the form.
-  std::string keys = kThroughPages + Line("ext") + Line("");
-  Session run(keys, Begin::WithIntro);
+  Session run(kThroughPages + Line("ext") + Line(""), Begin::WithIntro);
   EXPECT_TRUE(run.Go());
   EXPECT_EQ(run.CursorRow(), 2) << "the method field";
-  // A sight: the form kept, computed, with the extended Aries block the option asked for.
-  keys = KeepForm() + kCompute;
-  EXPECT_TRUE(run.More(keys));
+  // The first sight, with the extended Aries block the option asked for.
+  EXPECT_TRUE(run.More(SouthEastSight("canopus", "100000", "3053.1")));
   EXPECT_NE(run.Screen().find("SIGHT REDUCTION"), std::string::npos);
   EXPECT_NE(run.Screen().find(texts::kAriesGhaLabel), std::string::npos);
   // The help at the result prompt's topic, left with its end key: the results come back.
@@ -263,9 +268,17 @@ TEST(EndToEnd, FromStartUpThroughASightToTheClosingScreen) {
   EXPECT_NE(run.Screen(), results);
   EXPECT_TRUE(run.More("e"));
   EXPECT_EQ(run.Screen(), results);
-  // The quit dialog, a second thought, then the closing screen and the end.
-  EXPECT_TRUE(run.More(Line("q") + "n"));
+  // Stored; the second sight; the fix, in south latitude and east longitude.
+  EXPECT_TRUE(run.More(Line("st") + SouthEastSight("peacock", "100420", "3932.5") + Line("fx")));
+  EXPECT_EQ(run.Text(13, 48, texts::kSouthText.size()), texts::kSouthText);
+  EXPECT_EQ(run.Text(15, 48, texts::kEastText.size()), texts::kEastText);
+  // The quit dialog over the fix screen, a second thought, then the closing screen and the end.
+  EXPECT_TRUE(run.More(Line("q")));
+  EXPECT_EQ(harness::CompareGolden(run, "quit_fix"), "");
+  EXPECT_TRUE(run.More("n"));
   EXPECT_EQ(run.CursorRow(), 23);
+  EXPECT_EQ(run.CursorColumn(), 47);
+  EXPECT_EQ(run.Text(13, 48, texts::kSouthText.size()), texts::kSouthText) << "the fix screen stands";
   EXPECT_FALSE(run.More(Line("Q") + "g"));
   EXPECT_EQ(run.EndStatus(), 0);
   EXPECT_TRUE(ScreenIsBlank(run));
