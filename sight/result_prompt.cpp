@@ -1,4 +1,5 @@
 #include "entry/fix_screen.h"
+#include "entry/page_calls.h"
 #include "entry/quit_dialog.h"
 #include "entry/two_sight_fix.h"
 #include "help/help_pages.h"
@@ -15,6 +16,35 @@
 namespace {
 
 bool PageCurrent(const State& s) { return s.pageOneShown || s.pageTwoShown || s.pageThreeShown; }
+
+// The current worksheet page drawn again (after the plain words); with none current, the
+// form and the result screen.
+Place RedrawPage(Program& p) {
+  State& s = p.s;
+  if (s.pageOneShown == 1) {
+    OpenPageOne(p);
+  } else if (s.pageTwoShown == 1) {
+    OpenPageTwo(p);
+  } else if (s.pageThreeShown == 1) {
+    OpenPageThree(p);
+  } else {
+    s.returnToResults = 1;
+    return Place::FormTop;
+  }
+  return Place::ResultPromptFull;
+}
+
+// After the extended-off word: page 2 or page 1, whichever was drawn, drawn once more.
+void ReopenDrawnPage(Program& p) {
+  State& s = p.s;
+  if (s.pageTwoDrawn == 1) {
+    OpenPageTwo(p);
+    s.pageTwoDrawn = 0;
+  } else if (s.pageOneDrawn == 1) {
+    OpenPageOne(p);
+    s.pageOneDrawn = 0;
+  }
+}
 
 // The effect of one command word at the result prompt, and where the program goes next.
 Place Dispatch(Program& p, ResultEffect command) {
@@ -56,22 +86,22 @@ Place Dispatch(Program& p, ResultEffect command) {
       s.extendedLines = 1;
       if (!PageCurrent(s)) ShowExtendedBlock(p);
       return Place::ResultPromptFull;
-    // The worksheet pages come with their own screens.
-    case ResultEffect::PageOne: return s.returnToResults == 1 ? Place::FormTop : Place::ResultPromptFull;
-    case ResultEffect::PageTwo:
-    case ResultEffect::ConcisePage: return Place::ResultPromptFull;
+    case ResultEffect::PageOne:
+      OpenPageOne(p);
+      return s.returnToResults == 1 ? Place::FormTop : Place::ResultPromptFull;
+    case ResultEffect::PageTwo: OpenPageTwo(p); return Place::ResultPromptFull;
+    case ResultEffect::ConcisePage: OpenPageThree(p); return Place::ResultPromptFull;
     case ResultEffect::OverlayFix: ShowFixOverlay(p, 1, false); return Place::ResultPromptFull;
     case ResultEffect::OverlayRecords: ShowFixOverlay(p, 2, false); return Place::ResultPromptFull;
     case ResultEffect::PlainOn:
     case ResultEffect::PlainOff:
       s.plainLayout = command == ResultEffect::PlainOn ? 1 : 0;
-      s.returnToResults = 1;
-      return Place::FormTop;
+      return RedrawPage(p);
     case ResultEffect::ExtendedOff:
       s.extendedLines = 0;
       if (s.pageThreeShown) return Place::ResultPromptFull;
       ClearRows17To20(p);
-      s.pageOneDrawn = s.pageTwoDrawn = 0;
+      ReopenDrawnPage(p);
       return Place::ResultPromptFull;
     case ResultEffect::AlmanacYear:
       s.logPhase = 0;
@@ -107,6 +137,7 @@ Place ContinuePrompt(Program& p) {
     p.con.Blank(23, 38, static_cast<int>(entry.size()));
   }
   p.s.pageThreeMode = 0;
+  OpenPageThree(p);
   return Place::ResultPromptFull;
 }
 
