@@ -178,7 +178,8 @@ void DrawConciseFrame(console::Console& con) {
 
 // Fixed labels: heading, entry label, the two position blocks, column heads.
 void DrawConciseLabels(console::Console& con) {
-  con.PrintAt(2, 53 - static_cast<int>(tx::kConciseHeading.size()) / 2, tx::kConciseHeading);
+  // Centred about column 42, so that the almanac stamp at (2, 59) leaves it whole.
+  con.PrintAt(2, 42 - static_cast<int>(tx::kConciseHeading.size()) / 2, tx::kConciseHeading);
   con.SetColour(1, 0);
   con.PrintAt(5, 3, tx::kConciseEntryLabel);
   con.SetColour(7, 0);

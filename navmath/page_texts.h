@@ -84,7 +84,7 @@ inline constexpr std::string_view kHaversineLabels[] = {"LHA t", "Dec d", "L~d",
                                                          "z", "Ho"};
 inline constexpr std::string_view kLogHavTLabel = "lhav t", kLogCosDLabel = "lcos d";
 inline constexpr std::string_view kLogCosLLabel = "lcos L", kNatHavThetaLabel = "nhav \xE9";
-inline constexpr std::string_view kNatHavLatDiffLabel = "nh L~d", kNatHavZLabel = "+z";
+inline constexpr std::string_view kNatHavLatDiffLabel = "nh L~d", kNatHavZLabel = "=z";
 inline constexpr std::string_view kALabel = "A", kBLabel = "B", kCLabel = "C", kAzLabel = "Az";
 inline constexpr int kWarningToneMs = 180;
 

@@ -7,6 +7,7 @@
 #include "main/screen_save.h"
 #include "main/texts.h"
 #include "main/text_layout.h"
+#include "navmath/frames.h"
 #include "sight/cues.h"
 #include "sight/distance_caption.h"
 #include "sight/notice.h"
@@ -72,7 +73,8 @@ Place Dispatch(Program& p, ResultEffect command) {
     case ResultEffect::Cables: s.distanceUnit = kDistanceCables; return Place::ResultPromptFull;
     case ResultEffect::DistanceOff:
       p.con.Blank(3, 56, 23);
-      if (s.pageThreeShown) p.con.PrintAt(3, 56, std::string(23, '\xC4'));
+      // The concise page's rule under its heading is mended where the note stood.
+      if (s.pageThreeShown && s.plainLayout != 1) p.con.PrintAt(3, 56, std::string(23, navmath::pieces::kHorizontalB));
       p.con.Blank(24, 5, 70);
       s.distanceUnit = kDistanceOff;
       return Place::ResultPromptFull;

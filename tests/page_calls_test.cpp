@@ -80,7 +80,7 @@ TEST(WorksheetPages, ConciseMethodLeadsToPageThree) {
   EXPECT_EQ(run.s().pageThreeShown, 1);
   EXPECT_EQ(run.s().pageThreeMode, 0);
   EXPECT_EQ(run.s().sightRecord.methodTag, tx::kConciseTag);
-  EXPECT_EQ(run.Text(2, 38, static_cast<int>(tx::kConciseHeading.size())), tx::kConciseHeading);
+  EXPECT_EQ(run.Text(2, 27, static_cast<int>(tx::kConciseHeading.size())), tx::kConciseHeading);
 }
 
 TEST(WorksheetPages, PageOneRefusesABodyBelowTheHorizon) {
@@ -121,6 +121,12 @@ TEST(WorksheetPages, WordsOnAPage) {
   Session yearThree(Vega({"c", "y"}));
   yearThree.Go();
   EXPECT_EQ(yearThree.Text(2, 59, 7), "ALMANAC");
+  EXPECT_EQ(yearThree.Text(2, 27, static_cast<int>(tx::kConciseHeading.size())), tx::kConciseHeading)
+      << "the stamp leaves the heading whole";
+  // The distance-off word mends the rule of page 3 where the distance note stood.
+  Session distanceOff(Vega({"nm", "c", "doff"}));
+  distanceOff.Go();
+  EXPECT_EQ(distanceOff.Text(3, 56, 23), std::string(23, '\xCD'));
   // A page left for the form can be opened again after the sight is shown again.
   Session again(Vega({"c", "rd", "p1"}));
   again.Go();
