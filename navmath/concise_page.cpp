@@ -259,8 +259,10 @@ void DrawReductionBlock(console::Console& con, const ConciseWork& w) {
 //   unless quiet, the screen and the hand-back (declination as reduced, whole-degree Zn,
 //   Ho to the minute, body name, intercept, direction text, method tag).
 // Notes:
-//  1. The hand-back declination is the declination as the page reduced it: its magnitude
-//     to the minute, negative when of the other name than the assumed latitude.
+//  1. The hand-back declination is the body's declination to the minute with its own name
+//     (north positive), the centre of the circle of position that a fix draws; the page's d,
+//     signed by name against the latitude, would put a southern observer's body in the wrong
+//     hemisphere. Argument 13 keeps d.
 void ReductionPage3(console::Console& con, double& radiansPerDegree, double& handDeclination,
                     double& handAzimuth, double& observedAltitude, double& handHo,
                     std::string& handBodyName, double& handIntercept, std::string& handDirection,
@@ -297,7 +299,7 @@ void ReductionPage3(console::Console& con, double& radiansPerDegree, double& han
   DrawReductionBlock(con, w);
   con.PrintAt(20, 28, console::Format(tx::kConciseRow20Format, NoNegativeZero(intercept, 1), direction.c_str(),
                                       NoNegativeZero(w.Zn, 1)));
-  handDeclination = w.d;
+  handDeclination = w.declination;
   handAzimuth = w.wholeZn;
   handHo = w.ho;
   handIntercept = intercept;

@@ -267,3 +267,16 @@ TEST(WorksheetPages, DegenerateTrianglesStayFinite) {
   }
   EXPECT_EQ(checked, 9 * 7 * 10 * 4);
 }
+
+// Every page hands back the declination with its own name, for the fix that uses it as the
+// centre of the circle of position: a southern observer's southern body stays south.
+TEST(WorksheetPages, HandBackDeclinationKeepsItsName) {
+  for (double latitude : {-30.0, 30.0}) {
+    for (double declination : {Deg(-20, 10), Deg(20, 10)}) {
+      const Drawn drawn = DrawAll(latitude, declination, 40, 30);
+      for (int page = 0; page < 3; ++page) {
+        EXPECT_NEAR(drawn.numbers[4 * page], declination, 1e-6) << "page " << page + 1 << " lat " << latitude;
+      }
+    }
+  }
+}
