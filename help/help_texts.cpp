@@ -417,8 +417,9 @@ void WriteDipAndRefraction(Writer& w) {
   w.Line();
   w.Line(" Refraction, for every body: -cot(Ha + 4.775 / (Ha + 3)) minutes, Ha in");
   w.Line("   degrees (Bennett's formula): -36.0' at 0\xF8, -10.2' at 5\xF8, -5.5' at 10\xF8,");
-  w.Line("   -1.0' at 45\xF8. It holds for a temperature of 10\xF8" "C and a pressure of");
-  w.Line("   1010 hPa; other air is not allowed for (page 11).");
+  w.Line("   -1.0' at 45\xF8, for air of 10\xF8" "C and 1010 hPa. Started with --temperature C");
+  w.Line("   and --pressure HPA, celnav scales it by (P / 1010) x (283 / (273 + T)), the");
+  w.Line("   almanacs' factor for other air, and shows * before the almanac stamp.");
 }
 
 // Page 11: semi-diameter, parallax, the Venus and Mars correction, and what is left out.
@@ -438,9 +439,10 @@ void WriteBodyCorrections(Writer& w) {
   w.Line(" Corr, the total correction, is the main one plus Add; Ho = Ha + Corr.");
   w.Line();
   w.Line(" Left out, as a navigator should know:");
-  w.Line("   - air that is not 10\xF8" "C and 1010 hPa: below about 10\xF8 of altitude, in hot,");
-  w.Line("     cold or stormy weather, apply the almanac's extra refraction table to");
-  w.Line("     Hs yourself (or avoid such low sights);");
+  w.Line("   - air other than 10\xF8" "C and 1010 hPa, unless celnav was started with");
+  w.Line("     --temperature and --pressure (page 10); and near the horizon the air over");
+  w.Line("     the sea can bend light by more than any formula gives: avoid sights");
+  w.Line("     below about 5\xF8;");
   w.Line("   - the Sun's parallax (0.15' at most) and the small parallax of Jupiter and");
   w.Line("     Saturn;");
   w.Line("   - the growth of the Moon's semi-diameter with its altitude (0.3' at most).");
