@@ -263,6 +263,8 @@ void WriteCommandWords(Writer& w) {
       {Entry(w, kEvery, {kTimeHelpWord}, "appendix (page 12)"),
        Entry(w, kEvery, {kQuitDialogWord}, "quit, asking first")},
       {Entry(w, kEvery, {kRestartWord}, "restart, defaults"), Entry(w, kEvery, {kQuitWord}, "quit at once")},
+      {Entry(w, X, {kLeaveWord}, "to the form, no store"),
+       Entry(w, X, {kFixStoreWord}, "store, to the form")},
   };
   for (const auto& pair : lines) w.Line(" " + pair[0] + "   " + pair[1]);
   w.Line(" Also: " + w.W(kEvery, kMilesWord2) + " " + w.W(kEvery, kMilesWord3) + " for " +
@@ -368,8 +370,10 @@ void WriteFix(Writer& w) {
          ". The fix screen shows both sights (body, UT, Zn");
   w.Line("     and intercept) and the fix: latitude, longitude and its distance in");
   w.Line("     nautical miles from the DR position of the second sight.");
-  w.Line("  4  At the fix prompt Enter alone stores the second sight as the first of");
-  w.Line("     the next fix, so that fixes follow sight after sight.");
+  w.Line("  4  At the fix prompt Enter alone (or " + w.W(X, kFixStoreWord) +
+         ") stores the second sight as the first");
+  w.Line("     of the next fix, so that fixes follow sight after sight, and goes to the");
+  w.Line("     form; " + w.W(X, kLeaveWord) + " goes to the form without storing.");
   w.Line();
   w.Line(" The fix is where the two circles of position cross, worked on the sphere; of");
   w.Line(" the two crossings the one nearer the second DR position is taken. " + w.W(R, kFixWord) +
@@ -385,7 +389,8 @@ void WriteFix(Writer& w) {
          w.Ws(X, {kSoundOffWord, kSoundOnWord, kCaptionOnWord, kCaptionOffWord, kHorizonOnWord,
                   kHorizonOffWord, kDistanceOffWord, kExtendedOnWord, kExtendedOffWord,
                   kAlmanacYearWord, kNoticeWord, kRestartWord}) + " as at");
-  w.Line(" the form.");
+  w.Line(" the form, and " + w.Ws(X, {kMilesWord, kKilometresWord, kCablesWord}) +
+         " set the unit of a shore-line distance.");
   w.Line(" " + w.Ws(F | R, {kOverlayFixWord, kOverlayRecordsWord}, " and ") +
          " show the fix box and the two sight records over the screen.");
 }

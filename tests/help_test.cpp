@@ -8,6 +8,7 @@
 
 #include "console/headless_console.h"
 #include "entry/body_names.h"
+#include "entry/fix_command_words.h"
 #include "ephemeris/bodies.h"
 #include "help/help_book.h"
 #include "help/help_pages.h"
@@ -74,6 +75,8 @@ std::vector<std::string> PromptWords(unsigned prompt) {
     AddWords(words, kFormLaterWords);
   } else if (prompt == help::kAtResult) {
     AddWords(words, kResultWords);
+  } else if (prompt == help::kAtFix) {
+    AddWords(words, kFixWords);
   } else if (prompt == help::kAtStart) {
     AddWords(words, kStartWords);
   }
@@ -223,7 +226,7 @@ TEST(HelpPages, EveryCommandWordNamedIsAWordOfItsPrompts) {
   for (const help::WordClaim& claim : book.claims) {
     SCOPED_TRACE("page " + std::to_string(claim.page) + ", word " + claim.word);
     EXPECT_TRUE(PageNames(book.pages[static_cast<std::size_t>(claim.page - 1)], claim.word));
-    for (unsigned prompt : {help::kAtForm, help::kAtResult, help::kAtStart}) {
+    for (unsigned prompt : {help::kAtForm, help::kAtResult, help::kAtFix, help::kAtStart}) {
       if (claim.prompts & prompt) {
         EXPECT_TRUE(Contains(PromptWords(prompt), claim.word)) << "prompt " << prompt;
       }
@@ -231,7 +234,7 @@ TEST(HelpPages, EveryCommandWordNamedIsAWordOfItsPrompts) {
   }
   // And the help tells of every word of every prompt but the two flag words, which have no
   // effect.
-  for (unsigned prompt : {help::kAtForm, help::kAtResult, help::kAtStart}) {
+  for (unsigned prompt : {help::kAtForm, help::kAtResult, help::kAtFix, help::kAtStart}) {
     for (const std::string& word : PromptWords(prompt)) {
       if (word.empty() || word == texts::kFlagOnWord || word == texts::kFlagOffWord) continue;
       const bool told = std::any_of(book.claims.begin(), book.claims.end(), [&](const help::WordClaim& c) {
