@@ -3,6 +3,7 @@
 #include <string>
 
 #include "main/form_screen.h"
+#include "main/screen_save.h"
 #include "main/texts.h"
 #include "navmath/frames.h"
 
@@ -72,7 +73,7 @@ void ShowIntroPages(Program& p) {
   PrintSlots(con, texts::kTitleBoxLines, kTitleBoxSlots);
   con.PrintAt(14, 37, texts::kTitleMark);
   PrintSlots(con, texts::kTitlePageLines, kTitlePageSlots);
-  con.FlushKeys();
+  FlushKeyboard(p);
   con.ReadKey();
 
   // Page 2: what a sight needs and how the form is filled.

@@ -12,3 +12,7 @@ void RestoreScreen(Program& p) {
   p.con.SetCells(p.screenBuffer);
   p.con.Locate(p.savedCursorRow, p.savedCursorColumn);
 }
+
+// Discards the keys waiting in the console's input (decoded, half decoded or unread); with
+// none waiting it returns at once.
+void FlushKeyboard(Program& p) { p.con.FlushKeys(); }

@@ -25,3 +25,12 @@ TEST(ScreenSave, RestoreGivesBackEveryCellAndTheCursor) {
   EXPECT_EQ(con.CursorColumn(), 46);
   EXPECT_FALSE(con.CursorVisible()) << "the covering screen's visibility is kept";
 }
+
+TEST(ScreenSave, FlushKeyboardLeavesNoKeyTypedAhead) {
+  console::HeadlessConsole con("n");
+  Program p(con);
+  FlushKeyboard(p);  // nothing waiting: returns at once
+  con.TypeAhead("abc{Enter}");
+  FlushKeyboard(p);
+  EXPECT_EQ(con.PollKey(), std::optional<std::string>("n")) << "the next key is a fresh one";
+}
