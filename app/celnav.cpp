@@ -40,8 +40,8 @@ constexpr const char* kUsageHead =
     "       celnav almanac --list\n"
     "\n"
     "A celestial-navigation calculator: type a sextant sight into the form and get its line\n"
-    "of position (Hc, azimuth, intercept). It needs an xterm-compatible terminal of at least\n"
-    "80 x 25.\n";
+    "of position (Hc, azimuth, intercept). The almanac covers the whole of 2028. It needs an\n"
+    "xterm-compatible terminal of at least 80 x 25.\n";
 
 constexpr const char* kUsageOptions =
     "\n"
@@ -119,7 +119,7 @@ bool ParseOptions(int argc, char** argv, console::TerminalOptions& options, bool
       std::fputs(Usage().c_str(), stdout);
       done = true;
     } else if (arg == "--version") {
-      std::printf("celnav %s (almanac 2028, July to December)\n", CELNAV_VERSION);
+      std::printf("celnav %s (almanac 2028, January to December)\n", CELNAV_VERSION);
       done = true;
     } else if (arg == "--no-intro") {
       intro = false;

@@ -13,11 +13,14 @@ namespace {
 
 namespace tb = tables;
 
-// The tables hold 1502 values: 4 Aries blocks, 2 Sun, 6 Moon, 2 of each planet, 23 stars.
+// The tables hold 2860 values: 4 quarter blocks of Aries, the Sun and each planet, 12 Moon
+// month blocks, and a record of each of the 23 stars for each half of the year.
 static_assert(sizeof tb::kAries + sizeof tb::kSun + sizeof tb::kMoon + sizeof tb::kVenus +
                   sizeof tb::kMars + sizeof tb::kJupiter + sizeof tb::kSaturn +
                   sizeof tb::kStars ==
-              1502 * sizeof(double));
+              2860 * sizeof(double));
+static_assert(sizeof tb::kSun / sizeof tb::kSun[0] == (kLastBodyMonth - kFirstBodyMonth + 1) / 3 &&
+              sizeof tb::kMoon / sizeof tb::kMoon[0] == kLastBodyMonth - kFirstBodyMonth + 1);
 
 // Leap-year day numbers of the first day of each month, and of the first day of its quarter.
 constexpr int kMonthStart[12] = {1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336};
@@ -123,13 +126,17 @@ int StarIndex(std::string_view name) {
 
 // Star from its record: constant, rate and one periodic pair in the star time, for the
 // day of the year (the time of day does not enter).
-void StarPath(double radiansPerDegree, double dayOfYear, int star, double ghaAries,
+// Notes:
+//  1. Each star has one record for January to June and one for July to December, chosen
+//     by the month like the blocks: one record over the whole year would leave the
+//     half-yearly terms of nutation and aberration at up to 0.027'.
+void StarPath(double radiansPerDegree, double dayOfYear, int month, int star, double ghaAries,
               double& gha, double& declination, double& sha) {
   const double w = (dayOfYear + tb::kStarE0) / tb::kStarE1;
   const double angle = tb::kStarRate * w * radiansPerDegree;
   const double sinA = std::sin(angle), cosA = std::cos(angle);
   // Five terms of SHA, then five of declination, each in units of 1 / kStarScale degree.
-  const double* r = tb::kStars[star];
+  const double* r = tb::kStars[(month - 1) / 6][star];
   auto terms = [&](const double* t) {
     return t[0] / tb::kStarScale + t[1] / tb::kStarScale + t[2] / tb::kStarScale * w +
            t[3] / tb::kStarScale * sinA + t[4] / tb::kStarScale * cosA;
@@ -154,7 +161,7 @@ void Body(double radiansPerDegree, double dayOfYear, const std::string& name,
   const int star = StarIndex(name);
   if (star < 0) return;
   starMarker = std::string(kStarMarker);
-  StarPath(radiansPerDegree, dayOfYear, star, ghaAries, gha, declination, sha);
+  StarPath(radiansPerDegree, dayOfYear, st.month, star, ghaAries, gha, declination, sha);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Almanac data of a body at an instant, from the built-in Chebyshev tables of the almanac
-// year (Aries the whole year, the bodies July to December).
+// year (Aries and every body the whole year).
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@ namespace ephemeris {
 // The almanac year of the tables.
 inline constexpr int kAlmanacYear = 2028;
 // First and last month for which the tables hold the bodies (Aries: every month).
-inline constexpr int kFirstBodyMonth = 7;
+inline constexpr int kFirstBodyMonth = 1;
 inline constexpr int kLastBodyMonth = 12;
 
 // Almanac quantities of a body for an instant.

@@ -11,7 +11,7 @@ namespace help {
 namespace {
 
 // What the almanac covers, in the words of every page that says so.
-constexpr std::string_view kAlmanacSpan = "July to December 2028";
+constexpr std::string_view kAlmanacSpan = "the whole of 2028";
 
 // A fixed text as a string, to be joined with others.
 std::string S(std::string_view text) { return std::string(text); }
@@ -135,7 +135,7 @@ void WriteTimeAndSextant(Writer& w) {
   w.Page(3, " Time, sextant and clearing ", " 3");
   w.Line();
   w.Line(" Date     day x 100 + month: 1512 is 15 December. The almanac holds");
-  w.Line("          " + S(kAlmanacSpan) + ": another month, or a day the month lacks, is");
+  w.Line("          " + S(kAlmanacSpan) + ": a month beyond 1 to 12, or a day the month lacks, is");
   w.Line("          refused with a blinking << mark. A year (28, 2028) confirms 2028.");
   w.Line(" Time     hours x 10000 + minutes x 100 + seconds: 171500 is 17:15:00, and 1430");
   w.Line("          is 00:14:30. Then one key, without Enter, for the kind of time: " +
@@ -458,10 +458,10 @@ void WriteAlmanacAndTime(Writer& w) {
   w.Page(12, " Appendix: almanac and time ", "12");
   w.Line();
   w.Line(" The almanac is built in: series fitted to the JPL DE405 ephemeris for the Sun,");
-  w.Line(" the Moon, Venus, Mars, Jupiter and Saturn for " + S(kAlmanacSpan) + ", for Aries");
-  w.Line(" over the whole year, and the places of the 23 stars. Every GHA and declination");
+  w.Line(" the Moon, Venus, Mars, Jupiter, Saturn and Aries for " + S(kAlmanacSpan) + ",");
+  w.Line(" and the places of the 23 stars for each half of it. Every GHA and declination");
   w.Line(" lies within 0.02' of the source, Aries within 0.01': far finer than a sextant");
-  w.Line(" reading. Dates outside " + S(kAlmanacSpan) + " cannot be computed.");
+  w.Line(" reading. Dates of other years cannot be computed.");
   w.Line();
   w.Line(" The time of the sight is the watch time typed plus WC, of the kind chosen:");
   w.Line("   " + S(texts::kZoneTimeText) +

@@ -9,6 +9,7 @@
 #include "entry/body_names.h"
 #include "entry/line_editor.h"
 #include "entry/time_reduction.h"
+#include "ephemeris/calendar.h"
 #include "main/field_printers.h"
 #include "main/form_screen.h"
 #include "main/program.h"
@@ -154,19 +155,21 @@ void EnterPositionFields(Program& p) {
 
 bool InsideOpen(double v, double low, double high) { return v > low && v < high; }
 
-// Whether the day of a date number over 100 exists in its month (30 September and
-// 30 November are the last days of theirs); 0 (an empty entry) passes.
+// Whether the day of a date number over 100 exists in its month of the almanac year (29
+// February, 30 April, June, September and November are the last days of theirs); 0 (an
+// empty entry) and a month outside 1 to 12, which the month bounds refuse, pass.
 bool DayInMonth(double q) {
   const double day = std::round(q);
   const double month = std::round(100.0 * (q - std::trunc(q)));
-  return !((month == 9 || month == 11) && day > 30);
+  if (month < 1 || month > 12) return true;
+  return day <= ephemeris::MonthDays(ephemeris::kAlmanacYear, static_cast<int>(month));
 }
 
-// The date: a year entry only confirms the almanac year; a date outside July to December is
-// refused with the blinking mark.
+// The date: a year entry only confirms the almanac year; a date outside the months that the
+// almanac's tables hold is refused with the blinking mark.
 // Notes:
-//  1. A day that the month does not have (31 September, 31 November) is refused like a
-//     month outside the tables, rather than read as the first of the next month.
+//  1. A day that the month does not have (30 February, 31 April, 31 September) is refused
+//     like a month outside the tables, rather than read as the first of the next month.
 void EnterDate(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;

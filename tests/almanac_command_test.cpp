@@ -84,6 +84,17 @@ TEST(AlmanacCommand, MoonHasParallaxAndStarsAndPlanetsHaveNeither) {
   EXPECT_NEAR(PrintedDegrees(aries[1]), 178.053451, 0.06 / 60) << aries[1];
 }
 
+TEST(AlmanacCommand, ServesTheBodiesInJanuaryToJune) {
+  // Want values: tools/ephemeris/spot_values.py (DE405 with ERFA).
+  const auto moon = Lines(Almanac({"MOON UL", "2028-02-29", "23:30:00"}).out);
+  ASSERT_EQ(moon.size(), 7u);
+  EXPECT_NEAR(PrintedDegrees(moon[2]), 16.632733, 0.06 / 60) << moon[2];
+  EXPECT_NE(moon[5].find("55.2'"), std::string::npos) << moon[5];  // HP 0.919428 degrees
+  const auto star = Lines(Almanac({"kochab", "2028-05-25", "22:00:00"}).out);
+  ASSERT_EQ(star.size(), 5u);
+  EXPECT_NEAR(PrintedDegrees(star[2]), 74.039415, 0.06 / 60) << star[2];
+}
+
 TEST(AlmanacCommand, CsvRowsFromToInclusive) {
   const Result r = Almanac({"--csv", "MOON LL", "2028-07-31T22:00:00", "2028-08-01T02:00:00", "3600"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -114,7 +125,7 @@ TEST(AlmanacCommand, RefusesWithOneLineAndStatusTwo) {
       {"SUN LL", "2028-7-01", "00:00:00"},
       {"SUN LL", "2028-07-01", "24:00:00"},
       {"SUN LL", "2028-07-01", "12:00"},
-      {"MOON LL", "2028-06-29", "23:59:59"},
+      {"MOON LL", "2027-12-30", "23:59:59"},
       {"VENUS", "2029-01-02", "00:00:00"},
       {"ARIES", "2029-01-02", "00:00:00"},
       {"ARIES", "2027-12-30", "23:59:59"},
@@ -126,7 +137,7 @@ TEST(AlmanacCommand, RefusesWithOneLineAndStatusTwo) {
       {"--csv", "SUN LL", "2028-07-02T00:00:00", "2028-07-01T00:00:00", "60"},
       {"--csv", "SUN LL", "2028-07-01 00:00:00", "2028-07-02T00:00:00", "60"},
       {"--csv", "VEGA", "2028-12-31T00:00:00", "2029-01-02T00:00:00", "60"},
-      {"--csv", "VEGA", "2028-06-29T23:59:00", "2028-07-01T00:00:00", "60"},
+      {"--csv", "VEGA", "2027-12-30T23:59:00", "2028-01-01T00:00:00", "60"},
   };
   for (const auto& args : cases) {
     const Result r = Almanac(args);
@@ -138,15 +149,15 @@ TEST(AlmanacCommand, RefusesWithOneLineAndStatusTwo) {
   }
   EXPECT_NE(Almanac({"PLUTO", "2028-07-01", "00:00:00"}).err.find("PLUTO"), std::string::npos);
   // The refusal names the span served, margins included.
-  const std::string outside = Almanac({"MOON LL", "2028-06-29", "23:59:59"}).err;
+  const std::string outside = Almanac({"MOON LL", "2027-12-30", "23:59:59"}).err;
   EXPECT_NE(outside.find("outside"), std::string::npos) << outside;
-  EXPECT_NE(outside.find("2028-06-30 00:00:00 to 2029-01-01 23:59:59 UT"), std::string::npos) << outside;
+  EXPECT_NE(outside.find("2027-12-31 00:00:00 to 2029-01-01 23:59:59 UT"), std::string::npos) << outside;
   EXPECT_NE(Almanac({"ARIES", "2029-01-02", "00:00:00"}).err.find("2027-12-31 00:00:00 to 2029-01-01"),
             std::string::npos);
 }
 
-// The Greenwich days before 1 July and after 31 December, which sights on the first and last
-// local days reach, are served as the form computes them (block of the nearest month).
+// The Greenwich days before 1 January and after 31 December, which sights on the first and
+// last local days reach, are served as the form computes them (block of the nearest month).
 TEST(AlmanacCommand, ServesTheMarginDaysOfTheTables) {
   // Want values: DE405 reduced with ERFA (tools/ephemeris/spot_values.py).
   struct Case {
@@ -154,7 +165,9 @@ TEST(AlmanacCommand, ServesTheMarginDaysOfTheTables) {
     double gha, dec;  // degrees; dec unused for Aries
   };
   const Case cases[] = {
-      {{"SUN LL", "2028-06-30", "20:30:00"}, 126.531225, 23.091885},
+      {{"SUN UL", "2027-12-31", "18:00:00"}, 89.254904, -23.073261},
+      {{"MOON LL", "2027-12-31", "21:00:00"}, 89.249848, -11.616796},
+      {{"ACHERNAR", "2027-12-31", "12:00:00"}, 254.998835, -57.098174},
       {{"SUN UL", "2029-01-01", "06:00:00"}, 269.103669, -22.971570},
       {{"SIRIUS", "2028-06-30", "02:00:00"}, 207.073164, -16.756420},
       {{"ARIES", "2027-12-31", "21:00:00"}, 55.063986, 0},

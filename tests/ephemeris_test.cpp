@@ -53,7 +53,8 @@ Call MakeCall(std::string body, int month, int dom, int doy, double hours) {
 
 // Apparent places from JPL DE405 reduced with ERFA (tools/ephemeris/spot_values.py), never
 // from running Ephemeris. Margins: month 7 with Greenwich day 182, month 12 with day 367,
-// month 9 with day 275.
+// month 9 with day 275; in the first half, month 1 with day 0 (31 December 2027), month 6
+// with day 183 (1 July), month 4 with day 91.
 struct Spot {
   const char* body;
   int month, dayOfMonth, dayOfYear;
@@ -76,6 +77,28 @@ constexpr Spot kSpots[] = {
     {"RIGIL KENTAURUS", 12, 1, 336, 4.0, 270.150074, -60.951766, 0.000000, 0.000000},
     {"KOCHAB", 9, 30, 274, 12.0, 327.112369, 74.039307, 0.000000, 0.000000},
     {"SIRIUS", 7, 0, 182, 2.0, 207.073164, -16.756420, 0.000000, 0.000000},
+    // January to June: every body in both quarters, the Moon on both sides of 1 March.
+    {"SUN UL", 1, 0, 0, 18.0, 89.254904, -23.073261, 0.000000, 0.271078},
+    {"SUN LL", 1, 1, 1, 0.5, 186.722606, -23.052611, 0.000000, 0.271080},
+    {"SUN UL", 5, 20, 141, 10.0, 330.859416, 20.129872, 0.000000, 0.263400},
+    {"SUN LL", 6, 31, 183, 4.0, 239.016262, 23.070162, 0.000000, 0.262198},
+    {"MOON LL", 1, 0, 0, 21.0, 89.249848, -11.616796, 0.900982, 0.245417},
+    {"MOON UL", 2, 29, 60, 23.5, 124.885010, 16.632733, 0.919428, 0.250442},
+    {"MOON LL", 3, 1, 61, 0.5, 139.425918, 16.815137, 0.919771, 0.250535},
+    {"MOON UL", 6, 30, 182, 22.0, 45.431208, -15.658906, 0.974951, 0.265564},
+    {"MOON LL", 6, 31, 183, 3.0, 117.836802, -16.668124, 0.973398, 0.265141},
+    {"VENUS", 2, 14, 45, 19.25, 65.217604, 3.437399, 0.000000, 0.000000},
+    {"VENUS", 6, 1, 153, 6.0, 270.367878, 23.014731, 0.000000, 0.000000},
+    {"MARS", 1, 20, 20, 5.0, 238.314710, -17.963616, 0.000000, 0.000000},
+    {"MARS", 4, 12, 103, 16.5, 71.657454, 6.654424, 0.000000, 0.000000},
+    {"JUPITER", 3, 31, 91, 23.99, 18.162379, 5.278597, 0.000000, 0.000000},
+    {"JUPITER", 4, 0, 91, 12.0, 197.767189, 5.256787, 0.000000, 0.000000},
+    {"SATURN", 1, 15, 15, 8.0, 213.534453, 6.071275, 0.000000, 0.000000},
+    {"SATURN", 6, 31, 183, 1.0, 257.254512, 12.275207, 0.000000, 0.000000},
+    {"ACHERNAR", 1, 0, 0, 12.0, 254.998835, -57.098174, 0.000000, 0.000000},
+    {"CANOPUS", 2, 10, 41, 3.0, 88.584202, -52.714811, 0.000000, 0.000000},
+    {"KOCHAB", 5, 25, 146, 22.0, 351.325374, 74.039415, 0.000000, 0.000000},
+    {"SIRIUS", 6, 31, 183, 2.0, 208.058780, -16.756376, 0.000000, 0.000000},
 };
 constexpr Spot kAriesSpots[] = {
     {"ARIES", 3, 20, 80, 0.0, 178.053451, 0, 0, 0},
@@ -115,11 +138,16 @@ TEST(Ephemeris, AriesAgreesWithApparentSiderealTimeAllYear) {
 
 TEST(Ephemeris, NeighbouringBlocksAgreeAtTheirCommonDay) {
   // The same Greenwich instant reached from two local months: the end margin of one block
-  // and the start of the next (Moon months, quarters, and Aries quarters).
+  // and the start of the next (Moon months, quarters, Aries quarters, the stars' halves),
+  // 30 June into 1 July among them.
   struct Case { const char* body; int monthA, domA, monthB, domB, doy; } cases[] = {
       {"MOON LL", 7, 32, 8, 1, 214}, {"MOON UL", 11, 0, 10, 31, 305},
       {"SUN LL", 9, 31, 10, 1, 275}, {"VENUS", 10, 0, 9, 30, 274},
       {"SATURN", 9, 31, 10, 1, 275}, {"ANTARES", 9, 31, 10, 1, 275},
+      {"MOON UL", 1, 32, 2, 1, 32},  {"MARS", 3, 32, 4, 1, 92},
+      {"JUPITER", 4, 0, 3, 31, 91},  {"SUN UL", 6, 31, 7, 1, 183},
+      {"MOON LL", 7, 0, 6, 30, 182}, {"VENUS", 6, 31, 7, 1, 183},
+      {"VEGA", 6, 31, 7, 1, 183},
   };
   for (const Case& c : cases) {
     for (double hours : {0.0, 11.5, 23.75}) {
@@ -198,7 +226,7 @@ TEST(Ephemeris, ParallaxAndSemiDiameterByBody) {
 
 TEST(Ephemeris, UnservedMonthOrNameKeepsTheLowPrecisionValues) {
   struct Case { const char* body; double month; } cases[] = {
-      {"MARS", 5}, {"POLARIS", 8}, {"SUN LL", 0}, {"SUN LL", 13}, {"SUN LL", 7.5}};
+      {"POLARIS", 8}, {"SUN LL", 0}, {"SUN LL", 13}, {"SUN LL", 7.5}, {"MARS", -1}};
   for (const Case& k : cases) {
     Call c = MakeCall(k.body, 0, 15, 200, 10.0);
     c.month = k.month;
@@ -212,10 +240,11 @@ TEST(Ephemeris, UnservedMonthOrNameKeepsTheLowPrecisionValues) {
 
 TEST(Ephemeris, LowPrecisionPartFollowsTheTables) {
   // The low-precision Sun within 1' and sidereal time within 0.1' of the tables, from
-  // the day before 1 July to the day after 31 December, west and east longitudes.
+  // the day before 1 January to the day after 31 December, west and east longitudes.
   struct Case { int month, dom, doy; double hours, longitude; } cases[] = {
-      {7, 0, 182, 22.0, -150.0}, {8, 15, 228, 6.5, 70.0}, {10, 1, 275, 0.0, 0.0},
-      {12, 32, 367, 12.0, 120.0}, {2, 29, 60, 18.0, -10.0}};
+      {1, 0, 0, 23.0, 45.0},     {2, 29, 60, 18.0, -10.0}, {4, 30, 121, 9.0, 170.0},
+      {6, 31, 183, 1.5, -60.0},  {7, 0, 182, 22.0, -150.0}, {8, 15, 228, 6.5, 70.0},
+      {10, 1, 275, 0.0, 0.0},    {12, 32, 367, 12.0, 120.0}};
   for (const Case& k : cases) {
     Call c = MakeCall("SUN LL", k.month, k.dom, k.doy, k.hours);
     c.longitude = k.longitude;
@@ -224,10 +253,8 @@ TEST(Ephemeris, LowPrecisionPartFollowsTheTables) {
     c.Run();
     EXPECT_NEAR(AngleDiff(low.ghaAries, c.ghaAries), 0.0, 0.1 * kArcmin) << "day " << k.doy;
     EXPECT_NEAR(AngleDiff(c.lhaAries, low.ghaAries - k.longitude), 0.0, 1e-9);
-    if (k.month >= 7) {
-      EXPECT_NEAR(AngleDiff(c.ghaSunLow, c.gha), 0.0, 1.0 * kArcmin) << "day " << k.doy;
-      EXPECT_NEAR(low.declinationSun, c.dec, 1.0 * kArcmin) << "day " << k.doy;
-    }
+    EXPECT_NEAR(AngleDiff(c.ghaSunLow, c.gha), 0.0, 1.0 * kArcmin) << "day " << k.doy;
+    EXPECT_NEAR(low.declinationSun, c.dec, 1.0 * kArcmin) << "day " << k.doy;
   }
 }
 
@@ -262,8 +289,9 @@ TEST(Ephemeris, BodyNamesAndGroups) {
   EXPECT_FALSE(ephemeris::IsStar("VENUS"));
   EXPECT_FALSE(ephemeris::IsServedBody("ARIES"));
   EXPECT_FALSE(ephemeris::IsServedBody("sun ll"));
+  EXPECT_TRUE(ephemeris::IsServedMonth(1) && ephemeris::IsServedMonth(6));
   EXPECT_TRUE(ephemeris::IsServedMonth(7) && ephemeris::IsServedMonth(12));
-  EXPECT_FALSE(ephemeris::IsServedMonth(6));
+  EXPECT_FALSE(ephemeris::IsServedMonth(0) || ephemeris::IsServedMonth(13));
   // The group test is a range: both limbs of the Sun give the same place.
   const AlmanacValues ll = AlmanacAt("SUN LL", 9, 1, 245, 8.0);
   const AlmanacValues ul = AlmanacAt("SUN UL", 9, 1, 245, 8.0);

@@ -91,6 +91,9 @@ TEST(Form, DateEntries) {
       {Line("2412"), 24, 12, 0, false},
       {Line("2413") + Line("2400") + Line("507"), 5, 7, 2, true},
       {Line("3109") + Line("3111") + Line("3009"), 30, 9, 2, true},  // days the month lacks
+      {Line("101"), 1, 1, 0, false},                                 // 1 January
+      {Line("3002") + Line("3104") + Line("3106") + Line("2902"), 29, 2, 3, true},
+      {Line("3006"), 30, 6, 0, false},
       {Line("--") + Line(""), 15, 12, 1, false},
       {Line("28") + Line("2028") + Line("1008"), 10, 8, 0, false},  // years, then a date
   };

@@ -27,6 +27,8 @@ struct TrueSight {
 
 // Copied from tools/sights/true_sights.txt (the output of tools/sights/true_sights.py).
 constexpr TrueSight kSights[] = {
+    {"sun_lower_limb_february_ap", "SUN LL", 14, 2, 45, 11.333333333333334, 50.166666666666664, 4.5, "A/P", 8.0, 0, 24.85, 0.8, 25.014509, 24.955304, 160.61107, -3.552},
+    {"spica_may", "SPICA", 18, 5, 139, 22.666666666666668, -12.4, 60.25, "C", 5.0, 0, 46.245, -0.4, 46.156798, 46.199212, 93.49164, 2.545},
     {"sun_lower_limb", "SUN LL", 20, 7, 202, 14.5, 38.2, 12.4, "C", 3.5, 0, 62.973333333333336, -1.2, 63.152288, 63.065606, 235.53634, -5.201},
     {"sun_upper_limb_ap", "SUN UL", 29, 8, 242, 19.666666666666668, -22.76, 151.33833333333334, "A/P", 12.0, 0, 42.18333333333333, 2.0, 41.832675, 41.716217, 52.79034, -6.987},
     {"moon_lower_limb", "MOON LL", 16, 9, 260, 9.222222222222223, 34.833333333333336, -24.166666666666668, "C", 6.0, 0, 62.42166666666667, 0.0, 63.085427, 63.041089, 217.68637, -2.660},
@@ -72,7 +74,7 @@ double WrapDegrees(double a) { return std::remainder(a, 360.0); }
 
 }  // namespace
 
-TEST(SightTruth, SixSightsOfTheAlmanacYearAgreeWithDe405) {
+TEST(SightTruth, EightSightsOfTheAlmanacYearAgreeWithDe405) {
   double worst[4] = {0, 0, 0, 0};
   for (const TrueSight& t : kSights) {
     console::HeadlessConsole con;

@@ -27,15 +27,19 @@ struct Instant {
 };
 constexpr std::array<Instant, 4> kInstants = {
     {{7, 14, 196, 3.25}, {8, 30, 243, 17.5}, {10, 9, 283, 9.75}, {12, 24, 359, 21.0}}};
+// The same mix of bodies in January to June.
+constexpr std::array<Instant, 4> kFirstHalfInstants = {
+    {{1, 14, 14, 3.25}, {2, 29, 60, 17.5}, {4, 9, 100, 9.75}, {6, 24, 176, 21.0}}};
 
-void BM_Ephemeris(benchmark::State& state) {
+// Ephemeris calls for the mix of bodies at the given instants, in turn.
+void RunEphemeris(benchmark::State& state, const std::array<Instant, 4>& instants) {
   size_t i = 0;
   double rpd = navmath::kRadiansPerDegree, year = ephemeris::kAlmanacYear, longitude = 0;
   double gha, dec, ghaHour, decHour, sha, ghaAries, lhaAries, ghaAriesHour, increment;
   double ghaSunLow, hp = 0, sd;
   std::string marker;
   for (auto _ : state) {
-    const Instant& t = kInstants[i % kInstants.size()];
+    const Instant& t = instants[i % instants.size()];
     std::string body = kMix[i % kMix.size()];
     double time = t.hours, dom = t.dayOfMonth, doy = t.dayOfYear, month = t.month;
     ephemeris::Ephemeris(rpd, time, dom, doy, month, year, body, longitude, gha, dec,
@@ -47,7 +51,10 @@ void BM_Ephemeris(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
+void BM_Ephemeris(benchmark::State& state) { RunEphemeris(state, kInstants); }
+void BM_EphemerisJanuaryToJune(benchmark::State& state) { RunEphemeris(state, kFirstHalfInstants); }
 BENCHMARK(BM_Ephemeris);
+BENCHMARK(BM_EphemerisJanuaryToJune);
 
 // The functions of the second theory, found at run time.
 struct Helio { double l, b, r; };

@@ -51,7 +51,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "ephemeris"))
 import sources as src  # noqa: E402
 
-DE405_YEAR = (src.DE405_FILE, src.HERE / "de405_2028_h1.txt")
+DE405_YEAR = src.DE405_FILES
 LAST_DAY = 367                        # Greenwich day 367 is 2029 January 1 (local 31 December)
 ALTITUDES = np.arange(0, 91)          # whole degrees
 RADIUS_KM = {"venus": 6051.8, "mars": 3396.19}   # IAU mean (Venus) and equatorial (Mars) radii
@@ -147,11 +147,13 @@ def fit_ranges(truth: np.ndarray, reachable: np.ndarray, shape, first_day: int,
     return ranges, best[m, n]
 
 
-def table_error(truth, reachable, ranges):
+def table_error(truth, reachable, ranges, from_day=0, to_day=LAST_DAY):
     """Largest and RMS difference (tenths) between the laid-out table and the computed values,
-    over the altitudes that twilight can reach."""
+    over the altitudes that twilight can reach, on the days from_day..to_day that the ranges
+    hold."""
     diffs = []
     for first, last, scheme in ranges:
+        first, last = max(first, from_day), min(last, to_day)
         if last >= first:
             d = truth[first:last + 1] - scheme_values(scheme)[None, :]
             diffs.append(d[reachable[first:last + 1]])
@@ -294,6 +296,11 @@ def main() -> int:
             worst, rms = table_error(truth, reach, ranges)
             print(f"{name}: ranges {ranges}")
             print(f"  table - computed: max {worst / 10:.1f}', rms {rms / 10:.3f}'")
+            for half, first, last in (("January to June", 0, 182),
+                                      ("July to December", 183, LAST_DAY)):
+                worst, rms = table_error(truth, reach, ranges, first, last)
+                print(f"    {half} (days {first}..{last}): max {worst / 10:.1f}',"
+                      f" rms {rms / 10:.3f}'")
             print(f"  computed at 0 deg: min {truth[:, 0].min() / 10:.1f}' "
                   f"max {truth[:, 0].max() / 10:.1f}'; overall max {truth.max() / 10:.1f}'")
         return 0

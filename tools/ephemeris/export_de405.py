@@ -6,13 +6,13 @@ Run once by a developer (needs Debian's python3-casacore and casacore-data-jpl-d
     /usr/bin/python3 tools/ephemeris/export_de405.py > tools/ephemeris/de405_2028.txt
     /usr/bin/python3 tools/ephemeris/export_de405.py --first-half > tools/ephemeris/de405_2028_h1.txt
 
-The second file (records from 2027 December 6) serves only the daily Venus and Mars table
-of venus_mars_2028.py, which covers the whole year.
+The second file holds the records from 2027 December 6, for January to June; the generator,
+the validation and the daily Venus and Mars table read both.
 
 Each record covers 32 days of TDB; a line holds the record's starting MJD (TDB) followed by
 its 1018 Chebyshev coefficients in the JPL order (Mercury first, librations last, two
 padding values), written with 17 significant digits so that the values come back exactly.
-The records from 2028 June 14 to 2029 February 25 cover the bodies' fitted spans, their
+The records from 2027 December 6 to 2029 February 25 cover the bodies' fitted spans, their
 margins and the light time of the farthest planet.
 """
 import sys

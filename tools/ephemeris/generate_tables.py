@@ -4,7 +4,7 @@
     /usr/bin/python3 tools/ephemeris/generate_tables.py > ephemeris/almanac_tables.h
 
 Needs Debian's python3-numpy and python3-erfa, and the DE405 records exported once into
-tools/ephemeris/de405_2028.txt (export_de405.py).  The output is the same byte for byte on
+tools/ephemeris/de405_2028_h1.txt and de405_2028.txt (export_de405.py).  The output is the same byte for byte on
 every run: coefficients are written as whole numbers of their scale units.
 """
 from __future__ import annotations
@@ -21,8 +21,8 @@ import sources as src
 # Chebyshev time mapping: u = 2 (D - start) / W + c0 and x = u / 2 in [-1, +1].
 # A quarter block is fitted over start - 3.006 .. start + 93.19 days and a month block over
 # start - 1.04 .. start + 32.16 days: the quarter or month, the Greenwich day before its
-# first day and after its last day (day 182 .. 367 for July .. December), and the body day
-# offset.
+# first day and after its last day (day 0 .. 92 for January .. March, day 182 .. 367 for
+# July .. December), and the body day offset.
 W_QUARTER = 48.1
 W_MONTH = 16.6
 C0 = -1.875
@@ -36,9 +36,8 @@ KP = 1e9   # the Moon's horizontal parallax (degrees)
 KS = 1e9   # the Sun's semi-diameter (degrees)
 KX = 1e7   # star terms (degrees)
 
-QUARTERS_ARIES = (1, 92, 183, 275)
-QUARTERS = (183, 275)
-MONTHS = (183, 214, 245, 275, 306, 336)
+QUARTERS = (1, 92, 183, 275)
+MONTHS = (1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336)
 PLANETS = (("VENUS", "venus", 36), ("MARS", "mars", 18),
            ("JUPITER", "jupiter", 18), ("SATURN", "saturn", 12))
 SUN_LENGTH, MOON_LENGTH, ARIES_LENGTH = 24, 36, 36
@@ -47,9 +46,11 @@ SUN_LENGTH, MOON_LENGTH, ARIES_LENGTH = 24, 36, 36
 # K also scales the nutation term of the low-precision obliquity (1 / K = 9.2" in degrees),
 # and E1 is searched so that one period of K * w is the best single period for all stars.
 # The record of a day serves the whole UT day: it is fitted to 0 h .. 24 h of each day.
+# Each star has a record for each half of the year, fitted over the Greenwich days that
+# the months of that half can reach (one record over the whole year misses 0.02').
 K_STAR = 1.0 / (9.2025 / 3600.0)
 E0 = -274.5                 # centres w on 1 October, midday
-STAR_FIRST_DAY, STAR_LAST_DAY = 182, 367
+STAR_HALVES = ((0, 183), (182, 367))   # first and last Greenwich day of each half
 STAR_ITERATIONS = 100       # Lawson iterations of the least-maximum star fits
 
 
@@ -111,9 +112,9 @@ def star_design(days: np.ndarray, e1: float) -> np.ndarray:
     return np.column_stack([np.ones_like(w), w, np.sin(angle), np.cos(angle)])
 
 
-def star_truth():
+def star_truth(first_day: int, last_day: int):
     """SHA and declination of each star at nine instants of every UT day, 0 h to 24 h."""
-    days = np.arange(STAR_FIRST_DAY, STAR_LAST_DAY + 1, dtype=float)
+    days = np.arange(first_day, last_day + 1, dtype=float)
     instants = (days[:, None] + np.linspace(0.0, 1.0, 9)[None, :]).ravel()
     record_days = np.repeat(days, 9)
     truth = {}
@@ -145,10 +146,12 @@ def worst_star_error(truth, e1: float) -> float:
     return worst
 
 
-def best_e1(truth) -> float:
-    """Star time divisor e1 (one period of k w from 300 to 420 days) of least worst error."""
+def best_e1(truths) -> float:
+    """Star time divisor e1 (one period of k w from 300 to 420 days) of least worst error
+    over the records of both halves."""
     periods = np.arange(300.0, 421.0, 5.0)
-    errors = [worst_star_error(truth, p * K_STAR / 360.0) for p in periods]
+    errors = [max(worst_star_error(truth, p * K_STAR / 360.0) for truth in truths)
+              for p in periods]
     return round(float(periods[int(np.argmin(errors))] * K_STAR / 360.0), 4)
 
 
@@ -221,9 +224,25 @@ def array_lines(name: str, blocks: list[list[int]], comment: str) -> list[str]:
     return lines
 
 
+def nested_array_lines(name: str, halves: list[list[list[int]]], comment: str) -> list[str]:
+    """A [halves][records][values] array."""
+    lines = [f"// {comment}",
+             f"inline constexpr double {name}[{len(halves)}][{len(halves[0])}][{len(halves[0][0])}] = {{"]
+    for records in halves:
+        lines.append("    {")
+        for record in records:
+            lines.append("        {")
+            for i in range(0, len(record), 6):
+                lines.append("            " + " ".join(f"{v}.0," for v in record[i:i + 6]))
+            lines.append("        },")
+        lines.append("    },")
+    lines.append("};")
+    return lines
+
+
 def main() -> int:
     de = src.De405()
-    aries = [aries_block(q) for q in QUARTERS_ARIES]
+    aries = [aries_block(q) for q in QUARTERS]
     sun = [body_block(de, "sun", q, W_QUARTER, SUN_LENGTH)[0] for q in QUARTERS]
     moon, hp_sd = [], []
     for m in MONTHS:
@@ -235,22 +254,26 @@ def main() -> int:
     q_ratio = round(float(np.sum(hp * sd) / np.sum(hp * hp)), 8)
     planets = {name: [body_block(de, body, q, W_QUARTER, n)[0] for q in QUARTERS]
                for name, body, n in PLANETS}
-    truth = star_truth()
-    e1 = best_e1(truth)
-    stars = [star_record(*truth[name], e1) for name in src.STARS]
+    truths = [star_truth(first, last) for first, last in STAR_HALVES]
+    e1 = best_e1(truths)
+    stars = [[star_record(*truth[name], e1) for name in src.STARS] for truth in truths]
 
-    digest = hashlib.sha256(src.DE405_FILE.read_bytes()).hexdigest()
+    digests = [hashlib.sha256(path.read_bytes()).hexdigest() for path in src.DE405_FILES]
     out = [
         "// Generated by tools/ephemeris/generate_tables.py; do not edit by hand.",
         "// Regenerate: /usr/bin/python3 tools/ephemeris/generate_tables.py > ephemeris/almanac_tables.h",
-        f"// From: JPL DE405 records in tools/ephemeris/de405_2028.txt (sha256 {digest}),",
+        "// From: JPL DE405 records in tools/ephemeris/",
+    ]
+    out += [f"//   {path.name} (sha256 {digest})," for path, digest in zip(src.DE405_FILES, digests)]
+    out += [
         "//   reduced to geocentric apparent places (light time, deflection, aberration, IAU",
         f"//   2006/2000A precession-nutation, true equinox of date) with ERFA {erfa.version.erfa_version}",
         f"//   (pyerfa {erfa.__version__}, numpy {np.__version__}); Aries from ERFA's apparent",
         "//   sidereal time; stars from their Hipparcos catalogue values through eraAtci13.",
         f"// Settings: year {src.YEAR}, TT - UT1 = {src.DELTA_T} s, {NODES}-node Chebyshev",
         "//   interpolation truncated to the series lengths; stars fitted for the least maximum",
-        "//   error (Lawson) over nine instants of each day 182..367, e1 searched likewise.",
+        "//   error (Lawson) over nine instants of each day 0..183 (January to June) and",
+        "//   182..367 (July to December), e1 searched likewise.",
         "#pragma once",
         "",
         "namespace ephemeris::tables {",
@@ -281,22 +304,25 @@ def main() -> int:
         out.append(f"    {fmt(value)},  // {name}: {comment}")
     out.append("};")
     out.append("")
-    out += array_lines("kAries", aries, "Aries, quarters from days 1, 92, 183, 275: "
+    quarters = ", ".join(str(q) for q in QUARTERS)
+    months = ", ".join(str(m) for m in MONTHS)
+    out += array_lines("kAries", aries, f"Aries, quarters from days {quarters}: "
                        "sidereal time minus UT (hours x kScaleA)")
     out.append("")
-    out += array_lines("kSun", sun, "Sun, quarters from days 183, 275: RA (h x kScaleB), "
+    out += array_lines("kSun", sun, f"Sun, quarters from days {quarters}: RA (h x kScaleB), "
                        "dec (deg x kScaleC), SD (deg x kScaleSunSd)")
     out.append("")
-    out += array_lines("kMoon", moon, "Moon, months from days 183, 214, 245, 275, 306, 336: "
-                       "RA (h x kScaleA), dec (deg x kScaleB), HP (deg x kScaleParallax)")
+    out += array_lines("kMoon", moon, f"Moon, months from days {months}: RA (h x kScaleA), "
+                       "dec (deg x kScaleB), HP (deg x kScaleParallax)")
     for name, _, n in PLANETS:
         out.append("")
         out += array_lines(f"k{name.capitalize()}", planets[name],
-                           f"{name.capitalize()}, quarters from days 183, 275: RA (h x kScaleB), "
+                           f"{name.capitalize()}, quarters from days {quarters}: RA (h x kScaleB), "
                            f"dec (deg x kScaleC), {n} coefficients each")
     out.append("")
-    out += array_lines("kStars", stars, "Stars, in the compare order: SHA then dec, each as "
-                       "whole degrees, remainder, rate, sine and cosine amplitudes (x kStarScale)")
+    out += nested_array_lines("kStars", stars, "Stars, January to June then July to December, "
+                              "in the compare order: SHA then dec, each as whole degrees, "
+                              "remainder, rate, sine and cosine amplitudes (x kStarScale)")
     out += ["", "}  // namespace ephemeris::tables", ""]
     sys.stdout.write("\n".join(out))
     return 0

@@ -26,7 +26,8 @@ import erfa
 import numpy as np
 
 HERE = pathlib.Path(__file__).resolve().parent
-DE405_FILE = HERE / "de405_2028.txt"
+# The exported records: January to June (from 2027 December 6), then July to December.
+DE405_FILES = (HERE / "de405_2028_h1.txt", HERE / "de405_2028.txt")
 
 YEAR = 2028
 MJD_DAY0 = 61770.0          # MJD of 2028 January 0, 0 h (day number 0)
@@ -90,11 +91,11 @@ def tt_mjd(day: np.ndarray) -> np.ndarray:
 
 
 class De405:
-    """The exported DE405 records, evaluated by their Chebyshev series."""
+    """The exported DE405 records (by default both files), evaluated by their Chebyshev series."""
 
     def __init__(self, *paths: pathlib.Path) -> None:
         rows = []
-        for path in paths or (DE405_FILE,):
+        for path in paths or DE405_FILES:
             rows += [line.split() for line in path.read_text().splitlines()
                      if not line.startswith("#")]
         rows.sort(key=lambda r: float(r[0]))

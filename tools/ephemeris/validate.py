@@ -4,10 +4,10 @@
     /usr/bin/python3 tools/ephemeris/validate.py [--theory de405|vsop87] [--build DIR]
 
 For every body the instants are every whole hour and a set of random instants over the
-whole span the tables serve, margins included: each month of July..December (Aries: of the
-whole year) from the Greenwich day before its first day to the day after its last, with the
-month of the local date, so that the block that the month selects is used at both of its
-ends.  Prints per body the maximum and RMS error, in minutes of arc, of GHA x cos(dec) and
+whole span the tables serve, margins included: each month of the year from the Greenwich
+day before its first day to the day after its last, with the month of the local date, so
+that the block that the month selects is used at both of its ends.  --half reports January
+to June or July to December alone.  Prints per body the maximum and RMS error, in minutes of arc, of GHA x cos(dec) and
 of declination (Aries: GHA; the Moon also HP and SD, the Sun SD), and exits with status 1
 when a body misses its bar (0.02', Aries 0.01').
 
@@ -67,6 +67,8 @@ def main() -> int:
     parser.add_argument("--build", default="build")
     parser.add_argument("--random", type=int, default=300, help="random instants per month")
     parser.add_argument("--hour-step", type=int, default=1)
+    parser.add_argument("--half", choices=("first", "second"),
+                        help="only January to June, or only July to December")
     args = parser.parse_args()
     root = pathlib.Path(__file__).resolve().parents[2]
     binary = root / args.build / "ephemeris_samples"
@@ -78,9 +80,12 @@ def main() -> int:
     else:
         import second_theory as second
         body_place, gast, star_place = second.body_place, second.gast_hours, second.star_place
-    half_year = instants(range(7, 13), args.random, args.hour_step, rng)
-    whole_year = instants(range(1, 13), args.random, args.hour_step, rng)
-    print(f"theory {args.theory}; TT - UT1 = {src.DELTA_T} s; errors in minutes of arc")
+    months = {None: range(1, 13), "first": range(1, 7), "second": range(7, 13)}[args.half]
+    rows = instants(months, args.random, args.hour_step, rng)
+    span = {None: "January to December", "first": "January to June",
+            "second": "July to December"}[args.half]
+    print(f"theory {args.theory}; {span} 2028; TT - UT1 = {src.DELTA_T} s;"
+          " errors in minutes of arc")
     print(f"{'body':16s} {'n':>6s} {'GHAcos max':>10s} {'rms':>7s} {'dec max':>8s} {'rms':>7s}"
           f" {'HP max':>7s} {'SD max':>7s}")
     failed = []
@@ -96,15 +101,12 @@ def main() -> int:
         if worst > bar:
             failed.append(name)
 
-    # Aries over the whole year.
-    got = run_almanac(binary, "SUN LL", whole_year)
-    day = np.array([doy + h / 24.0 for _, _, doy, h in whole_year])
-    report("ARIES", len(day), wrap(got[:, 3] - 15.0 * gast(day)) * 60.0, bar=ARIES_BAR)
-
-    day = np.array([doy + h / 24.0 for _, _, doy, h in half_year])
+    day = np.array([doy + h / 24.0 for _, _, doy, h in rows])
     gast_deg = 15.0 * gast(day)
+    got = run_almanac(binary, "SUN LL", rows)
+    report("ARIES", len(day), wrap(got[:, 3] - gast_deg) * 60.0, bar=ARIES_BAR)
     for name, body in BODIES:
-        got = run_almanac(binary, name, half_year)
+        got = run_almanac(binary, name, rows)
         ra, dec, dist = body_place(body, day)
         cosd = np.cos(np.radians(dec))
         gha_err = wrap(got[:, 0] - (gast_deg - 15.0 * ra)) * cosd * 60.0
@@ -116,7 +118,7 @@ def main() -> int:
             hp_err = (got[:, 4] - hp) * 60.0 if body == "moon" else None
         report(name.split()[0], len(day), gha_err, dec_err, hp_err, sd_err)
     for name in src.STARS:
-        got = run_almanac(binary, name, half_year)
+        got = run_almanac(binary, name, rows)
         ra, dec = star_place(name, day)
         cosd = np.cos(np.radians(dec))
         report(name, len(day), wrap(got[:, 0] - (gast_deg - 15.0 * ra)) * cosd * 60.0,

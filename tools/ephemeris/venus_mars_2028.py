@@ -13,7 +13,7 @@ import numpy as np
 
 import sources as src
 
-de = src.De405(src.DE405_FILE, src.HERE / "de405_2028_h1.txt")
+de = src.De405()
 days = np.arange(1, 367, dtype=float) + 0.5
 mjd = src.tt_mjd(days)
 columns = {}

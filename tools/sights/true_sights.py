@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Expected results of six sights, worked from JPL DE405 independently of the C++ code.
+"""Expected results of eight sights, worked from JPL DE405 independently of the C++ code.
 
     /usr/bin/python3 tools/sights/true_sights.py > tools/sights/true_sights.txt
 
@@ -43,6 +43,10 @@ MONTH_START = (1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336)
 # minutes; N and W positive), method, height of eye (m), artificial horizon, Hs (deg, min),
 # index correction (minutes).
 SIGHTS = [
+    ("sun_lower_limb_february_ap", "SUN LL", (14, 2), (11, 20, 0), (50, 10.0), (4, 30.0), "A/P",
+     8.0, 0, (24, 51.0), 0.8),
+    ("spica_may", "SPICA", (18, 5), (22, 40, 0), (-12, -24.0), (60, 15.0), "C",
+     5.0, 0, (46, 14.7), -0.4),
     ("sun_lower_limb", "SUN LL", (20, 7), (14, 30, 0), (38, 12.0), (12, 24.0), "C",
      3.5, 0, (62, 58.4), -1.2),
     ("sun_upper_limb_ap", "SUN UL", (29, 8), (19, 40, 0), (-22, -45.6), (151, 20.3), "A/P",
@@ -133,7 +137,7 @@ def work(sight):
 
 def main() -> int:
     rows = [work(s) for s in SIGHTS]
-    print("# Six sights of 2028 worked from DE405 (tools/sights/true_sights.py)")
+    print("# Eight sights of 2028 worked from DE405 (tools/sights/true_sights.py)")
     print(f"# TT - UT1 = {src.DELTA_T} s; angles in degrees unless marked")
     for r in rows:
         print(f"{r['name']}: {r['body']} 2028-{r['month']:02d}-{r['dom']:02d} (day {r['doy']})"
