@@ -135,7 +135,7 @@ void WriteTimeAndSextant(Writer& w) {
   w.Page(3, " Time, sextant and clearing ", " 3");
   w.Line();
   w.Line(" Date     day x 100 + month: 1512 is 15 December. The almanac holds");
-  w.Line("          " + S(kAlmanacSpan) + ": a month beyond 1 to 12, or a day the month lacks, is");
+  w.Line("          " + S(kAlmanacSpan) + ": a month outside 1-12, or a day the month lacks, is");
   w.Line("          refused with a blinking << mark. A year (28, 2028) confirms 2028.");
   w.Line(" Time     hours x 10000 + minutes x 100 + seconds: 171500 is 17:15:00, and 1430");
   w.Line("          is 00:14:30. Then one key, without Enter, for the kind of time: " +
