@@ -58,6 +58,7 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::string
   return true;
 }
 
+// The input stream: standard input for "-", else the file, held open by holder.
 std::istream* OpenInput(const std::string& file, std::istream& standardInput, std::ostream& err,
                         const std::string& command, std::unique_ptr<std::istream>& holder) {
   if (file == "-") return &standardInput;

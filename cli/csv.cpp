@@ -46,6 +46,7 @@ std::string CsvField(std::string_view text) {
   return out;
 }
 
+// The header's names, trimmed and in lower case.
 CsvHeader::CsvHeader(const std::vector<std::string>& names) {
   for (const std::string& n : names) {
     std::string lower(Trim(n));
@@ -62,6 +63,7 @@ int CsvHeader::Find(std::string_view name) const {
   return -1;
 }
 
+// Blanks and tabs off both ends.
 std::string_view Trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -69,6 +71,7 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+// Upper case of the ASCII letters; other bytes as they are.
 std::string Upper(std::string_view text) {
   std::string s(text);
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -115,6 +115,8 @@ void Warn(const FixResult& f, const std::vector<FixSight>& sights, std::ostream&
 
 }  // namespace
 
+// Reads every sight, reduces each from its own DR, advances the lines to the last sight
+// and writes the fix; the warnings follow on err.
 int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
   CommandOptions options;

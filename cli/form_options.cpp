@@ -39,6 +39,7 @@ bool TakeFormOptions(int argc, char** argv, FormOptions& o, std::vector<char*>& 
   return true;
 }
 
+// Opens the sight log for appending; a new or empty file gets the header first.
 bool FormExtras::Open(const FormOptions& options, std::ostream& err) {
   options_ = options;
   if (options.sightLogFile.empty()) return true;
@@ -54,14 +55,16 @@ bool FormExtras::Open(const FormOptions& options, std::ostream& err) {
   return true;
 }
 
+// Gives the program the air's refraction factor and the log's writer.
 void FormExtras::Attach(Program& p) {
   p.s.refractionFactor = options_.refractionFactor;
   if (log_) {
     SightLog* log = log_.get();
-    p.sightLog = [log](const State& s) { log->Write(s); };
+    p.sightLog = [log](const State& s) { return log->Write(s); };
   }
 }
 
+// One line on err when rows of the log were lost.
 bool FormExtras::ReportLoss(std::ostream& err) const {
   if (!log_ || !log_->Failed()) return false;
   err << "celnav: rows of the sight log '" << options_.sightLogFile << "' could not be written\n";

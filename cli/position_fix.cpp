@@ -109,6 +109,7 @@ void Ellipse(const Normal& m, double sigma, FixResult& f) {
 
 }  // namespace
 
+// Gauss-Newton from the DR to the least-squares point, then its ellipse and the odd line.
 FixResult SolveFix(Program& p, const std::vector<FixLine>& lines, double startLatitude,
                    double startLongitude, double sigmaMinutes) {
   FixResult f;

@@ -10,6 +10,7 @@
 
 namespace cli {
 
+// "celnav CMD: row N, column C: reason".
 std::string RowMessage(const std::string& command, long row, const std::string& column,
                        const std::string& reason) {
   std::string m = "celnav " + command + ": row " + std::to_string(row);

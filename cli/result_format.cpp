@@ -77,6 +77,7 @@ std::string JsonString(const std::string& text) {
 
 }  // namespace
 
+// printf's %.*f, with the sign of a value that prints as zero dropped.
 std::string Fixed(double value, int decimals) {
   if (!std::isfinite(value)) value = 0;  // never written: the computation keeps values finite
   char text[48];
@@ -103,6 +104,7 @@ std::string NavAngle(double degrees, const char* positive, const char* negative)
   return (degrees < 0 && !zero ? "-" : "") + out;
 }
 
+// The Greenwich date and the whole-second UT of the result.
 std::string Stamp(const SightResult& r) {
   const long seconds = std::lround(r.utHours * 3600.0);
   char text[40];
@@ -111,6 +113,7 @@ std::string Stamp(const SightResult& r) {
   return text;
 }
 
+// The column names, in the order of Values.
 std::string ResultHeader() {
   std::string out;
   for (const Value& v : Values(SightResult{}, Notation::Decimal)) {
@@ -120,6 +123,7 @@ std::string ResultHeader() {
   return out;
 }
 
+// The values of the result, each a CSV field.
 std::string ResultCsv(const SightResult& r, Notation n) {
   std::string out;
   bool first = true;
@@ -143,6 +147,7 @@ std::string LogName(const Value& v) {
 
 }  // namespace
 
+// The log's names of the result columns.
 std::string ResultHeaderForLog() {
   std::string out;
   for (const Value& v : Values(SightResult{}, Notation::Decimal)) {
@@ -153,6 +158,7 @@ std::string ResultHeaderForLog() {
   return out;
 }
 
+// The result columns of the log, in decimal degrees.
 std::string ResultCsvForLog(const SightResult& r) {
   std::string out;
   bool first = true;
@@ -165,6 +171,7 @@ std::string ResultCsvForLog(const SightResult& r) {
   return out;
 }
 
+// The values as one JSON object; texts quoted, numbers bare, an absent number null.
 std::string ResultJson(const SightResult& r, Notation n) {
   std::string out = "{";
   bool first = true;

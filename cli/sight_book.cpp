@@ -2,6 +2,7 @@
 
 namespace cli {
 
+// The next line with content; blank lines and # comments are counted and skipped.
 bool SightBook::NextLine() {
   while (std::getline(in_, line_)) {
     ++row_;
@@ -12,6 +13,7 @@ bool SightBook::NextLine() {
   return false;
 }
 
+// The header line and the columns it names.
 bool SightBook::ReadHeader(std::string& why) {
   if (!NextLine()) {
     why = "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)";
@@ -30,6 +32,7 @@ bool SightBook::ReadHeader(std::string& why) {
   return true;
 }
 
+// The next row read as a sight.
 SightBook::Step SightBook::Next(SightInput& sight, RowFault& fault) {
   if (!NextLine()) return Step::End;
   if (!SplitCsvLine(line_, fields_)) {

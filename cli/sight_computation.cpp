@@ -72,9 +72,6 @@ std::string ServedMonths() {
 
 }  // namespace
 
-double SecondsOfDay(int year, int month, int day) {
-  return static_cast<double>(DaysFromCivil(year, month, 1) + day - 1) * 86400.0;
-}
 
 // The result figures of the computed sight in the state.
 // Notes:

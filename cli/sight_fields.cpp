@@ -276,6 +276,7 @@ bool ReadTimeKind(std::string_view text, std::string& kind, std::string& why) {
   return true;
 }
 
+// Yes or no, as the header comment lists them.
 bool ReadYesNo(std::string_view text, bool& yes, std::string& why) {
   const std::string k = Upper(Trim(text));
   if (k == "1" || k == "Y" || k == "YES" || k == "TRUE" || k == "AH") {
@@ -289,6 +290,7 @@ bool ReadYesNo(std::string_view text, bool& yes, std::string& why) {
   return true;
 }
 
+// A distance unit as the form numbers them: 1 nautical miles, 2 km, 3 cables.
 bool ReadDistanceUnit(std::string_view text, int& unit, std::string& why) {
   const std::string k = Upper(Trim(text));
   if (k.empty() || k == "NMI" || k == "NM" || k == "M") {
@@ -304,6 +306,7 @@ bool ReadDistanceUnit(std::string_view text, int& unit, std::string& why) {
   return true;
 }
 
+// The reduction method: from the DR position or from an assumed position.
 bool ReadMethod(std::string_view text, bool& assumedPosition, std::string& why) {
   const std::string k = Upper(Trim(text));
   if (k.empty() || k == "DR" || k == "DIRECT" || k == texts::kConciseTableText) {

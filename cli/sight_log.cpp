@@ -66,6 +66,7 @@ constexpr const char* kUnitNames[4] = {"", "nmi", "km", "cable"};
 
 }  // namespace
 
+// The input columns of celnav reduce, then the result columns of the log.
 std::string SightLogHeader() {
   return "id,body,date,time,kind,wc,lat,lon,he,ah,dist,dist_unit,hs,ic,method," + ResultHeaderForLog();
 }
@@ -92,12 +93,17 @@ std::string SightLogRow(const State& s, long number) {
 
 SightLog::SightLog(std::ostream& out, bool header) : out_(out), header_(header) {}
 
-void SightLog::Write(const State& s) {
+// One row (after the header of a new log), flushed at once.
+bool SightLog::Write(const State& s) {
   if (header_) out_ << SightLogHeader() << '\n';
   header_ = false;
   out_ << SightLogRow(s, ++number_) << '\n';
   out_.flush();
-  if (!out_) failed_ = true;
+  if (out_) return true;
+  // A later row may be written again (a disk that had filled up).
+  out_.clear();
+  failed_ = true;
+  return false;
 }
 
 }  // namespace cli

@@ -21,7 +21,8 @@ class SightLog {
   // Given: out, the opened log; header, whether to write the header first (a new log).
   SightLog(std::ostream& out, bool header);
   // Writes the row of a computed sight and flushes it, so that a crash loses no sight.
-  void Write(const State& s);
+  // Returns: false when the row could not be written.
+  bool Write(const State& s);
   // Whether a row could not be written.
   bool Failed() const { return failed_; }
 

@@ -143,8 +143,8 @@ struct Program {
   // and the start screen (the command line's --no-intro, and the key-script tests).
   bool introPages = true;
   // Called with the state of every sight computed, when the command line asked for a sight
-  // log (--sight-log); empty otherwise.
-  std::function<void(const State&)> sightLog;
+  // log (--sight-log); empty otherwise. Gives false when the row could not be written.
+  std::function<bool(const State&)> sightLog;
   // The one saved screen of SaveScreen and RestoreScreen.
   console::Cells screenBuffer{};
   int savedCursorRow = 1, savedCursorColumn = 1;

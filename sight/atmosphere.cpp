@@ -6,6 +6,7 @@
 
 namespace sight {
 
+// (P / 1010) x (283 / (273 + T)).
 double RefractionFactor(double celsius, double hectopascals) {
   return (hectopascals / kStandardHectopascals) * ((273.0 + kStandardCelsius) / (273.0 + celsius));
 }

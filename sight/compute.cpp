@@ -14,7 +14,9 @@
 //  1. The time values come from the time reduction that ended the field entry.
 //  2. The star marker is cleared first: the almanac sets it only for a star, and a body
 //     changed through the position group alone must not inherit the marker of a star.
-//  3. A computed sight goes to the sight log when the command line asked for one.
+//  3. A computed sight goes to the sight log when the command line asked for one; a row that
+//     cannot be written is told on row 24, where the printer's notice stands, and the
+//     program goes on.
 Place ComputeSight(Program& p) {
   State& s = p.s;
   // The message replaces the typed line; the hour-circle angles replace the message.
@@ -39,6 +41,10 @@ Place ComputeSight(Program& p) {
     return Place::EntrySextantGroup;
   }
   ReduceSight(p);
-  if (p.sightLog) p.sightLog(s);
+  if (p.sightLog && !p.sightLog(s)) {
+    p.con.SetColour(15, 0);
+    p.con.PrintAt(24, 3, texts::kSightLogNotice);
+    p.con.SetColour(7, 0);
+  }
   return Place::Results;
 }

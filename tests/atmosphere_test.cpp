@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -112,6 +113,7 @@ TEST(SightLog, TheFormsSightsAreReducedAgainToTheSameNumbers) {
     p.sightLog = [&rows, &computed](const State& s) {
       rows.push_back(cli::SightLogRow(s, static_cast<long>(rows.size()) + 1));
       computed.push_back(s);
+      return true;
     };
   };
   run.Go();
@@ -170,4 +172,20 @@ TEST(Commands, FromOutsideTheirOutputAndHelp) {
   std::remove(path);
   EXPECT_NE(run("--temperature 99", status).find("99 degrees C is outside -50 to 50"), std::string::npos);
   EXPECT_EQ(status, 2);
+}
+
+TEST(SightLog, ALogThatCannotBeWrittenIsToldAndTheProgramGoesOn) {
+  // The log's writer on a full disk: the row is refused and the loss remembered.
+  std::ofstream full("/dev/full");
+  cli::SightLog log(full, true);
+  harness::Session run(harness::KeepForm() + harness::Line("go"));
+  bool written = true;
+  run.setUp = [&log, &written](Program& p) {
+    p.sightLog = [&log, &written](const State& s) { return written = log.Write(s); };
+  };
+  EXPECT_TRUE(run.Go()) << "the program waits at the result prompt";
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(log.Failed());
+  EXPECT_EQ(run.Text(24, 3, static_cast<int>(texts::kSightLogNotice.size())), texts::kSightLogNotice);
+  EXPECT_EQ(run.Text(19, 5, 2), "Hc") << "the result screen is shown all the same";
 }
