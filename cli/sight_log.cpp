@@ -81,14 +81,20 @@ std::string SightLogRow(const State& s, long number) {
                 static_cast<int>(s.localDay));
   const bool ah = s.artificialHorizon == 1;
   const bool dist = s.distanceUnit >= 1 && s.distanceUnit <= 3;
-  std::string row = std::to_string(number) + ',' + CsvField(s.bodyName) + ',' + date + ',' +
-                    Time(s.packedWatchTime) + ',' + Kind(s.timeKind) + ',' + Fixed(s.watchCorrection, 1) +
-                    ',' + DegreesMinutes(s.drLatitude, "N", "S") + ',' +
-                    DegreesMinutes(s.drLongitude, "W", "E") + ',' + (ah ? "" : Fixed(s.eyeHeight, 2)) + ',' +
-                    (ah ? "1" : "0") + ',' + (dist ? Fixed(s.horizonDistance, 2) : "") + ',' +
-                    (dist ? kUnitNames[s.distanceUnit] : "") + ',' + Altitude(s.sextantAltitude) + ',' +
-                    Fixed(s.indexCorrection * 60.0, 4) + ',' + CsvField(s.methodText) + ',';
-  return row + ResultCsvForLog(ResultOfState(s, std::to_string(number)));
+  // Appended piece by piece: one long chain of + trips a false -Wrestrict of GCC 12.
+  const std::string fields[] = {
+      std::to_string(number), CsvField(s.bodyName), date, Time(s.packedWatchTime), Kind(s.timeKind),
+      Fixed(s.watchCorrection, 1), DegreesMinutes(s.drLatitude, "N", "S"),
+      DegreesMinutes(s.drLongitude, "W", "E"), ah ? std::string() : Fixed(s.eyeHeight, 2), ah ? "1" : "0",
+      dist ? Fixed(s.horizonDistance, 2) : std::string(), dist ? kUnitNames[s.distanceUnit] : "",
+      Altitude(s.sextantAltitude), Fixed(s.indexCorrection * 60.0, 4), CsvField(s.methodText)};
+  std::string row;
+  for (const std::string& f : fields) {
+    row += f;
+    row += ',';
+  }
+  row += ResultCsvForLog(ResultOfState(s, std::to_string(number)));
+  return row;
 }
 
 SightLog::SightLog(std::ostream& out, bool header) : out_(out), header_(header) {}
