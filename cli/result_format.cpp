@@ -1,5 +1,6 @@
 #include "cli/result_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -80,10 +81,11 @@ std::string JsonString(const std::string& text) {
 // printf's %.*f, with the sign of a value that prints as zero dropped.
 std::string Fixed(double value, int decimals) {
   if (!std::isfinite(value)) value = 0;  // never written: the computation keeps values finite
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string s = text;
-  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  // to_chars rounds the exact binary value as printf does, several times faster.
+  char text[400];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  std::string s(text, ec == std::errc() ? end : text);
+  if (!s.empty() && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
   return s;
 }
 
