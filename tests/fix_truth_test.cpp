@@ -12,6 +12,7 @@
 #include "cli/csv.h"
 #include "cli/fix_command.h"
 #include "cli/reduce_command.h"
+#include "entry/two_sight_fix.h"
 
 namespace {
 
@@ -176,6 +177,49 @@ TEST(FixTruth, TwoLinesFromOneDrAreTheIntersectionOfTheirCircles) {
     Row line = Records(Fix(t.book).out).at(1);
     EXPECT_NEAR(Num(line, "residual_nmi"), 0.0, 0.001);
   }
+}
+
+TEST(FixTruth, TwoLinesFromOneDrAgreeWithTheFormsTwoSightFix) {
+  // Every pair of sights of the books whose rows share one DR position and give no run.
+  int pairs = 0;
+  double worst = 0;
+  for (const TrueFix& t : kFixes) {
+    std::istringstream in(t.book);
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunReduceCommand({}, in, out, err), 0) << err.str();
+    const std::vector<Row> sights = Records(out.str());
+    std::istringstream lines(t.book);
+    std::string header, row;
+    std::getline(lines, header);
+    std::vector<std::string> rows;
+    while (std::getline(lines, row)) rows.push_back(row);
+    if (header.find("course") != std::string::npos) continue;
+    for (std::size_t i = 0; i < sights.size(); ++i) {
+      for (std::size_t j = i + 1; j < sights.size(); ++j) {
+        if (sights[i].at("lat") != sights[j].at("lat") || sights[i].at("lon") != sights[j].at("lon")) continue;
+        // The form's fix of the two sights, the earlier stored first.
+        SightRecord first, second;
+        for (auto [record, sight] : {std::pair{&first, &sights[i]}, std::pair{&second, &sights[j]}}) {
+          record->drLatitude = Num(*sight, "lat");
+          record->drLongitude = -Num(*sight, "lon");
+          record->gha = Num(*sight, "gha");
+          record->declination = Num(*sight, "dec");
+          record->azimuth = Num(*sight, "zn");
+          record->observedAltitude = Num(*sight, "ho");
+        }
+        double lat = 0, west = 0, distance = 0;
+        ASSERT_TRUE(SolveFix(first, second, lat, west, distance)) << t.name << " " << i << " " << j;
+        const Row fix = Records(Fix(header + "\n" + rows[i] + "\n" + rows[j] + "\n").out).at(0);
+        const double miss = Miles(Num(fix, "lat"), Num(fix, "lon"), lat, -west);
+        EXPECT_LT(miss, 0.01) << t.name << " sights " << i + 1 << " and " << j + 1 << ": form " << lat << " "
+                              << -west << ", command " << fix.at("lat") << " " << fix.at("lon");
+        worst = std::fmax(worst, miss);
+        ++pairs;
+      }
+    }
+  }
+  EXPECT_GE(pairs, 20);
+  std::printf("%d pairs from one DR: largest difference from the form's fix %.5f nmi\n", pairs, worst);
 }
 
 TEST(FixTruth, RefusalsAndWarnings) {
