@@ -13,6 +13,7 @@ namespace {
 
 namespace tx = page_texts;
 
+// A fixed text as a string.
 std::string S(std::string_view text) { return std::string(text); }
 // Sign text of an angle shown in whole minutes.
 std::string MinuteSign(double v, std::string_view plus = tx::kPlus) {

@@ -14,16 +14,20 @@ namespace {
 namespace tx = page_texts;
 using console::Format;
 
+// A fixed text as a string.
 std::string S(std::string_view text) { return std::string(text); }
+// x to the given decimals, an exact half to the even digit (as the tables were computed).
 double Round(double x, int decimals) {
   const double scale = std::pow(10.0, decimals);
   return std::nearbyint(x * scale) / scale;
 }
+// Whether a table value exists (a logarithm of 0 does not).
 bool Exists(double tableValue) { return tableValue != kNoTableValue; }
+// The name of a signed value: south below 0, north otherwise.
 std::string_view NorthSouth(double v) { return v < 0 ? tx::kSouth : tx::kNorth; }
 
 // Five-figure logarithm + 10 of a table function's value; none for 0.
-double Log5(double x) { return x > 1e-12 ? Round(10.0 + std::log10(x), 5) : kNoTableValue; }
+double Log5(double x) { return x > 1e-9 ? Round(10.0 + std::log10(x), 5) : kNoTableValue; }
 // Haversine, hav x = (1 - cos x) / 2 = sin^2(x / 2).
 double Hav(double degrees, double r) { return (1.0 - std::cos(degrees * r)) / 2.0; }
 // Angle of a haversine: 2 arcsin(sqrt(h)), degrees.
@@ -370,7 +374,9 @@ void TableSlot(console::Console& con, int row, int column, std::string_view labe
   con.PrintAt(row, column, Format(fourth ? tx::kTableSlotShortFormat : tx::kTableSlotFormat, S(label).c_str(),
                                   value.c_str()));
 }
+// A table value in whole units, or a dash where there is none.
 std::string TableValue(double v) { return Exists(v) ? Format(tx::kTableValueFormat, v) : S(tx::kNoValue); }
+// An angle read back from the tables, to 0.1', with its name or side.
 std::string AngleValue(double v, std::string_view after = {}) {
   return DegMinTenthsText(v) + (after.empty() ? "" : " " + S(after));
 }
