@@ -231,7 +231,7 @@ void DrawReductionBlock(console::Console& con, const ConciseWork& w) {
   con.PrintAt(10, 52, DegMinText(w.F));
   con.PrintAt(12, 45, Format(tx::kEntryBoxFormat, w.A0, w.F0));
   con.PrintAt(14, 28, Format(tx::kConciseRow14Format, w.P0, "", w.signZ2.c_str(), std::fabs(w.Z2)));
-  con.PrintAt(14, 33, " " + DegMinText(w.H));
+  con.PrintAt(14, 33, Format(" %s", DegMinText(w.H).c_str()));
   con.PrintAt(14, 33, w.signH);
   con.PrintAt(15, 28, Format(tx::kCorrectionFormat, S(tx::kCorrection1Label).c_str(), w.signCorr1.c_str(),
                              std::fabs(w.corr1) * 60.0));
@@ -240,11 +240,11 @@ void DrawReductionBlock(console::Console& con, const ConciseWork& w) {
   con.PrintAt(17, 28, Format(tx::kConciseZFormat, "", S(tx::kZLabel).c_str(), NoNegativeZero(w.Z, 1)));
   if (w.Hc < 0) con.SetColour(31, 0);
   con.PrintAt(17, 28, tx::kHcLabel);
-  con.PrintAt(17, 33, " " + DegMinText(w.Hc));
+  con.PrintAt(17, 33, Format(" %s", DegMinText(w.Hc).c_str()));
   con.PrintAt(17, 33, w.signHc);
   con.SetColour(7, 0);
   con.PrintAt(18, 28, tx::kHoLabel);
-  con.PrintAt(18, 33, " " + DegMinText(w.ho));
+  con.PrintAt(18, 33, Format(" %s", DegMinText(w.ho).c_str()));
   con.PrintAt(18, 33, SignText(w.ho * 60.0, 0, tx::kNoSign, tx::kMinus));
 }
 

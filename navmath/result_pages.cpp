@@ -378,7 +378,7 @@ void TableSlot(console::Console& con, int row, int column, std::string_view labe
 std::string TableValue(double v) { return Exists(v) ? Format(tx::kTableValueFormat, v) : S(tx::kNoValue); }
 // An angle read back from the tables, to 0.1', with its name or side.
 std::string AngleValue(double v, std::string_view after = {}) {
-  return DegMinTenthsText(v) + (after.empty() ? "" : " " + S(after));
+  return after.empty() ? DegMinTenthsText(v) : Format("%s %s", DegMinTenthsText(v).c_str(), S(after).c_str());
 }
 // Hc or Ho with its minus sign in front when negative.
 std::string AltitudeValue(double v) { return S(SignText(v * 600.0, 0, "", tx::kMinus)) + DegMinTenthsText(v); }
