@@ -153,3 +153,13 @@ TEST(WorksheetPages, GoldenScreens) {
     EXPECT_EQ(harness::CompareGolden(run, c.golden), "");
   }
 }
+
+TEST(WorksheetPages, StoringAfterPageThreeKeepsThePagesAzimuthAside) {
+  Session page(Vega({"c"}));
+  page.Go();
+  const double pageAzimuth = page.s().sightRecord.azimuth;
+  Session stored(Vega({"c", "st"}));
+  stored.Go();
+  EXPECT_EQ(stored.s().shownAzimuth, pageAzimuth);
+  EXPECT_EQ(stored.s().storedSight.methodTag, tx::kConciseTag);
+}
