@@ -78,4 +78,15 @@ std::string Upper(std::string_view text) {
   return s;
 }
 
+// The quoted text and the reason, appended into one string.
+// Notes:
+//  1. Appending instead of a chain of + keeps GCC 12 at -O3 from a false -Wrestrict warning
+//     about the inlined copies.
+std::string QuotedWhy(std::string_view text, std::string_view reason) {
+  std::string why;
+  why.reserve(text.size() + reason.size() + 2);
+  why.append(1, '\'').append(text).append(1, '\'').append(reason);
+  return why;
+}
+
 }  // namespace cli

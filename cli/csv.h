@@ -33,5 +33,8 @@ class CsvHeader {
 std::string_view Trim(std::string_view text);
 // The text in upper case (ASCII letters only).
 std::string Upper(std::string_view text);
+// A refusal that quotes what was typed: 'TEXT' followed by the reason (which starts with a
+// blank). Built by appending, one piece after the other.
+std::string QuotedWhy(std::string_view text, std::string_view reason);
 
 }  // namespace cli

@@ -98,13 +98,13 @@ bool ReadNumber(std::string_view text, double& value, std::string& why) {
     }
   }
   if (text.empty() || i != text.size() || digits == 0 || digits > 30) {
-    why = "'" + std::string(text) + "' is not a number";
+    why = QuotedWhy(text, " is not a number");
     return false;
   }
   const char* first = text.data() + (text[0] == '+' ? 1 : 0);
   const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    why = "'" + std::string(text) + "' is not a number";
+    why = QuotedWhy(text, " is not a number");
     return false;
   }
   if (value == 0) value = 0;  // no negative zero
@@ -182,11 +182,11 @@ bool ReadAltitude(std::string_view text, double& degrees, std::string& why) {
   const std::vector<std::string> words = AngleWords(Trim(text));
   if (words.size() == 1) {
     if (ReadNumber(words[0], degrees, why)) return true;
-    why = "'" + std::string(Trim(text)) + "' is not a number";
+    why = QuotedWhy(Trim(text), " is not a number");
     return false;
   }
   if (words.size() != 2) {
-    why = "'" + std::string(Trim(text)) + "' is not an altitude (write 62.9733 or 62 58.4)";
+    why = QuotedWhy(Trim(text), " is not an altitude (write 62.9733 or 62 58.4)");
     return false;
   }
   // A negative altitude in degrees and minutes carries its sign on the degrees (-0 30.0).
@@ -206,11 +206,11 @@ bool ReadDate(std::string_view text, int& year, int& month, int& day, std::strin
     ok = Digits(text, 0, 2, day) && Digits(text, 3, 2, month) && Digits(text, 6, 4, year);
   }
   if (!ok) {
-    why = "'" + std::string(text) + "' is not a date (write 2028-08-15 or 15/08/2028)";
+    why = QuotedWhy(text, " is not a date (write 2028-08-15 or 15/08/2028)");
     return false;
   }
   if (!RealDate(year, month, day)) {
-    why = "'" + std::string(text) + "' is not a day of the calendar";
+    why = QuotedWhy(text, " is not a day of the calendar");
     return false;
   }
   return true;
@@ -235,11 +235,11 @@ bool ReadTime(std::string_view text, double& packedTime, std::string& why) {
     ok = Digits(text, 0, 2, h) && Digits(text, 2, 2, m) && Digits(text, 4, 2, s);
   }
   if (!ok) {
-    why = "'" + std::string(text) + "' is not a time (write 13:05:20 or 130520)";
+    why = QuotedWhy(text, " is not a time (write 13:05:20 or 130520)");
     return false;
   }
   if (h > 23 || m > 59 || s > 59) {
-    why = "'" + std::string(text) + "' is not a time of day";
+    why = QuotedWhy(text, " is not a time of day");
     return false;
   }
   packedTime = h * 10000.0 + m * 100.0 + s + fraction;
@@ -252,7 +252,7 @@ bool ReadStamp(std::string_view text, int& year, int& month, int& day, double& p
   text = Trim(text);
   if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) text.remove_suffix(1);
   if (text.size() < 16 || (text[10] != 'T' && text[10] != 't' && text[10] != ' ')) {
-    why = "'" + std::string(text) + "' is not a time stamp (write 2028-08-15T13:05:20)";
+    why = QuotedWhy(text, " is not a time stamp (write 2028-08-15T13:05:20)");
     return false;
   }
   return ReadDate(text.substr(0, 10), year, month, day, why) &&
@@ -270,7 +270,7 @@ bool ReadTimeKind(std::string_view text, std::string& kind, std::string& why) {
     kind = std::string(texts::kUniversalTimeText);
   } else {
     // Z alone is refused: it reads as zone time to some and as universal (Zulu) to others.
-    why = "'" + std::string(Trim(text)) + "' is not a kind of time (write ZT, DT or UT)";
+    why = QuotedWhy(Trim(text), " is not a kind of time (write ZT, DT or UT)");
     return false;
   }
   return true;
@@ -284,7 +284,7 @@ bool ReadYesNo(std::string_view text, bool& yes, std::string& why) {
   } else if (k.empty() || k == "0" || k == "N" || k == "NO" || k == "FALSE") {
     yes = false;
   } else {
-    why = "'" + std::string(Trim(text)) + "' is neither yes nor no";
+    why = QuotedWhy(Trim(text), " is neither yes nor no");
     return false;
   }
   return true;
@@ -300,7 +300,7 @@ bool ReadDistanceUnit(std::string_view text, int& unit, std::string& why) {
   } else if (k == "CABLE" || k == "CABLES" || k == "CBL") {
     unit = 3;
   } else {
-    why = "'" + std::string(Trim(text)) + "' is not a distance unit (nmi, km or cable)";
+    why = QuotedWhy(Trim(text), " is not a distance unit (nmi, km or cable)");
     return false;
   }
   return true;
@@ -314,7 +314,7 @@ bool ReadMethod(std::string_view text, bool& assumedPosition, std::string& why) 
   } else if (k == texts::kAssumedPositionText || k == "AP" || k == "ASSUMED") {
     assumedPosition = true;
   } else {
-    why = "'" + std::string(Trim(text)) + "' is not a method (DR or A/P)";
+    why = QuotedWhy(Trim(text), " is not a method (DR or A/P)");
     return false;
   }
   return true;

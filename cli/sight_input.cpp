@@ -25,7 +25,7 @@ bool Bounded(std::string_view text, double low, double high, double& value, std:
   if (value < low || value > high) {
     char range[96];
     std::snprintf(range, sizeof range, " is outside %g to %g %s", low, high, std::string(unit).c_str());
-    why = "'" + std::string(text) + "'" + range;
+    why = QuotedWhy(text, range);
     return false;
   }
   return true;
@@ -116,7 +116,7 @@ bool SightColumns::Read(const std::vector<std::string>& f, SightInput& s, RowFau
   // Sextant altitude and index correction.
   if (!need(hs_, "hs") || !ReadAltitude(Field(f, hs_), s.sextantAltitude, why)) return fail("hs");
   if (s.sextantAltitude < -1.0 || s.sextantAltitude > 90.0) {
-    why = "'" + std::string(Field(f, hs_)) + "' is outside -1 to 90 degrees";
+    why = QuotedWhy(Field(f, hs_), " is outside -1 to 90 degrees");
     return fail("hs");
   }
   if (!Field(f, ic_).empty() && !Bounded(Field(f, ic_), -60, 60, s.indexCorrectionMinutes, why, "minutes")) {

@@ -56,7 +56,8 @@ std::string PagesShown(Flag topic, std::string_view script) {
   const std::vector<std::string> keys = console::ParseKeys(script);
   std::string shown = AfterKeys(topic, keys, 0);
   for (std::size_t n = 1; n <= keys.size(); ++n) {
-    shown += " " + AfterKeys(topic, keys, n);
+    shown += ' ';
+    shown += AfterKeys(topic, keys, n);
     if (shown.back() == 'L') break;
   }
   return shown;

@@ -111,7 +111,9 @@ class Fuzzer {
 
   void Pause(int ms) {
     decoder_.TimePassed(ms);
-    trail_ += "<" + std::to_string(ms) + "ms>";
+    trail_ += '<';
+    trail_ += std::to_string(ms);
+    trail_ += "ms>";
     Collect(2);
   }
 
