@@ -12,6 +12,7 @@
 
 #include "cli/fix_command.h"
 #include "cli/form_options.h"
+#include "cli/plan_command.h"
 #include "cli/reduce_command.h"
 #include "console/command_output.h"
 #include "console/terminal_console.h"
@@ -170,6 +171,12 @@ int main(int argc, char** argv) {
     const int status = reduce ? cli::RunReduceCommand(args, std::cin, std::cout, std::cerr)
                               : cli::RunFixCommand(args, std::cin, std::cout, std::cerr);
     return console::FinishStandardOutput(status, reduce ? "celnav reduce" : "celnav fix");
+  }
+  // The twilight plan.
+  if (argc >= 2 && std::strcmp(argv[1], "plan") == 0) {
+    std::ios::sync_with_stdio(false);
+    const int status = cli::RunPlanCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    return console::FinishStandardOutput(status, "celnav plan");
   }
   if (argc >= 2 && std::strcmp(argv[1], "almanac") == 0) {
 #ifdef CELNAV_HAS_ALMANAC

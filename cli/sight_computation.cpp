@@ -42,19 +42,6 @@ long DaysFromCivil(long y, long m, long d) {
   return era * 146097 + doe - 719468;
 }
 
-// The date of a day count from 1970-01-01 (Hinnant's civil-from-days).
-void CivilFromDays(long z, int& year, int& month, int& day) {
-  z += 719468;
-  const long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long doe = z - era * 146097;
-  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long mp = (5 * doy + 2) / 153;
-  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  year = static_cast<int>(yoe + era * 400 + (month <= 2));
-}
-
 // The months the almanac serves, for the message of a date outside them.
 std::string ServedMonths() {
   static const char* const kNames[12] = {"January", "February", "March", "April", "May", "June", "July",
@@ -72,6 +59,22 @@ std::string ServedMonths() {
 
 }  // namespace
 
+// Hinnant's civil-from-days.
+void CivilFromDays(long z, int& year, int& month, int& day) {
+  z += 719468;
+  const long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long doe = z - era * 146097;
+  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long mp = (5 * doy + 2) / 153;
+  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  year = static_cast<int>(yoe + era * 400 + (month <= 2));
+}
+
+double SecondsOfDay(int year, int month, int day) {
+  return static_cast<double>(DaysFromCivil(year, month, 1) + day - 1) * 86400.0;
+}
 
 // The result figures of the computed sight in the state.
 // Notes:

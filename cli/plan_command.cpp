@@ -1,0 +1,331 @@
+#include "cli/plan_command.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "cli/result_format.h"
+#include "cli/sight_computation.h"
+#include "cli/sight_fields.h"
+#include "cli/sky_plan.h"
+#include "cli/twilight.h"
+#include "ephemeris/almanac_command.h"
+#include "ephemeris/ephemeris.h"
+#include "main/field_printers.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr double kHour = 3600.0;
+constexpr double kMaxZone = 14.0;  // hours; the widest zone descriptions in use
+constexpr const char* kUsage = "usage: celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json]";
+
+// The request, as read from the command line.
+struct PlanRequest {
+  double latitude = 0, longitudeEast = 0;
+  int year = 0, month = 0, day = 0;
+  double zone = 0;  // hours, ZT + ZD = UT
+  bool hasAt = false;
+  double atHours = 0;  // zone time of the date
+  bool json = false;
+};
+
+// One listing of the sky: its instant, what it is, the bodies and the two sets.
+struct SkyListing {
+  std::string label;  // "morning", "evening" or "at"
+  std::string why;    // the instant's meaning, or the reason for no listing
+  bool listed = false;
+  double utSeconds = 0;
+  std::vector<SkyBody> bodies;
+  bool hasThree = false, hasFour = false;
+  SightSet three, four;
+};
+
+// The months the almanac serves, "July to December 2028".
+std::string ServedSpan() {
+  static const char* const kNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+  int first = 0, last = 0;
+  for (int m = 1; m <= 12; ++m) {
+    if (!ephemeris::IsServedMonth(m)) continue;
+    if (first == 0) first = m;
+    last = m;
+  }
+  return std::string(kNames[first - 1]) + " to " + kNames[last - 1] + " " + std::to_string(ephemeris::kAlmanacYear);
+}
+
+// Reads the arguments. Returns false after one line on err.
+bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostream& err) {
+  const auto fail = [&](const std::string& m) {
+    err << "celnav plan: " << m << '\n';
+    return false;
+  };
+  std::vector<std::string> words;
+  bool zoneGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    std::string why;
+    if (a == "--json") {
+      r.json = true;
+    } else if (a == "--zone" && hasValue) {
+      if (!ReadNumber(args[++i], r.zone, why) || std::fabs(r.zone) > kMaxZone) {
+        return fail("--zone takes hours from -14 to +14 (ZT + ZD = UT), not '" + args[i] + "'");
+      }
+      zoneGiven = true;
+    } else if (a == "--at" && hasValue) {
+      double packed = 0;
+      if (!ReadTime(args[++i], packed, why)) return fail("--at: " + why);
+      r.atHours = PackedTimeToHours(packed);
+      r.hasAt = true;
+    } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+      return fail("unknown or incomplete option '" + a + "' (" + kUsage + ")");
+    } else {
+      words.push_back(a);
+    }
+  }
+  if (words.size() != 3) return fail(std::string(kUsage));
+  std::string why;
+  if (!ReadPosition(words[0], true, r.latitude, why)) return fail("latitude: " + why);
+  if (!ReadPosition(words[1], false, r.longitudeEast, why)) return fail("longitude: " + why);
+  if (!ReadDate(words[2], r.year, r.month, r.day, why)) return fail("date: " + why);
+  if (r.year != ephemeris::kAlmanacYear || !ephemeris::IsServedMonth(r.month)) {
+    return fail(words[2] + " is outside the almanac (" + ServedSpan() + ")");
+  }
+  // The zone of the longitude, as the form reckons zone time: whole hours, west positive.
+  if (!zoneGiven) {
+    const double west = -r.longitudeEast;
+    r.zone = (west > 0 ? 1.0 : (west < 0 ? -1.0 : 0.0)) * std::floor(std::fabs(west) / 15.0 + 0.5);
+  }
+  return true;
+}
+
+// A UT instant as its date and time to the minute: "2028-09-15 06:12".
+std::string UtText(double utSeconds) {
+  const double minutes = std::floor(utSeconds / 60.0 + 0.5);
+  const long days = static_cast<long>(std::floor(minutes / 1440.0));
+  const long m = static_cast<long>(minutes - days * 1440.0);
+  int y = 0, mo = 0, d = 0;
+  CivilFromDays(days, y, mo, d);
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02ld:%02ld", y, mo, d, m / 60, m % 60);
+  return text;
+}
+
+// The zone time of a UT instant to the minute, "05:12", with its date when that is not the
+// requested date: "00:03 2028-06-22".
+std::string ZoneText(const PlanRequest& r, double utSeconds) {
+  const std::string local = UtText(utSeconds - r.zone * kHour);
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
+  return local.compare(0, 10, date) == 0 ? local.substr(11) : local.substr(11) + " " + local.substr(0, 10);
+}
+
+// The zone description as written, "+1", "-12", "+5.5", "0".
+std::string ZoneDescription(double zone) {
+  std::string t = Fixed(zone, std::fabs(zone - std::round(zone)) < 1e-9 ? 0 : 2);
+  if (t.find('.') != std::string::npos) {
+    while (t.back() == '0') t.pop_back();
+  }
+  return zone > 0 ? "+" + t : t;
+}
+
+// The events of the day in their order, with the altitudes they are defined by.
+struct EventRow {
+  const char* key;   // JSON name
+  const char* name;  // text label
+  double altitude;   // for the note of an absent event, degrees
+  const SunEvent* event;
+};
+
+std::vector<EventRow> EventRows(const DayOfSun& d) {
+  return {{"nautical_twilight_begins", "Nautical twilight begins", kNauticalAltitude, &d.nauticalMorning},
+          {"civil_twilight_begins", "Civil twilight begins", kCivilAltitude, &d.civilMorning},
+          {"sunrise", "Sunrise", 0.0, &d.sunrise},
+          {"sunset", "Sunset", 0.0, &d.sunset},
+          {"civil_twilight_ends", "Civil twilight ends", kCivilAltitude, &d.civilEvening},
+          {"nautical_twilight_ends", "Nautical twilight ends", kNauticalAltitude, &d.nauticalEvening}};
+}
+
+// Why an event is absent, "Sun stays above -12 deg".
+std::string AbsentText(const EventRow& e) {
+  const bool above = e.event->kind == SunEvent::Kind::SunAbove;
+  const std::string where = e.altitude == 0.0 ? "the horizon" : Fixed(e.altitude, 0) + " deg";
+  return std::string("Sun stays ") + (above ? "above " : "below ") + where;
+}
+
+// The middle of a nautical twilight, rounded to the whole minute, when both its ends exist.
+bool Middle(const SunEvent& a, const SunEvent& b, double& utSeconds) {
+  if (!a.found() || !b.found()) return false;
+  utSeconds = 60.0 * std::floor((a.utSeconds + b.utSeconds) / 120.0 + 0.5);
+  return true;
+}
+
+// The sky at one instant: the bodies and the two sets.
+bool ListSky(SkyPlanner& planner, const PlanRequest& r, SkyListing& l) {
+  if (!planner.BodiesAt(l.utSeconds, r.latitude, -r.longitudeEast, l.bodies)) return false;
+  l.listed = true;
+  l.hasThree = SuggestSet(l.bodies, 3, l.three);
+  l.hasFour = SuggestSet(l.bodies, 4, l.four);
+  return true;
+}
+
+// The names of a set, "SIRIUS, CAPELLA, DENEB".
+std::string SetNames(const SightSet& s) {
+  std::string t;
+  for (const SkyBody& b : s.bodies) t += (t.empty() ? "" : ", ") + b.name;
+  return t;
+}
+
+// Text of one listing.
+void WriteListingText(std::ostream& out, const PlanRequest& r, const SkyListing& l) {
+  out << '\n';
+  if (!l.listed) {
+    out << l.why << '\n';
+    return;
+  }
+  out << l.why << " at " << ZoneText(r, l.utSeconds) << " ZT (" << UtText(l.utSeconds) << " UT)\n";
+  if (l.bodies.empty()) {
+    out << "  no body between 10 and 75 deg\n";
+    return;
+  }
+  constexpr const char* kRow = "  %-16s %5s   %-10s  %5s";
+  char line[96];
+  std::snprintf(line, sizeof line, kRow, "Body", "Mag", "Hc", "Zn");
+  out << line << '\n';
+  for (const SkyBody& b : l.bodies) {
+    std::snprintf(line, sizeof line, kRow, b.name.c_str(), Fixed(b.magnitude, 1).c_str(), NavAngle(b.hc).c_str(),
+                  Fixed(b.zn, 1).c_str());
+    out << line << '\n';
+  }
+  const auto set = [&](const char* what, bool has, const SightSet& s, int count) {
+    out << "  " << what;
+    if (has) {
+      out << SetNames(s) << " (spread " << Fixed(std::round(s.spread), 0) << " deg)\n";
+    } else {
+      out << "none: fewer than " << count << " bodies between 15 and 70 deg\n";
+    }
+  };
+  set("Three bodies: ", l.hasThree, l.three, 3);
+  set("Four bodies:  ", l.hasFour, l.four, 4);
+}
+
+// A text as a JSON string (the texts here hold no quote or control character).
+std::string Quoted(const std::string& t) { return "\"" + t + "\""; }
+
+// A set as JSON.
+std::string SetJson(bool has, const SightSet& s) {
+  if (!has) return "null";
+  std::string names;
+  for (const SkyBody& b : s.bodies) names += (names.empty() ? "" : ",") + Quoted(b.name);
+  return "{\"bodies\":[" + names + "],\"spread_deg\":" + Fixed(std::round(s.spread), 0) + "}";
+}
+
+// One listing as JSON.
+std::string ListingJson(const PlanRequest& r, const SkyListing& l) {
+  std::string j = "{\"when\":" + Quoted(l.label);
+  if (!l.listed) return j + ",\"ut\":null,\"zt\":null,\"note\":" + Quoted(l.why) + "}";
+  j += ",\"ut\":" + Quoted(UtText(l.utSeconds)) + ",\"zt\":" + Quoted(ZoneText(r, l.utSeconds)) + ",\"bodies\":[";
+  bool first = true;
+  for (const SkyBody& b : l.bodies) {
+    j += std::string(first ? "" : ",") + "{\"name\":" + Quoted(b.name) + ",\"mag\":" + Fixed(b.magnitude, 1) +
+         ",\"hc_deg\":" + Fixed(b.hc, 4) + ",\"hc\":" + Quoted(NavAngle(b.hc)) + ",\"zn_deg\":" + Fixed(b.zn, 1) + "}";
+    first = false;
+  }
+  return j + "],\"three\":" + SetJson(l.hasThree, l.three) + ",\"four\":" + SetJson(l.hasFour, l.four) + "}";
+}
+
+// The whole plan as one JSON object on one line.
+void WriteJson(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const std::vector<SkyListing>& ls) {
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
+  std::string j = "{\"lat\":" + Fixed(r.latitude, 6) + ",\"lon\":" + Fixed(r.longitudeEast, 6) +
+                  ",\"date\":" + Quoted(date) + ",\"zone\":" + Fixed(r.zone, 2) + ",\"events\":{";
+  bool first = true;
+  for (const EventRow& e : EventRows(d)) {
+    j += std::string(first ? "" : ",") + Quoted(e.key) + ":";
+    first = false;
+    if (e.event->found()) {
+      j += "{\"zt\":" + Quoted(ZoneText(r, e.event->utSeconds)) + ",\"ut\":" + Quoted(UtText(e.event->utSeconds)) + "}";
+    } else {
+      j += "{\"zt\":null,\"ut\":null,\"note\":" + Quoted(AbsentText(e)) + "}";
+    }
+  }
+  j += "},\"sky\":[";
+  for (std::size_t i = 0; i < ls.size(); ++i) j += (i ? "," : "") + ListingJson(r, ls[i]);
+  out << j << "]}\n";
+}
+
+// The plan as text.
+void WriteText(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const std::vector<SkyListing>& ls) {
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
+  out << "Twilight plan for " << NavAngle(r.latitude, "N", "S") << "  " << NavAngle(r.longitudeEast, "E", "W")
+      << "  " << date << "  ZD " << ZoneDescription(r.zone) << " (ZT + ZD = UT)\n\n";
+  out << "                          ZT       UT\n";
+  for (const EventRow& e : EventRows(d)) {
+    char line[120];
+    if (e.event->found()) {
+      std::snprintf(line, sizeof line, "%-25s %-8s %s", e.name, ZoneText(r, e.event->utSeconds).c_str(),
+                    UtText(e.event->utSeconds).c_str());
+    } else {
+      std::snprintf(line, sizeof line, "%-25s %-8s (%s)", e.name, "none", AbsentText(e).c_str());
+    }
+    out << line << '\n';
+  }
+  for (const SkyListing& l : ls) WriteListingText(out, r, l);
+}
+
+}  // namespace
+
+// Reads the request, finds the day's events, lists the sky at each twilight (or at --at).
+int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  PlanRequest r;
+  if (!ReadRequest(args, r, err)) return kExitUsage;
+  const double midnight = SecondsOfDay(r.year, r.month, r.day) + r.zone * kHour;
+  DayOfSun d;
+  std::string why;
+  if (!FindDayOfSun(r.latitude, -r.longitudeEast, midnight + 12.0 * kHour, d, why)) {
+    err << "celnav plan: " << why << " (" << ephemeris::AlmanacSpan(false) << ")\n";
+    return kExitUsage;
+  }
+  std::vector<SkyListing> listings;
+  if (r.hasAt) {
+    SkyListing l{"at", "Bodies", false, midnight + r.atHours * kHour, {}, false, false, {}, {}};
+    listings.push_back(l);
+  } else {
+    const SunEvent* ends[2][2] = {{&d.nauticalMorning, &d.civilMorning}, {&d.civilEvening, &d.nauticalEvening}};
+    const char* labels[2] = {"morning", "evening"};
+    for (int i = 0; i < 2; ++i) {
+      SkyListing l;
+      l.label = labels[i];
+      if (Middle(*ends[i][0], *ends[i][1], l.utSeconds)) {
+        l.why = std::string(i == 0 ? "Morning" : "Evening") + " nautical twilight, middle";
+      } else {
+        l.why = std::string(i == 0 ? "Morning" : "Evening") +
+                ": no nautical twilight to take sights in; --at TIME lists the bodies at a zone time";
+        l.utSeconds = -1;
+      }
+      listings.push_back(l);
+    }
+  }
+  SkyPlanner planner;
+  for (SkyListing& l : listings) {
+    if (l.utSeconds < 0) continue;
+    if (!ListSky(planner, r, l)) {
+      err << "celnav plan: " << UtText(l.utSeconds) << " UT is outside the almanac ("
+          << ephemeris::AlmanacSpan(false) << ")\n";
+      return kExitUsage;
+    }
+  }
+  if (r.json) {
+    WriteJson(out, r, d, listings);
+  } else {
+    WriteText(out, r, d, listings);
+  }
+  return 0;
+}
+
+}  // namespace cli

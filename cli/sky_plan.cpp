@@ -1,0 +1,143 @@
+#include "cli/sky_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cli/magnitudes.h"
+#include "cli/sight_computation.h"
+#include "cli/twilight.h"
+#include "ephemeris/bodies.h"
+#include "ephemeris/ephemeris.h"
+#include "main/texts.h"
+#include "navmath/angles.h"
+#include "sight/sight_reduction.h"
+
+namespace cli {
+
+namespace {
+
+constexpr double kR = navmath::kRadiansPerDegree;
+
+// The bodies of the list, one name each: the Sun and the Moon by their lower limbs (the
+// Moon's limb is chosen afterwards), the planets, the stars.
+std::vector<std::string_view> ListedNames() {
+  std::vector<std::string_view> names = {ephemeris::kSunLowerLimb, ephemeris::kMoonLowerLimb,
+                                         ephemeris::kVenus, ephemeris::kMars, ephemeris::kJupiter,
+                                         ephemeris::kSaturn};
+  names.insert(names.end(), ephemeris::kStarNames.begin(), ephemeris::kStarNames.end());
+  return names;
+}
+
+// Whether the Sun lights the Moon's upper limb: the great circle from the Moon towards the
+// Sun leaves it upwards.
+// Given: altitudes and azimuths of the Moon and the Sun (degrees).
+// Notes:
+//  1. The circle's first step changes the altitude by the sign of
+//     sin hSun - sin hMoon cos D, D the arc between them (the cosine rule in the triangle
+//     zenith, Moon, Sun).
+bool UpperLimbLit(double moonHc, double moonZn, double sunHc, double sunZn) {
+  const double hm = moonHc * kR, hs = sunHc * kR;
+  const double cosD = std::sin(hm) * std::sin(hs) + std::cos(hm) * std::cos(hs) * std::cos((sunZn - moonZn) * kR);
+  return std::sin(hs) - std::sin(hm) * cosD > 0;
+}
+
+// Elongation of the Moon from the Sun, degrees, from their GHA and declination.
+double Elongation(const ephemeris::AlmanacValues& moon, const ephemeris::AlmanacValues& sun) {
+  double c = std::sin(moon.declination * kR) * std::sin(sun.declination * kR) +
+             std::cos(moon.declination * kR) * std::cos(sun.declination * kR) * std::cos((moon.gha - sun.gha) * kR);
+  return navmath::ArcCos(c) / kR;
+}
+
+// Least gap in azimuth between neighbours of a set (azimuths sorted around the circle).
+double LeastGap(std::vector<double> zn) {
+  std::sort(zn.begin(), zn.end());
+  double least = 360.0 - (zn.back() - zn.front());
+  for (std::size_t i = 1; i < zn.size(); ++i) least = std::min(least, zn[i] - zn[i - 1]);
+  return least;
+}
+
+}  // namespace
+
+SkyPlanner::SkyPlanner() : computer_(std::make_unique<SightComputer>()) {}
+SkyPlanner::~SkyPlanner() = default;
+
+// Each body through the almanac and the form's reduction, kept when it stands in the band.
+bool SkyPlanner::BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vector<SkyBody>& bodies) {
+  bodies.clear();
+  Program& p = computer_->Context();
+  const double dayNumber = (utSeconds - SecondsOfDay(ephemeris::kAlmanacYear, 1, 1)) / 86400.0 + 1.0;
+  ephemeris::AlmanacValues sun, moon;
+  double sunHc = 0, sunZn = 0;
+  for (std::string_view name : ListedNames()) {
+    ephemeris::AlmanacValues v;
+    if (!AlmanacAtInstant(name, utSeconds, v)) return false;
+    // The form's reduction from the DR position.
+    p.s = State{};
+    State& s = p.s;
+    s.methodText = std::string(texts::kConciseTableText);
+    s.drLatitude = latitude;
+    s.drLongitude = longitudeWest;
+    s.gha = v.gha;
+    s.declination = v.declination;
+    ReduceSight(p);
+    SkyBody b{std::string(name), 0, s.computedAltitude, s.azimuthShown};
+    if (name == ephemeris::kSunLowerLimb) {
+      sun = v;
+      sunHc = b.hc;
+      sunZn = b.zn;
+      b.magnitude = kSunMagnitude;
+    } else if (name == ephemeris::kMoonLowerLimb) {
+      moon = v;
+      b.magnitude = MoonMagnitude(Elongation(moon, sun));
+      if (UpperLimbLit(b.hc, b.zn, sunHc, sunZn)) b.name = std::string(ephemeris::kMoonUpperLimb);
+    } else if (!StarMagnitude(name, b.magnitude)) {
+      PlanetMagnitude(name, dayNumber, b.magnitude);
+    }
+    if (b.hc >= kListLowest && b.hc <= kListHighest) bodies.push_back(b);
+  }
+  std::stable_sort(bodies.begin(), bodies.end(), [](const SkyBody& a, const SkyBody& b) { return a.zn < b.zn; });
+  return true;
+}
+
+// Every set of `count` candidates, the best kept.
+bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set) {
+  // Candidates brightest first, so that a set's members come out brightest first.
+  std::vector<SkyBody> c;
+  for (const SkyBody& b : bodies) {
+    if (b.name != ephemeris::kSunLowerLimb && b.hc >= kSetLowest && b.hc <= kSetHighest) c.push_back(b);
+  }
+  std::stable_sort(c.begin(), c.end(), [](const SkyBody& a, const SkyBody& b) { return a.magnitude < b.magnitude; });
+  const int n = static_cast<int>(c.size());
+  if (n < count) return false;
+  // Indices of the set in increasing order: lexicographic order of index tuples is the order
+  // of brightness, so the first set of a spread met is the brightest of that spread.
+  std::vector<int> idx(count);
+  for (int i = 0; i < count; ++i) idx[i] = i;
+  double bestSpread = -1;
+  std::vector<int> best;
+  for (;;) {
+    std::vector<double> zn;
+    for (int i : idx) zn.push_back(c[i].zn);
+    const double spread = std::round(LeastGap(zn));
+    if (spread > bestSpread) {
+      bestSpread = spread;
+      best = idx;
+    }
+    // Next combination.
+    int k = count - 1;
+    while (k >= 0 && idx[k] == n - count + k) --k;
+    if (k < 0) break;
+    ++idx[k];
+    for (int j = k + 1; j < count; ++j) idx[j] = idx[j - 1] + 1;
+  }
+  set.bodies.clear();
+  std::vector<double> zn;
+  for (int i : best) {
+    set.bodies.push_back(c[i]);
+    zn.push_back(c[i].zn);
+  }
+  set.spread = LeastGap(zn);
+  return true;
+}
+
+}  // namespace cli

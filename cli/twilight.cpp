@@ -1,0 +1,162 @@
+#include "cli/twilight.h"
+
+#include <cmath>
+
+#include "cli/sight_computation.h"
+#include "ephemeris/bodies.h"
+#include "ephemeris/calendar.h"
+#include "navmath/angles.h"
+
+namespace cli {
+
+namespace {
+
+constexpr double kR = navmath::kRadiansPerDegree;
+constexpr double kDay = 86400.0;
+// The Sun's hour angle grows by about 15 degrees an hour.
+constexpr double kSunDegreesPerSecond = 15.0 / 3600.0;
+
+// Table block, day of the month and day of the year of a Greenwich day of the almanac year.
+struct TableDay {
+  int month, dayOfMonth, dayOfYear;
+};
+
+// The month and day of a day number of the almanac year (1 to the year's last day).
+void MonthAndDay(int dayNumber, int& month, int& day) {
+  month = 1;
+  day = dayNumber;
+  while (day > ephemeris::MonthDays(ephemeris::kAlmanacYear, month)) {
+    day -= ephemeris::MonthDays(ephemeris::kAlmanacYear, month++);
+  }
+}
+
+// The table day that serves a Greenwich day number (day 1 = 1 January; 0 and the year's
+// last day + 1 are the days outside it).
+// Returns: false when no served month holds the day or has it as its day before or after.
+// Notes:
+//  1. A day in a served month takes that month's block; the day before the first served
+//     month counts as day 0 of it, the day after the last as day 32 (or 31, 29, ...) + 1,
+//     as the time reduction of a sight on the first or last local day gives them.
+bool TableDayOf(int dayNumber, TableDay& t) {
+  const int yearDays = ephemeris::IsLeap(ephemeris::kAlmanacYear) ? 366 : 365;
+  if (dayNumber < 0 || dayNumber > yearDays + 1) return false;
+  int month = 0, day = 0;
+  if (dayNumber >= 1 && dayNumber <= yearDays) {
+    MonthAndDay(dayNumber, month, day);
+    if (ephemeris::IsServedMonth(month)) {
+      t = {month, day, dayNumber};
+      return true;
+    }
+  } else {
+    // Outside the year: the last day before it is 31 December of month 0, the first after it
+    // 1 January of month 13.
+    month = dayNumber == 0 ? 0 : 13;
+    day = dayNumber == 0 ? 31 : 1;
+  }
+  const int lastDay = month >= 1 && month <= 12 ? ephemeris::MonthDays(ephemeris::kAlmanacYear, month) : 31;
+  if (day == lastDay && month + 1 <= 12 && ephemeris::IsServedMonth(month + 1)) {
+    t = {month + 1, 0, dayNumber};
+    return true;
+  }
+  if (day == 1 && month - 1 >= 1 && ephemeris::IsServedMonth(month - 1)) {
+    t = {month - 1, ephemeris::MonthDays(ephemeris::kAlmanacYear, month - 1) + 1, dayNumber};
+    return true;
+  }
+  return false;
+}
+
+// The Sun's altitude above the altitude of an event at an instant (degrees), with its
+// semi-diameter for the event at the horizon.
+struct SunAltitude {
+  double latitude, longitudeWest;
+  double Above(double utSeconds, double eventAltitude, bool limbOnHorizon, bool& served) const {
+    ephemeris::AlmanacValues v;
+    served = AlmanacAtInstant(ephemeris::kSunLowerLimb, utSeconds, v) && served;
+    const double target = limbOnHorizon ? -kHorizonRefraction - v.semiDiameter : eventAltitude;
+    return AltitudeOf(latitude, longitudeWest, v.gha, v.declination) - target;
+  }
+};
+
+// The instant at which the Sun's local hour angle is the given one (0 upper transit, 180
+// lower), near a first guess: Newton steps with the Sun's mean rate.
+double Transit(double longitudeWest, double guess, double hourAngle, bool& served) {
+  double t = guess;
+  for (int i = 0; i < 6; ++i) {
+    ephemeris::AlmanacValues v;
+    served = AlmanacAtInstant(ephemeris::kSunLowerLimb, t, v) && served;
+    double off = v.gha - longitudeWest - hourAngle;
+    const double signedOff = navmath::NormSignedDegrees(off);
+    const double step = signedOff / kSunDegreesPerSecond;
+    t -= step;
+    if (std::fabs(step) < 0.5) break;
+  }
+  return std::round(t);
+}
+
+// One event between two instants, the altitude rising (or falling) between them.
+// Given: sun; from, to (UT seconds, from < to); rising; eventAltitude; limbOnHorizon.
+// Returns: the event, found to the whole second by bisection, or none with the side the Sun
+//   stays on.
+SunEvent Crossing(const SunAltitude& sun, double from, double to, bool rising, double eventAltitude,
+                  bool limbOnHorizon, bool& served) {
+  const double fromValue = sun.Above(from, eventAltitude, limbOnHorizon, served);
+  const double toValue = sun.Above(to, eventAltitude, limbOnHorizon, served);
+  const double low = rising ? fromValue : toValue, high = rising ? toValue : fromValue;
+  SunEvent e;
+  if (low >= 0) {
+    e.kind = SunEvent::Kind::SunAbove;
+    return e;
+  }
+  if (high <= 0) {
+    e.kind = SunEvent::Kind::SunBelow;
+    return e;
+  }
+  // Halve the interval, keeping the instant below the altitude at `below`, to under a second.
+  double below = rising ? from : to, above = rising ? to : from;
+  while (std::fabs(above - below) > 0.5) {
+    const double mid = 0.5 * (below + above);
+    (sun.Above(mid, eventAltitude, limbOnHorizon, served) < 0 ? below : above) = mid;
+  }
+  e.kind = SunEvent::Kind::Found;
+  e.utSeconds = std::round(0.5 * (below + above));
+  return e;
+}
+
+}  // namespace
+
+bool AlmanacAtInstant(std::string_view body, double utSeconds, ephemeris::AlmanacValues& values) {
+  const double fromYear = utSeconds - SecondsOfDay(ephemeris::kAlmanacYear, 1, 1);
+  const double dayCount = std::floor(fromYear / kDay);
+  if (!(dayCount > -10 && dayCount < 400)) return false;
+  TableDay t{};
+  if (!TableDayOf(static_cast<int>(dayCount) + 1, t)) return false;
+  values = ephemeris::AlmanacAt(body, t.month, t.dayOfMonth, t.dayOfYear, (fromYear - dayCount * kDay) / 3600.0);
+  return true;
+}
+
+double AltitudeOf(double latitude, double longitudeWest, double gha, double declination) {
+  const double l = latitude * kR, d = declination * kR, t = (gha - longitudeWest) * kR;
+  double s = std::sin(d) * std::sin(l) + std::cos(d) * std::cos(l) * std::cos(t);
+  return navmath::ArcSin(s) / kR;
+}
+
+// The day of the Sun: its three transits, then each event between two of them.
+bool FindDayOfSun(double latitude, double longitudeWest, double nearSeconds, DayOfSun& day,
+                  std::string& why) {
+  bool served = true;
+  day.upperTransit = Transit(longitudeWest, nearSeconds, 0.0, served);
+  day.lowerTransitBefore = Transit(longitudeWest, day.upperTransit - kDay / 2, 180.0, served);
+  day.lowerTransitAfter = Transit(longitudeWest, day.upperTransit + kDay / 2, 180.0, served);
+  const SunAltitude sun{latitude, longitudeWest};
+  const double a = day.lowerTransitBefore, n = day.upperTransit, b = day.lowerTransitAfter;
+  day.nauticalMorning = Crossing(sun, a, n, true, kNauticalAltitude, false, served);
+  day.civilMorning = Crossing(sun, a, n, true, kCivilAltitude, false, served);
+  day.sunrise = Crossing(sun, a, n, true, 0.0, true, served);
+  day.sunset = Crossing(sun, n, b, false, 0.0, true, served);
+  day.civilEvening = Crossing(sun, n, b, false, kCivilAltitude, false, served);
+  day.nauticalEvening = Crossing(sun, n, b, false, kNauticalAltitude, false, served);
+  if (!served) why = "the day reaches outside the almanac";
+  return served;
+}
+
+}  // namespace cli

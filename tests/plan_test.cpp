@@ -1,0 +1,238 @@
+// celnav plan: twilight and rise/set times against DE405 (tools/plan/true_twilight.py), the
+// listed bodies against the form's reduction of the same instant, the suggested sets, and
+// the refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/plan_command.h"
+#include "cli/sight_computation.h"
+#include "cli/sky_plan.h"
+#include "cli/twilight.h"
+#include "ephemeris/ephemeris.h"
+#include "main/texts.h"
+
+namespace {
+
+struct TrueDay {
+  const char* name;
+  double latitude, longitude;  // north and east positive
+  int year, month, day;        // local date
+  double events[6];            // UT seconds from 1970, -1 for none
+};
+
+// Copied from tools/plan/true_twilight.txt (the output of tools/plan/true_twilight.py).
+constexpr TrueDay kDays[] = {
+#include "plan_truth_cases.inc"
+};
+
+constexpr const char* kEventKeys[6] = {"nautical_twilight_begins", "civil_twilight_begins", "sunrise",
+                                       "sunset", "civil_twilight_ends", "nautical_twilight_ends"};
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Plan(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = cli::RunPlanCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string DateText(const TrueDay& d) {
+  char t[16];
+  std::snprintf(t, sizeof t, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return t;
+}
+
+// The UT of an event in the JSON output as seconds from 1970, or -1 for null.
+double JsonEventSeconds(const std::string& json, const std::string& key) {
+  const std::size_t at = json.find("\"" + key + "\":{");
+  if (at == std::string::npos) return -2;
+  const std::size_t ut = json.find("\"ut\":", at);
+  if (json.compare(ut + 5, 4, "null") == 0) return -1;
+  int y, mo, d, h, mi;
+  if (std::sscanf(json.c_str() + ut + 6, "%d-%d-%d %d:%d", &y, &mo, &d, &h, &mi) != 5) return -2;
+  return cli::SecondsOfDay(y, mo, d) + h * 3600.0 + mi * 60.0;
+}
+
+// The six events of every day in the table, to the second and as the command prints them.
+TEST(PlanTruth, EventsAgreeWithDe405WithinOneMinute) {
+  double largest = 0;
+  const char* where = "";
+  for (const TrueDay& d : kDays) {
+    if (!ephemeris::IsServedMonth(d.month)) continue;  // served once the almanac holds it
+    SCOPED_TRACE(d.name);
+    const double zone = (d.longitude < 0 ? 1.0 : -1.0) * std::floor(std::fabs(d.longitude) / 15.0 + 0.5);
+    cli::DayOfSun day;
+    std::string why;
+    ASSERT_TRUE(cli::FindDayOfSun(d.latitude, -d.longitude, cli::SecondsOfDay(d.year, d.month, d.day) +
+                                                               (12.0 + zone) * 3600.0, day, why)) << why;
+    const cli::SunEvent* got[6] = {&day.nauticalMorning, &day.civilMorning, &day.sunrise,
+                                   &day.sunset, &day.civilEvening, &day.nauticalEvening};
+    const Outcome o = Plan({std::to_string(d.latitude), std::to_string(d.longitude), DateText(d), "--json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(kEventKeys[i]);
+      const double want = d.events[i], printed = JsonEventSeconds(o.out, kEventKeys[i]);
+      if (want < 0) {
+        EXPECT_FALSE(got[i]->found()) << "want none, got " << got[i]->utSeconds;
+        EXPECT_EQ(printed, -1);
+        continue;
+      }
+      ASSERT_TRUE(got[i]->found()) << "want " << want << ", got none";
+      const double diff = std::fabs(got[i]->utSeconds - want);
+      EXPECT_LE(diff, 60.0) << "want " << want << " got " << got[i]->utSeconds;
+      EXPECT_LE(std::fabs(printed - want), 60.0) << "want " << want << " printed " << printed;
+      if (diff > largest) {
+        largest = diff;
+        where = d.name;
+      }
+    }
+  }
+  std::printf("largest twilight-time difference from DE405: %.1f s (%s)\n", largest, where);
+}
+
+// The listed bodies' Hc and Zn are those of the form's reduction of the same sight.
+TEST(PlanSky, ListedBodiesAgreeWithTheFormsReduction) {
+  struct Case {
+    double latitude, longitude;  // east positive
+    int year, month, day, hour, minute;
+  };
+  const Case cases[] = {{45.0, -60.0, 2028, 10, 15, 9, 51}, {-45.0, 170.0, 2028, 11, 20, 8, 10},
+                        {12.5, -30.25, 2028, 8, 3, 20, 5}};
+  cli::SkyPlanner planner;
+  cli::SightComputer form;
+  for (const Case& c : cases) {
+    const double ut = cli::SecondsOfDay(c.year, c.month, c.day) + c.hour * 3600.0 + c.minute * 60.0;
+    std::vector<cli::SkyBody> bodies;
+    ASSERT_TRUE(planner.BodiesAt(ut, c.latitude, -c.longitude, bodies));
+    ASSERT_GE(bodies.size(), 5u);
+    for (const cli::SkyBody& b : bodies) {
+      SCOPED_TRACE(b.name);
+      EXPECT_GE(b.hc, cli::kListLowest);
+      EXPECT_LE(b.hc, cli::kListHighest);
+      cli::SightInput in;
+      in.body = b.name;
+      in.year = c.year;
+      in.month = c.month;
+      in.day = c.day;
+      in.packedTime = c.hour * 10000.0 + c.minute * 100.0;
+      in.timeKind = std::string(texts::kUniversalTimeText);
+      in.latitude = c.latitude;
+      in.longitude = c.longitude;
+      in.sextantAltitude = b.hc;
+      cli::SightResult r;
+      cli::RowFault fault;
+      ASSERT_TRUE(form.Compute(in, r, fault)) << fault.reason;
+      EXPECT_NEAR(b.hc * 60.0, r.computedAltitude * 60.0, 0.05) << "want " << r.computedAltitude << " got " << b.hc;
+      EXPECT_NEAR(b.zn, r.azimuth, 0.05) << "want " << r.azimuth << " got " << b.zn;
+    }
+  }
+}
+
+cli::SkyBody Body(const char* name, double magnitude, double hc, double zn) { return {name, magnitude, hc, zn}; }
+
+// Sets: the widest least gap, the brightest among equal spreads, the altitude band, the Sun
+// left out, too few bodies.
+TEST(PlanSky, SuggestedSetsAreWidestThenBrightest) {
+  std::vector<cli::SkyBody> sky = {Body("A", 1.0, 40, 0),    Body("B", 1.5, 40, 119),   Body("C", 2.0, 40, 240),
+                                   Body("D", 0.0, 40, 100),  Body("E", 0.5, 40, 120.4), Body("LOW", -1.0, 12, 60),
+                                   Body("HIGH", -1.0, 72, 180), Body("SUN LL", -26.7, 40, 300)};
+  cli::SightSet set;
+  ASSERT_TRUE(cli::SuggestSet(sky, 3, set));
+  // A, B/E, C are all about 120 apart; E (120.4) is brighter than B (119) at the same
+  // rounded spread of 120; the set is written brightest first.
+  ASSERT_EQ(set.bodies.size(), 3u);
+  EXPECT_EQ(set.bodies[0].name, "E");
+  EXPECT_EQ(set.bodies[1].name, "A");
+  EXPECT_EQ(set.bodies[2].name, "C");
+  EXPECT_NEAR(set.spread, 119.6, 1e-9);
+  // Four: 0, 100, 240 and one of 119/120.4 give gaps of at most 100/120/140...; the least gap
+  // is best with D out: A, B or E, C leave 3 bodies only, so D must come in.
+  ASSERT_TRUE(cli::SuggestSet(sky, 4, set));
+  EXPECT_EQ(set.bodies.size(), 4u);
+  for (const cli::SkyBody& b : set.bodies) {
+    EXPECT_NE(b.name, "LOW");
+    EXPECT_NE(b.name, "HIGH");
+    EXPECT_NE(b.name, "SUN LL");
+  }
+  const std::vector<cli::SkyBody> two = {Body("A", 1.0, 40, 0), Body("B", 1.0, 40, 180), Body("LOW", 0, 14.9, 90)};
+  EXPECT_FALSE(cli::SuggestSet(two, 3, set));
+}
+
+// The text of a plan at mid-latitudes: every event, both listings with their sets, and no
+// line wider than the terminal.
+TEST(PlanCommand, TextNamesEveryEventAndBothTwilights) {
+  const Outcome o = Plan({"45 00.0 N", "60 00.0 W", "2028-10-15"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  for (const char* t : {"ZD +4", "Nautical twilight begins", "Sunrise", "Sunset", "Nautical twilight ends",
+                        "Morning nautical twilight, middle at", "Evening nautical twilight, middle at",
+                        "Three bodies: ", "Four bodies:  ", "spread"}) {
+    EXPECT_NE(o.out.find(t), std::string::npos) << t << "\n" << o.out;
+  }
+  std::istringstream lines(o.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  for (const char* zero : {"-0.0 ", "-0 ", "-0'", "-00"}) EXPECT_EQ(o.out.find(zero), std::string::npos) << zero;
+  EXPECT_EQ(o.out.find("nan"), std::string::npos);
+}
+
+// Polar day: every event none with its reason, no twilight listing, and --at still lists.
+TEST(PlanCommand, PolarDayGivesNoneAndListsAtTheGivenTime) {
+  Outcome o = Plan({"70 00.0 N", "20 00.0 E", "2028-07-15"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("Sunrise                   none     (Sun stays above the horizon)"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("Morning: no nautical twilight"), std::string::npos) << o.out;
+  o = Plan({"70 00.0 N", "20 00.0 E", "2028-07-15", "--at", "23:30", "--json"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("\"sunrise\":{\"zt\":null,\"ut\":null,\"note\":\"Sun stays above the horizon\"}"),
+            std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("\"when\":\"at\",\"ut\":\"2028-07-15 22:30\",\"zt\":\"23:30\",\"bodies\":[{"), std::string::npos)
+      << o.out;
+}
+
+// The date line: the same local date a day apart in UT, zone times on the local date.
+TEST(PlanCommand, BothSidesOfTheDateLine) {
+  const Outcome east = Plan({"-15", "179.5", "2028-08-15", "--json"});
+  const Outcome west = Plan({"-15", "-179.5", "2028-08-15", "--json"});
+  ASSERT_EQ(east.status, 0);
+  ASSERT_EQ(west.status, 0);
+  EXPECT_NE(east.out.find("\"zone\":-12.00"), std::string::npos);
+  EXPECT_NE(west.out.find("\"zone\":12.00"), std::string::npos);
+  EXPECT_NEAR(JsonEventSeconds(west.out, "sunrise") - JsonEventSeconds(east.out, "sunrise"), 86400.0, 300.0);
+}
+
+// Faults of the command: one line on standard error and status 2.
+TEST(PlanCommand, RefusesWhatItCannotPlan) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"45", "-60", "2027-10-15"},               // another year
+      {"45", "-60", "2028-13-01"},               // no such date
+      {"95", "-60", "2028-10-15"},               // latitude beyond the pole
+      {"45", "-190", "2028-10-15"},              // longitude beyond 180
+      {"45", "-60"},                             // no date
+      {"45", "-60", "2028-10-15", "--zone", "15"},
+      {"45", "-60", "2028-10-15", "--at", "25:00"},
+      {"45", "-60", "2028-10-15", "--colour"},
+  };
+  for (const auto& args : cases) {
+    const Outcome o = Plan(args);
+    EXPECT_EQ(o.status, 2) << args.back();
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+    EXPECT_EQ(o.err.rfind("celnav plan: ", 0), 0u) << o.err;
+  }
+  if (!ephemeris::IsServedMonth(3)) {
+    const Outcome o = Plan({"45", "-60", "2028-03-01"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("outside the almanac"), std::string::npos) << o.err;
+  }
+}
+
+}  // namespace
