@@ -1,8 +1,9 @@
 // celnav: a celestial-navigation calculator for the terminal.
 //
 // main() reads the command-line options, refuses to draw into a pipe, sets up the terminal
-// console and runs the program; `celnav almanac ...` reads the almanac tables instead, and
-// `celnav reduce` and `celnav fix` work a sight book from the command line.
+// console and runs the program; `celnav almanac ...` reads the almanac tables instead;
+// `celnav reduce` and `celnav fix` work a sight book from the command line, and `celnav plan`
+// plans the twilight sights of a day.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +37,7 @@ constexpr const char* kUsageHead =
     "       celnav reduce [--json] [--format nav] [--temperature C] [--pressure P]\n"
     "                     [FILE]\n"
     "       celnav fix [--json] [--sigma MIN] [--temperature C] [--pressure P] [FILE]\n"
+    "       celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json]\n"
     "       celnav almanac BODY YYYY-MM-DD HH:MM:SS\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
     "       celnav almanac --list\n"
@@ -71,6 +73,15 @@ constexpr const char* kUsageCommands =
     "more sights and writes their least-squares fix at the time of the last one,\n"
     "its 95 % error ellipse and the residual of each line, and warns of a line\n"
     "that stands out (--sigma: the least standard error of a line, default 0.5').\n"
+    "\n"
+    "celnav plan gives sunrise, sunset and the civil (-6 deg) and nautical (-12 deg)\n"
+    "twilights of the local DATE at LAT LON (spelt as the lat and lon columns below)\n"
+    "in zone time and UT, to the minute, or none where the Sun stays above or below;\n"
+    "then, at the middle of each nautical twilight (or at --at TIME, a zone time of\n"
+    "DATE), every body from 10 to 75 deg with its magnitude, Hc and Zn, and the sets\n"
+    "of three and four bodies from 15 to 70 deg best spread in azimuth. --zone ZD:\n"
+    "the zone description in hours, ZT + ZD = UT (default: the longitude's zone);\n"
+    "--json writes one JSON object.\n"
     "\n"
     "Columns, named in the header line (any order; others are ignored):\n"
     "  body      a name or abbreviation as the form takes it: VEGA, sun ll, ven\n"

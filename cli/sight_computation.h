@@ -47,4 +47,11 @@ class SightComputer {
   double refractionFactor_;
 };
 
+// Seconds from 1970-01-01 0 h to the start of a day of the Gregorian calendar; the day may
+// run past the end of its month or below 1 (day 0 is the last day of the month before).
+double SecondsOfDay(int year, int month, int day);
+
+// The date of a day count from 1970-01-01 (day 0).
+void CivilFromDays(long days, int& year, int& month, int& day);
+
 }  // namespace cli
