@@ -37,13 +37,17 @@ CASES = [
     ("60n_july_first", 60.0, 10.0, (2028, 7, 1)),
     ("60n_june_solstice", 60.0, 10.0, (2028, 6, 20)),
     ("60n_december", 60.0, 25.0, (2028, 12, 21)),
+    ("66n_june_solstice", 66.0, -20.0, (2028, 6, 21)),
+    ("45s_june", -45.0, -70.0, (2028, 6, 10)),
+    ("45n_march_equinox", 45.0, 10.0, (2028, 3, 20)),
     ("66n_july_first", 66.0, -20.0, (2028, 7, 1)),
     ("66n_december", 66.0, -20.0, (2028, 12, 21)),
     ("70n_polar_day", 70.0, 20.0, (2028, 7, 15)),
     ("70s_polar_winter", -70.0, 20.0, (2028, 7, 15)),
     ("date_line_east", -15.0, 179.5, (2028, 8, 15)),
     ("date_line_west", -15.0, -179.5, (2028, 8, 15)),
-    ("first_day_170e", 35.0, 170.0, (2028, 7, 1)),
+    ("first_day_170e", 35.0, 170.0, (2028, 1, 1)),
+    ("july_first_170e", 35.0, 170.0, (2028, 7, 1)),
     ("last_day_180w", 35.0, -180.0, (2028, 12, 31)),
 ]
 
@@ -133,7 +137,7 @@ def events(de, lat, lon, date):
 
 
 def main():
-    de = sources.De405(sources.HERE / "de405_2028_h1.txt", sources.DE405_FILE)
+    de = sources.De405(*sources.DE405_FILES)
     results = []
     for name, lat, lon, date in CASES:
         zone, times = events(de, lat, lon, date)
