@@ -1,6 +1,8 @@
 // Key-script tests of the result screen and the result prompt.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "main/program.h"
 #include "main/texts.h"
 #include "sight/results.h"
@@ -130,14 +132,24 @@ TEST(ResultPrompt, APrinterThatCannotBeWrittenGivesANotice) {
 }
 
 TEST(Results, GreenwichDateIsACalendarDay) {
-  // 1 July, 01:00 zone time at 30 E (zone -2): 23:00 UT on 30 June.
-  Session run(Line("") + Line("sun") + Enters(2) + Line("3000") + "e" + Line("107") +
-              Line("010000") + "s" + Enters(2) + Line("1000") + Line("") + kCompute);
-  run.Go();
-  EXPECT_EQ(run.s().dayOfMonth, 0);
-  EXPECT_EQ(run.s().dayOfYear, 182);
-  EXPECT_EQ(run.Text(10, 12, 2), "30");
-  EXPECT_EQ(run.Text(9, 12, 8), "23:00:00");
+  // 01:00 zone time at 30 E (zone -2) on 1 July and on 1 January: 23:00 UT on 30 June and on
+  // 31 December 2027, the Sun from the block of the local month. Want GHA and dec: DE405
+  // with ERFA (the chain of tools/ephemeris/spot_values.py) at that instant.
+  struct Case { const char* date; double dayOfYear; const char* shownDay; double gha, dec; } cases[] = {
+      {"107", 182, "30", 164.026224, 23.084716},
+      {"101", 0, "31", 164.230051, -23.057426},
+  };
+  for (const Case& c : cases) {
+    Session run(Line("") + Line("sun") + Enters(2) + Line("3000") + "e" + Line(c.date) +
+                Line("010000") + "s" + Enters(2) + Line("1000") + Line("") + kCompute);
+    run.Go();
+    EXPECT_EQ(run.s().dayOfMonth, 0) << c.date;
+    EXPECT_EQ(run.s().dayOfYear, c.dayOfYear) << c.date;
+    EXPECT_EQ(run.Text(10, 12, 2), c.shownDay) << c.date;
+    EXPECT_EQ(run.Text(9, 12, 8), "23:00:00") << c.date;
+    EXPECT_NEAR(std::remainder(run.s().gha - c.gha, 360.0), 0.0, 0.02 / 60) << c.date;
+    EXPECT_NEAR(run.s().declination, c.dec, 0.02 / 60) << c.date;
+  }
 }
 
 TEST(Results, ABodyChangedAfterAStarIsNotShownAsAStar) {
