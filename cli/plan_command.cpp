@@ -219,7 +219,10 @@ std::string Quoted(const std::string& t) { return "\"" + t + "\""; }
 std::string SetJson(bool has, const SightSet& s) {
   if (!has) return "null";
   std::string names;
-  for (const SkyBody& b : s.bodies) names += (names.empty() ? "" : ",") + Quoted(b.name);
+  for (const SkyBody& b : s.bodies) {
+    if (!names.empty()) names += ',';
+    names += Quoted(b.name);
+  }
   return "{\"bodies\":[" + names + "],\"spread_deg\":" + Fixed(std::round(s.spread), 0) + "}";
 }
 
@@ -254,7 +257,10 @@ void WriteJson(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
     }
   }
   j += "},\"sky\":[";
-  for (std::size_t i = 0; i < ls.size(); ++i) j += (i ? "," : "") + ListingJson(r, ls[i]);
+  for (std::size_t i = 0; i < ls.size(); ++i) {
+    if (i) j += ',';
+    j += ListingJson(r, ls[i]);
+  }
   out << j << "]}\n";
 }
 
