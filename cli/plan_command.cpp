@@ -175,7 +175,10 @@ bool ListSky(SkyPlanner& planner, const PlanRequest& r, SkyListing& l) {
 // The names of a set, "SIRIUS, CAPELLA, DENEB".
 std::string SetNames(const SightSet& s) {
   std::string t;
-  for (const SkyBody& b : s.bodies) t += (t.empty() ? "" : ", ") + b.name;
+  for (const SkyBody& b : s.bodies) {
+    if (!t.empty()) t += ", ";
+    t += b.name;
+  }
   return t;
 }
 
@@ -258,7 +261,7 @@ void WriteJson(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
   }
   j += "},\"sky\":[";
   for (std::size_t i = 0; i < ls.size(); ++i) {
-    if (i) j += ',';
+    if (i > 0) j += ',';
     j += ListingJson(r, ls[i]);
   }
   out << j << "]}\n";
@@ -270,14 +273,20 @@ void WriteText(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
   out << "Twilight plan for " << NavAngle(r.latitude, "N", "S") << "  " << NavAngle(r.longitudeEast, "E", "W")
       << "  " << date << "  ZD " << ZoneDescription(r.zone) << " (ZT + ZD = UT)\n\n";
-  out << "                          ZT       UT\n";
+  // The zone-time column widens when an event falls on another date and carries it.
+  int width = 8;
   for (const EventRow& e : EventRows(d)) {
-    char line[120];
+    if (e.event->found() && ZoneText(r, e.event->utSeconds).size() > 5) width = 17;
+  }
+  char line[120];
+  std::snprintf(line, sizeof line, "%-25s %-*s %s", "", width, "ZT", "UT");
+  out << line << '\n';
+  for (const EventRow& e : EventRows(d)) {
     if (e.event->found()) {
-      std::snprintf(line, sizeof line, "%-25s %-8s %s", e.name, ZoneText(r, e.event->utSeconds).c_str(),
+      std::snprintf(line, sizeof line, "%-25s %-*s %s", e.name, width, ZoneText(r, e.event->utSeconds).c_str(),
                     UtText(e.event->utSeconds).c_str());
     } else {
-      std::snprintf(line, sizeof line, "%-25s %-8s (%s)", e.name, "none", AbsentText(e).c_str());
+      std::snprintf(line, sizeof line, "%-25s %-*s (%s)", e.name, width, "none", AbsentText(e).c_str());
     }
     out << line << '\n';
   }
