@@ -41,6 +41,11 @@ TEST(App, OptionsAndNoTerminal) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("--ascii"), std::string::npos);
   EXPECT_NE(help.output.find("--no-intro"), std::string::npos);
+  // Every line fits an 80-column terminal without wrapping.
+  std::size_t start = 0;
+  for (std::size_t end; (end = help.output.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LT(end - start, 80u) << help.output.substr(start, end - start);
+  }
   EXPECT_EQ(RunCelnav("--version").status, 0);
   const Result bad = RunCelnav("--no-such-option");
   EXPECT_EQ(bad.status, 2);
