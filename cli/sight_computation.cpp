@@ -9,6 +9,7 @@
 #include "main/texts.h"
 #include "navmath/angles.h"
 #include "sight/altitude_corrections.h"
+#include "sight/compute.h"
 #include "sight/sight_reduction.h"
 
 namespace cli {
@@ -165,13 +166,7 @@ bool SightComputer::Compute(const SightInput& in, SightResult& result, RowFault&
     fault.reason = std::string(date) + " is outside the almanac (" + ServedMonths() + ")";
     return false;
   }
-  double radiansPerDegree = navmath::kRadiansPerDegree;
-  ephemeris::Ephemeris(radiansPerDegree, s.universalTime, s.dayOfMonth, s.dayOfYear, s.month, s.year,
-                       s.bodyName, s.drLongitude, s.gha, s.declination, s.ghaHour, s.declinationHour,
-                       s.sha, s.ghaAries, s.lhaAries, s.ghaAriesHour, s.ariesIncrement, s.ghaSunLow,
-                       s.horizontalParallax, s.semiDiameter, s.starMarker);
-  ComputeHourCircleAngles(p);
-  CorrectAltitude(p);
+  WorkToObservedAltitude(p);
   if (s.abortSight == 1) {
     fault.column = "dist";
     char text[120];

@@ -7,14 +7,35 @@
 #include "sight/cues.h"
 #include "sight/sight_reduction.h"
 
+// Works a sight from its time-reduced instant to the observed altitude: the almanac values of
+// the body, the hour-circle angles and the corrections to Ho.
+// Given: p, the state after the time reduction (universal time, days, month, year, body, DR
+//   longitude west positive, the sextant group).
+// Changes: the almanac values, the hour-circle angles, the corrections and Ho; abortSight = 1
+//   when the shore line lies beyond the visible horizon (the caller decides what follows).
+// Notes:
+//  1. The star marker is cleared first: the almanac sets it only for a star, and a body
+//     changed through the position group alone must not inherit the marker of a star.
+//  2. The form's computation and the command line's sights both come here, so that a sight
+//     typed into the form and the same sight in a sight book give the same figures.
+void WorkToObservedAltitude(Program& p) {
+  State& s = p.s;
+  s.starMarker.clear();
+  double radiansPerDegree = navmath::kRadiansPerDegree;
+  ephemeris::Ephemeris(radiansPerDegree, s.universalTime, s.dayOfMonth, s.dayOfYear, s.month, s.year,
+                       s.bodyName, s.drLongitude, s.gha, s.declination, s.ghaHour, s.declinationHour,
+                       s.sha, s.ghaAries, s.lhaAries, s.ghaAriesHour, s.ariesIncrement, s.ghaSunLow,
+                       s.horizontalParallax, s.semiDiameter, s.starMarker);
+  ComputeHourCircleAngles(p);
+  CorrectAltitude(p);
+}
+
 // Computes the sight from the form's values.
 // Returns: the result screen; or, when the shore line lies beyond the visible horizon, the
 // sextant group of the form, so that the distance is asked again.
 // Notes:
 //  1. The time values come from the time reduction that ended the field entry.
-//  2. The star marker is cleared first: the almanac sets it only for a star, and a body
-//     changed through the position group alone must not inherit the marker of a star.
-//  3. A computed sight goes to the sight log when the command line asked for one; a row that
+//  2. A computed sight goes to the sight log when the command line asked for one; a row that
 //     cannot be written is told on row 24, where the printer's notice stands, and the
 //     program goes on.
 Place ComputeSight(Program& p) {
@@ -25,16 +46,8 @@ Place ComputeSight(Program& p) {
   p.con.Locate(7, 34, false);
   p.con.PrintLine(texts::kComputingMessage);
   p.con.SetColour(7, 0);
-  // The almanac values of the body for the instant.
-  s.starMarker.clear();
-  double radiansPerDegree = navmath::kRadiansPerDegree;
-  ephemeris::Ephemeris(radiansPerDegree, s.universalTime, s.dayOfMonth, s.dayOfYear, s.month, s.year,
-                       s.bodyName, s.drLongitude, s.gha, s.declination, s.ghaHour, s.declinationHour,
-                       s.sha, s.ghaAries, s.lhaAries, s.ghaAriesHour, s.ariesIncrement, s.ghaSunLow,
-                       s.horizontalParallax, s.semiDiameter, s.starMarker);
-  // Hour-circle angles, corrections to Ho, reduction to Hc, Zn and the intercept.
-  ComputeHourCircleAngles(p);
-  CorrectAltitude(p);
+  // The almanac, the hour-circle angles and Ho; then Hc, Zn and the intercept.
+  WorkToObservedAltitude(p);
   if (s.abortSight == 1) {
     s.abortSight = 0;
     s.groupEdit = 0;

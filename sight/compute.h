@@ -3,4 +3,7 @@
 
 #include "main/state.h"
 
+// The almanac, the hour-circle angles and the corrections to Ho of the time-reduced sight.
+void WorkToObservedAltitude(Program& p);
+
 Place ComputeSight(Program& p);
