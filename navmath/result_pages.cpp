@@ -40,6 +40,21 @@ void MeridianAngle(double lha, double& t, std::string& side) {
   side = S(lha <= 180.0 ? tx::kWest : tx::kEast);
 }
 
+// The given parts of pages 1 and 2 taken to the minute, as the tables are entered.
+// Given: observedAltitude Ho, latitude L, declination d (north positive), lha, degrees.
+// Changes: every member of w (see PageTriangle).
+void TakeTriangle(PageTriangle& w, double observedAltitude, double latitude, double declination,
+                  double lha) {
+  w.L = ToMinute(latitude);
+  w.d = ToMinute(declination);
+  w.ho = ToMinute(observedAltitude);
+  double hourAngle = ToMinute(lha);
+  w.lha = NormDegrees(hourAngle);
+  MeridianAngle(w.lha, w.t, w.tSide);
+  w.latitudeSide = S(NorthSouth(w.L));
+  w.declinationSide = S(NorthSouth(w.d));
+}
+
 // True azimuth of an azimuth angle counted from north toward the side of t.
 double TrueAzimuth(double fromNorth, const std::string& side) {
   double zn = side == tx::kWest ? 360.0 - fromNorth : fromNorth;
@@ -98,14 +113,7 @@ HaversineWork WorkHaversine(double radiansPerDegree, double observedAltitude, do
                             double declination, double lha, const std::string& methodText) {
   const double r = radiansPerDegree;
   HaversineWork w;
-  w.L = ToMinute(latitude);
-  w.d = ToMinute(declination);
-  w.ho = ToMinute(observedAltitude);
-  double hourAngle = ToMinute(lha);
-  w.lha = NormDegrees(hourAngle);
-  MeridianAngle(w.lha, w.t, w.tSide);
-  w.latitudeSide = S(NorthSouth(w.L));
-  w.declinationSide = S(NorthSouth(w.d));
+  TakeTriangle(w, observedAltitude, latitude, declination, lha);
   w.contrary = w.L * w.d < 0;
   // The product by logarithms.
   w.logHavT = Log5(Hav(w.t, r));
@@ -176,14 +184,7 @@ DividedWork WorkDivided(double radiansPerDegree, double observedAltitude, double
                         double declination, double lha) {
   const double r = radiansPerDegree;
   DividedWork w;
-  w.L = ToMinute(latitude);
-  w.d = ToMinute(declination);
-  w.ho = ToMinute(observedAltitude);
-  double hourAngle = ToMinute(lha);
-  w.lha = NormDegrees(hourAngle);
-  MeridianAngle(w.lha, w.t, w.tSide);
-  w.latitudeSide = S(NorthSouth(w.L));
-  w.declinationSide = S(NorthSouth(w.d));
+  TakeTriangle(w, observedAltitude, latitude, declination, lha);
   const double mirror = w.L < 0 ? -1.0 : 1.0;
   const double L = mirror * w.L, d = mirror * w.d;
   // R from A(t) + B(d); B(R) read in the same row.
