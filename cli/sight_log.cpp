@@ -13,31 +13,41 @@ namespace cli {
 
 namespace {
 
+// |degrees| in whole degrees and minutes with four decimals of the minute, and whether the
+// value shows as negative at that precision.
+// Notes:
+//  1. Minutes that would print as 60.0000 carry into the degrees; a value that prints as
+//     0 0.0000 carries no sign.
+struct DegreesAndMinutes {
+  double whole = 0, minutes = 0;
+  bool negative = false;
+};
+DegreesAndMinutes SplitDegrees(double degrees) {
+  const double a = std::fabs(degrees);
+  DegreesAndMinutes dm;
+  dm.whole = std::floor(a);
+  dm.minutes = (a - dm.whole) * 60.0;
+  if (dm.minutes >= 59.99995) {
+    dm.whole += 1.0;
+    dm.minutes = 0.0;
+  }
+  dm.negative = degrees < 0 && (dm.whole > 0 || dm.minutes >= 0.00005);
+  return dm;
+}
+
 // Degrees and minutes with four decimals of the minute and the letter, "46 10.0000 N".
 std::string DegreesMinutes(double degrees, const char* positive, const char* negative) {
-  const double a = std::fabs(degrees);
-  double whole = std::floor(a), minutes = (a - whole) * 60.0;
-  if (minutes >= 59.99995) {
-    whole += 1.0;
-    minutes = 0.0;
-  }
+  const DegreesAndMinutes dm = SplitDegrees(degrees);
   char text[48];
-  std::snprintf(text, sizeof text, "%.0f %.4f %s", whole, minutes,
-                degrees < 0 && (whole > 0 || minutes >= 0.00005) ? negative : positive);
+  std::snprintf(text, sizeof text, "%.0f %.4f %s", dm.whole, dm.minutes, dm.negative ? negative : positive);
   return text;
 }
 
 // An altitude in degrees and minutes, "62 58.4000"; a negative one signs the degrees.
 std::string Altitude(double degrees) {
-  const double a = std::fabs(degrees);
-  double whole = std::floor(a), minutes = (a - whole) * 60.0;
-  if (minutes >= 59.99995) {
-    whole += 1.0;
-    minutes = 0.0;
-  }
+  const DegreesAndMinutes dm = SplitDegrees(degrees);
   char text[48];
-  std::snprintf(text, sizeof text, "%s%.0f %.4f",
-                degrees < 0 && (whole > 0 || minutes >= 0.00005) ? "-" : "", whole, minutes);
+  std::snprintf(text, sizeof text, "%s%.0f %.4f", dm.negative ? "-" : "", dm.whole, dm.minutes);
   return text;
 }
 
