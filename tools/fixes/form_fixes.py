@@ -16,7 +16,7 @@ run on by the same course and distance.  For each sight:
   H            the geocentric altitude of the body from the true position,
                sin H = sin d sin L + cos d cos L cos t: the observed altitude Ho exactly
   Hs           worked backwards from Ho through the corrections in their textbook form
-               (those of tools/sights/true_sights.py), then rounded to 0.1' as read on
+               (those of tools/sights/sight_textbook.py), then rounded to 0.1' as read on
                the sextant:
                  dip         -1.76' sqrt(h), h in metres
                  refraction  tan(Ha - atan(12 Ha + 36)) minutes (Bennett's cotangent form)
@@ -37,15 +37,11 @@ import math
 import pathlib
 import sys
 
-import numpy as np
-
 HERE = pathlib.Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE.parent / "ephemeris"))
-import sources as src  # noqa: E402
+sys.path.insert(0, str(HERE.parent / "sights"))
+import sight_textbook as tb  # noqa: E402
+import sources as src  # noqa: E402  (put on the path by sight_textbook)
 
-MONTH_START = (1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336)
-PLANETS = {"SUN LL": "sun", "SUN UL": "sun", "MOON LL": "moon", "MOON UL": "moon",
-           "JUPITER": "jupiter", "SATURN": "saturn", "VENUS": "venus", "MARS": "mars"}
 NM_PER_DEGREE = 60.0
 
 # name; true position at the first sight (lat, lon: degrees, N and W positive); run to the
@@ -94,40 +90,14 @@ def displaced(lat: float, lon_west: float, north_nm: float, east_nm: float):
 
 def almanac(body: str, doy: int, ut: float):
     """GHA, declination (degrees), HP and SD (degrees, 0 where none) at the instant."""
-    d = np.array([doy + ut / 24.0])
+    gha, dec, dist = tb.almanac(body, doy + ut / 24.0)
     hp = sd = 0.0
-    if body in src.STARS:
-        ra, dec = src.star_place(body, d)
-    else:
-        ra, dec, dist = src.body_place(src.De405(), PLANETS[body], d)
-        if PLANETS[body] == "moon":
-            hp_a, _ = src.semi_diameters("moon", dist)
-            hp = float(hp_a[0])
-        elif PLANETS[body] == "sun":
-            sd = float(src.semi_diameters("sun", dist)[1][0])
-    gha = (15.0 * (src.gast_hours(d) - ra)) % 360.0
-    return float(gha[0]), float(dec[0]), hp, sd
-
-
-def altitude_azimuth(lat: float, dec: float, t: float):
-    la, de, tr = (math.radians(v) for v in (lat, dec, t))
-    hc = math.degrees(math.asin(math.sin(de) * math.sin(la) + math.cos(de) * math.cos(la) *
-                                math.cos(tr)))
-    zn = math.degrees(math.atan2(-math.cos(de) * math.sin(tr),
-                                 math.cos(la) * math.sin(de) - math.sin(la) * math.cos(de) *
-                                 math.cos(tr))) % 360.0
-    return hc, zn
-
-
-def main_correction(body: str, ha: float, hp: float, sd: float) -> float:
-    """Refraction, semi-diameter and parallax in altitude (degrees) at apparent altitude Ha."""
-    refraction = math.tan(math.radians(ha) - math.atan(12.0 * ha + 36.0)) / 60.0
-    if body.startswith("SUN"):
-        return refraction + (sd if body == "SUN LL" else -sd)
-    if body.startswith("MOON"):
-        sdm = math.degrees(math.atan(math.sin(math.radians(hp)) / 3.67))
-        return hp * math.cos(math.radians(ha)) + refraction + (sdm if body == "MOON LL" else -sdm)
-    return refraction
+    kind = tb.BODY.get(body)
+    if kind == "moon":
+        hp = tb.moon_parallax(dist)
+    elif kind == "sun":
+        sd = tb.sun_semi_diameter(dist)
+    return gha, dec, hp, sd
 
 
 def sextant_reading(body: str, ho: float, hp: float, sd: float, eye: float, ic: float):
@@ -135,19 +105,19 @@ def sextant_reading(body: str, ho: float, hp: float, sd: float, eye: float, ic: 
     dip = -1.76 * math.sqrt(eye) / 60.0
     ha = ho
     for _ in range(50):
-        ha = ho - main_correction(body, ha, hp, sd)
+        ha = ho - tb.main_correction(body, ha, hp, sd)
     hs = ha - dip - ic / 60.0
     hs_read = round(hs * 600.0) / 600.0
     ha_read = hs_read + ic / 60.0 + dip
-    return hs_read, ha_read + main_correction(body, ha_read, hp, sd)
+    return hs_read, ha_read + tb.main_correction(body, ha_read, hp, sd)
 
 
 def sight(body, date, hms, true_pos, eye, ic):
     dom, month = date
-    doy = MONTH_START[month - 1] + dom - 1
+    doy = tb.day_of_year(dom, month)
     ut = hms[0] + hms[1] / 60.0 + hms[2] / 3600.0
     gha, dec, hp, sd = almanac(body, doy, ut)
-    ho, zn = altitude_azimuth(true_pos[0], dec, (gha - true_pos[1]) % 360.0)
+    ho, zn = tb.altitude_azimuth(true_pos[0], dec, (gha - true_pos[1]) % 360.0)
     hs, ho_read = sextant_reading(body, ho, hp, sd, eye, ic)
     return dict(body=body, dom=dom, month=month, hms=hms, gha=gha, dec=dec, hp=hp, sd=sd,
                 ho=ho, zn=zn, hs=hs, ho_read=ho_read)
@@ -186,16 +156,16 @@ def work(fix):
 
 def sun_altitude(lat, lon, doy, ut):
     gha, dec, _, _ = almanac("SUN LL", doy, ut)
-    return altitude_azimuth(lat, dec, (gha - lon) % 360.0)[0]
+    return tb.altitude_azimuth(lat, dec, (gha - lon) % 360.0)[0]
 
 
 def explore(lat, lon, dom, month, h, m):
-    doy = MONTH_START[month - 1] + dom - 1
+    doy = tb.day_of_year(dom, month)
     ut = h + m / 60.0
     print(f"Sun altitude {sun_altitude(lat, lon, doy, ut):.1f}")
-    for body in list(src.STARS) + list(PLANETS):
+    for body in list(src.STARS) + list(tb.BODY):
         gha, dec, _, _ = almanac(body, doy, ut)
-        hc, zn = altitude_azimuth(lat, dec, (gha - lon) % 360.0)
+        hc, zn = tb.altitude_azimuth(lat, dec, (gha - lon) % 360.0)
         if hc > 10:
             print(f"{body:16s} Hc {hc:6.2f}  Zn {zn:6.1f}  GHA {gha:7.2f}  dec {dec:7.2f}")
 

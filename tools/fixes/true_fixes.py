@@ -6,7 +6,7 @@
 Needs Debian's python3-numpy and python3-erfa.  For each case a ship sails a known track;
 at every sight the true altitude of the body at the ship's true position is worked from
 JPL DE405 reduced to apparent places with ERFA (tools/ephemeris/sources.py, through the
-almanac() reader of tools/sights/true_sights.py), and the corrections are undone in their
+almanac() reader of tools/sights/sight_textbook.py), and the corrections are undone in their
 textbook form to the sextant reading a navigator would have taken:
 
   Ho   sin Ho = sin d sin L + cos d cos L cos t at the true position (geocentric)
@@ -31,10 +31,8 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "sights"))
-import true_sights as ts  # noqa: E402
-import sources as src  # noqa: E402  (put on the path by true_sights)
+import sight_textbook as tb  # noqa: E402
 
-MONTH_START = (1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336)
 EARTH_NMI = 180.0 * 60.0 / math.pi  # nautical miles per radian
 
 
@@ -52,22 +50,17 @@ def offset(lat, lon, north, east):
     return lat + north / 60.0, lon + east / (60.0 * math.cos(math.radians(lat)))
 
 
-def refraction(ha):
-    return math.tan(math.radians(ha) - math.atan(12.0 * ha + 36.0)) / 60.0
-
-
 def sextant(body, month, dom, ut_hours, lat, lon, eye, ic):
     """The sextant reading (degrees, rounded to 0.1') of a body from the true position."""
-    doy = MONTH_START[month - 1] + dom - 1
-    gha, dec, dist = ts.almanac(body, doy + ut_hours / 24.0)
-    ho, zn = ts.altitude_azimuth(lat, dec, (gha + lon) % 360.0)
+    doy = tb.day_of_year(dom, month)
+    gha, dec, dist = tb.almanac(body, doy + ut_hours / 24.0)
+    ho, zn = tb.altitude_azimuth(lat, dec, (gha + lon) % 360.0)
     sd = 0.0
     if body == "SUN LL":
-        import numpy as np
-        sd = float(src.semi_diameters("sun", np.array([dist]))[1][0])
+        sd = tb.sun_semi_diameter(dist)
     ha = ho
     for _ in range(20):
-        ha = ho - refraction(ha) - sd
+        ha = ho - tb.refraction(ha) - sd
     hs = ha + 1.76 * math.sqrt(eye) / 60.0 - ic / 60.0
     tenths = round(hs * 600.0)
     return tenths / 600.0, ho, zn

@@ -18,14 +18,14 @@ import numpy as np
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
-sys.path.insert(0, str(HERE.parent / "ephemeris"))
-import sources as src  # noqa: E402
+import sight_textbook as tb  # noqa: E402
+import sources as src  # noqa: E402  (put on the path by sight_textbook)
 import true_sights as ts  # noqa: E402
 
 
 def place(body: str, day: float):
     d = np.array([day])
-    ra, dec, dist = src.body_place(src.De405(), ts.BODY[body], d)
+    ra, dec, dist = src.body_place(src.De405(), tb.BODY[body], d)
     gha = (15.0 * (src.gast_hours(d) - ra)) % 360.0
     return float(gha[0]), float(dec[0]), float(dist[0]), (360.0 - 15.0 * float(ra[0])) % 360.0
 
@@ -40,7 +40,7 @@ def main() -> int:
         gha, dec, dist, sha = place(r["body"], r["doy"] + r["ut"] / 24.0)
         change = (abs(dec) - abs(dec_h)) * 60.0
         ha = r["ha"]
-        refraction = math.tan(math.radians(ha) - math.atan(12.0 * ha + 36.0))
+        refraction = tb.refraction(ha) * 60.0
         print(f"{r['name']}: GHAh {gha_h:.5f} GHA {gha:.5f} Dech {dec_h:.5f} Dec {dec:.5f} "
               f"d {change:+.2f}' HP {r['hp'] * 60:.2f}' SHA {sha:.5f} Ha {ha:.5f} "
               f"main {refraction:.2f}' addl {r['extra'] * 60:.1f}' Ho {r['ho']:.5f}")

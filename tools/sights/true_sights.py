@@ -7,7 +7,7 @@ Needs Debian's python3-numpy and python3-erfa.  The almanac quantities (GHA, dec
 the Sun's semi-diameter, the Moon's horizontal parallax) come from DE405 reduced to apparent
 places with ERFA, through the reader of tools/ephemeris/sources.py, at the instant of the
 sight, not from the almanac's Chebyshev tables.  The corrections and the reduction are then
-worked here in their plain textbook form:
+worked in their plain textbook form (the shared forms in tools/sights/sight_textbook.py):
 
   dip          -1.76' sqrt(h), h in metres (no dip with an artificial horizon)
   Ha           Hs + IC + dip, halved for an artificial horizon
@@ -29,15 +29,12 @@ import math
 import pathlib
 import sys
 
-import numpy as np
-
 HERE = pathlib.Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE.parent / "ephemeris"))
+sys.path.insert(0, str(HERE))
 sys.path.insert(0, str(HERE.parent / "additional_correction"))
-import sources as src  # noqa: E402
+import sight_textbook as tb  # noqa: E402
+import sources as src  # noqa: E402  (put on the path by sight_textbook)
 import generate_table as table  # noqa: E402
-
-MONTH_START = (1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336)
 
 # name, body, date (day, month), UT (h, m, s), DR latitude and longitude (degrees and
 # minutes; N and W positive), method, height of eye (m), artificial horizon, Hs (deg, min),
@@ -60,48 +57,24 @@ SIGHTS = [
     ("mars", "MARS", (20, 12), (3, 10, 0), (-33, -54.0), (-18, -24.0), "C",
      20.0, 0, (46, 43.1), -0.8),
 ]
-BODY = {"SUN LL": "sun", "SUN UL": "sun", "MOON LL": "moon", "VENUS": "venus", "MARS": "mars"}
 
 
 def degrees(dm) -> float:
     return dm[0] + dm[1] / 60.0
 
 
-def almanac(body: str, day: float):
-    """GHA, declination (degrees) and distance (km, None for a star) at day number D (UT)."""
-    d = np.array([day])
-    if body in src.STARS:
-        ra, dec = src.star_place(body, d)
-        dist = None
-    else:
-        ra, dec, dist = src.body_place(src.De405(), BODY[body], d)
-        dist = float(dist[0])
-    gha = (15.0 * (src.gast_hours(d) - ra)) % 360.0
-    return float(gha[0]), float(dec[0]), dist
-
-
-def altitude_azimuth(lat: float, dec: float, t: float):
-    la, de, tr = (math.radians(v) for v in (lat, dec, t))
-    hc = math.degrees(math.asin(math.sin(de) * math.sin(la) + math.cos(de) * math.cos(la) *
-                                math.cos(tr)))
-    zn = math.degrees(math.atan2(-math.cos(de) * math.sin(tr),
-                                 math.cos(la) * math.sin(de) - math.sin(la) * math.cos(de) *
-                                 math.cos(tr))) % 360.0
-    return hc, zn
-
-
 def additional_minutes(body: str, day_of_year: int, ha: float) -> float:
     """The twilight additional correction of Venus or Mars, rounded to 0.1'."""
-    tenths, _ = table.computed_tenths(src.De405(*table.DE405_YEAR), BODY[body])
+    tenths, _ = table.computed_tenths(src.De405(*table.DE405_YEAR), tb.BODY[body])
     return tenths[day_of_year, int(round(ha))] / 10.0
 
 
 def work(sight):
     (name, body, (dom, month), (h, m, s), lat_dm, lon_dm, method, eye, ah, hs_dm, ic) = sight
-    doy = MONTH_START[month - 1] + dom - 1
+    doy = tb.day_of_year(dom, month)
     ut = h + m / 60.0 + s / 3600.0
     lat, lon = degrees(lat_dm), degrees(lon_dm)
-    gha, dec, dist = almanac(body, doy + ut / 24.0)
+    gha, dec, dist = tb.almanac(body, doy + ut / 24.0)
     # Position of the reduction.
     if method == "A/P":
         rlat = math.floor(lat + 0.5)
@@ -110,23 +83,17 @@ def work(sight):
         rlon = rlon - 360.0 if rlon > 180.0 else rlon
     else:
         rlat, rlon, lha = lat, lon, (gha - lon) % 360.0
-    hc, zn = altitude_azimuth(rlat, dec, lha)
+    hc, zn = tb.altitude_azimuth(rlat, dec, lha)
     hs = degrees(hs_dm)
     dip = 0.0 if ah else -1.76 * math.sqrt(eye) / 60.0
     x = hs + ic / 60.0 + dip
     ha = x / 2.0 if ah else x
-    refraction = math.tan(math.radians(ha) - math.atan(12.0 * ha + 36.0)) / 60.0
     hp = sd = 0.0
     if body.startswith("SUN"):
-        sd = float(src.semi_diameters("sun", np.array([dist]))[1][0])
-        main = refraction + (sd if body == "SUN LL" else -sd)
+        sd = tb.sun_semi_diameter(dist)
     elif body.startswith("MOON"):
-        hp, _ = src.semi_diameters("moon", np.array([dist]))
-        hp = float(hp[0])
-        sdm = math.degrees(math.atan(math.sin(math.radians(hp)) / 3.67))
-        main = hp * math.cos(math.radians(ha)) + refraction + (sdm if body == "MOON LL" else -sdm)
-    else:
-        main = refraction
+        hp = tb.moon_parallax(dist)
+    main = tb.main_correction(body, ha, hp, sd)
     extra = additional_minutes(body, doy, ha) / 60.0 if body in ("VENUS", "MARS") else 0.0
     ho = ha + main + extra
     return dict(name=name, body=body, dom=dom, month=month, doy=doy, ut=ut, lat=lat, lon=lon,
