@@ -43,19 +43,6 @@ struct SkyListing {
   SightSet three, four;
 };
 
-// The months the almanac serves, "July to December 2028".
-std::string ServedSpan() {
-  static const char* const kNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
-  int first = 0, last = 0;
-  for (int m = 1; m <= 12; ++m) {
-    if (!ephemeris::IsServedMonth(m)) continue;
-    if (first == 0) first = m;
-    last = m;
-  }
-  return std::string(kNames[first - 1]) + " to " + kNames[last - 1] + " " + std::to_string(ephemeris::kAlmanacYear);
-}
-
 // Reads the arguments. Returns false after one line on err.
 bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostream& err) {
   const auto fail = [&](const std::string& m) {
@@ -92,7 +79,7 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
   if (!ReadPosition(words[1], false, r.longitudeEast, why)) return fail("longitude: " + why);
   if (!ReadDate(words[2], r.year, r.month, r.day, why)) return fail("date: " + why);
   if (r.year != ephemeris::kAlmanacYear || !ephemeris::IsServedMonth(r.month)) {
-    return fail(words[2] + " is outside the almanac (" + ServedSpan() + ")");
+    return fail(words[2] + " is outside the almanac (" + ServedMonths() + ")");
   }
   // The zone of the longitude, as the form reckons zone time: whole hours, west positive.
   if (!zoneGiven) {

@@ -43,7 +43,10 @@ long DaysFromCivil(long y, long m, long d) {
   return era * 146097 + doe - 719468;
 }
 
-// The months the almanac serves, for the message of a date outside them.
+}  // namespace
+
+// The months the almanac serves, for the message of a date outside them: "January to
+// December 2028"; "no month" when it serves none.
 std::string ServedMonths() {
   static const char* const kNames[12] = {"January", "February", "March", "April", "May", "June", "July",
                                          "August", "September", "October", "November", "December"};
@@ -57,8 +60,6 @@ std::string ServedMonths() {
   return std::string(kNames[first - 1]) + " to " + kNames[last - 1] + " " +
          std::to_string(ephemeris::kAlmanacYear);
 }
-
-}  // namespace
 
 // Hinnant's civil-from-days.
 void CivilFromDays(long z, int& year, int& month, int& day) {

@@ -51,6 +51,10 @@ class SightComputer {
 // run past the end of its month or below 1 (day 0 is the last day of the month before).
 double SecondsOfDay(int year, int month, int day);
 
+// The months the almanac serves, "January to December 2028", for the message of a date
+// outside them.
+std::string ServedMonths();
+
 // The date of a day count from 1970-01-01 (day 0).
 void CivilFromDays(long days, int& year, int& month, int& day);
 
