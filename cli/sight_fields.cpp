@@ -6,19 +6,17 @@
 #include <vector>
 
 #include "cli/csv.h"
+#include "ephemeris/calendar.h"
 #include "main/texts.h"
 
 namespace cli {
 
 namespace {
 
-constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 // Whether a day exists in a month of the Gregorian calendar.
 bool RealDate(int year, int month, int day) {
   if (month < 1 || month > 12 || day < 1) return false;
-  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-  return day <= (month == 2 && leap ? 29 : kMonthDays[month - 1]);
+  return day <= ephemeris::MonthDays(year, month);
 }
 
 // The words of a text split at blanks, after the degree and minute signs became blanks.
