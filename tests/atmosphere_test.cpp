@@ -1,5 +1,5 @@
 // Refraction for non-standard air (the form and both commands), the form's mark of it, and
-// the form's sight log read back by celnav reduce.
+// the form's sight log: its degree-and-minute columns, and its rows read back by celnav reduce.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -138,6 +138,34 @@ TEST(SightLog, TheFormsSightsAreReducedAgainToTheSameNumbers) {
   const std::string logged = cli::SightLogHeader() + "\n" + rows[1];
   EXPECT_NEAR(Column(logged, "ho"), computed[1].observedAltitude, 1e-8);
   EXPECT_NEAR(Column(logged, "wc"), 10, 1e-9);
+}
+
+// The log's position and altitude columns share one split into degrees and minutes: the
+// minute that prints as 60 carries into the degree, and a value that prints as zero has no
+// south, east or minus.
+TEST(SightLog, PositionsAndAltitudesCarryTheMinuteAndNeverShowMinusZero) {
+  struct Case {
+    double latitude, longitude, altitude;  // degrees; longitude west positive
+    const char *lat, *lon, *hs;
+  } const cases[] = {
+      {46.0 + 10.0 / 60, 12.5, 62.0 + 58.4 / 60, "46 10.0000 N", "12 30.0000 W", "62 58.4000"},
+      {45.9999999, -12.9999999, 89.9999999, "46 0.0000 N", "13 0.0000 E", "90 0.0000"},
+      {-1e-7, -1e-7, -1e-7, "0 0.0000 N", "0 0.0000 W", "0 0.0000"},
+      {-1e-6, -1e-6, 0.0, "0 0.0001 S", "0 0.0001 E", "0 0.0000"},
+  };
+  for (const Case& c : cases) {
+    State s;
+    s.drLatitude = c.latitude;
+    s.drLongitude = c.longitude;
+    s.sextantAltitude = c.altitude;
+    std::vector<std::string> fields;
+    std::istringstream row(cli::SightLogRow(s, 1));
+    for (std::string f; std::getline(row, f, ',');) fields.push_back(f);
+    ASSERT_GT(fields.size(), 12u);
+    EXPECT_EQ(fields[6], c.lat) << c.latitude;
+    EXPECT_EQ(fields[7], c.lon) << c.longitude;
+    EXPECT_EQ(fields[12], c.hs) << c.altitude;
+  }
 }
 
 TEST(Commands, FromOutsideTheirOutputAndHelp) {
