@@ -71,4 +71,26 @@ std::istream* OpenInput(const std::string& file, std::istream& standardInput, st
   return holder.get();
 }
 
+// Options, input and header, in that order: the first that fails is the one told.
+bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
+              std::ostream& err, BookInput& input) {
+  if (!ParseCommandOptions(args, command, input.options, err)) return false;
+  input.stream = OpenInput(input.options.file, in, err, command, input.file);
+  if (input.stream == nullptr) return false;
+  input.book.emplace(*input.stream);
+  std::string why;
+  if (!input.book->ReadHeader(why)) {
+    err << "celnav " << command << ": " << why << '\n';
+    return false;
+  }
+  return true;
+}
+
+// A stream that went bad (a read fault), not one that reached its end.
+bool ReadingFailed(const BookInput& input, const std::string& command, std::ostream& err) {
+  if (!input.stream->bad()) return false;
+  err << "celnav " << command << ": reading the input failed after row " << input.book->Row() << '\n';
+  return true;
+}
+
 }  // namespace cli

@@ -3,10 +3,12 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/result_format.h"
+#include "cli/sight_book.h"
 
 namespace cli {
 
@@ -31,5 +33,25 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::string
 // Opens the input: the file, or standard input for "-". Returns null after a message.
 std::istream* OpenInput(const std::string& file, std::istream& standardInput, std::ostream& err,
                         const std::string& command, std::unique_ptr<std::istream>& holder);
+
+// The input of a command that reads a sight book: its options, the file it opened (none for
+// standard input), the stream read and the book past its header line.
+struct BookInput {
+  CommandOptions options;
+  std::unique_ptr<std::istream> file;
+  std::istream* stream = nullptr;
+  std::optional<SightBook> book;
+};
+
+// Reads the options, opens the input and reads the book's header line.
+// Given: args; command ("reduce" or "fix"); in, the standard input; err.
+// Returns: true, or false after a one-line message on err (the command then ends with
+//   kExitUsage).
+bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
+              std::ostream& err, BookInput& input);
+
+// Whether reading the book failed before its end, when the rows read are not all it holds.
+// Returns: true after a one-line message on err (the command then ends with kExitUsage).
+bool ReadingFailed(const BookInput& input, const std::string& command, std::ostream& err);
 
 }  // namespace cli

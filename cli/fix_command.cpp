@@ -119,17 +119,10 @@ void Warn(const FixResult& f, const std::vector<FixSight>& sights, std::ostream&
 // and writes the fix; the warnings follow on err.
 int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
-  CommandOptions options;
-  if (!ParseCommandOptions(args, "fix", options, err)) return kExitUsage;
-  std::unique_ptr<std::istream> file;
-  std::istream* input = OpenInput(options.file, in, err, "fix", file);
-  if (input == nullptr) return kExitUsage;
-  SightBook book(*input);
-  std::string why;
-  if (!book.ReadHeader(why)) {
-    err << "celnav fix: " << why << '\n';
-    return kExitUsage;
-  }
+  BookInput input;
+  if (!OpenBook(args, "fix", in, err, input)) return kExitUsage;
+  const CommandOptions& options = input.options;
+  SightBook& book = *input.book;
   // Every sight reduced from its own DR position.
   SightComputer computer(options.refractionFactor);
   std::vector<FixSight> sights;

@@ -21,17 +21,10 @@ std::string RowMessage(const std::string& command, long row, const std::string& 
 // Reads, computes and writes one sight at a time.
 int RunReduceCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-  CommandOptions options;
-  if (!ParseCommandOptions(args, "reduce", options, err)) return kExitUsage;
-  std::unique_ptr<std::istream> file;
-  std::istream* input = OpenInput(options.file, in, err, "reduce", file);
-  if (input == nullptr) return kExitUsage;
-  SightBook book(*input);
-  std::string why;
-  if (!book.ReadHeader(why)) {
-    err << "celnav reduce: " << why << '\n';
-    return kExitUsage;
-  }
+  BookInput input;
+  if (!OpenBook(args, "reduce", in, err, input)) return kExitUsage;
+  const CommandOptions& options = input.options;
+  SightBook& book = *input.book;
   if (!options.json) out << ResultHeader() << '\n';
   SightComputer computer(options.refractionFactor);
   SightInput sight;
@@ -50,10 +43,7 @@ int RunReduceCommand(const std::vector<std::string>& args, std::istream& in, std
     err << RowMessage("reduce", book.Row(), fault.column, fault.reason) << '\n';
     failed = true;
   }
-  if (input->bad()) {
-    err << "celnav reduce: reading the input failed after row " << book.Row() << '\n';
-    return kExitUsage;
-  }
+  if (ReadingFailed(input, "reduce", err)) return kExitUsage;
   return failed ? kExitRowFailed : 0;
 }
 
