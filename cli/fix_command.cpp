@@ -117,6 +117,9 @@ void Warn(const FixResult& f, const std::vector<FixSight>& sights, std::ostream&
 
 // Reads every sight, reduces each from its own DR, advances the lines to the last sight
 // and writes the fix; the warnings follow on err.
+// Notes:
+//  1. A book whose reading fails before its end gives no fix, as reduce tells the same fault:
+//     a fix from the rows read so far would leave out lines without saying so.
 int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
   BookInput input;
@@ -141,6 +144,8 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
     err << RowMessage("fix", book.Row(), fault.column, fault.reason) << '\n';
     failed = true;
   }
+  // A book not read to its end gives no fix: the lines read may not be all it holds.
+  if (ReadingFailed(input, "fix", err)) return kExitUsage;
   if (sights.size() < 2) {
     err << "celnav fix: a fix needs two or more lines; " << sights.size() << " could be read\n";
     return kExitRowFailed;

@@ -253,3 +253,43 @@ TEST(FixTruth, RefusalsAndWarnings) {
   EXPECT_EQ(json.out.rfind("{\"ut\":\"2028-11-15T17:06:00\",\"lat\":", 0), 0u) << json.out;
   EXPECT_NE(json.out.find("\"lines\":[{\"id\":\"\",\"body\":\"VEGA\""), std::string::npos) << json.out;
 }
+
+namespace {
+
+// Gives its text, then fails as a file on a disk that can no longer be read.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read fault"); }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
+
+// Both commands that read a sight book tell a read fault after the last row read and end
+// with status 2; fix then makes no fix from the rows it has, which may be fewer than the book's.
+TEST(SightBookInput, AReadFaultIsToldByBothCommandsAndNoFixIsMade) {
+  const std::string book = kFixes[0].book;  // three lines, a fix on their own
+  ASSERT_EQ(Fix(book).status, 0);
+  using Command = int (*)(const std::vector<std::string>&, std::istream&, std::ostream&, std::ostream&);
+  const struct {
+    const char* name;
+    Command run;
+  } commands[] = {{"reduce", cli::RunReduceCommand}, {"fix", cli::RunFixCommand}};
+  for (const auto& c : commands) {
+    FailingInput buffer(book);
+    std::istream in(&buffer);
+    std::ostringstream out, err;
+    EXPECT_EQ(c.run({}, in, out, err), 2) << c.name;
+    EXPECT_EQ(err.str(), "celnav " + std::string(c.name) + ": reading the input failed after row 4\n");
+    if (std::string(c.name) == "fix") {
+      EXPECT_EQ(out.str(), "");
+    }
+  }
+}
