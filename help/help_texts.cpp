@@ -391,8 +391,9 @@ void WriteFix(Writer& w) {
                   kAlmanacYearWord, kNoticeWord, kRestartWord}) + " as at");
   w.Line(" the form, and " + w.Ws(X, {kMilesWord, kKilometresWord, kCablesWord}) +
          " set the unit of a shore-line distance.");
-  w.Line(" " + w.Ws(F | R, {kOverlayFixWord, kOverlayRecordsWord}, " and ") +
-         " show the fix box and the two sight records over the screen.");
+  w.Line(" At the form and result prompts " +
+         w.Ws(F | R, {kOverlayFixWord, kOverlayRecordsWord}, " and ") +
+         " show the fix box and sight records.");
 }
 
 // Page 10: dip, the dip short of the horizon, the artificial horizon and refraction.

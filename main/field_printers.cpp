@@ -135,6 +135,23 @@ void PrintAngleValues(Program& p) {
   PrintSplitAngle(p, texts::kAngleFormatA, texts::kAngleFormatALeadingZero);
 }
 
+// The sign of a negative angle shown by PrintAngleField, which prints magnitudes only.
+// Given: value, the angle printed (degrees, any sign); fieldRow, fieldColumn, wholeDegrees
+// and arcMinutes as the printer left them. Changes: the screen only.
+// Notes:
+//  1. For altitudes that may lie below 0 (Hs, 2Hs, Ha, Ho): the minus stands in the blank
+//     just before the first digit of the degrees, inside the field's own cells, so the
+//     field shown again covers it.
+//  2. A value that shows as 0 degrees 00.0' keeps no sign (no -0 on any screen).
+void ShowAngleSign(Program& p, double value) {
+  const State& s = p.s;
+  if (!(value < 0.0)) return;
+  if (s.wholeDegrees == 0.0 && console::Format("%.1f", s.arcMinutes) == "0.0") return;
+  // Format pair A: a label of 7 cells, then the degrees right-aligned in 3.
+  const int digits = s.wholeDegrees < 10.0 ? 1 : s.wholeDegrees < 100.0 ? 2 : 3;
+  p.con.PrintAt(s.fieldRow, s.fieldColumn + 7 + (3 - digits) - 1, texts::kNegativeMarker);
+}
+
 // Position field (latitude, longitude, declination) with format pair B.
 void PrintPositionField(Program& p) {
   SplitDegrees(p);

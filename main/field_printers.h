@@ -19,6 +19,8 @@ void PrintTimeField(Program& p);
 void PrintAngleValues(Program& p);
 void PrintPositionValues(Program& p);
 void PrintTimeValues(Program& p);
+// The minus sign of an altitude that PrintAngleField has just shown as a magnitude.
+void ShowAngleSign(Program& p, double value);
 
 // Thresholds matched to the one-decimal minutes of the angle formats.
 // Notes:

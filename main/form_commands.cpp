@@ -88,8 +88,8 @@ Place Dispatch(Program& p, FormEffect command) {
       s.plainLayout = command == FormEffect::PlainOn ? 1 : 0;
       s.skipToPrompt = 1;
       return Place::FormTop;
-    case FormEffect::OverlayFix: ShowFixOverlay(p, 1, true); return Place::FormPromptShort;
-    case FormEffect::OverlayRecords: ShowFixOverlay(p, 2, true); return Place::FormPromptShort;
+    case FormEffect::OverlayFix: ShowFixOverlay(p, 1, true); return Place::FormPromptFull;
+    case FormEffect::OverlayRecords: ShowFixOverlay(p, 2, true); return Place::FormPromptFull;
     case FormEffect::Help: OpenHelp(p, kHelpForm); return Place::FormPromptFull;
     case FormEffect::Help2: OpenHelp(p, kHelpWords); return Place::FormPromptFull;
     case FormEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::FormPromptFull;

@@ -159,7 +159,8 @@ void ShowYear(Program& p) {
 }
 
 // The height of eye at (4, 59), or the artificial-horizon label (row 3 blanked from column 55);
-// either fills the block's 21 cells to column 79, so neither leaves a piece of the other.
+// either fills the block's 21 cells to column 79, so neither leaves a piece of the other. The
+// unit stands at least one blank after the number (919.0 m as well as 10.0 m).
 void ShowEyeHeightBlock(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
@@ -195,6 +196,7 @@ void ShowSextantAltitudeField(Program& p) {
   s.workValue = s.sextantAltitude;
   s.entryText.clear();
   PrintAngleField(p);
+  ShowAngleSign(p, s.sextantAltitude);
   s.packedSextantAltitude = s.workValue;
 }
 

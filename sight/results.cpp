@@ -31,6 +31,13 @@ void AngleAt(Program& p, int row, int column, std::string_view label, double val
   }
 }
 
+// An altitude (Hs doubled, Ha, Ho) at (row, column): its magnitude, and its minus sign when it
+// lies below 0.
+void AltitudeAt(Program& p, int row, int column, std::string_view label, double value) {
+  AngleAt(p, row, column, label, value);
+  ShowAngleSign(p, value);
+}
+
 // A time field at (row, 5).
 void TimeAt(Program& p, int row, std::string_view label, double hours) {
   State& s = p.s;
@@ -84,13 +91,13 @@ void ShowTimesAndSmallCorrections(Program& p) {
     ValueAt(p, 8, 59, texts::kFormatF2, texts::kSmallCorrectionsLabel, s.smallCorrections * 60.0);
   }
   TimeAt(p, 9, texts::kUniversalTimeLabel, s.universalTime);
-  if (s.artificialHorizon == 1) AngleAt(p, 9, 59, texts::kDoubleAltitudeLabel, s.doubleAltitude);
+  if (s.artificialHorizon == 1) AltitudeAt(p, 9, 59, texts::kDoubleAltitudeLabel, s.doubleAltitude);
   if (!universal) {
     const double day = CalendarDay(s.dayOfMonth, s.month, s.year);
     p.con.PrintAt(10, 5, texts::kGreenwichDateLabel);
     p.con.PrintAt(10, 12, console::Format(day < 10 ? texts::kDayFormatShort : texts::kDayFormat, day));
   }
-  AngleAt(p, 10, 59, texts::kApparentAltitudeLabel, s.apparentAltitude);
+  AltitudeAt(p, 10, 59, texts::kApparentAltitudeLabel, s.apparentAltitude);
 }
 
 // Rows 12 to 15: the almanac values with the increments, and the correction chain to Ho.
@@ -126,7 +133,7 @@ void ShowAlmanacAndCorrections(Program& p) {
     }
   }
   AngleAt(p, 15, 31, texts::kDeclinationLabel, s.declination, s.declinationSide, true);
-  AngleAt(p, 15, 59, texts::kObservedAltitudeLabel, s.observedAltitude);
+  AltitudeAt(p, 15, 59, texts::kObservedAltitudeLabel, s.observedAltitude);
 }
 
 // Rows 17 to 21: the position used, LHA, Hc, Ho, the intercept and the azimuth.
@@ -146,7 +153,7 @@ void ShowReduction(Program& p) {
     p.con.PrintAt(19, 22, below ? texts::kBelowHorizonMark : std::string_view{});
   }
   p.con.SetColour(7, 0);
-  if (!concise) AngleAt(p, 20, 5, texts::kObservedAltitudeLabel, s.observedAltitude);
+  if (!concise) AltitudeAt(p, 20, 5, texts::kObservedAltitudeLabel, s.observedAltitude);
   const double size = std::fabs(s.intercept);
   s.directionText = S(s.intercept > 0 ? texts::kAwayText : texts::kTowardText);
   if (!concise) {
