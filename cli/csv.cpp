@@ -1,6 +1,7 @@
 #include "cli/csv.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace cli {
 
@@ -78,14 +79,42 @@ std::string Upper(std::string_view text) {
   return s;
 }
 
+// The text made safe and short for a message on a terminal.
+// Notes:
+//  1. A damaged or binary file can hold escape sequences that would change the terminal's
+//     colours, title or contents if written to standard error as they are.
+//  2. The cut is made at the start of a UTF-8 character, so a degree sign is never split.
+std::string ShownText(std::string_view text) {
+  const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  std::size_t end = text.size();
+  if (end > kShownLength) {
+    end = kShownLength;
+    while (end > 0 && continuation(text[end])) --end;
+  }
+  std::string shown;
+  for (std::size_t i = 0; i < end; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      shown.append(escaped);
+    } else {
+      shown.append(1, static_cast<char>(c));
+    }
+  }
+  if (end < text.size()) shown.append("...");
+  return shown;
+}
+
 // The quoted text and the reason, appended into one string.
 // Notes:
 //  1. Appending instead of a chain of + keeps GCC 12 at -O3 from a false -Wrestrict warning
 //     about the inlined copies.
 std::string QuotedWhy(std::string_view text, std::string_view reason) {
+  const std::string shown = ShownText(text);
   std::string why;
-  why.reserve(text.size() + reason.size() + 2);
-  why.append(1, '\'').append(text).append(1, '\'').append(reason);
+  why.reserve(shown.size() + reason.size() + 2);
+  why.append(1, '\'').append(shown).append(1, '\'').append(reason);
   return why;
 }
 

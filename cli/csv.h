@@ -33,8 +33,12 @@ class CsvHeader {
 std::string_view Trim(std::string_view text);
 // The text in upper case (ASCII letters only).
 std::string Upper(std::string_view text);
-// A refusal that quotes what was typed: 'TEXT' followed by the reason (which starts with a
-// blank). Built by appending, one piece after the other.
+// A text of the input as a message may show it: control bytes as \xNN, and cut to its first
+// kShownLength bytes followed by "..." when it is longer.
+inline constexpr std::size_t kShownLength = 48;
+std::string ShownText(std::string_view text);
+// A refusal that quotes what was typed: 'TEXT' (as ShownText gives it) followed by the reason
+// (which starts with a blank). Built by appending, one piece after the other.
 std::string QuotedWhy(std::string_view text, std::string_view reason);
 
 }  // namespace cli

@@ -98,7 +98,7 @@ void WriteJson(const FixResult& f, const std::vector<FixSight>& sights, const Si
 void Warn(const FixResult& f, const std::vector<FixSight>& sights, std::ostream& err) {
   if (f.outlier >= 0) {
     const FixSight& s = sights[static_cast<std::size_t>(f.outlier)];
-    const std::string who = s.result.id.empty() ? s.result.body : "id " + s.result.id + ", " + s.result.body;
+    const std::string who = s.result.id.empty() ? s.result.body : "id " + ShownText(s.result.id) + ", " + s.result.body;
     char text[200];
     std::snprintf(text, sizeof text,
                   "celnav fix: warning: the line of row %ld (%s) stands %.1f nmi off the fix, %.1f "

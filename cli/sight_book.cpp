@@ -1,11 +1,35 @@
 #include "cli/sight_book.h"
 
+#include <string_view>
+
+#include "cli/csv.h"
+
 namespace cli {
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Whether every field of a row is blank: a spreadsheet's empty row saved as ",,,,".
+bool AllBlank(const std::vector<std::string>& fields) {
+  for (const std::string& f : fields) {
+    if (!Trim(f).empty()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 // The next line with content; blank lines and # comments are counted and skipped.
+// Notes:
+//  1. A UTF-8 byte-order mark before the first line (spreadsheets write one in "CSV UTF-8")
+//     is not part of the first column's name.
 bool SightBook::NextLine() {
   while (std::getline(in_, line_)) {
     ++row_;
+    if (row_ == 1 && line_.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
+      line_.erase(0, kByteOrderMark.size());
+    }
     const std::string_view t = Trim(line_);
     if (t.empty() || t == "\r" || t[0] == '#') continue;
     return true;
@@ -32,13 +56,15 @@ bool SightBook::ReadHeader(std::string& why) {
   return true;
 }
 
-// The next row read as a sight.
+// The next row read as a sight; rows of blank fields are skipped like blank lines.
 SightBook::Step SightBook::Next(SightInput& sight, RowFault& fault) {
-  if (!NextLine()) return Step::End;
-  if (!SplitCsvLine(line_, fields_)) {
-    fault = {"", "unclosed quote"};
-    return Step::Fault;
-  }
+  do {
+    if (!NextLine()) return Step::End;
+    if (!SplitCsvLine(line_, fields_)) {
+      fault = {"", "unclosed quote"};
+      return Step::Fault;
+    }
+  } while (AllBlank(fields_));
   return columns_->Read(fields_, sight, fault) ? Step::Sight : Step::Fault;
 }
 

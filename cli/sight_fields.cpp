@@ -131,8 +131,8 @@ bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::st
     }
   }
   if (words.empty() || words.size() > 2) {
-    why = "'" + original + "' is not a " + (latitude ? "latitude" : "longitude") +
-          (latitude ? " (write -33.9, 33 54.0 S or 3354.0 S)" : " (write 151.2, 151 12.0 E or 15112.0 E)");
+    why = QuotedWhy(original, latitude ? " is not a latitude (write -33.9, 33 54.0 S or 3354.0 S)"
+                                       : " is not a longitude (write 151.2, 151 12.0 E or 15112.0 E)");
     return false;
   }
   if (letter == 0) {
@@ -153,7 +153,7 @@ bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::st
       return false;
     }
     if (packed < 100.0) {
-      why = "'" + original + "' is ambiguous: write 0 " + words[0] + " " + letter + " for 0 degrees " +
+      why = QuotedWhy(original, "") + " is ambiguous: write 0 " + words[0] + " " + letter + " for 0 degrees " +
             words[0] + "', or " + (letter == minus ? "-" : "") + words[0] + " for " + words[0] +
             " degrees";
       return false;
@@ -168,7 +168,7 @@ bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::st
   }
   if (letter == minus) degrees = -degrees;
   if (std::fabs(degrees) > limit) {
-    why = "'" + original + "' is beyond " + std::to_string(static_cast<int>(limit)) + " degrees";
+    why = QuotedWhy(original, "") + " is beyond " + std::to_string(static_cast<int>(limit)) + " degrees";
     return false;
   }
   if (degrees == 0) degrees = 0;

@@ -77,7 +77,7 @@ bool SightColumns::Read(const std::vector<std::string>& f, SightInput& s, RowFau
   const std::string typed = Upper(Field(f, body_));
   s.body = std::string(CanonicalBodyName(typed));
   if (s.body.empty()) {
-    why = "unknown body '" + std::string(Field(f, body_)) + "'";
+    why = "unknown body " + QuotedWhy(Field(f, body_), "");
     return fail("body");
   }
   // Time: a universal stamp, or the local date, time, kind and watch correction.

@@ -271,3 +271,41 @@ TEST(Reduce, FaultsOfTheCommandAndNoNanOrNegativeZero) {
       << json.out;
   EXPECT_NE(json.out.find("\"sd\":null"), std::string::npos);
 }
+
+TEST(Reduce, ASightBookSavedByASpreadsheetReadsAsTheSameSight) {
+  // One sight as a plain book, then as spreadsheets save it: a UTF-8 byte-order mark before
+  // the header, CRLF line ends, quoted fields, headers in other cases and order, an extra
+  // column, and rows of empty cells (a spreadsheet's blank rows) that are skipped.
+  const std::string plain = "body,ut,lat,lon,he,hs,ic\nVEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0\n";
+  const std::string books[] = {
+      "\xEF\xBB\xBF" "body,ut,lat,lon,he,hs,ic\r\nVEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0\r\n",
+      "\xEF\xBB\xBF" "\"Note\",\"HS\",\"Body\",\"UT\",\"Lat\",\"Lon\",\"HE\",\"IC\"\r\n,,,,,,,\r\n"
+      "\"first, of the evening\",\"40\",\"vega\",\"2028-11-15T19:30:00\",\"45 18.0 N\",\"7 12.0 E\",\"10\",\"0\"\r\n"
+      ",,,,,,,\r\n\"\",\"\", ,,,,,\r\n",
+  };
+  const Outcome want = Reduce(plain);
+  ASSERT_EQ(want.status, 0) << want.err;
+  for (const std::string& book : books) {
+    const Outcome run = Reduce(book);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, want.out);
+  }
+}
+
+TEST(Reduce, AMessageQuotesARowsTextSafelyAndShort) {
+  // Control bytes of a damaged file would reach the terminal through standard error (an
+  // escape sequence can change its colours or title), and a 100 000-byte field would be
+  // one message of 100 000 bytes: the message shows them as \xNN and cuts the quote short.
+  const Outcome run = Reduce("body,ut,lat,lon,he,hs,ic\n"
+                             "VE\x1b[2JGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0\n"
+                             "VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40," + std::string(100000, '1') + "\n");
+  EXPECT_EQ(run.status, 1);
+  std::istringstream err(run.err);
+  std::string line;
+  ASSERT_TRUE(std::getline(err, line));
+  EXPECT_EQ(line, "celnav reduce: row 2, column body: unknown body 'VE\\x1b[2JGA'");
+  ASSERT_TRUE(std::getline(err, line));
+  EXPECT_EQ(line.rfind("celnav reduce: row 3, column ic: '1111", 0), 0u) << line.substr(0, 80);
+  EXPECT_LT(line.size(), 200u);
+  EXPECT_NE(line.find("...' is not a number"), std::string::npos) << line;
+}
