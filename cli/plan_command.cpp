@@ -38,6 +38,7 @@ struct SkyListing {
   std::string why;    // the instant's meaning, or the reason for no listing
   bool listed = false;
   double utSeconds = 0;
+  bool toSecond = false;  // an instant given off the whole minute is named to the second
   std::vector<SkyBody> bodies;
   bool hasThree = false, hasFour = false;
   SightSet three, four;
@@ -89,22 +90,30 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
   return true;
 }
 
-// A UT instant as its date and time to the minute: "2028-09-15 06:12".
-std::string UtText(double utSeconds) {
-  const double minutes = std::floor(utSeconds / 60.0 + 0.5);
-  const long days = static_cast<long>(std::floor(minutes / 1440.0));
-  const long m = static_cast<long>(minutes - days * 1440.0);
+// A UT instant as its date and time to the minute, "2028-09-15 06:12", or to the second,
+// "2028-09-15 06:12:30".
+std::string UtText(double utSeconds, bool toSecond = false) {
+  const double unit = toSecond ? 1.0 : 60.0;
+  const double count = std::floor(utSeconds / unit + 0.5);
+  const double perDay = 86400.0 / unit;
+  const long days = static_cast<long>(std::floor(count / perDay));
+  const long inDay = static_cast<long>(count - days * perDay) * static_cast<long>(unit);
   int y = 0, mo = 0, d = 0;
   CivilFromDays(days, y, mo, d);
   char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02ld:%02ld", y, mo, d, m / 60, m % 60);
+  if (toSecond) {
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02ld:%02ld:%02ld", y, mo, d, inDay / 3600, inDay / 60 % 60,
+                  inDay % 60);
+  } else {
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02ld:%02ld", y, mo, d, inDay / 3600, inDay / 60 % 60);
+  }
   return text;
 }
 
-// The zone time of a UT instant to the minute, "05:12", with its date when that is not the
-// requested date: "00:03 2028-06-22".
-std::string ZoneText(const PlanRequest& r, double utSeconds) {
-  const std::string local = UtText(utSeconds - r.zone * kHour);
+// The zone time of a UT instant to the minute (or the second), "05:12", with its date when
+// that is not the requested date: "00:03 2028-06-22".
+std::string ZoneText(const PlanRequest& r, double utSeconds, bool toSecond = false) {
+  const std::string local = UtText(utSeconds - r.zone * kHour, toSecond);
   char date[16];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
   return local.compare(0, 10, date) == 0 ? local.substr(11) : local.substr(11) + " " + local.substr(0, 10);
@@ -176,7 +185,8 @@ void WriteListingText(std::ostream& out, const PlanRequest& r, const SkyListing&
     out << l.why << '\n';
     return;
   }
-  out << l.why << " at " << ZoneText(r, l.utSeconds) << " ZT (" << UtText(l.utSeconds) << " UT)\n";
+  out << l.why << " at " << ZoneText(r, l.utSeconds, l.toSecond) << " ZT (" << UtText(l.utSeconds, l.toSecond)
+      << " UT)\n";
   if (l.bodies.empty()) {
     out << "  no body between 10 and 75 deg\n";
     return;
@@ -220,7 +230,8 @@ std::string SetJson(bool has, const SightSet& s) {
 std::string ListingJson(const PlanRequest& r, const SkyListing& l) {
   std::string j = "{\"when\":" + Quoted(l.label);
   if (!l.listed) return j + ",\"ut\":null,\"zt\":null,\"note\":" + Quoted(l.why) + "}";
-  j += ",\"ut\":" + Quoted(UtText(l.utSeconds)) + ",\"zt\":" + Quoted(ZoneText(r, l.utSeconds)) + ",\"bodies\":[";
+  j += ",\"ut\":" + Quoted(UtText(l.utSeconds, l.toSecond)) + ",\"zt\":" + Quoted(ZoneText(r, l.utSeconds, l.toSecond)) +
+       ",\"bodies\":[";
   bool first = true;
   for (const SkyBody& b : l.bodies) {
     j += std::string(first ? "" : ",") + "{\"name\":" + Quoted(b.name) + ",\"mag\":" + Fixed(b.magnitude, 1) +
@@ -295,7 +306,11 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   std::vector<SkyListing> listings;
   if (r.hasAt) {
-    SkyListing l{"at", "Bodies", false, midnight + r.atHours * kHour, {}, false, false, {}, {}};
+    SkyListing l;
+    l.label = "at";
+    l.why = "Bodies";
+    l.utSeconds = midnight + r.atHours * kHour;
+    l.toSecond = std::fabs(std::remainder(r.atHours * kHour, 60.0)) >= 0.5;
     listings.push_back(l);
   } else {
     const SunEvent* ends[2][2] = {{&d.nauticalMorning, &d.civilMorning}, {&d.civilEvening, &d.nauticalEvening}};

@@ -198,6 +198,20 @@ TEST(PlanCommand, PolarDayGivesNoneAndListsAtTheGivenTime) {
       << o.out;
 }
 
+// --at with seconds: the listing is named by the instant its numbers are for, not by the
+// minute it rounds to (Hc moves up to 7' in 30 s).
+TEST(PlanCommand, AnInstantWithSecondsIsNamedWithThem) {
+  Outcome o = Plan({"70 00.0 N", "20 00.0 E", "2028-07-15", "--at", "23:30:30"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("Bodies at 23:30:30 ZT (2028-07-15 22:30:30 UT)"), std::string::npos) << o.out;
+  o = Plan({"70 00.0 N", "20 00.0 E", "2028-07-15", "--at", "23:30:30", "--json"});
+  EXPECT_NE(o.out.find("\"when\":\"at\",\"ut\":\"2028-07-15 22:30:30\",\"zt\":\"23:30:30\""), std::string::npos)
+      << o.out;
+  // Whole minutes keep their shape.
+  o = Plan({"70 00.0 N", "20 00.0 E", "2028-07-15", "--at", "23:30:00"});
+  EXPECT_NE(o.out.find("Bodies at 23:30 ZT (2028-07-15 22:30 UT)"), std::string::npos) << o.out;
+}
+
 // The date line: the same local date a day apart in UT, zone times on the local date.
 TEST(PlanCommand, BothSidesOfTheDateLine) {
   const Outcome east = Plan({"-15", "179.5", "2028-08-15", "--json"});
