@@ -40,7 +40,9 @@ bool SightBook::NextLine() {
 // The header line and the columns it names.
 bool SightBook::ReadHeader(std::string& why) {
   if (!NextLine()) {
-    why = "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)";
+    // A directory, for one, opens as a file and fails at the first read.
+    why = in_.bad() ? "the input cannot be read"
+                    : "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)";
     return false;
   }
   if (!SplitCsvLine(line_, fields_)) {

@@ -250,6 +250,9 @@ TEST(Reduce, FaultsOfTheCommandAndNoNanOrNegativeZero) {
   EXPECT_EQ(Reduce("", {"--no-such"}).status, 2);
   EXPECT_EQ(Reduce("", {"--format", "rpn"}).status, 2);
   EXPECT_EQ(Reduce("", {"/no/such/file.csv"}).status, 2);
+  const Outcome directory = Reduce("", {"."});
+  EXPECT_EQ(directory.status, 2) << "a directory opens but cannot be read";
+  EXPECT_EQ(directory.err, "celnav reduce: the input cannot be read\n");
   EXPECT_EQ(Reduce("").status, 2) << "no header at all";
   // Extreme readings: the pole, the horizon, no dip, a body near the zenith; JSON too.
   const std::string book =
