@@ -50,6 +50,8 @@ Place Dispatch(Program& p, FormEffect command) {
   switch (command) {
     case FormEffect::Flag: return Place::FormPromptShort;
     case FormEffect::HorizonOn:
+      // A shore-line distance ends here: its note on row 24 goes too, as with DOFF.
+      if (s.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
       ArtificialHorizonOn(p);
       ClearRow7Field(p);
       ShowFieldAlone(p, ShowEyeHeightBlock);

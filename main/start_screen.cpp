@@ -67,7 +67,11 @@ std::string ReadStartEntry(Program& p) {
 Place Dispatch(Program& p, StartEffect effect) {
   State& s = p.s;
   switch (effect) {
-    case StartEffect::HorizonOn: ArtificialHorizonOn(p); break;
+    case StartEffect::HorizonOn:
+      // A shore-line distance ends here: its note on row 24 goes too, as with DOFF.
+      if (s.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
+      ArtificialHorizonOn(p);
+      break;
     case StartEffect::Flag: break;
     case StartEffect::ExtendedOn: s.extendedLines = 1; break;
     case StartEffect::ExtendedOff: s.extendedLines = 0; break;
