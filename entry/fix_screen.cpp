@@ -134,10 +134,10 @@ Place Dispatch(Program& p, FixEffect effect) {
     case FixEffect::Flag: break;
     case FixEffect::CaptionOn: s.captionOn = 1; break;
     case FixEffect::CaptionOff: s.captionOn = 0; break;
-    case FixEffect::Miles: s.distanceUnit = 1; break;
-    case FixEffect::Kilometres: s.distanceUnit = 2; break;
-    case FixEffect::Cables: s.distanceUnit = 3; break;
-    case FixEffect::DistanceOff: s.distanceUnit = 0; break;
+    case FixEffect::Miles: s.distanceUnit = kDistanceMiles; break;
+    case FixEffect::Kilometres: s.distanceUnit = kDistanceKilometres; break;
+    case FixEffect::Cables: s.distanceUnit = kDistanceCables; break;
+    case FixEffect::DistanceOff: s.distanceUnit = kDistanceOff; break;
     case FixEffect::HorizonOn: ArtificialHorizonOn(p); break;
     case FixEffect::HorizonOff: ArtificialHorizonOff(p); break;
     case FixEffect::Leave: return Place::FormTop;
