@@ -12,16 +12,10 @@ using harness::Session;
 
 namespace {
 
-// Keys from the method field to the prompt with one field typed: the others keep their value.
-// Field order: method, body, latitude, N/S, longitude, W/E, date, time, kind, WC, HE, Hs, IC.
-std::string FormWith(int field, std::string_view keys) {
-  std::string script;
-  for (int i = 0; i < 13; ++i) script += i == field ? std::string(keys) : "{Enter}";
-  return script;
-}
+using namespace harness::field;
 
-constexpr int kLatitude = 2, kLatitudeKey = 3, kLongitudeKey = 5, kDate = 6, kTime = 7,
-              kWatchCorrection = 9, kEyeHeight = 10;
+// Keys from the method field to the prompt with one field typed: the others keep their value.
+std::string FormWith(int field, std::string_view keys) { return harness::FormWith({{field, std::string(keys)}}); }
 
 }  // namespace
 

@@ -60,6 +60,18 @@ int Session::ErrorCues() const {
   return cues;
 }
 
+std::string FormWith(std::initializer_list<std::pair<int, std::string>> typed) {
+  std::string script;
+  for (int i = 0; i < 13; ++i) {
+    std::string keys = "{Enter}";
+    for (const auto& [field, text] : typed) {
+      if (field == i) keys = text;
+    }
+    script += keys;
+  }
+  return script;
+}
+
 std::string CompareGolden(const Session& run, const std::string& name) {
   return CompareGolden(*run.con, name);
 }

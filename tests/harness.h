@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/headless_console.h"
@@ -69,6 +71,17 @@ inline std::string Enters(int n) {
 // Enter through the whole form, keeping every value (method to index correction, with the
 // hemisphere and time-kind keys).
 inline std::string KeepForm() { return Enters(13); }
+
+// The form's fields in the order the entry visits them, counted from the method field.
+namespace field {
+inline constexpr int kMethod = 0, kBody = 1, kLatitude = 2, kLatitudeKey = 3, kLongitude = 4,
+                     kLongitudeKey = 5, kDate = 6, kTime = 7, kTimeKind = 8,
+                     kWatchCorrection = 9, kEyeHeight = 10, kAltitude = 11, kIndex = 12;
+}  // namespace field
+
+// Keys from the method field to the form's prompt with the given fields typed (field, keys);
+// every other field keeps its value with Enter.
+std::string FormWith(std::initializer_list<std::pair<int, std::string>> typed);
 
 // Compares the screen with tests/golden/NAME.txt; CELNAV_UPDATE_GOLDEN=1 rewrites the file.
 // Returns an empty string when they agree, else both screens for the failure message.

@@ -11,29 +11,9 @@
 using harness::Enters;
 using harness::KeepForm;
 using harness::Line;
+using harness::FormWith;
 using harness::Session;
-
-namespace {
-
-// Field order of the form: method, body, latitude, N/S, longitude, W/E, date, time, kind,
-// watch correction, height of eye, sextant altitude, index correction.
-constexpr int kEyeHeight = 10, kAltitude = 11;
-
-// Keys from the method field to the prompt with the given fields typed; the others keep
-// their value with Enter.
-std::string FormWith(std::initializer_list<std::pair<int, std::string>> typed) {
-  std::string script;
-  for (int i = 0; i < 13; ++i) {
-    std::string keys = "{Enter}";
-    for (const auto& [field, text] : typed) {
-      if (field == i) keys = text;
-    }
-    script += keys;
-  }
-  return script;
-}
-
-}  // namespace
+using namespace harness::field;
 
 // A sextant altitude below 0 (allowed down to -1 degree) and the apparent and observed
 // altitudes it leads to are shown with their minus sign, as the worksheet pages show Ho.
