@@ -63,23 +63,26 @@ Normal Linearise(Program& p, const std::vector<FixLine>& lines, double lat, doub
 }
 
 // Leave-one-out test of each line (four lines or more).
+// Notes:
+//  1. The squared residuals of the other lines about their own fix come from the sums of the
+//     normal matrix: sum r^2 = R - (dn u + de v), R the sum of their squared residuals at
+//     the fix of all and (dn, de) their least-squares step from it. Each line's test then
+//     costs the same however many lines there are, and the whole test grows with the number
+//     of lines, not with its square.
 void FindOutlier(const std::vector<double>& residual, const std::vector<double>& zn, const Normal& all,
                  double sigmaFloor, FixResult& f) {
   const std::size_t n = residual.size();
+  double squares = 0;
+  for (double r : residual) squares += r * r;
   for (std::size_t i = 0; i < n; ++i) {
     const double ni = std::cos(zn[i] * kR), ei = std::sin(zn[i] * kR);
     Normal m = all;
     m.Add(ni, ei, -1.0, residual[i]);
     const double det = m.Det();
     if (det <= kParallel * (m.a + m.c) * (m.a + m.c)) continue;
-    // The fix of the others, relative to the fix of all.
+    // The fix of the others, relative to the fix of all, and the spread of their residuals.
     const double dn = (m.c * m.u - m.b * m.v) / det, de = (m.a * m.v - m.b * m.u) / det;
-    double sum = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-      if (j == i) continue;
-      const double r = residual[j] - std::cos(zn[j] * kR) * dn - std::sin(zn[j] * kR) * de;
-      sum += r * r;
-    }
+    const double sum = std::fmax(squares - residual[i] * residual[i] - (dn * m.u + de * m.v), 0.0);
     const double sigma = std::fmax(sigmaFloor, std::sqrt(sum / static_cast<double>(n - 3)));
     const double leverage = (m.c * ni * ni - 2 * m.b * ni * ei + m.a * ei * ei) / det;
     const double e = residual[i] - ni * dn - ei * de;

@@ -293,3 +293,30 @@ TEST(SightBookInput, AReadFaultIsToldByBothCommandsAndNoFixIsMade) {
     }
   }
 }
+
+TEST(FixTruth, ABadLineAmongThousandsIsStillNamed) {
+  // The four good lines of bad_line_named a thousand times over and its bad line once: the
+  // leave-one-out test of every line costs the same however many lines there are (a fix of
+  // 200 000 lines takes under a second), and it still finds the one that stands out.
+  const TrueFix* t = nullptr;
+  for (const TrueFix& f : kFixes) {
+    if (std::string(f.name) == "bad_line_named") t = &f;
+  }
+  ASSERT_NE(t, nullptr);
+  std::istringstream lines(t->book);
+  std::string header, row, good;
+  std::getline(lines, header);
+  std::vector<std::string> rows;
+  while (std::getline(lines, row)) rows.push_back(row);
+  ASSERT_EQ(t->badLine, 3);
+  for (int i : {0, 1, 3, 4}) good += rows[static_cast<std::size_t>(i)] + "\n";
+  std::string book = header + "\n" + rows[2] + "\n";
+  for (int k = 0; k < 1000; ++k) book += good;
+  const Outcome run = Fix(book);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<Row> records = Records(run.out);
+  ASSERT_EQ(records.size(), 4002u);
+  EXPECT_EQ(records[1].at("warning"), "outlier");
+  EXPECT_NE(run.err.find("the line of row 2 (id s3, ALTAIR)"), std::string::npos) << run.err;
+  EXPECT_LT(Miles(Num(records[0], "lat"), Num(records[0], "lon"), t->latitude, t->longitude), 0.3);
+}
