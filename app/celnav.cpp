@@ -64,7 +64,8 @@ constexpr const char* kUsageOptions =
     "                      shows * before the almanac stamp when the air is not\n"
     "                      standard\n"
     "  --sight-log FILE    append a CSV row per computed sight to FILE (the columns\n"
-    "                      of celnav reduce, then its results), for reduce and fix\n"
+    "                      of celnav reduce, then its results), which celnav reduce\n"
+    "                      and celnav fix read again\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n";
 
