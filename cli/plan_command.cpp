@@ -120,12 +120,15 @@ std::string ZoneText(const PlanRequest& r, double utSeconds, bool toSecond = fal
 }
 
 // The zone description as written, "+1", "-12", "+5.5", "0".
+// Notes:
+//  1. To two decimals of an hour at most, without trailing zeros or point; a zone that shows
+//     as zero carries no sign.
 std::string ZoneDescription(double zone) {
-  std::string t = Fixed(zone, std::fabs(zone - std::round(zone)) < 1e-9 ? 0 : 2);
-  if (t.find('.') != std::string::npos) {
-    while (t.back() == '0') t.pop_back();
-  }
-  return zone > 0 ? "+" + t : t;
+  std::string t = Fixed(zone, 2);
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  if (t == "0" || t == "-0") return "0";
+  return t[0] == '-' ? t : "+" + t;
 }
 
 // The events of the day in their order, with the altitudes they are defined by.

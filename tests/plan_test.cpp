@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -210,6 +211,19 @@ TEST(PlanCommand, AnInstantWithSecondsIsNamedWithThem) {
   // Whole minutes keep their shape.
   o = Plan({"70 00.0 N", "20 00.0 E", "2028-07-15", "--at", "23:30:00"});
   EXPECT_NE(o.out.find("Bodies at 23:30 ZT (2028-07-15 22:30 UT)"), std::string::npos) << o.out;
+}
+
+// The zone description as the heading shows it: no dangling point, no sign on a zero.
+TEST(PlanCommand, TheHeadingWritesAnyZoneAsANumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"+4", "ZD +4 "},    {"-13.75", "ZD -13.75 "}, {"5.5", "ZD +5.5 "}, {"4.999", "ZD +5 "},
+      {"0.001", "ZD 0 "},  {"-0.001", "ZD 0 "},      {"-4.001", "ZD -4 "}, {"0", "ZD 0 "},
+  };
+  for (const auto& [zone, heading] : cases) {
+    const Outcome o = Plan({"10", "-60", "2028-10-15", "--zone", zone});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.substr(0, o.out.find('\n')).find(heading), std::string::npos) << zone << ": " << o.out.substr(0, 80);
+  }
 }
 
 // The date line: the same local date a day apart in UT, zone times on the local date.
