@@ -85,6 +85,9 @@ std::string SightLogHeader() {
 // Notes:
 //  1. The position is north and east positive with the hemisphere letter; the longitude of
 //     the state is west positive.
+//  2. The height of eye and the distance keep four decimals: their fields take up to four
+//     typed ones (.1255), and a digit lost here would change the dip of the sight reduced
+//     again from the log.
 std::string SightLogRow(const State& s, long number) {
   char date[32];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", static_cast<int>(s.year), static_cast<int>(s.month),
@@ -95,8 +98,8 @@ std::string SightLogRow(const State& s, long number) {
   const std::string fields[] = {
       std::to_string(number), CsvField(s.bodyName), date, Time(s.packedWatchTime), Kind(s.timeKind),
       Fixed(s.watchCorrection, 1), DegreesMinutes(s.drLatitude, "N", "S"),
-      DegreesMinutes(s.drLongitude, "W", "E"), ah ? std::string() : Fixed(s.eyeHeight, 2), ah ? "1" : "0",
-      dist ? Fixed(s.horizonDistance, 2) : std::string(), dist ? kUnitNames[s.distanceUnit] : "",
+      DegreesMinutes(s.drLongitude, "W", "E"), ah ? std::string() : Fixed(s.eyeHeight, 4), ah ? "1" : "0",
+      dist ? Fixed(s.horizonDistance, 4) : std::string(), dist ? kUnitNames[s.distanceUnit] : "",
       Altitude(s.sextantAltitude), Fixed(s.indexCorrection * 60.0, 4), CsvField(s.methodText)};
   std::string row;
   for (const std::string& f : fields) {

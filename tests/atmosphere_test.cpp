@@ -140,6 +140,29 @@ TEST(SightLog, TheFormsSightsAreReducedAgainToTheSameNumbers) {
   EXPECT_NEAR(Column(logged, "wc"), 10, 1e-9);
 }
 
+// A height of eye typed to the millimetre: the log keeps every digit the form took, so the
+// sight reduced again from the log has the form's Ho.
+TEST(SightLog, AHeightOfEyeOfEveryTypedDigitIsReducedAgainAlike) {
+  std::vector<std::string> rows;
+  std::vector<State> computed;
+  harness::Session run(harness::Enters(10) + harness::Line("0.125") + harness::Enters(2) + harness::Line("go"));
+  run.setUp = [&rows, &computed](Program& p) {
+    p.sightLog = [&rows, &computed](const State& s) {
+      rows.push_back(cli::SightLogRow(s, 1));
+      computed.push_back(s);
+      return true;
+    };
+  };
+  run.Go();
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_NEAR(computed[0].eyeHeight, 0.125, 1e-12);
+  std::istringstream in(cli::SightLogHeader() + "\n" + rows[0] + "\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(cli::RunReduceCommand({}, in, out, err), 0) << err.str();
+  EXPECT_NEAR(Column(out.str(), "ho"), computed[0].observedAltitude, 0.0001 / 60) << rows[0];
+  EXPECT_NEAR(Column(out.str(), "intercept"), computed[0].intercept, 0.0001) << rows[0];
+}
+
 // The log's position and altitude columns share one split into degrees and minutes: the
 // minute that prints as 60 carries into the degree, and a value that prints as zero has no
 // south, east or minus.
