@@ -53,6 +53,10 @@ bool SightBook::ReadHeader(std::string& why) {
   const std::string missing = columns_->Missing();
   if (!missing.empty()) {
     why = "the header has no column " + missing;
+    // Spreadsheets of countries with a decimal comma part their columns by semicolons.
+    if (fields_.size() == 1 && line_.find(';') != std::string::npos) {
+      why += " (its names are parted by ';': save the sight book with commas)";
+    }
     return false;
   }
   return true;

@@ -247,6 +247,10 @@ TEST(Reduce, RowsThatCannotBeReadAreNamedAndTheOthersGoOn) {
 TEST(Reduce, FaultsOfTheCommandAndNoNanOrNegativeZero) {
   EXPECT_EQ(Reduce("body,ut\n").status, 2) << "a header without a needed column";
   EXPECT_NE(Reduce("body,ut\n").err.find("no column lat"), std::string::npos);
+  // A spreadsheet that writes semicolons where the columns part is told so.
+  EXPECT_EQ(Reduce("body;ut;lat;lon;he;hs\n").err,
+            "celnav reduce: the header has no column body (its names are parted by ';': save the sight "
+            "book with commas)\n");
   EXPECT_EQ(Reduce("", {"--no-such"}).status, 2);
   EXPECT_EQ(Reduce("", {"--format", "rpn"}).status, 2);
   EXPECT_EQ(Reduce("", {"/no/such/file.csv"}).status, 2);
