@@ -15,6 +15,9 @@ namespace {
 // column 59) own on their rows.
 constexpr int kBodySlotWidth = 8 + 15;
 constexpr int kEyeHeightSlotWidth = 21;
+// The watch correction's slot runs from column 5 to 26, the index correction's from 59 to 79.
+constexpr int kWatchCorrectionSlotWidth = 22;
+constexpr int kIndexCorrectionSlotWidth = 21;
 
 // Prints one frame piece at (row, column) with the cursor hidden and ends the line.
 void Piece(console::Console& con, int row, int column, char piece) {
@@ -200,17 +203,21 @@ void ShowSextantAltitudeField(Program& p) {
   s.packedSextantAltitude = s.workValue;
 }
 
-// The watch correction in seconds, as entered; the line is not ended.
+// The watch correction in seconds, as entered, over its whole slot (a correction such as -.4,
+// shown as -0.4, moves the unit one cell right; the next value covers it); the line is not ended.
 void ShowWatchCorrectionField(Program& p) {
   p.con.Locate(6, 5, false);
-  p.con.Print(console::Format(texts::kWatchCorrectionFormat,
-                              std::string(texts::kWatchCorrectionLabel).c_str(), p.s.watchCorrection));
+  p.con.Print(PadRight(console::Format(texts::kWatchCorrectionFormat,
+                                       std::string(texts::kWatchCorrectionLabel).c_str(), p.s.watchCorrection),
+                       kWatchCorrectionSlotWidth));
 }
 
-// The index correction as entered (packed degrees x 100 + minutes); the line is not ended.
+// The index correction as entered (packed degrees x 100 + minutes), over its whole slot (-.001,
+// shown as -0.001, moves the minute sign right); the line is not ended.
 void ShowIndexCorrectionField(Program& p) {
   p.con.Locate(6, 59, false);
-  p.con.Print(console::Format(texts::kIndexCorrectionFormat,
-                              std::string(texts::kIndexCorrectionLabel).c_str(),
-                              p.s.packedIndexCorrection));
+  p.con.Print(PadRight(console::Format(texts::kIndexCorrectionFormat,
+                                       std::string(texts::kIndexCorrectionLabel).c_str(),
+                                       p.s.packedIndexCorrection),
+                       kIndexCorrectionSlotWidth));
 }
