@@ -121,7 +121,11 @@ void CheckEyeHeightForDistance(Program& p) {
 }
 
 // Reads the caption of the sight (at most two characters) at (2, 22).
+// Notes:
+//  1. The echo stops at the caption's slot, columns 22 to 26, so that a longer entry (which is
+//     wiped and asked again) never writes over the frame or the body field beside it.
 void EnterCaption(Program& p) {
+  constexpr int kCaptionSlotWidth = 5;
   State& s = p.s;
   console::Console& con = p.con;
   for (;;) {
@@ -133,7 +137,7 @@ void EnterCaption(Program& p) {
     if (s.pageOneShown != 0 || s.pageTwoShown != 0 || s.pageThreeShown != 0) return;
     CueAttention(p);
     con.Locate(2, 22, true);
-    const std::string entry = UpperCase(con.ReadLine());
+    const std::string entry = UpperCase(con.ReadLine(kCaptionSlotWidth));
     con.ShowCursor(false);
     if (entry.size() > 2) {
       s.captionEraser = std::string(entry.size(), ' ');

@@ -24,3 +24,14 @@ TEST(HostileEntry, AShorterValueCoversTheUnitOfALongerOne) {
   EXPECT_EQ(run.Text(6, 5, 22), "WC          0   s     ");
   EXPECT_EQ(run.Text(6, 59, 21), "IC        0    '     ");
 }
+
+// A pasted caption far longer than two characters is echoed only inside its slot (columns 22
+// to 26), so wiping it leaves the frame, the body field and the almanac stamp on row 2.
+TEST(HostileEntry, ALongCaptionStaysInsideItsSlot) {
+  Session framed(KeepForm() + Line("ca") + Line(std::string(70, 'q')) + Line("ab"));
+  framed.Go();
+  Session untouched(KeepForm());
+  untouched.Go();
+  EXPECT_EQ(framed.Text(2, 18, 9), "Cap:AB   ");
+  EXPECT_EQ(framed.Text(2, 27, 54), untouched.Text(2, 27, 54));
+}
