@@ -35,3 +35,16 @@ TEST(HostileEntry, ALongCaptionStaysInsideItsSlot) {
   EXPECT_EQ(framed.Text(2, 18, 9), "Cap:AB   ");
   EXPECT_EQ(framed.Text(2, 27, 54), untouched.Text(2, 27, 54));
 }
+
+// On the equator with the assumed LHA at 270 degrees the direct Hc comes out a hair below 0
+// (cos 270 degrees is not exactly 0 in floating point): it shows as 0 degrees 00.0' with no
+// minus in front, though the below-horizon mark stays.
+TEST(HostileEntry, HcAHairBelowTheHorizonShowsNoMinusZero) {
+  Session run(harness::FormWith({{kBody, Line("ACHERNAR")}, {kLatitude, Line("1")}, {kLatitudeKey, "s"},
+                                 {kLongitude, Line("1")}, {kDate, Line("1507")}, {kTime, Line("235959.6")},
+                                 {kTimeKind, "u"}}) +
+              Line("go"));
+  run.Go();
+  ASSERT_LT(run.s().computedAltitude, 0.0);
+  EXPECT_EQ(run.Text(19, 5, 16), "Hc       0\xF8" "00.0'");
+}
