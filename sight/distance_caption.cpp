@@ -124,6 +124,8 @@ void CheckEyeHeightForDistance(Program& p) {
 // Notes:
 //  1. The echo stops at the caption's slot, columns 22 to 26, so that a longer entry (which is
 //     wiped and asked again) never writes over the frame or the body field beside it.
+//  2. The caption is shown over both of its cells: a one-character caption leaves nothing of a
+//     two-character one before it.
 void EnterCaption(Program& p) {
   constexpr int kCaptionSlotWidth = 5;
   State& s = p.s;
@@ -145,7 +147,7 @@ void EnterCaption(Program& p) {
     }
     if (!entry.empty()) s.caption = entry;
     con.Locate(2, 22, false);
-    con.PrintLine(s.caption);
+    con.PrintLine(PadRight(s.caption, 2));
     return;
   }
 }

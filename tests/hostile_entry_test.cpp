@@ -48,3 +48,11 @@ TEST(HostileEntry, HcAHairBelowTheHorizonShowsNoMinusZero) {
   ASSERT_LT(run.s().computedAltitude, 0.0);
   EXPECT_EQ(run.Text(19, 5, 16), "Hc       0\xF8" "00.0'");
 }
+
+// A caption of one character replaces both characters of the one before (the starting "--").
+TEST(HostileEntry, AOneCharacterCaptionLeavesNothingOfTheOldOne) {
+  Session run(KeepForm() + Line("ca") + Line("x"));
+  run.Go();
+  EXPECT_EQ(run.s().caption, "X");
+  EXPECT_EQ(run.Text(2, 18, 9), "Cap:X    ");
+}
