@@ -15,7 +15,7 @@ constexpr std::array kAll = {
 
 // Recorded value of ComputeTextChecksum(). A deliberate change of a text needs a new value
 // here; the unit test prints the one to record.
-const std::uint64_t kRecordedTextChecksum = 0x9C157D8BB0E7EAAAULL;
+const std::uint64_t kRecordedTextChecksum = 0x7665BE8461AC62E4ULL;
 
 std::span<const std::string_view> AllTexts() { return kAll; }
 

@@ -5,6 +5,7 @@
 #include "navmath/angles.h"
 #include "sight/altitude_corrections.h"
 #include "sight/cues.h"
+#include "sight/notice.h"
 #include "sight/sight_reduction.h"
 
 // Works a sight from its time-reduced instant to the observed altitude: the almanac values of
@@ -56,7 +57,7 @@ Place ComputeSight(Program& p) {
   ReduceSight(p);
   if (p.sightLog && !p.sightLog(s)) {
     p.con.SetColour(15, 0);
-    p.con.PrintAt(24, 3, texts::kSightLogNotice);
+    p.con.PrintAt(24, kRowNoticeColumn, texts::kSightLogNotice);
     p.con.SetColour(7, 0);
   }
   return Place::Results;

@@ -10,6 +10,7 @@
 #include "main/texts.h"
 #include "navmath/angles.h"
 #include "sight/cues.h"
+#include "sight/notice.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ void PrintLogLine(Program& p) {
   }
   if (!written) {
     p.con.SetColour(15, 0);
-    p.con.PrintAt(24, 3, texts::kPrinterNotice);
+    p.con.PrintAt(24, kRowNoticeColumn, texts::kPrinterNotice);
     p.con.SetColour(7, 0);
   }
 }

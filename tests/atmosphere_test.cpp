@@ -237,6 +237,6 @@ TEST(SightLog, ALogThatCannotBeWrittenIsToldAndTheProgramGoesOn) {
   EXPECT_TRUE(run.Go()) << "the program waits at the result prompt";
   EXPECT_FALSE(written);
   EXPECT_TRUE(log.Failed());
-  EXPECT_EQ(run.Text(24, 3, static_cast<int>(texts::kSightLogNotice.size())), texts::kSightLogNotice);
+  EXPECT_EQ(run.Text(24, 5, static_cast<int>(texts::kSightLogNotice.size())), texts::kSightLogNotice);
   EXPECT_EQ(run.Text(19, 5, 2), "Hc") << "the result screen is shown all the same";
 }

@@ -2,6 +2,8 @@
 // than what was typed, and what a later, shorter value leaves behind.
 #include <gtest/gtest.h>
 
+#include "main/program.h"
+#include "main/texts.h"
 #include "tests/harness.h"
 
 using harness::KeepForm;
@@ -55,4 +57,24 @@ TEST(HostileEntry, AOneCharacterCaptionLeavesNothingOfTheOldOne) {
   run.Go();
   EXPECT_EQ(run.s().caption, "X");
   EXPECT_EQ(run.Text(2, 18, 9), "Cap:X    ");
+}
+
+// With the printer out of order, the notice of a lost log line and the shore-line distance note
+// share row 24 without either writing into the other, and the distance-off word wipes both.
+TEST(HostileEntry, ThePrinterNoticeAndTheDistanceNoteShareRow24) {
+  const std::string keys = KeepForm() + Line("go") + Line("pr") + Line("ext") + Line("nm");
+  Session run(keys);
+  run.setUp = [&run](Program&) { run.con->SetPrinterFails(true); };
+  run.Go();
+  const std::string row = run.Row(24);
+  const std::string notice(texts::kPrinterNotice);
+  const std::string note(texts::kDistanceNote);
+  const std::size_t noteAt = row.find(note);
+  ASSERT_NE(noteAt, std::string::npos) << row;
+  EXPECT_EQ(row.substr(0, noteAt).find_last_not_of(' ') + 1, 4 + notice.size()) << row;
+  EXPECT_EQ(row.substr(4, notice.size()), notice) << row;
+  Session off(keys + Line("doff"));
+  off.setUp = [&off](Program&) { off.con->SetPrinterFails(true); };
+  off.Go();
+  EXPECT_EQ(off.Row(24), std::string(80, ' '));
 }

@@ -128,7 +128,7 @@ TEST(ResultPrompt, APrinterThatCannotBeWrittenGivesANotice) {
     ResultPrompt(*failing.program, false);
   } catch (const console::ScriptEnded&) {
   }
-  EXPECT_EQ(failing.Text(24, 3, 7), "Printer");
+  EXPECT_EQ(failing.Text(24, 5, 7), "Printer");
 }
 
 TEST(Results, GreenwichDateIsACalendarDay) {
