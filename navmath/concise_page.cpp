@@ -237,7 +237,7 @@ void DrawReductionBlock(console::Console& con, const ConciseWork& w) {
                              std::fabs(w.corr1) * 60.0));
   con.PrintAt(16, 28, Format(tx::kCorrectionFormat, S(tx::kCorrection2Label).c_str(), w.signCorr2.c_str(),
                              std::fabs(w.corr2) * 60.0));
-  con.PrintAt(17, 28, Format(tx::kConciseZFormat, "", S(tx::kZLabel).c_str(), NoNegativeZero(w.Z, 1)));
+  con.PrintAt(17, 28, Format(tx::kConciseZFormat, "", S(tx::kZLabel).c_str(), w.Z));
   if (w.Hc < 0) con.SetColour(31, 0);
   con.PrintAt(17, 28, tx::kHcLabel);
   con.PrintAt(17, 33, Format(" %s", DegMinText(w.Hc).c_str()));
@@ -298,8 +298,8 @@ void ReductionPage3(console::Console& con, double& radiansPerDegree, double& han
   DrawConciseLabels(con);
   DrawPositionBlock(con, w, longitudeSide);
   DrawReductionBlock(con, w);
-  con.PrintAt(20, 28, console::Format(tx::kConciseRow20Format, NoNegativeZero(intercept, 1), direction.c_str(),
-                                      NoNegativeZero(w.Zn, 1)));
+  con.PrintAt(20, 28, console::Format(tx::kConciseRow20Format, intercept, direction.c_str(),
+                                      w.Zn));
   handDeclination = w.declination;
   handAzimuth = w.wholeZn;
   handHo = w.ho;

@@ -73,14 +73,12 @@ std::string DegMinTenthsText(double v) {
 }
 
 // Sign text of a value shown at the given decimals.
+// Notes:
+//  1. A value that shows as zero takes the plus text, so no minus stands before a shown 0
+//     (numbers printed through console::Format need no such care: it never shows -0).
 std::string_view SignText(double v, int decimals, std::string_view plus, std::string_view minus) {
-  return NoNegativeZero(v, decimals) < 0 ? minus : plus;
-}
-
-// The value, or 0 when it shows as zero at the given decimals (so "-0.0" is never printed).
-double NoNegativeZero(double v, int decimals) {
   const double scale = std::pow(10.0, decimals);
-  return std::floor(std::fabs(v) * scale + 0.5) == 0 ? 0.0 : v;
+  return v < 0 && std::floor(std::fabs(v) * scale + 0.5) != 0 ? minus : plus;
 }
 
 // Stamp and caption of a page.

@@ -33,8 +33,6 @@ std::string DegMinText(double v);
 std::string DegMinTenthsText(double v);
 // The minus text when v shows as a non-zero magnitude at the given decimals, else the plus text.
 std::string_view SignText(double v, int decimals, std::string_view plus, std::string_view minus);
-// A number through a one-decimal format with no "-0.0".
-double NoNegativeZero(double v, int decimals);
 
 // The stamp at (1, 62) in colour 15 and, when the caption flag is 1, the caption label, the
 // caption and a trailing piece at (2, 8).

@@ -260,7 +260,7 @@ void AbcSlot(console::Console& con, int row, int column, std::string_view label,
     con.PrintAt(row, column, Format("%-3s", S(label).c_str()) + S(tx::kMeridian));
     return;
   }
-  const double magnitude = NoNegativeZero(std::fabs(v), 4);
+  const double magnitude = std::fabs(v);
   con.PrintAt(row, column, Format(magnitude > tx::kAbcThreshold ? tx::kShortSlotWideFormat : tx::kShortSlotFormat,
                                   S(label).c_str(), magnitude) + " " + name);
 }
@@ -306,12 +306,12 @@ void DrawHaversineValues(console::Console& con, const HaversineWork& w) {
   NumberSlot(con, 16, 53, tx::kNatHavLatDiffLabel, w.havLatDiff);
   con.PrintAt(16, 69, Format(tx::kNatHavZFormat, S(tx::kNatHavZLabel).c_str(), w.havZ));
   AngleSlot(con, 18, 3, label[6], w.ho, "", SignText(w.ho * 60.0, 0, "", tx::kMinus));
-  con.PrintAt(20, 4, Format(tx::kInterceptFormat, NoNegativeZero(w.intercept, 1), w.direction.c_str()));
-  con.PrintAt(20, 27, Format(tx::kAzimuthFormat, NoNegativeZero(w.Zn, 1)));
+  con.PrintAt(20, 4, Format(tx::kInterceptFormat, w.intercept, w.direction.c_str()));
+  con.PrintAt(20, 27, Format(tx::kAzimuthFormat, w.Zn));
   con.PrintAt(20, 39, tx::kHcResultLabel);
   AngleSlot(con, 20, 46, tx::kHcLabel, w.Hc, "", SignText(w.Hc * 60.0, 0, "", tx::kMinus));
   con.PrintAt(20, 62, tx::kLopLabel);
-  con.PrintAt(20, 69, Format(tx::kLopFormat, NoNegativeZero(w.lop, 1)));
+  con.PrintAt(20, 69, Format(tx::kLopFormat, w.lop));
 }
 
 }  // namespace
@@ -403,9 +403,9 @@ void DrawDividedValues(console::Console& con, const DividedWork& w) {
   TableSlot(con, 14, 6, tx::kHoLabel, AltitudeValue(w.ho));
   TableSlot(con, 14, 26, tx::kBKLLabel, TableValue(w.bKL));
   TableSlot(con, 14, 46, tx::kAKLLabel, TableValue(w.aKL));
-  TableSlot(con, 14, 66, tx::kZnLabel, Format(tx::kZnValueFormat, NoNegativeZero(w.Zn, 1)), true);
+  TableSlot(con, 14, 66, tx::kZnLabel, Format(tx::kZnValueFormat, w.Zn), true);
   TableSlot(con, 16, 6, tx::kZLabel, Format(tx::kZFormat, w.L < 0 ? "S" : "N", std::fabs(w.Z), w.tSide.c_str()));
-  con.PrintAt(16, 24, Format(tx::kInterceptFormat, NoNegativeZero(w.intercept, 1), w.direction.c_str()));
+  con.PrintAt(16, 24, Format(tx::kInterceptFormat, w.intercept, w.direction.c_str()));
 }
 
 }  // namespace
