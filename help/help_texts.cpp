@@ -4,6 +4,7 @@
 #include "entry/body_names.h"
 #include "ephemeris/bodies.h"
 #include "help/help_book.h"
+#include "main/text_layout.h"
 #include "main/texts.h"
 
 namespace help {
@@ -15,12 +16,6 @@ constexpr std::string_view kAlmanacSpan = "the whole of 2028";
 
 // A fixed text as a string, to be joined with others.
 std::string S(std::string_view text) { return std::string(text); }
-
-// The text left-aligned in a slot of the given width (longer texts are kept whole).
-std::string Pad(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
-}
 
 // Builds the pages, and records every command word a page names with the prompts at which
 // the page says it works, so that a test can hold each claim against the prompts' tables.
@@ -114,7 +109,7 @@ void WriteFormFields(Writer& w) {
   w.Line(" the field is asked again, with its old value still in force.");
   w.Line();
   w.Line(" Method   " + S(texts::kAssumedPositionText) + "  from an assumed position (page 4)");
-  w.Line("          " + Pad(S(texts::kConciseTableText), 5) +
+  w.Line("          " + PadRight(S(texts::kConciseTableText), 5) +
          "by the concise sight reduction tables (page 4)");
   w.Line(" Body     the name, or its first letters: ARC Arcturus, VEG Vega, JU Jupiter,");
   w.Line("          VEN Venus, MARS, SA Saturn; SUN is the Sun's lower limb, SUN UL its");
@@ -165,13 +160,13 @@ void WriteTimeAndSextant(Writer& w) {
 void WriteMethods(Writer& w) {
   w.Page(4, " Two methods ", " 4");
   w.Line();
-  w.Line(" " + Pad(S(texts::kAssumedPositionText), 5) +
+  w.Line(" " + PadRight(S(texts::kAssumedPositionText), 5) +
          "assumed position. The sight is reduced from the whole degree of latitude");
   w.Line("      nearest your DR latitude, and from the longitude near your DR longitude");
   w.Line("      that makes the local hour angle (LHA) a whole degree: the position from");
   w.Line("      which sight reduction tables are entered. The result shows it as Lat and");
   w.Line("      Lon; the intercept is measured from it.");
-  w.Line(" " + Pad(S(texts::kConciseTableText), 5) +
+  w.Line(" " + PadRight(S(texts::kConciseTableText), 5) +
          "concise tables. The sight is reduced from your DR position, and the");
   w.Line("      result prompt asks for Enter: then the concise sight reduction page");
   w.Line("      works the sight by those tables from an assumed position of its own,");
@@ -226,7 +221,7 @@ void WriteResultScreen(Writer& w) {
 // One entry of the table of command words: the words, what they do, where.
 std::string Entry(Writer& w, unsigned prompts, std::initializer_list<std::string_view> words,
                   std::string_view what) {
-  return Pad(w.Ws(prompts, words, "/"), 9) + Pad(S(what), 23) + Where(prompts);
+  return PadRight(w.Ws(prompts, words, "/"), 9) + PadRight(S(what), 23) + Where(prompts);
 }
 
 // Page 6: every command word with the prompts at which it works (framed under its topic,
@@ -286,14 +281,14 @@ void WriteFormPrompt(Writer& w) {
   w.Line(" The prompt on row 7 waits once the last field is entered. Enter alone asks");
   w.Line(" again; any line that is no command word, GO for instance, computes the sight.");
   w.Line(" Words that open one group of fields again (the others keep their values):");
-  w.Line("   " + Pad(w.W(F, kNewSightWord), 6) + "every field, from the method on");
-  w.Line("   " + Pad(w.W(F, kFixWord), 6) + "body, latitude and longitude, then the prompt");
-  w.Line("   " + Pad(w.W(F, kStoreSightWord), 6) + "date, time and watch correction, then the prompt");
-  w.Line("   " + Pad(w.W(F, kSextantWord), 6) +
+  w.Line("   " + PadRight(w.W(F, kNewSightWord), 6) + "every field, from the method on");
+  w.Line("   " + PadRight(w.W(F, kFixWord), 6) + "body, latitude and longitude, then the prompt");
+  w.Line("   " + PadRight(w.W(F, kStoreSightWord), 6) + "date, time and watch correction, then the prompt");
+  w.Line("   " + PadRight(w.W(F, kSextantWord), 6) +
          "the shore-line distance when in use, height of eye, Hs and IC");
-  w.Line("   " + Pad(w.W(F, kHorizonOnWord), 6) +
+  w.Line("   " + PadRight(w.W(F, kHorizonOnWord), 6) +
          "artificial horizon: Hs and IC (no height of eye, no dip)");
-  w.Line("   " + Pad(w.W(F, kHorizonOffWord), 6) + "the sea horizon again: height of eye, Hs and IC");
+  w.Line("   " + PadRight(w.W(F, kHorizonOffWord), 6) + "the sea horizon again: height of eye, Hs and IC");
   w.Line("   " + w.Ws(F, {kMilesWord, kKilometresWord, kCablesWord}) +
          "  a shore line in nautical miles, km or cables: the sextant");
   w.Line("              fields from its distance; " + w.W(F, kDistanceOffWord) +
@@ -327,23 +322,23 @@ void WriteResultPrompt(Writer& w) {
   w.Line(" sight: the form comes back with every value kept, so change the time, the body");
   w.Line(" and Hs, and press Enter through the rest.");
   w.Line();
-  w.Line("   " + Pad(w.W(R, kEditWord), 6) + "back to the form with every entry kept, to correct one");
-  w.Line("   " + Pad(w.W(R, kRedrawWord), 6) + "the form and the result drawn again");
-  w.Line("   " + Pad(w.W(R, kPageOneWord), 6) +
+  w.Line("   " + PadRight(w.W(R, kEditWord), 6) + "back to the form with every entry kept, to correct one");
+  w.Line("   " + PadRight(w.W(R, kRedrawWord), 6) + "the form and the result drawn again");
+  w.Line("   " + PadRight(w.W(R, kPageOneWord), 6) +
          "worksheet page 1: the cosine-haversine method, by logarithms");
-  w.Line("   " + Pad(w.W(R, kPageTwoWord), 6) +
+  w.Line("   " + PadRight(w.W(R, kPageTwoWord), 6) +
          "worksheet page 2: the A and B tables (the divided triangle)");
-  w.Line("   " + Pad(w.W(R, kConcisePageWord), 6) +
+  w.Line("   " + PadRight(w.W(R, kConcisePageWord), 6) +
          "worksheet page 3: the concise sight reduction tables");
   w.Line("         Each page works this sight by hand with its own rounding; the line");
   w.Line("         of position of the page shown last is the one a fix uses.");
-  w.Line("   " + Pad(w.W(R, kStoreSightWord), 6) + "store this sight as the first sight of a fix (page 9)");
-  w.Line("   " + Pad(w.W(R, kFixWord), 6) + "the fix from the stored sight and this one (page 9)");
-  w.Line("   " + Pad(w.W(R, kExtendedOnWord), 6) + "the Aries block at once; " +
+  w.Line("   " + PadRight(w.W(R, kStoreSightWord), 6) + "store this sight as the first sight of a fix (page 9)");
+  w.Line("   " + PadRight(w.W(R, kFixWord), 6) + "the fix from the stored sight and this one (page 9)");
+  w.Line("   " + PadRight(w.W(R, kExtendedOnWord), 6) + "the Aries block at once; " +
          w.W(R, kExtendedOffWord) + " takes it away");
-  w.Line("   " + Pad(w.W(R, kLogOnWord), 6) + "printer log: a line per sight while the Aries block is on; " +
+  w.Line("   " + PadRight(w.W(R, kLogOnWord), 6) + "printer log: a line per sight while the Aries block is on; " +
          w.W(R, kLogOffWord) + " off");
-  w.Line("   " + Pad(w.W(R, kHideHelpWord), 6) + "hide the help lines on rows 24 and 25");
+  w.Line("   " + PadRight(w.W(R, kHideHelpWord), 6) + "hide the help lines on rows 24 and 25");
   w.Line("   " + w.Ws(R, {kHorizonOnWord, kHorizonOffWord, kMilesWord, kKilometresWord, kCablesWord,
                         kDistanceOffWord}) +
          "  take effect at the next sight computed");
@@ -504,7 +499,7 @@ void WriteStars(Writer& w) {
     for (std::size_t column = 0; column < 3; ++column) {
       const std::size_t i = column * kRows + row;
       if (i >= stars.size()) break;
-      line += Pad(S(stars[i]), 17) + Pad(S(ShortestName(stars[i])), 8);
+      line += PadRight(S(stars[i]), 17) + PadRight(S(ShortestName(stars[i])), 8);
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     w.Line(line);
