@@ -1,7 +1,6 @@
 #include "sight/cues.h"
 
-#include <cctype>
-#include <cmath>
+#include <string>
 
 #include "main/texts.h"
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "main/state.h"
-#include "main/text_layout.h"  // upper case and centring, for the callers that took them from here
 
 // Tone durations in milliseconds.
 // Notes:

@@ -4,6 +4,7 @@
 
 #include "entry/quit_dialog.h"
 #include "main/program.h"
+#include "main/text_layout.h"
 #include "main/texts.h"
 #include "sight/cues.h"
 #include "sight/distance_caption.h"
