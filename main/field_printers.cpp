@@ -135,6 +135,12 @@ void PrintAngleValues(Program& p) {
   PrintSplitAngle(p, texts::kAngleFormatA, texts::kAngleFormatALeadingZero);
 }
 
+// Whether the angle last split (wholeDegrees, arcMinutes) shows as 0 degrees 00.0' at the
+// one decimal of the angle formats, so that its sign must not be shown (no -0 on any screen).
+bool SplitAngleShowsZero(const State& s) {
+  return s.wholeDegrees == 0.0 && console::Format("%.1f", s.arcMinutes) == "0.0";
+}
+
 // The sign of a negative angle shown by PrintAngleField, which prints magnitudes only.
 // Given: value, the angle printed (degrees, any sign); fieldRow, fieldColumn, wholeDegrees
 // and arcMinutes as the printer left them. Changes: the screen only.
@@ -146,7 +152,7 @@ void PrintAngleValues(Program& p) {
 void ShowAngleSign(Program& p, double value) {
   const State& s = p.s;
   if (!(value < 0.0)) return;
-  if (s.wholeDegrees == 0.0 && console::Format("%.1f", s.arcMinutes) == "0.0") return;
+  if (SplitAngleShowsZero(s)) return;
   // Format pair A: a label of 7 cells, then the degrees right-aligned in 3.
   const int digits = s.wholeDegrees < 10.0 ? 1 : s.wholeDegrees < 100.0 ? 2 : 3;
   p.con.PrintAt(s.fieldRow, s.fieldColumn + 7 + (3 - digits) - 1, texts::kNegativeMarker);

@@ -19,6 +19,8 @@ void PrintTimeField(Program& p);
 void PrintAngleValues(Program& p);
 void PrintPositionValues(Program& p);
 void PrintTimeValues(Program& p);
+// Whether the angle just split shows as 0 degrees 00.0', which takes no sign.
+bool SplitAngleShowsZero(const State& s);
 // The minus sign of an altitude that PrintAngleField has just shown as a magnitude.
 void ShowAngleSign(Program& p, double value);
 

@@ -151,8 +151,7 @@ void ShowReduction(Program& p) {
   if (!concise) {
     AngleAt(p, 19, 5, texts::kComputedAltitudeLabel, s.computedAltitude);
     // An Hc a hair below 0 that shows as 0 degrees 00.0' keeps its mark but takes no minus.
-    const bool showsZero = s.wholeDegrees == 0.0 && console::Format("%.1f", s.arcMinutes) == "0.0";
-    p.con.PrintAt(19, 10, below && !showsZero ? texts::kNegativeMarker : std::string_view{});
+    p.con.PrintAt(19, 10, below && !SplitAngleShowsZero(s) ? texts::kNegativeMarker : std::string_view{});
     p.con.PrintAt(19, 22, below ? texts::kBelowHorizonMark : std::string_view{});
   }
   p.con.SetColour(7, 0);

@@ -72,6 +72,28 @@ TEST(FieldPrinters, MinutesAtTheFormatBoundaries) {
   }
 }
 
+TEST(FieldPrinters, AnAltitudeBelowZeroTakesItsMinusUnlessItShowsAsZero) {
+  // The minus stands in the blank before the first digit of the degrees; a value that shows
+  // as 0 00.0' takes none.
+  struct Case { double degrees; const char* shown; } cases[] = {
+      {-0.5, "Hs      -0\xF8" "30.0'"},     {-12.5, "Hs     -12\xF8" "30.0'"},
+      {-100.5, "Hs    -100\xF8" "30.0'"},   {-0.0009, "Hs      -0\xF8" "00.1'"},
+      {-0.0004, "Hs       0\xF8" "00.0'"},  {-0.0, "Hs       0\xF8" "00.0'"},
+      {0.5, "Hs       0\xF8" "30.0'"},
+  };
+  for (auto c : cases) {
+    Fixture f;
+    f.p.s.workValue = c.degrees;
+    f.p.s.fieldRow = 6;
+    f.p.s.fieldColumn = 59;
+    f.p.s.fieldLabel = "Hs";
+    f.p.s.entryText.clear();
+    PrintAngleField(f.p);
+    ShowAngleSign(f.p, c.degrees);
+    EXPECT_EQ(f.con.RowText(6).substr(58, 16), c.shown) << c.degrees;
+  }
+}
+
 TEST(FieldPrinters, TimeFieldPlacesAndEmptiesTheSuffix) {
   Fixture f;
   f.p.s.fieldRow = 5;
