@@ -8,6 +8,7 @@
 #include "entry/quit_dialog.h"
 #include "entry/two_sight_fix.h"
 #include "help/help_pages.h"
+#include "main/field_printers.h"
 #include "main/program.h"
 #include "main/screen_save.h"
 #include "main/text_layout.h"
@@ -97,10 +98,9 @@ void ShowRecords(Program& p) {
 void FixCoordinate(Program& p, int row, std::string_view label, double value,
                    std::string_view positive, std::string_view negative) {
   State& s = p.s;
-  const bool shownAsZero = std::fabs(value) * 60.0 < 0.05;
-  const std::string_view hemisphere = value >= 0 || shownAsZero ? positive : negative;
   s.workValue = std::fabs(value);
   SplitDegrees(p);
+  const std::string_view hemisphere = value >= 0 || SplitAngleShowsZero(s) ? positive : negative;
   p.con.PrintAt(row, 29, console::Format(texts::kFormatFF4, S(label).c_str(), s.wholeDegrees));
   const std::string_view minutes = s.arcMinutes < kFixMinutesLeadingZero ? texts::kFormatFF5 : texts::kFormatFF6;
   p.con.Locate(row, 42, false);

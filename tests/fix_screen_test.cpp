@@ -61,6 +61,24 @@ TEST(FixScreen, FramedAndPlainGolden) {
   EXPECT_EQ(plain.Text(15, 48, 4), texts::kEastText);
 }
 
+// A coordinate that shows as 0 00.0' takes the north or west text whatever its sign; one
+// that shows a tenth of a minute keeps its hemisphere.
+TEST(FixScreen, AZeroCoordinateIsNorthOrWest) {
+  struct Case { double degrees; std::string_view latitude, longitude; } cases[] = {
+      {-0.0004, texts::kNorthText, texts::kWestText},  // 0.024'
+      {-0.0009, texts::kSouthText, texts::kEastText},  // 0.054', shown as 00.1'
+      {0.0004, texts::kNorthText, texts::kWestText},
+  };
+  for (const Case& c : cases) {
+    console::HeadlessConsole con;
+    Program p(con);
+    p.s.fixLatitude = p.s.fixLongitude = c.degrees;
+    ShowFixScreen(p);
+    EXPECT_EQ(con.RowText(13).substr(47, c.latitude.size()), c.latitude) << c.degrees;
+    EXPECT_EQ(con.RowText(15).substr(47, c.longitude.size()), c.longitude) << c.degrees;
+  }
+}
+
 TEST(FixScreen, EachRefusalOpensTheFixBoxWithItsMessage) {
   // Canopus never rises at 46 N; then the default sight with method C and a later time; then
   // the default sight a minute later and 10 degrees high, whose circle cannot meet the first.
