@@ -11,6 +11,7 @@
 #include "cli/reduce_command.h"
 #include "cli/sight_book.h"
 #include "cli/sight_computation.h"
+#include "console/format.h"
 #include "navmath/angles.h"
 
 namespace cli {
@@ -65,29 +66,19 @@ void WriteCsv(const FixResult& f, const std::vector<FixSight>& sights, const Sig
   }
 }
 
-// A JSON string literal (the texts here hold no control characters but an id might).
-std::string Json(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) >= 0x20) out += c;
-  }
-  return out + "\"";
-}
-
 // The fix as one JSON object, its lines nested.
 void WriteJson(const FixResult& f, const std::vector<FixSight>& sights, const SightResult& last,
                std::ostream& out) {
-  out << "{\"ut\":" << Json(Stamp(last)) << ",\"lat\":" << Fixed(f.latitude, 8)
-      << ",\"lon\":" << Fixed(f.longitude, 8) << ",\"lat_dm\":" << Json(NavAngle(f.latitude, "N", "S"))
-      << ",\"lon_dm\":" << Json(NavAngle(f.longitude, "E", "W"))
+  out << "{\"ut\":" << JsonString(Stamp(last)) << ",\"lat\":" << Fixed(f.latitude, 8)
+      << ",\"lon\":" << Fixed(f.longitude, 8) << ",\"lat_dm\":" << JsonString(NavAngle(f.latitude, "N", "S"))
+      << ",\"lon_dm\":" << JsonString(NavAngle(f.longitude, "E", "W"))
       << ",\"semi_major_nmi\":" << Fixed(f.semiMajor, 3) << ",\"semi_minor_nmi\":" << Fixed(f.semiMinor, 3)
       << ",\"orientation_deg\":" << Fixed(f.orientation, 1) << ",\"sigma_nmi\":" << Fixed(f.sigma, 3)
       << ",\"lines_disagree\":" << (f.threeLinesDisagree ? "true" : "false") << ",\"lines\":[";
   for (std::size_t i = 0; i < sights.size(); ++i) {
     const SightResult& r = sights[i].result;
-    out << (i > 0 ? "," : "") << "{\"id\":" << Json(r.id) << ",\"body\":" << Json(r.body)
-        << ",\"ut\":" << Json(Stamp(r)) << ",\"zn\":" << Fixed(f.azimuth[i], 1)
+    out << (i > 0 ? "," : "") << "{\"id\":" << JsonString(r.id) << ",\"body\":" << JsonString(r.body)
+        << ",\"ut\":" << JsonString(Stamp(r)) << ",\"zn\":" << Fixed(f.azimuth[i], 1)
         << ",\"residual_nmi\":" << Fixed(f.residual[i], 3)
         << ",\"outlier\":" << (f.outlier == static_cast<int>(i) ? "true" : "false") << '}';
   }
@@ -99,13 +90,11 @@ void Warn(const FixResult& f, const std::vector<FixSight>& sights, std::ostream&
   if (f.outlier >= 0) {
     const FixSight& s = sights[static_cast<std::size_t>(f.outlier)];
     const std::string who = s.result.id.empty() ? s.result.body : "id " + ShownText(s.result.id) + ", " + s.result.body;
-    char text[200];
-    std::snprintf(text, sizeof text,
-                  "celnav fix: warning: the line of row %ld (%s) stands %.1f nmi off the fix, %.1f "
-                  "times what its error allows; check that sight",
-                  s.row, who.c_str(), std::fabs(f.residual[static_cast<std::size_t>(f.outlier)]),
-                  f.outlierRatio);
-    err << text << '\n';
+    err << console::Format("celnav fix: warning: the line of row %ld (%s) stands %.1f nmi off the fix, %.1f "
+                           "times what its error allows; check that sight",
+                           s.row, who.c_str(), std::fabs(f.residual[static_cast<std::size_t>(f.outlier)]),
+                           f.outlierRatio)
+        << '\n';
   }
   if (f.threeLinesDisagree) {
     err << "celnav fix: warning: the three lines disagree by far more than their error; a fourth "

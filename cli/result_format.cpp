@@ -58,24 +58,6 @@ std::vector<Value> Values(const SightResult& r, Notation n) {
   };
 }
 
-// A JSON string literal.
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\u%04x", c);
-      out += esc;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 }  // namespace
 
 // printf's %.*f, with the sign of a value that prints as zero dropped.
@@ -113,6 +95,24 @@ std::string Stamp(const SightResult& r) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ld", r.utYear, r.utMonth, r.utDay,
                 seconds / 3600, seconds / 60 % 60, seconds % 60);
   return text;
+}
+
+// A JSON string literal: quote and backslash escaped, control bytes as \u00XX.
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\u%04x", c);
+      out += esc;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
 }
 
 // The column names, in the order of Values.

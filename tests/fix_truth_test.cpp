@@ -320,3 +320,24 @@ TEST(FixTruth, ABadLineAmongThousandsIsStillNamed) {
   EXPECT_NE(run.err.find("the line of row 2 (id s3, ALTAIR)"), std::string::npos) << run.err;
   EXPECT_LT(Miles(Num(records[0], "lat"), Num(records[0], "lon"), t->latitude, t->longitude), 0.3);
 }
+
+TEST(FixTruth, AnIdOfAnyTextIsCopiedWholeAndItsWarningIsNeverCut) {
+  // The odd line of bad_line_named given an id of a tab and 60 control bytes: JSON keeps
+  // every byte of it (escaped), and the warning that quotes it still ends in its advice.
+  const TrueFix* t = nullptr;
+  for (const TrueFix& f : kFixes) {
+    if (std::string(f.name) == "bad_line_named") t = &f;
+  }
+  ASSERT_NE(t, nullptr);
+  std::string book = t->book;
+  const std::string id = "s\t3" + std::string(60, '\x01');
+  book.replace(book.find("s3,"), 2, id);
+  const Outcome run = Fix(book, {"--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string escaped = "s\\u00093";
+  for (int i = 0; i < 60; ++i) escaped += "\\u0001";
+  EXPECT_NE(run.out.find("{\"id\":\"" + escaped + "\",\"body\":\"ALTAIR\""), std::string::npos) << run.out;
+  const std::string advice = "check that sight\n";
+  ASSERT_GE(run.err.size(), advice.size());
+  EXPECT_EQ(run.err.substr(run.err.size() - advice.size()), advice) << run.err;
+}
