@@ -72,13 +72,6 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// Upper case of the ASCII letters; other bytes as they are.
-std::string Upper(std::string_view text) {
-  std::string s(text);
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The text made safe and short for a message on a terminal.
 // Notes:
 //  1. A damaged or binary file can hold escape sequences that would change the terminal's

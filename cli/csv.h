@@ -31,8 +31,6 @@ class CsvHeader {
 
 // The text with blanks removed at both ends.
 std::string_view Trim(std::string_view text);
-// The text in upper case (ASCII letters only).
-std::string Upper(std::string_view text);
 // A text of the input as a message may show it: control bytes as \xNN, and cut to its first
 // kShownLength bytes followed by "..." when it is longer.
 inline constexpr std::size_t kShownLength = 48;

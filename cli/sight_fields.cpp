@@ -7,6 +7,8 @@
 
 #include "cli/csv.h"
 #include "ephemeris/calendar.h"
+#include "main/state.h"
+#include "main/text_layout.h"
 #include "main/texts.h"
 
 namespace cli {
@@ -259,7 +261,7 @@ bool ReadStamp(std::string_view text, int& year, int& month, int& day, double& p
 
 // The kind of time, as the form's text.
 bool ReadTimeKind(std::string_view text, std::string& kind, std::string& why) {
-  const std::string k = Upper(Trim(text));
+  const std::string k = UpperCase(std::string(Trim(text)));
   if (k == "ZT" || k == "ZONE" || k == texts::kZoneTimeText) {
     kind = std::string(texts::kZoneTimeText);
   } else if (k == "DT" || k == "DAYLIGHT" || k == texts::kDaylightTimeText) {
@@ -276,7 +278,7 @@ bool ReadTimeKind(std::string_view text, std::string& kind, std::string& why) {
 
 // Yes or no, as the header comment lists them.
 bool ReadYesNo(std::string_view text, bool& yes, std::string& why) {
-  const std::string k = Upper(Trim(text));
+  const std::string k = UpperCase(std::string(Trim(text)));
   if (k == "1" || k == "Y" || k == "YES" || k == "TRUE" || k == "AH") {
     yes = true;
   } else if (k.empty() || k == "0" || k == "N" || k == "NO" || k == "FALSE") {
@@ -288,15 +290,16 @@ bool ReadYesNo(std::string_view text, bool& yes, std::string& why) {
   return true;
 }
 
-// A distance unit as the form numbers them: 1 nautical miles, 2 km, 3 cables.
+// A distance unit as the form numbers them (kDistanceMiles, kDistanceKilometres,
+// kDistanceCables).
 bool ReadDistanceUnit(std::string_view text, int& unit, std::string& why) {
-  const std::string k = Upper(Trim(text));
+  const std::string k = UpperCase(std::string(Trim(text)));
   if (k.empty() || k == "NMI" || k == "NM" || k == "M") {
-    unit = 1;
+    unit = kDistanceMiles;
   } else if (k == "KM") {
-    unit = 2;
+    unit = kDistanceKilometres;
   } else if (k == "CABLE" || k == "CABLES" || k == "CBL") {
-    unit = 3;
+    unit = kDistanceCables;
   } else {
     why = QuotedWhy(Trim(text), " is not a distance unit (nmi, km or cable)");
     return false;
@@ -306,7 +309,7 @@ bool ReadDistanceUnit(std::string_view text, int& unit, std::string& why) {
 
 // The reduction method: from the DR position or from an assumed position.
 bool ReadMethod(std::string_view text, bool& assumedPosition, std::string& why) {
-  const std::string k = Upper(Trim(text));
+  const std::string k = UpperCase(std::string(Trim(text)));
   if (k.empty() || k == "DR" || k == "DIRECT" || k == texts::kConciseTableText) {
     assumedPosition = false;
   } else if (k == texts::kAssumedPositionText || k == "AP" || k == "ASSUMED") {

@@ -46,7 +46,8 @@ bool ReadTimeKind(std::string_view text, std::string& kind, std::string& why);
 // Yes or no: 1, Y, YES, TRUE, AH are yes; 0, N, NO, FALSE or empty are no.
 bool ReadYesNo(std::string_view text, bool& yes, std::string& why);
 
-// A distance unit: NMI, NM, M (nautical miles: 1), KM (2), CABLE, CABLES, CBL (3).
+// A distance unit, as the form numbers them (main/state.h): NMI, NM, M (nautical miles),
+// KM, CABLE, CABLES, CBL.
 bool ReadDistanceUnit(std::string_view text, int& unit, std::string& why);
 
 // The method: DR (also C, DIRECT; the default when empty) or A/P (also AP, ASSUMED).

@@ -5,6 +5,8 @@
 #include "cli/sight_fields.h"
 #include "entry/body_names.h"
 #include "main/form_entry.h"
+#include "main/state.h"
+#include "main/text_layout.h"
 #include "main/texts.h"
 #include "sight/distance_caption.h"
 
@@ -74,7 +76,7 @@ bool SightColumns::Read(const std::vector<std::string>& f, SightInput& s, RowFau
   s.id = std::string(Field(f, id_));
   // Body, recognised as the form recognises it.
   if (!need(body_, "body")) return false;
-  const std::string typed = Upper(Field(f, body_));
+  const std::string typed = UpperCase(std::string(Field(f, body_)));
   s.body = std::string(CanonicalBodyName(typed));
   if (s.body.empty()) {
     why = "unknown body " + QuotedWhy(Field(f, body_), "");
@@ -102,10 +104,10 @@ bool SightColumns::Read(const std::vector<std::string>& f, SightInput& s, RowFau
     if (!need(he_, "he") || !Bounded(Field(f, he_), 0, 1e6, s.eyeHeight, why, "metres")) return fail("he");
     if (!Field(f, dist_).empty()) {
       if (!ReadDistanceUnit(Field(f, distUnit_), s.distanceUnit, why)) return fail("dist_unit");
-      const bool cables = s.distanceUnit == 3;
+      const bool cables = s.distanceUnit == kDistanceCables;
       if (!Bounded(Field(f, dist_), cables ? kDistanceMin3 : kDistanceMin12,
                    cables ? kDistanceMax3 : kDistanceMax12, s.distance, why,
-                   cables ? "cables" : (s.distanceUnit == 2 ? "km" : "nautical miles"))) {
+                   cables ? "cables" : (s.distanceUnit == kDistanceKilometres ? "km" : "nautical miles"))) {
         return fail("dist");
       }
       if (!Bounded(Field(f, he_), kEyeHeightMin, kEyeHeightMax, s.eyeHeight, why, "metres with a shore-line distance")) {

@@ -21,7 +21,7 @@ struct SightInput {
   double latitude = 0, longitude = 0;
   double eyeHeight = 0;              // metres
   bool artificialHorizon = false;
-  int distanceUnit = 0;              // 0 none, 1 nmi, 2 km, 3 cables
+  int distanceUnit = 0;              // as the form numbers them: kDistanceOff, ... (main/state.h)
   double distance = 0;
   double sextantAltitude = 0;        // degrees
   double indexCorrectionMinutes = 0;

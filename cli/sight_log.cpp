@@ -72,6 +72,7 @@ const char* Kind(const std::string& kind) {
   return "ZT";
 }
 
+// The sight book's name of each distance unit, by the form's number of it (main/state.h).
 constexpr const char* kUnitNames[4] = {"", "nmi", "km", "cable"};
 
 }  // namespace
@@ -93,7 +94,7 @@ std::string SightLogRow(const State& s, long number) {
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", static_cast<int>(s.year), static_cast<int>(s.month),
                 static_cast<int>(s.localDay));
   const bool ah = s.artificialHorizon == 1;
-  const bool dist = s.distanceUnit >= 1 && s.distanceUnit <= 3;
+  const bool dist = s.distanceUnit >= kDistanceMiles && s.distanceUnit <= kDistanceCables;
   // Appended piece by piece: one long chain of + trips a false -Wrestrict of GCC 12.
   const std::string fields[] = {
       std::to_string(number), CsvField(s.bodyName), date, Time(s.packedWatchTime), Kind(s.timeKind),
