@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "cli/command_options.h"
 #include "cli/result_format.h"
 #include "cli/sight_computation.h"
 #include "cli/sight_fields.h"
@@ -17,7 +18,6 @@ namespace cli {
 
 namespace {
 
-constexpr int kExitUsage = 2;
 constexpr double kHour = 3600.0;
 constexpr double kMaxZone = 14.0;  // hours; the widest zone descriptions in use
 constexpr const char* kUsage = "usage: celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json]";
@@ -122,12 +122,12 @@ std::string ZoneText(const PlanRequest& r, double utSeconds, bool toSecond = fal
 // The zone description as written, "+1", "-12", "+5.5", "0".
 // Notes:
 //  1. To two decimals of an hour at most, without trailing zeros or point; a zone that shows
-//     as zero carries no sign.
+//     as zero carries no sign (Fixed gives it none).
 std::string ZoneDescription(double zone) {
   std::string t = Fixed(zone, 2);
   while (t.back() == '0') t.pop_back();
   if (t.back() == '.') t.pop_back();
-  if (t == "0" || t == "-0") return "0";
+  if (t == "0") return "0";
   return t[0] == '-' ? t : "+" + t;
 }
 
@@ -215,30 +215,27 @@ void WriteListingText(std::ostream& out, const PlanRequest& r, const SkyListing&
   set("Four bodies:  ", l.hasFour, l.four, 4);
 }
 
-// A text as a JSON string (the texts here hold no quote or control character).
-std::string Quoted(const std::string& t) { return "\"" + t + "\""; }
-
 // A set as JSON.
 std::string SetJson(bool has, const SightSet& s) {
   if (!has) return "null";
   std::string names;
   for (const SkyBody& b : s.bodies) {
     if (!names.empty()) names += ',';
-    names += Quoted(b.name);
+    names += JsonString(b.name);
   }
   return "{\"bodies\":[" + names + "],\"spread_deg\":" + Fixed(std::round(s.spread), 0) + "}";
 }
 
 // One listing as JSON.
 std::string ListingJson(const PlanRequest& r, const SkyListing& l) {
-  std::string j = "{\"when\":" + Quoted(l.label);
-  if (!l.listed) return j + ",\"ut\":null,\"zt\":null,\"note\":" + Quoted(l.why) + "}";
-  j += ",\"ut\":" + Quoted(UtText(l.utSeconds, l.toSecond)) + ",\"zt\":" + Quoted(ZoneText(r, l.utSeconds, l.toSecond)) +
-       ",\"bodies\":[";
+  std::string j = "{\"when\":" + JsonString(l.label);
+  if (!l.listed) return j + ",\"ut\":null,\"zt\":null,\"note\":" + JsonString(l.why) + "}";
+  j += ",\"ut\":" + JsonString(UtText(l.utSeconds, l.toSecond)) +
+       ",\"zt\":" + JsonString(ZoneText(r, l.utSeconds, l.toSecond)) + ",\"bodies\":[";
   bool first = true;
   for (const SkyBody& b : l.bodies) {
-    j += std::string(first ? "" : ",") + "{\"name\":" + Quoted(b.name) + ",\"mag\":" + Fixed(b.magnitude, 1) +
-         ",\"hc_deg\":" + Fixed(b.hc, 4) + ",\"hc\":" + Quoted(NavAngle(b.hc)) + ",\"zn_deg\":" + Fixed(b.zn, 1) + "}";
+    j += std::string(first ? "" : ",") + "{\"name\":" + JsonString(b.name) + ",\"mag\":" + Fixed(b.magnitude, 1) +
+         ",\"hc_deg\":" + Fixed(b.hc, 4) + ",\"hc\":" + JsonString(NavAngle(b.hc)) + ",\"zn_deg\":" + Fixed(b.zn, 1) + "}";
     first = false;
   }
   return j + "],\"three\":" + SetJson(l.hasThree, l.three) + ",\"four\":" + SetJson(l.hasFour, l.four) + "}";
@@ -249,15 +246,16 @@ void WriteJson(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
   char date[16];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
   std::string j = "{\"lat\":" + Fixed(r.latitude, 6) + ",\"lon\":" + Fixed(r.longitudeEast, 6) +
-                  ",\"date\":" + Quoted(date) + ",\"zone\":" + Fixed(r.zone, 2) + ",\"events\":{";
+                  ",\"date\":" + JsonString(date) + ",\"zone\":" + Fixed(r.zone, 2) + ",\"events\":{";
   bool first = true;
   for (const EventRow& e : EventRows(d)) {
-    j += std::string(first ? "" : ",") + Quoted(e.key) + ":";
+    j += std::string(first ? "" : ",") + JsonString(e.key) + ":";
     first = false;
     if (e.event->found()) {
-      j += "{\"zt\":" + Quoted(ZoneText(r, e.event->utSeconds)) + ",\"ut\":" + Quoted(UtText(e.event->utSeconds)) + "}";
+      j += "{\"zt\":" + JsonString(ZoneText(r, e.event->utSeconds)) +
+           ",\"ut\":" + JsonString(UtText(e.event->utSeconds)) + "}";
     } else {
-      j += "{\"zt\":null,\"ut\":null,\"note\":" + Quoted(AbsentText(e)) + "}";
+      j += "{\"zt\":null,\"ut\":null,\"note\":" + JsonString(AbsentText(e)) + "}";
     }
   }
   j += "},\"sky\":[";
