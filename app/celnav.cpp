@@ -18,13 +18,9 @@
 #include "console/command_output.h"
 #include "console/terminal_console.h"
 #include "entry/body_names.h"
+#include "ephemeris/almanac_command.h"
 #include "main/program.h"
 #include "main/texts.h"
-
-#if __has_include("ephemeris/almanac_command.h")
-#include "ephemeris/almanac_command.h"
-#define CELNAV_HAS_ALMANAC 1
-#endif
 
 #ifndef CELNAV_VERSION
 #define CELNAV_VERSION "0.1.0"
@@ -111,13 +107,11 @@ constexpr const char* kUsageCommands =
 // The help text: usage, the span of the almanac tables, the options.
 std::string Usage() {
   std::string text = kUsageHead;
-#ifdef CELNAV_HAS_ALMANAC
   // The span follows the tables, margins included (the Greenwich days that sights on the
   // first and last local days reach).
   text += "\nThe almanac command serves UT instants\n";
   text += "  of the bodies  " + ephemeris::AlmanacSpan(false) + "\n";
   text += "  of Aries       " + ephemeris::AlmanacSpan(true) + "\n";
-#endif
   return text + kUsageOptions + kUsageCommands;
 }
 
@@ -194,16 +188,11 @@ int main(int argc, char** argv) {
     return console::FinishStandardOutput(status, "celnav plan");
   }
   if (argc >= 2 && std::strcmp(argv[1], "almanac") == 0) {
-#ifdef CELNAV_HAS_ALMANAC
     // Body names on the command line are recognised as in the form's body field.
     const auto resolve = [](std::string_view name) { return std::string(CanonicalBodyName(name)); };
     const int status = ephemeris::RunAlmanacCommand(std::vector<std::string>(argv + 2, argv + argc),
                                                     std::cout, std::cerr, resolve);
     return console::FinishStandardOutput(status, "celnav almanac");
-#else
-    std::fprintf(stderr, "celnav: the almanac command is not built in\n");
-    return 2;
-#endif
   }
   // The form's own options (refraction, sight log) first; the terminal's after them.
   cli::FormOptions formOptions;
