@@ -7,7 +7,6 @@
 #include "ephemeris/ephemeris.h"
 #include "main/field_printers.h"
 #include "main/texts.h"
-#include "navmath/angles.h"
 #include "sight/altitude_corrections.h"
 #include "sight/compute.h"
 #include "sight/sight_reduction.h"
@@ -101,10 +100,7 @@ SightResult ResultOfState(const State& s, std::string id) {
   r.hasSemiDiameter = sun || moon;
   r.horizontalParallax = moon ? s.horizontalParallax : 0.0;
   // The Moon's semi-diameter is the one the corrections take from its parallax.
-  r.semiDiameter = sun ? s.semiDiameter
-                       : (moon ? std::atan(std::sin(s.horizontalParallax * navmath::kRadiansPerDegree) /
-                                           kEarthPerMoonRadius) / navmath::kRadiansPerDegree
-                               : 0.0);
+  r.semiDiameter = sun ? s.semiDiameter : (moon ? MoonSemiDiameter(s.horizontalParallax) : 0.0);
   r.dip = s.dip;
   r.refraction = s.refraction;
   r.additional = s.additionalCorrection;

@@ -73,7 +73,7 @@ double MainCorrection(const State& s) {
   const double hp = s.horizontalParallax;
   // The Moon's parallax in altitude with refraction, and its semi-diameter from its HP.
   const double moonParallax = hp * std::cos(ha * kR) + s.refraction;
-  const double moonSemiDiameter = std::atan(std::sin(hp * kR) / kEarthPerMoonRadius) / kR;
+  const double moonSemiDiameter = MoonSemiDiameter(hp);
   if (s.bodyName == ephemeris::kSunLowerLimb) return s.refraction + s.semiDiameter;
   if (s.bodyName == ephemeris::kSunUpperLimb) return s.refraction - s.semiDiameter;
   if (s.bodyName == ephemeris::kMoonLowerLimb) return moonParallax + moonSemiDiameter;
@@ -82,6 +82,9 @@ double MainCorrection(const State& s) {
 }
 
 }  // namespace
+
+// The Moon's semi-diameter from its horizontal parallax.
+double MoonSemiDiameter(double hp) { return std::atan(std::sin(hp * kR) / kEarthPerMoonRadius) / kR; }
 
 // Corrects the sextant altitude to the observed altitude.
 // Given (in p.s): sextantAltitude, indexCorrection (degrees); eyeHeight (metres);

@@ -43,4 +43,8 @@ inline constexpr double kRefractionScale = 1.0;
 // = 3.671, so that SD = atan(sin HP / 3.67) (the Moon's semi-diameter is 0.2725 of its HP).
 inline constexpr double kEarthPerMoonRadius = 3.67;
 
+// The Moon's semi-diameter from its horizontal parallax, as the corrections take it.
+// Given: hp, horizontal parallax (degrees). Returns: SD = atan(sin HP / Kmoon), degrees.
+double MoonSemiDiameter(double hp);
+
 void CorrectAltitude(Program& p);
