@@ -316,3 +316,38 @@ TEST(Reduce, AMessageQuotesARowsTextSafelyAndShort) {
   EXPECT_LT(line.size(), 200u);
   EXPECT_NE(line.find("...' is not a number"), std::string::npos) << line;
 }
+
+TEST(Reduce, AShoreLineInAnyUnitGivesTheDipShortOfTheHorizon) {
+  // 10 m above the sea, a shore line 1 nautical mile off (1.852 km, 10 cables): the dip short
+  // of the horizon, atan(h / (1852 d) + d / 8268) (Bowditch), the same in every unit.
+  const double want = -std::atan(10.0 / 1852.0 + 1.0 / 8268.0) * 180.0 / 3.14159265358979323846;
+  const std::string head = "body,ut,lat,lon,he,hs,dist,dist_unit\n";
+  const std::string sight = "VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,";
+  const Outcome run = Reduce(head + sight + "10,40,1,nmi\n" + sight + "10,40,1.852,km\n" + sight +
+                             "10,40,10,cable\n" + sight + "10,40,1,\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 4u);
+  for (const auto& r : rows) EXPECT_NEAR(Num(r, "dip"), want, 1e-7) << "want " << want;
+  // The shore line's own faults: beyond the visible horizon (2.1129 sqrt(4) = 4.23 nmi), a
+  // distance outside its unit's range, a height of eye too low for it, an unknown unit.
+  struct Case {
+    const char *row, *message;
+  } const cases[] = {
+      {"4,40,5,nmi", "row 2, column dist: the shore line lies beyond the visible horizon (4.2 nmi for 4 m)"},
+      {"10,40,60,cable", "row 3, column dist: '60' is outside 1 to 50 cables"},
+      {"10,40,0.05,km", "row 4, column dist: '0.05' is outside 0.1 to 5 km"},
+      {"0.5,40,1,nmi", "row 5, column he: '0.5' is outside 1 to 60 metres with a shore-line distance"},
+      {"10,40,1,furlong", "row 6, column dist_unit: 'furlong' is not a distance unit"},
+  };
+  std::string book = head;
+  for (const Case& c : cases) book += sight + c.row + "\n";
+  const Outcome bad = Reduce(book);
+  EXPECT_EQ(bad.status, 1);
+  std::istringstream err(bad.err);
+  std::string line;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(std::getline(err, line)) << c.message;
+    EXPECT_EQ(line.rfind(std::string("celnav reduce: ") + c.message, 0), 0u) << line;
+  }
+}
