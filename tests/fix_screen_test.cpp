@@ -10,21 +10,16 @@
 #include "main/texts.h"
 #include "tests/harness.h"
 
-using harness::Enters;
+using harness::FormWith;
 using harness::KeepForm;
 using harness::Line;
+using harness::SouthEastSight;
 using harness::Session;
 
 namespace {
 
 const std::string kCompute = Line("go");
 
-// Canopus and then Peacock at evening twilight off Sydney (a fix in south latitude and east
-// longitude), every field typed.
-std::string SouthEastSight(const char* body, const char* time, const char* altitude) {
-  return Line("a/p") + Line(body) + Line("3355.0") + "s" + Line("15121.0") + "e" + Line("0312") +
-         Line(time) + "u" + Line("") + Line("10") + Line(altitude) + Line("1.5") + kCompute;
-}
 const std::string kSouthEastFix = SouthEastSight("canopus", "100000", "3053.1") + Line("st") +
                                   SouthEastSight("peacock", "100420", "3932.5") + Line("fx");
 
@@ -82,9 +77,12 @@ TEST(FixScreen, AZeroCoordinateIsNorthOrWest) {
 TEST(FixScreen, EachRefusalOpensTheFixBoxWithItsMessage) {
   // Canopus never rises at 46 N; then the default sight with method C and a later time; then
   // the default sight a minute later and 10 degrees high, whose circle cannot meet the first.
-  const std::string canopus = Enters(1) + Line("can") + Enters(11) + kCompute;
-  const std::string concise = Line("c") + Enters(6) + Line("171600") + Enters(5) + kCompute + Line("");
-  const std::string high = Enters(7) + Line("171600") + Enters(3) + Line("1000") + Enters(1) + kCompute;
+  namespace field = harness::field;
+  const std::string canopus = FormWith({{field::kBody, Line("can")}}) + kCompute;
+  const std::string concise =
+      FormWith({{field::kMethod, Line("c")}, {field::kTime, Line("171600")}}) + kCompute + Line("");
+  const std::string high =
+      FormWith({{field::kTime, Line("171600")}, {field::kAltitude, Line("1000")}}) + kCompute;
   struct Case { const char* golden; std::string keys; int row; std::string_view text; int cursorColumn; } cases[] = {
       {"fix_box_below_horizon", canopus + Line("st"), 15, texts::kBelowHorizonLine2, 35},
       {"fix_box_no_first_sight", kVega + Line("fx"), 14, texts::kNoFirstSightLine, 35},

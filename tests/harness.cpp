@@ -72,6 +72,11 @@ std::string FormWith(std::initializer_list<std::pair<int, std::string>> typed) {
   return script;
 }
 
+std::string SouthEastSight(const char* body, const char* time, const char* altitude) {
+  return Line("a/p") + Line(body) + Line("3355.0") + "s" + Line("15121.0") + "e" + Line("0312") +
+         Line(time) + "u" + Line("") + Line("10") + Line(altitude) + Line("1.5") + Line("go");
+}
+
 std::string CompareGolden(const Session& run, const std::string& name) {
   return CompareGolden(*run.con, name);
 }

@@ -83,6 +83,11 @@ inline constexpr int kMethod = 0, kBody = 1, kLatitude = 2, kLatitudeKey = 3, kL
 // every other field keeps its value with Enter.
 std::string FormWith(std::initializer_list<std::pair<int, std::string>> typed);
 
+// A sight off Sydney (33 55.0 S 151 21.0 E, 3 December, UT, HE 10 m, IC 1.5') typed field
+// by field from the method field, then computed with GO; Canopus and then Peacock at evening
+// twilight make a fix in south latitude and east longitude.
+std::string SouthEastSight(const char* body, const char* time, const char* altitude);
+
 // Compares the screen with tests/golden/NAME.txt; CELNAV_UPDATE_GOLDEN=1 rewrites the file.
 // Returns an empty string when they agree, else both screens for the failure message.
 std::string CompareGolden(const Session& run, const std::string& name);

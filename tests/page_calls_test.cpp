@@ -8,7 +8,6 @@
 #include "navmath/page_texts.h"
 #include "tests/harness.h"
 
-using harness::Enters;
 using harness::KeepForm;
 using harness::Line;
 using harness::Session;
@@ -25,7 +24,7 @@ std::string Vega(std::initializer_list<const char*> words) {
 }
 // Canopus never rises at 46 N.
 std::string Canopus(std::initializer_list<const char*> words) {
-  std::string keys = Enters(1) + Line("can") + Enters(11) + kCompute;
+  std::string keys = harness::FormWith({{harness::field::kBody, Line("can")}}) + kCompute;
   for (const char* word : words) keys += Line(word);
   return keys;
 }
@@ -75,7 +74,7 @@ TEST(WorksheetPages, EachPageHandsItsLineOfPositionBack) {
 }
 
 TEST(WorksheetPages, ConciseMethodLeadsToPageThree) {
-  Session run(Line("c") + Enters(12) + kCompute + Line(""));
+  Session run(harness::FormWith({{harness::field::kMethod, Line("c")}}) + kCompute + Line(""));
   run.Go();
   EXPECT_EQ(run.s().pageThreeShown, 1);
   EXPECT_EQ(run.s().pageThreeMode, 0);

@@ -13,6 +13,7 @@
 using harness::Begin;
 using harness::KeepForm;
 using harness::Line;
+using harness::SouthEastSight;
 using harness::Session;
 
 namespace {
@@ -29,12 +30,6 @@ int PromptCues(const Session& run) {
   return cues;
 }
 
-// A sight off Sydney typed field by field (Canopus and Peacock at evening twilight make a
-// fix in south latitude and east longitude), then computed.
-std::string SouthEastSight(const char* body, const char* time, const char* altitude) {
-  return Line("a/p") + Line(body) + Line("3355.0") + "s" + Line("15121.0") + "e" + Line("0312") +
-         Line(time) + "u" + Line("") + Line("10") + Line(altitude) + Line("1.5") + kCompute;
-}
 
 bool ScreenIsBlank(const Session& run) {
   for (int row = 1; row <= console::kRows; ++row) {
