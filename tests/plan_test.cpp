@@ -15,7 +15,6 @@
 #include "cli/sight_computation.h"
 #include "cli/sky_plan.h"
 #include "cli/twilight.h"
-#include "ephemeris/ephemeris.h"
 #include "main/texts.h"
 
 namespace {
@@ -68,7 +67,6 @@ TEST(PlanTruth, EventsAgreeWithDe405WithinOneMinute) {
   double largest = 0;
   const char* where = "";
   for (const TrueDay& d : kDays) {
-    if (!ephemeris::IsServedMonth(d.month)) continue;  // served once the almanac holds it
     SCOPED_TRACE(d.name);
     const double zone = (d.longitude < 0 ? 1.0 : -1.0) * std::floor(std::fabs(d.longitude) / 15.0 + 0.5);
     cli::DayOfSun day;
@@ -256,11 +254,10 @@ TEST(PlanCommand, RefusesWhatItCannotPlan) {
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
     EXPECT_EQ(o.err.rfind("celnav plan: ", 0), 0u) << o.err;
   }
-  if (!ephemeris::IsServedMonth(3)) {
-    const Outcome o = Plan({"45", "-60", "2028-03-01"});
-    EXPECT_EQ(o.status, 2);
-    EXPECT_NE(o.err.find("outside the almanac"), std::string::npos) << o.err;
-  }
+  // A date of another year is named as outside the almanac.
+  const Outcome outside = Plan({"45", "-60", "2029-03-01"});
+  EXPECT_EQ(outside.status, 2);
+  EXPECT_NE(outside.err.find("outside the almanac"), std::string::npos) << outside.err;
 }
 
 }  // namespace
