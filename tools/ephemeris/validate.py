@@ -2,14 +2,15 @@
 """Compare the almanac (Ephemeris, through build/ephemeris_samples) with its source.
 
     /usr/bin/python3 tools/ephemeris/validate.py [--theory de405|vsop87] [--build DIR]
+                                                 [--half first|second]
 
 For every body the instants are every whole hour and a set of random instants over the
 whole span the tables serve, margins included: each month of the year from the Greenwich
 day before its first day to the day after its last, with the month of the local date, so
 that the block that the month selects is used at both of its ends.  --half reports January
-to June or July to December alone.  Prints per body the maximum and RMS error, in minutes of arc, of GHA x cos(dec) and
-of declination (Aries: GHA; the Moon also HP and SD, the Sun SD), and exits with status 1
-when a body misses its bar (0.02', Aries 0.01').
+to June or July to December alone.  Prints per body the maximum and RMS error, in minutes
+of arc, of GHA x cos(dec) and of declination (Aries: GHA; the Moon also HP and SD, the Sun
+SD), and exits with status 1 when a body misses its bar (0.02', Aries 0.01').
 
 --theory de405 (default) compares with the chain the tables were generated from;
 --theory vsop87 with the independent second theory of second_theory.py (its own accuracy
