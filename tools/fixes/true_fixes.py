@@ -55,12 +55,10 @@ def sextant(body, month, dom, ut_hours, lat, lon, eye, ic):
     doy = tb.day_of_year(dom, month)
     gha, dec, dist = tb.almanac(body, doy + ut_hours / 24.0)
     ho, zn = tb.altitude_azimuth(lat, dec, (gha + lon) % 360.0)
-    sd = 0.0
-    if body == "SUN LL":
-        sd = tb.sun_semi_diameter(dist)
+    sd = tb.sun_semi_diameter(dist) if body.startswith("SUN") else 0.0
     ha = ho
     for _ in range(20):
-        ha = ho - tb.refraction(ha) - sd
+        ha = ho - tb.main_correction(body, ha, 0.0, sd)
     hs = ha + 1.76 * math.sqrt(eye) / 60.0 - ic / 60.0
     tenths = round(hs * 600.0)
     return tenths / 600.0, ho, zn
