@@ -404,7 +404,7 @@ void DrawDividedValues(console::Console& con, const DividedWork& w) {
   TableSlot(con, 14, 26, tx::kBKLLabel, TableValue(w.bKL));
   TableSlot(con, 14, 46, tx::kAKLLabel, TableValue(w.aKL));
   TableSlot(con, 14, 66, tx::kZnLabel, Format(tx::kZnValueFormat, w.Zn), true);
-  TableSlot(con, 16, 6, tx::kZLabel, Format(tx::kZFormat, w.L < 0 ? "S" : "N", std::fabs(w.Z), w.tSide.c_str()));
+  TableSlot(con, 16, 6, tx::kZLabel, Format(tx::kZFormat, S(NorthSouth(w.L)).c_str(), std::fabs(w.Z), w.tSide.c_str()));
   con.PrintAt(16, 24, Format(tx::kInterceptFormat, w.intercept, w.direction.c_str()));
 }
 
