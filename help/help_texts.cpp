@@ -417,7 +417,7 @@ void WriteDipAndRefraction(Writer& w) {
   w.Line("   altitude, so Ha = (Hs + IC) / 2, and 2Hs shows the reading corrected.");
   w.Line();
   w.Line(" Refraction, for every body: -cot(Ha + 4.775 / (Ha + 3)) minutes, Ha in");
-  w.Line("   degrees (Bennett's formula): -36.0' at 0\xF8, -10.2' at 5\xF8, -5.5' at 10\xF8,");
+  w.Line("   degrees (after Bennett): -36.0' at 0\xF8, -10.2' at 5\xF8, -5.5' at 10\xF8,");
   w.Line("   -1.0' at 45\xF8, for air of 10\xF8" "C and 1010 hPa. Started with --temperature C");
   w.Line("   and --pressure HPA, celnav scales it by (P / 1010) x (283 / (273 + T)), the");
   w.Line("   almanacs' factor for other air, and shows * before the almanac stamp.");
