@@ -25,15 +25,12 @@ std::string S(std::string_view text) { return std::string(text); }
 // Characters a fix-prompt entry may have (the longest word has 6).
 constexpr int kFixEntryWidth = 12;
 
-// Hours, minutes and seconds of a record at three columns of a row, two digits each, in the
-// formats of the time fields.
+// Hours, minutes and seconds of a record at three columns of a row, as the time fields show
+// them.
 void RecordTime(Program& p, int row, const int (&columns)[3], const SightRecord& r) {
-  const auto two = [](double v, std::string_view shortFormat, std::string_view format) {
-    return console::Format(v < 10.0 ? shortFormat : format, v);
-  };
-  p.con.PrintAt(row, columns[0], two(r.utHours, texts::kHoursMinutesFormatShort, texts::kHoursMinutesFormat));
-  p.con.PrintAt(row, columns[1], two(r.utMinutes, texts::kHoursMinutesFormatShort, texts::kHoursMinutesFormat));
-  p.con.PrintAt(row, columns[2], two(r.utSeconds, texts::kSecondsFormatShort, texts::kSecondsFormat));
+  p.con.PrintAt(row, columns[0], TimePartText(r.utHours, false));
+  p.con.PrintAt(row, columns[1], TimePartText(r.utMinutes, false));
+  p.con.PrintAt(row, columns[2], TimePartText(r.utSeconds, true));
 }
 
 // The azimuth (FF2) and the intercept with its direction (FF3) of a record at rows 5 and 6.

@@ -176,21 +176,24 @@ void PrintTimeField(Program& p) {
   PrintTimeValues(p);
 }
 
+// One part of a shown time in its two digits.
+// Given: v, whole hours or minutes (seconds false) or whole seconds (seconds true).
+// Returns: the text of the time fields' formats, with its leading zero below 10.
+std::string TimePartText(double v, bool seconds) {
+  const std::string_view format = seconds ? texts::kSecondsFormat : texts::kHoursMinutesFormat;
+  const std::string_view shortFormat = seconds ? texts::kSecondsFormatShort : texts::kHoursMinutesFormatShort;
+  return console::Format(v < 10.0 ? shortFormat : format, v);
+}
+
 // Second entry of the time printer: timeHours, timeMinutes and timeSeconds as they stand.
 void PrintTimeValues(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
-  const auto two = [](double v, std::string_view shortFormat, std::string_view format) {
-    return console::Format(v < 10.0 ? shortFormat : format, v);
-  };
   con.Locate(s.fieldRow, s.fieldColumn, false);
   con.PrintLine(s.timeLabel);
-  con.PrintAt(s.fieldRow, s.fieldColumn + 7,
-              two(s.timeHours, texts::kHoursMinutesFormatShort, texts::kHoursMinutesFormat));
-  con.PrintAt(s.fieldRow, s.fieldColumn + 10,
-              two(s.timeMinutes, texts::kHoursMinutesFormatShort, texts::kHoursMinutesFormat));
-  con.PrintAt(s.fieldRow, s.fieldColumn + 13,
-              two(s.timeSeconds, texts::kSecondsFormatShort, texts::kSecondsFormat));
+  con.PrintAt(s.fieldRow, s.fieldColumn + 7, TimePartText(s.timeHours, false));
+  con.PrintAt(s.fieldRow, s.fieldColumn + 10, TimePartText(s.timeMinutes, false));
+  con.PrintAt(s.fieldRow, s.fieldColumn + 13, TimePartText(s.timeSeconds, true));
   con.PrintLine(s.timeSuffix);
   s.timeSuffix.clear();
 }

@@ -19,6 +19,8 @@ void PrintTimeField(Program& p);
 void PrintAngleValues(Program& p);
 void PrintPositionValues(Program& p);
 void PrintTimeValues(Program& p);
+// Hours or minutes (seconds false), or seconds, in the two digits of the time fields.
+std::string TimePartText(double v, bool seconds);
 // Whether the angle just split shows as 0 degrees 00.0', which takes no sign.
 bool SplitAngleShowsZero(const State& s);
 // The minus sign of an altitude that PrintAngleField has just shown as a magnitude.
