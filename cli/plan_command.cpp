@@ -10,6 +10,7 @@
 #include "cli/sight_fields.h"
 #include "cli/sky_plan.h"
 #include "cli/twilight.h"
+#include "entry/time_reduction.h"
 #include "ephemeris/almanac_command.h"
 #include "ephemeris/ephemeris.h"
 #include "main/field_printers.h"
@@ -83,10 +84,7 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
     return fail(words[2] + " is outside the almanac (" + ServedMonths() + ")");
   }
   // The zone of the longitude, as the form reckons zone time: whole hours, west positive.
-  if (!zoneGiven) {
-    const double west = -r.longitudeEast;
-    r.zone = (west > 0 ? 1.0 : (west < 0 ? -1.0 : 0.0)) * std::floor(std::fabs(west) / 15.0 + 0.5);
-  }
+  if (!zoneGiven) r.zone = ZoneOfLongitude(-r.longitudeEast);
   return true;
 }
 

@@ -6,6 +6,12 @@
 #include "main/texts.h"
 #include "navmath/angles.h"
 
+// The longitude's zone in whole hours, its sign kept.
+double ZoneOfLongitude(double longitudeWest) {
+  const double sign = longitudeWest > 0 ? 1.0 : (longitudeWest < 0 ? -1.0 : 0.0);
+  return sign * std::floor(std::fabs(longitudeWest) / 15.0 + 0.5);
+}
+
 // Zone time, zone description, universal time and Greenwich date of the sight.
 // Given: watchTime, watchCorrectionHours (hours); timeKind; drLongitude (degrees, west
 // positive); localDay, month, year of the local date.
@@ -32,8 +38,7 @@ void TimeReduction(Program& p) {
   if (s.timeKind == texts::kUniversalTimeText) {
     s.zoneDescription = 0.0;
   } else {
-    const double sign = s.drLongitude > 0 ? 1.0 : (s.drLongitude < 0 ? -1.0 : 0.0);
-    s.zoneDescription = sign * std::floor(std::fabs(s.drLongitude) / 15.0 + 0.5);
+    s.zoneDescription = ZoneOfLongitude(s.drLongitude);
     if (s.timeKind == texts::kDaylightTimeText) s.zoneDescription -= 1.0;
   }
   // Universal time, to the whole second.
