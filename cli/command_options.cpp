@@ -10,7 +10,11 @@
 
 namespace cli {
 
-// The options of reduce and fix.
+namespace {
+
+// The options of reduce and fix, read from the words after the command's name.
+// Given: args; command ("reduce" or "fix", for the messages and for the options each takes).
+// Returns: true, or false after a one-line message on err.
 // Notes:
 //  1. With only one of --temperature and --pressure the other keeps its standard value.
 bool ParseCommandOptions(const std::vector<std::string>& args, const std::string& command,
@@ -59,6 +63,7 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::string
 }
 
 // The input stream: standard input for "-", else the file, held open by holder.
+// Returns: null after a message on err when the file cannot be read.
 std::istream* OpenInput(const std::string& file, std::istream& standardInput, std::ostream& err,
                         const std::string& command, std::unique_ptr<std::istream>& holder) {
   if (file == "-") return &standardInput;
@@ -70,6 +75,8 @@ std::istream* OpenInput(const std::string& file, std::istream& standardInput, st
   holder = std::move(in);
   return holder.get();
 }
+
+}  // namespace
 
 // Options, input and header, in that order: the first that fails is the one told.
 bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,

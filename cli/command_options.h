@@ -24,16 +24,6 @@ struct CommandOptions {
   std::string file = "-";
 };
 
-// Reads the options after the command's name.
-// Given: args; command ("reduce" or "fix", for the messages and for the options each takes).
-// Returns: true, or false after a one-line message on err.
-bool ParseCommandOptions(const std::vector<std::string>& args, const std::string& command,
-                         CommandOptions& options, std::ostream& err);
-
-// Opens the input: the file, or standard input for "-". Returns null after a message.
-std::istream* OpenInput(const std::string& file, std::istream& standardInput, std::ostream& err,
-                        const std::string& command, std::unique_ptr<std::istream>& holder);
-
 // The input of a command that reads a sight book: its options, the file it opened (none for
 // standard input), the stream read and the book past its header line.
 struct BookInput {

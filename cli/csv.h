@@ -23,7 +23,6 @@ class CsvHeader {
   explicit CsvHeader(const std::vector<std::string>& names);
   // Index of the column, or -1 when the header has none of that name.
   int Find(std::string_view name) const;
-  std::size_t Size() const { return names_.size(); }
 
  private:
   std::vector<std::string> names_;
