@@ -42,7 +42,6 @@ sys.path.insert(0, str(HERE.parent / "sights"))
 import sight_textbook as tb  # noqa: E402
 import sources as src  # noqa: E402  (put on the path by sight_textbook)
 
-NM_PER_DEGREE = 60.0
 
 # name; true position at the first sight (lat, lon: degrees, N and W positive); run to the
 # second sight (course degrees true, distance nm); DR error (north nm, east nm); height of
@@ -72,14 +71,12 @@ def wrap180(a: float) -> float:
 
 
 def destination(lat: float, lon_west: float, course: float, dist_nm: float):
-    """End of a great-circle run of dist_nm on an initial course (degrees true)."""
+    """End of a great-circle run of dist_nm on an initial course (degrees true), longitude
+    west positive as the form takes it."""
     if dist_nm == 0:
         return lat, lon_west
-    p, c, s = math.radians(lat), math.radians(course), math.radians(dist_nm / NM_PER_DEGREE)
-    p2 = math.asin(math.sin(p) * math.cos(s) + math.cos(p) * math.sin(s) * math.cos(c))
-    dlon_east = math.atan2(math.sin(c) * math.sin(s) * math.cos(p),
-                           math.cos(s) - math.sin(p) * math.sin(p2))
-    return math.degrees(p2), wrap180(lon_west - math.degrees(dlon_east))
+    lat2, lon_east = tb.sail(lat, -lon_west, course, dist_nm)
+    return lat2, -lon_east
 
 
 def displaced(lat: float, lon_west: float, north_nm: float, east_nm: float):

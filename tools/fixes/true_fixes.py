@@ -33,18 +33,6 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "sights"))
 import sight_textbook as tb  # noqa: E402
 
-EARTH_NMI = 180.0 * 60.0 / math.pi  # nautical miles per radian
-
-
-def sail(lat, lon, course, distance):
-    """Great-circle destination from (lat, lon) (degrees, east positive), course (degrees)."""
-    la, lo, c, d = math.radians(lat), math.radians(lon), math.radians(course), distance / EARTH_NMI
-    la2 = math.asin(math.sin(la) * math.cos(d) + math.cos(la) * math.sin(d) * math.cos(c))
-    lo2 = lo + math.atan2(math.sin(c) * math.sin(d) * math.cos(la),
-                          math.cos(d) - math.sin(la) * math.sin(la2))
-    return math.degrees(la2), (math.degrees(lo2) + 540.0) % 360.0 - 180.0
-
-
 def offset(lat, lon, north, east):
     """A position moved by north and east nautical miles (a small offset, plane sailing)."""
     return lat + north / 60.0, lon + east / (60.0 * math.cos(math.radians(lat)))
@@ -124,11 +112,11 @@ def make(case):
         header += ",course,speed"
     rows = [header]
     lines = []
-    true_last = sail(lat0, lon0, course, speed * last_minutes / 60.0)
+    true_last = tb.sail(lat0, lon0, course, speed * last_minutes / 60.0)
     dr_last = offset(*true_last, err_n, err_e)
     for i, (body, minutes) in enumerate(sights):
         ut = ut0 + minutes / 60.0
-        true = sail(lat0, lon0, course, speed * minutes / 60.0)
+        true = tb.sail(lat0, lon0, course, speed * minutes / 60.0)
         dr = dr_last if single_dr else offset(*true, err_n, err_e)
         hs, ho, zn = sextant(body, month, dom, ut, true[0], true[1], eye, ic)
         lines.append((body, ho, zn))

@@ -14,6 +14,7 @@ python3-numpy and python3-erfa.
   Moon         HP cos Ha + refraction +- atan(sin HP / 3.67)
   Hc, Zn       sin Hc = sin d sin L + cos d cos L cos t; Zn = atan2(-cos d sin t,
                cos L sin d - sin L cos d cos t), from north through east
+  sail         the end of a great-circle run of a ship, for the sight books made backwards
 """
 from __future__ import annotations
 
@@ -73,6 +74,17 @@ def altitude_azimuth(lat: float, dec: float, t: float):
                                  math.cos(la) * math.sin(de) - math.sin(la) * math.cos(de) *
                                  math.cos(tr))) % 360.0
     return hc, zn
+
+
+def sail(lat: float, lon: float, course: float, distance: float):
+    """End (degrees, east positive) of a great-circle run of distance nautical miles from
+    (lat, lon) on an initial course (degrees true), on a sphere of 60 miles to the degree."""
+    la, lo, c = math.radians(lat), math.radians(lon), math.radians(course)
+    d = math.radians(distance / 60.0)
+    la2 = math.asin(math.sin(la) * math.cos(d) + math.cos(la) * math.sin(d) * math.cos(c))
+    lo2 = lo + math.atan2(math.sin(c) * math.sin(d) * math.cos(la),
+                          math.cos(d) - math.sin(la) * math.sin(la2))
+    return math.degrees(la2), (math.degrees(lo2) + 540.0) % 360.0 - 180.0
 
 
 def refraction(ha: float) -> float:
