@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/csv.h"
+#include "console/format.h"
 #include "main/field_printers.h"
 
 namespace cli {
@@ -81,9 +82,7 @@ std::string NavAngle(double degrees, const char* positive, const char* negative)
     minutes = 0.0;
     whole += 1.0;
   }
-  char text[48];
-  std::snprintf(text, sizeof text, "%.0f %04.1f'", whole, minutes);
-  std::string out = text;
+  const std::string out = console::Format("%.0f %04.1f'", whole, minutes);
   if (positive != nullptr) return out + " " + (degrees < 0 && !zero ? negative : positive);
   return (degrees < 0 && !zero ? "-" : "") + out;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "console/format.h"
 #include "entry/time_reduction.h"
 #include "ephemeris/bodies.h"
 #include "ephemeris/ephemeris.h"
@@ -166,10 +167,8 @@ bool SightComputer::Compute(const SightInput& in, SightResult& result, RowFault&
   WorkToObservedAltitude(p);
   if (s.abortSight == 1) {
     fault.column = "dist";
-    char text[120];
-    std::snprintf(text, sizeof text, "the shore line lies beyond the visible horizon (%.1f nmi for %g m)",
-                  kHorizonPerRootMetre * std::sqrt(s.eyeHeight), s.eyeHeight);
-    fault.reason = text;
+    fault.reason = console::Format("the shore line lies beyond the visible horizon (%.1f nmi for %g m)",
+                                   kHorizonPerRootMetre * std::sqrt(s.eyeHeight), s.eyeHeight);
     return false;
   }
   ReduceSight(p);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cli/sight_fields.h"
+#include "console/format.h"
 #include "entry/body_names.h"
 #include "main/form_entry.h"
 #include "main/state.h"
@@ -25,9 +26,7 @@ bool Bounded(std::string_view text, double low, double high, double& value, std:
              std::string_view unit) {
   if (!ReadNumber(text, value, why)) return false;
   if (value < low || value > high) {
-    char range[96];
-    std::snprintf(range, sizeof range, " is outside %g to %g %s", low, high, std::string(unit).c_str());
-    why = QuotedWhy(text, range);
+    why = QuotedWhy(text, console::Format(" is outside %g to %g %s", low, high, std::string(unit).c_str()));
     return false;
   }
   return true;

@@ -7,6 +7,7 @@
 #include "cli/csv.h"
 #include "cli/result_format.h"
 #include "cli/sight_computation.h"
+#include "console/format.h"
 #include "main/texts.h"
 
 namespace cli {
@@ -38,17 +39,13 @@ DegreesAndMinutes SplitDegrees(double degrees) {
 // Degrees and minutes with four decimals of the minute and the letter, "46 10.0000 N".
 std::string DegreesMinutes(double degrees, const char* positive, const char* negative) {
   const DegreesAndMinutes dm = SplitDegrees(degrees);
-  char text[48];
-  std::snprintf(text, sizeof text, "%.0f %.4f %s", dm.whole, dm.minutes, dm.negative ? negative : positive);
-  return text;
+  return console::Format("%.0f %.4f %s", dm.whole, dm.minutes, dm.negative ? negative : positive);
 }
 
 // An altitude in degrees and minutes, "62 58.4000"; a negative one signs the degrees.
 std::string Altitude(double degrees) {
   const DegreesAndMinutes dm = SplitDegrees(degrees);
-  char text[48];
-  std::snprintf(text, sizeof text, "%s%.0f %.4f", dm.negative ? "-" : "", dm.whole, dm.minutes);
-  return text;
+  return console::Format("%s%.0f %.4f", dm.negative ? "-" : "", dm.whole, dm.minutes);
 }
 
 // The packed time of the form as HH:MM:SS with the tenths it may carry.
@@ -59,8 +56,7 @@ std::string Time(double packed) {
   std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 10000, whole / 100 % 100, whole % 100);
   std::string t = text;
   if (fraction >= 0.05) {
-    std::snprintf(text, sizeof text, "%.1f", fraction);
-    t += text + 1;
+    t += console::Format("%.1f", fraction).substr(1);
   }
   return t;
 }
