@@ -48,15 +48,22 @@ std::string Altitude(double degrees) {
   return console::Format("%s%.0f %.4f", dm.negative ? "-" : "", dm.whole, dm.minutes);
 }
 
-// The packed time of the form as HH:MM:SS with the tenths it may carry.
+// The packed time of the form as HH:MM:SS with the fraction of a second it carries.
+// Notes:
+//  1. The fraction is kept to 0.0001 s without trailing zeros: the form's eight-character
+//     field takes 01:20:59.97 as 12059.97, and a fraction cut to tenths (59.97 as 59.0 or
+//     59.47 as 59.5) would round to another whole second of UT when reduced again.
+//  2. A value typed with more decimals than that is cut, not rounded, so that 59.99999 s
+//     never becomes 60.
 std::string Time(double packed) {
-  const long whole = static_cast<long>(std::floor(packed));
-  const double fraction = packed - static_cast<double>(whole);
-  char text[32];
-  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 10000, whole / 100 % 100, whole % 100);
-  std::string t = text;
-  if (fraction >= 0.05) {
-    t += console::Format("%.1f", fraction).substr(1);
+  long long n = std::llround(packed * 10000.0);
+  if (n / 10000 % 100 >= 60 || n / 1000000 % 100 >= 60) n = static_cast<long long>(std::floor(packed * 10000.0));
+  const long long whole = n / 10000, fraction = n % 10000;
+  std::string t = console::Format("%02lld:%02lld:%02lld", whole / 10000, whole / 100 % 100, whole % 100);
+  if (fraction > 0) {
+    std::string digits = console::Format("%04lld", fraction);
+    while (digits.back() == '0') digits.pop_back();
+    t += "." + digits;
   }
   return t;
 }

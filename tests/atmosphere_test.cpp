@@ -240,3 +240,25 @@ TEST(SightLog, ALogThatCannotBeWrittenIsToldAndTheProgramGoesOn) {
   EXPECT_EQ(run.Text(24, 5, static_cast<int>(texts::kSightLogNotice.size())), texts::kSightLogNotice);
   EXPECT_EQ(run.Text(19, 5, 2), "Hc") << "the result screen is shown all the same";
 }
+
+// The watch time with a fraction of a second, as the form's eight-character field takes it
+// (12059.97 is 01:20:59.97): the log writes the fraction it holds, so that the sight reduced
+// again from the log rounds to the form's whole second of UT (59.97 is not 59.0).
+TEST(SightLog, AWatchTimeKeepsItsFractionOfASecond) {
+  struct Case {
+    double packed;
+    const char* time;
+  } const cases[] = {
+      {120059.0, "12:00:59"}, {120059.5, "12:00:59.5"},   {12059.25, "01:20:59.25"},
+      {12059.97, "01:20:59.97"}, {235959.9, "23:59:59.9"}, {3.0412, "00:00:03.0412"},
+  };
+  for (const Case& c : cases) {
+    State s;
+    s.packedWatchTime = c.packed;
+    std::vector<std::string> fields;
+    std::istringstream row(cli::SightLogRow(s, 1));
+    for (std::string f; std::getline(row, f, ',');) fields.push_back(f);
+    ASSERT_GT(fields.size(), 3u);
+    EXPECT_EQ(fields[3], c.time) << c.packed;
+  }
+}
