@@ -82,7 +82,7 @@ std::string Stamp(const Instant& t, char separator) {
   return text;
 }
 
-// The span the tables serve for a body, "2028-06-30 00:00:00 to 2029-01-01 23:59:59 UT".
+// The span the tables serve for a body, "2027-12-31 00:00:00 to 2029-01-01 23:59:59 UT".
 std::string SpanText(bool aries) {
   const DaySpan span = ServedDays(aries);
   Instant last = DateOf(span.last);
