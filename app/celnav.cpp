@@ -18,7 +18,7 @@
 #include "console/command_output.h"
 #include "console/terminal_console.h"
 #include "entry/body_names.h"
-#include "ephemeris/almanac_command.h"
+#include "cli/almanac_command.h"
 #include "main/program.h"
 #include "main/texts.h"
 
@@ -110,8 +110,8 @@ std::string Usage() {
   // The span follows the tables, margins included (the Greenwich days that sights on the
   // first and last local days reach).
   text += "\nThe almanac command serves UT instants\n";
-  text += "  of the bodies  " + ephemeris::AlmanacSpan(false) + "\n";
-  text += "  of Aries       " + ephemeris::AlmanacSpan(true) + "\n";
+  text += "  of the bodies  " + cli::AlmanacSpan(false) + "\n";
+  text += "  of Aries       " + cli::AlmanacSpan(true) + "\n";
   return text + kUsageOptions + kUsageCommands;
 }
 
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "almanac") == 0) {
     // Body names on the command line are recognised as in the form's body field.
     const auto resolve = [](std::string_view name) { return std::string(CanonicalBodyName(name)); };
-    const int status = ephemeris::RunAlmanacCommand(std::vector<std::string>(argv + 2, argv + argc),
+    const int status = cli::RunAlmanacCommand(std::vector<std::string>(argv + 2, argv + argc),
                                                     std::cout, std::cerr, resolve);
     return console::FinishStandardOutput(status, "celnav almanac");
   }

@@ -12,13 +12,13 @@
 #include "cli/sight_book.h"
 #include "cli/sight_computation.h"
 #include "console/format.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 
 namespace cli {
 
 namespace {
 
-constexpr double kR = navmath::kRadiansPerDegree;
+constexpr double kR = nav::kRadiansPerDegree;
 
 // A sight of the fix: its row, what was read and what was computed.
 struct FixSight {
@@ -43,7 +43,7 @@ void Run(const FixSight& s, const FixSight& last, double& north, double& east) {
   }
   const double dLat = last.input.latitude - s.input.latitude;
   double dLon = last.input.longitude - s.input.longitude;
-  dLon = navmath::NormSignedDegrees(dLon);
+  dLon = nav::NormSignedDegrees(dLon);
   const double mid = (last.input.latitude + s.input.latitude) / 2.0;
   north = dLat * 60.0;
   east = dLon * 60.0 * std::cos(mid * kR);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "ephemeris/bodies.h"
+#include "almanac/bodies.h"
 
 namespace cli {
 
@@ -32,18 +32,18 @@ constexpr std::array<StarLight, 23> kStarLight = {{
 // Every star of the almanac has its magnitude, in the same order.
 constexpr bool SameStars() {
   for (std::size_t i = 0; i < kStarLight.size(); ++i) {
-    if (kStarLight[i].name != ephemeris::kStarNames[i]) return false;
+    if (kStarLight[i].name != almanac::kStarNames[i]) return false;
   }
-  return kStarLight.size() == ephemeris::kStarNames.size();
+  return kStarLight.size() == almanac::kStarNames.size();
 }
 static_assert(SameStars());
 
 // Column of a planet in the magnitude table, or -1.
 int PlanetColumn(std::string_view name) {
-  if (name == ephemeris::kVenus) return 0;
-  if (name == ephemeris::kMars) return 1;
-  if (name == ephemeris::kJupiter) return 2;
-  if (name == ephemeris::kSaturn) return 3;
+  if (name == almanac::kVenus) return 0;
+  if (name == almanac::kMars) return 1;
+  if (name == almanac::kJupiter) return 2;
+  if (name == almanac::kSaturn) return 3;
   return -1;
 }
 

@@ -11,8 +11,8 @@
 #include "cli/sky_plan.h"
 #include "cli/twilight.h"
 #include "entry/time_reduction.h"
-#include "ephemeris/almanac_command.h"
-#include "ephemeris/ephemeris.h"
+#include "cli/almanac_command.h"
+#include "almanac/ephemeris.h"
 #include "main/field_printers.h"
 
 namespace cli {
@@ -80,7 +80,7 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
   if (!ReadPosition(words[0], true, r.latitude, why)) return fail("latitude: " + why);
   if (!ReadPosition(words[1], false, r.longitudeEast, why)) return fail("longitude: " + why);
   if (!ReadDate(words[2], r.year, r.month, r.day, why)) return fail("date: " + why);
-  if (r.year != ephemeris::kAlmanacYear || !ephemeris::IsServedMonth(r.month)) {
+  if (r.year != almanac::kAlmanacYear || !almanac::IsServedMonth(r.month)) {
     return fail(words[2] + " is outside the almanac (" + ServedMonths() + ")");
   }
   // The zone of the longitude, as the form reckons zone time: whole hours, west positive.
@@ -300,7 +300,7 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
   DayOfSun d;
   std::string why;
   if (!FindDayOfSun(r.latitude, -r.longitudeEast, midnight + 12.0 * kHour, d, why)) {
-    err << "celnav plan: " << why << " (" << ephemeris::AlmanacSpan(false) << ")\n";
+    err << "celnav plan: " << why << " (" << AlmanacSpan(false) << ")\n";
     return kExitUsage;
   }
   std::vector<SkyListing> listings;
@@ -332,7 +332,7 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (l.utSeconds < 0) continue;
     if (!ListSky(planner, r, l)) {
       err << "celnav plan: " << UtText(l.utSeconds) << " UT is outside the almanac ("
-          << ephemeris::AlmanacSpan(false) << ")\n";
+          << AlmanacSpan(false) << ")\n";
       return kExitUsage;
     }
   }

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "main/texts.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "sight/sight_reduction.h"
 
 namespace cli {
 
 namespace {
 
-constexpr double kR = navmath::kRadiansPerDegree;
+constexpr double kR = nav::kRadiansPerDegree;
 constexpr int kMaxIterations = 50;
 // Lines whose normal matrix is this near singular are parallel for the fix (their cut is
 // under about 0.1 degree).
@@ -40,7 +40,7 @@ double Residual(Program& p, const FixLine& line, double latitude, double longitu
   s.quietReduction = 0;
   s.drLatitude = lat;
   double west = -lon;
-  s.drLongitude = navmath::NormSignedDegrees(west);
+  s.drLongitude = nav::NormSignedDegrees(west);
   s.gha = line.gha;
   s.declination = line.declination;
   s.observedAltitude = line.observedAltitude;
@@ -136,7 +136,7 @@ FixResult SolveFix(Program& p, const std::vector<FixLine>& lines, double startLa
       return f;
     }
     double west = -lon;
-    lon = -navmath::NormSignedDegrees(west);
+    lon = -nav::NormSignedDegrees(west);
     if (std::hypot(dn, de) < kFixConvergence) break;
     if (f.iterations == kMaxIterations) {
       f.why = "the fix does not settle (the lines may not cut near the DR position)";

@@ -4,8 +4,8 @@
 
 #include "console/format.h"
 #include "entry/time_reduction.h"
-#include "ephemeris/bodies.h"
-#include "ephemeris/ephemeris.h"
+#include "almanac/bodies.h"
+#include "almanac/ephemeris.h"
 #include "main/field_printers.h"
 #include "main/texts.h"
 #include "sight/altitude_corrections.h"
@@ -52,13 +52,13 @@ std::string ServedMonths() {
                                          "August", "September", "October", "November", "December"};
   int first = 0, last = 0;
   for (int m = 1; m <= 12; ++m) {
-    if (!ephemeris::IsServedMonth(m)) continue;
+    if (!almanac::IsServedMonth(m)) continue;
     if (first == 0) first = m;
     last = m;
   }
   if (first == 0) return "no month";
   return std::string(kNames[first - 1]) + " to " + kNames[last - 1] + " " +
-         std::to_string(ephemeris::kAlmanacYear);
+         std::to_string(almanac::kAlmanacYear);
 }
 
 // Hinnant's civil-from-days.
@@ -93,10 +93,10 @@ SightResult ResultOfState(const State& s, std::string id) {
   r.utSeconds = static_cast<double>(days) * 86400.0 + std::round(s.universalTime * 3600.0);
   r.gha = s.gha;
   r.declination = s.declination;
-  r.star = ephemeris::IsStar(s.bodyName);
+  r.star = almanac::IsStar(s.bodyName);
   r.sha = r.star ? s.sha : 0.0;
-  const bool moon = s.bodyName == ephemeris::kMoonLowerLimb || s.bodyName == ephemeris::kMoonUpperLimb;
-  const bool sun = s.bodyName == ephemeris::kSunLowerLimb || s.bodyName == ephemeris::kSunUpperLimb;
+  const bool moon = s.bodyName == almanac::kMoonLowerLimb || s.bodyName == almanac::kMoonUpperLimb;
+  const bool sun = s.bodyName == almanac::kSunLowerLimb || s.bodyName == almanac::kSunUpperLimb;
   r.hasParallax = moon;
   r.hasSemiDiameter = sun || moon;
   r.horizontalParallax = moon ? s.horizontalParallax : 0.0;
@@ -156,8 +156,8 @@ bool SightComputer::Compute(const SightInput& in, SightResult& result, RowFault&
   s.timeKind = in.timeKind;
   TimeReduction(p);
   // The almanac holds one year, and the bodies for some of its months.
-  if (s.year != ephemeris::kAlmanacYear || !ephemeris::IsServedMonth(in.month) ||
-      !ephemeris::IsServedBody(s.bodyName)) {
+  if (s.year != almanac::kAlmanacYear || !almanac::IsServedMonth(in.month) ||
+      !almanac::IsServedBody(s.bodyName)) {
     fault.column = in.fromStamp ? "ut" : "date";
     char date[32];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", in.year, in.month, in.day);

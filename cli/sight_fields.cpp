@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/csv.h"
-#include "ephemeris/calendar.h"
+#include "almanac/calendar.h"
 #include "main/state.h"
 #include "main/text_layout.h"
 #include "main/texts.h"
@@ -18,7 +18,7 @@ namespace {
 // Whether a day exists in a month of the Gregorian calendar.
 bool RealDate(int year, int month, int day) {
   if (month < 1 || month > 12 || day < 1) return false;
-  return day <= ephemeris::MonthDays(year, month);
+  return day <= almanac::MonthDays(year, month);
 }
 
 // The words of a text split at blanks, after the degree and minute signs became blanks.

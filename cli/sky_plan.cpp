@@ -6,25 +6,25 @@
 #include "cli/magnitudes.h"
 #include "cli/sight_computation.h"
 #include "cli/twilight.h"
-#include "ephemeris/bodies.h"
-#include "ephemeris/ephemeris.h"
+#include "almanac/bodies.h"
+#include "almanac/ephemeris.h"
 #include "main/texts.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "sight/sight_reduction.h"
 
 namespace cli {
 
 namespace {
 
-constexpr double kR = navmath::kRadiansPerDegree;
+constexpr double kR = nav::kRadiansPerDegree;
 
 // The bodies of the list, one name each: the Sun and the Moon by their lower limbs (the
 // Moon's limb is chosen afterwards), the planets, the stars.
 std::vector<std::string_view> ListedNames() {
-  std::vector<std::string_view> names = {ephemeris::kSunLowerLimb, ephemeris::kMoonLowerLimb,
-                                         ephemeris::kVenus, ephemeris::kMars, ephemeris::kJupiter,
-                                         ephemeris::kSaturn};
-  names.insert(names.end(), ephemeris::kStarNames.begin(), ephemeris::kStarNames.end());
+  std::vector<std::string_view> names = {almanac::kSunLowerLimb, almanac::kMoonLowerLimb,
+                                         almanac::kVenus, almanac::kMars, almanac::kJupiter,
+                                         almanac::kSaturn};
+  names.insert(names.end(), almanac::kStarNames.begin(), almanac::kStarNames.end());
   return names;
 }
 
@@ -42,10 +42,10 @@ bool UpperLimbLit(double moonHc, double moonZn, double sunHc, double sunZn) {
 }
 
 // Elongation of the Moon from the Sun, degrees, from their GHA and declination.
-double Elongation(const ephemeris::AlmanacValues& moon, const ephemeris::AlmanacValues& sun) {
+double Elongation(const almanac::AlmanacValues& moon, const almanac::AlmanacValues& sun) {
   double c = std::sin(moon.declination * kR) * std::sin(sun.declination * kR) +
              std::cos(moon.declination * kR) * std::cos(sun.declination * kR) * std::cos((moon.gha - sun.gha) * kR);
-  return navmath::ArcCos(c) / kR;
+  return nav::ArcCos(c) / kR;
 }
 
 // Least gap in azimuth between neighbours of a set (azimuths sorted around the circle).
@@ -65,11 +65,11 @@ SkyPlanner::~SkyPlanner() = default;
 bool SkyPlanner::BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vector<SkyBody>& bodies) {
   bodies.clear();
   Program& p = computer_->Context();
-  const double dayNumber = (utSeconds - SecondsOfDay(ephemeris::kAlmanacYear, 1, 1)) / 86400.0 + 1.0;
-  ephemeris::AlmanacValues sun, moon;
+  const double dayNumber = (utSeconds - SecondsOfDay(almanac::kAlmanacYear, 1, 1)) / 86400.0 + 1.0;
+  almanac::AlmanacValues sun, moon;
   double sunHc = 0, sunZn = 0;
   for (std::string_view name : ListedNames()) {
-    ephemeris::AlmanacValues v;
+    almanac::AlmanacValues v;
     if (!AlmanacAtInstant(name, utSeconds, v)) return false;
     // The form's reduction from the DR position.
     p.s = State{};
@@ -81,15 +81,15 @@ bool SkyPlanner::BodiesAt(double utSeconds, double latitude, double longitudeWes
     s.declination = v.declination;
     ReduceSight(p);
     SkyBody b{std::string(name), 0, s.computedAltitude, s.azimuthShown};
-    if (name == ephemeris::kSunLowerLimb) {
+    if (name == almanac::kSunLowerLimb) {
       sun = v;
       sunHc = b.hc;
       sunZn = b.zn;
       b.magnitude = kSunMagnitude;
-    } else if (name == ephemeris::kMoonLowerLimb) {
+    } else if (name == almanac::kMoonLowerLimb) {
       moon = v;
       b.magnitude = MoonMagnitude(Elongation(moon, sun));
-      if (UpperLimbLit(b.hc, b.zn, sunHc, sunZn)) b.name = std::string(ephemeris::kMoonUpperLimb);
+      if (UpperLimbLit(b.hc, b.zn, sunHc, sunZn)) b.name = std::string(almanac::kMoonUpperLimb);
     } else if (!StarMagnitude(name, b.magnitude)) {
       PlanetMagnitude(name, dayNumber, b.magnitude);
     }
@@ -104,7 +104,7 @@ bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set) {
   // Candidates brightest first, so that a set's members come out brightest first.
   std::vector<SkyBody> c;
   for (const SkyBody& b : bodies) {
-    if (b.name != ephemeris::kSunLowerLimb && b.hc >= kSetLowest && b.hc <= kSetHighest) c.push_back(b);
+    if (b.name != almanac::kSunLowerLimb && b.hc >= kSetLowest && b.hc <= kSetHighest) c.push_back(b);
   }
   std::stable_sort(c.begin(), c.end(), [](const SkyBody& a, const SkyBody& b) { return a.magnitude < b.magnitude; });
   const int n = static_cast<int>(c.size());

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "cli/sight_computation.h"
-#include "ephemeris/bodies.h"
-#include "ephemeris/calendar.h"
-#include "navmath/angles.h"
+#include "almanac/bodies.h"
+#include "almanac/calendar.h"
+#include "nav/angles.h"
 
 namespace cli {
 
 namespace {
 
-constexpr double kR = navmath::kRadiansPerDegree;
+constexpr double kR = nav::kRadiansPerDegree;
 constexpr double kDay = 86400.0;
 // The Sun's hour angle grows by about 15 degrees an hour.
 constexpr double kSunDegreesPerSecond = 15.0 / 3600.0;
@@ -25,8 +25,8 @@ struct TableDay {
 void MonthAndDay(int dayNumber, int& month, int& day) {
   month = 1;
   day = dayNumber;
-  while (day > ephemeris::MonthDays(ephemeris::kAlmanacYear, month)) {
-    day -= ephemeris::MonthDays(ephemeris::kAlmanacYear, month++);
+  while (day > almanac::MonthDays(almanac::kAlmanacYear, month)) {
+    day -= almanac::MonthDays(almanac::kAlmanacYear, month++);
   }
 }
 
@@ -38,12 +38,12 @@ void MonthAndDay(int dayNumber, int& month, int& day) {
 //     month counts as day 0 of it, the day after the last as day 32 (or 31, 29, ...) + 1,
 //     as the time reduction of a sight on the first or last local day gives them.
 bool TableDayOf(int dayNumber, TableDay& t) {
-  const int yearDays = ephemeris::IsLeap(ephemeris::kAlmanacYear) ? 366 : 365;
+  const int yearDays = almanac::IsLeap(almanac::kAlmanacYear) ? 366 : 365;
   if (dayNumber < 0 || dayNumber > yearDays + 1) return false;
   int month = 0, day = 0;
   if (dayNumber >= 1 && dayNumber <= yearDays) {
     MonthAndDay(dayNumber, month, day);
-    if (ephemeris::IsServedMonth(month)) {
+    if (almanac::IsServedMonth(month)) {
       t = {month, day, dayNumber};
       return true;
     }
@@ -53,13 +53,13 @@ bool TableDayOf(int dayNumber, TableDay& t) {
     month = dayNumber == 0 ? 0 : 13;
     day = dayNumber == 0 ? 31 : 1;
   }
-  const int lastDay = month >= 1 && month <= 12 ? ephemeris::MonthDays(ephemeris::kAlmanacYear, month) : 31;
-  if (day == lastDay && month + 1 <= 12 && ephemeris::IsServedMonth(month + 1)) {
+  const int lastDay = month >= 1 && month <= 12 ? almanac::MonthDays(almanac::kAlmanacYear, month) : 31;
+  if (day == lastDay && month + 1 <= 12 && almanac::IsServedMonth(month + 1)) {
     t = {month + 1, 0, dayNumber};
     return true;
   }
-  if (day == 1 && month - 1 >= 1 && ephemeris::IsServedMonth(month - 1)) {
-    t = {month - 1, ephemeris::MonthDays(ephemeris::kAlmanacYear, month - 1) + 1, dayNumber};
+  if (day == 1 && month - 1 >= 1 && almanac::IsServedMonth(month - 1)) {
+    t = {month - 1, almanac::MonthDays(almanac::kAlmanacYear, month - 1) + 1, dayNumber};
     return true;
   }
   return false;
@@ -70,8 +70,8 @@ bool TableDayOf(int dayNumber, TableDay& t) {
 struct SunAltitude {
   double latitude, longitudeWest;
   double Above(double utSeconds, double eventAltitude, bool limbOnHorizon, bool& served) const {
-    ephemeris::AlmanacValues v;
-    served = AlmanacAtInstant(ephemeris::kSunLowerLimb, utSeconds, v) && served;
+    almanac::AlmanacValues v;
+    served = AlmanacAtInstant(almanac::kSunLowerLimb, utSeconds, v) && served;
     const double target = limbOnHorizon ? -kHorizonRefraction - v.semiDiameter : eventAltitude;
     return AltitudeOf(latitude, longitudeWest, v.gha, v.declination) - target;
   }
@@ -82,10 +82,10 @@ struct SunAltitude {
 double Transit(double longitudeWest, double guess, double hourAngle, bool& served) {
   double t = guess;
   for (int i = 0; i < 6; ++i) {
-    ephemeris::AlmanacValues v;
-    served = AlmanacAtInstant(ephemeris::kSunLowerLimb, t, v) && served;
+    almanac::AlmanacValues v;
+    served = AlmanacAtInstant(almanac::kSunLowerLimb, t, v) && served;
     double off = v.gha - longitudeWest - hourAngle;
-    const double signedOff = navmath::NormSignedDegrees(off);
+    const double signedOff = nav::NormSignedDegrees(off);
     const double step = signedOff / kSunDegreesPerSecond;
     t -= step;
     if (std::fabs(step) < 0.5) break;
@@ -124,20 +124,20 @@ SunEvent Crossing(const SunAltitude& sun, double from, double to, bool rising, d
 
 }  // namespace
 
-bool AlmanacAtInstant(std::string_view body, double utSeconds, ephemeris::AlmanacValues& values) {
-  const double fromYear = utSeconds - SecondsOfDay(ephemeris::kAlmanacYear, 1, 1);
+bool AlmanacAtInstant(std::string_view body, double utSeconds, almanac::AlmanacValues& values) {
+  const double fromYear = utSeconds - SecondsOfDay(almanac::kAlmanacYear, 1, 1);
   const double dayCount = std::floor(fromYear / kDay);
   if (!(dayCount > -10 && dayCount < 400)) return false;
   TableDay t{};
   if (!TableDayOf(static_cast<int>(dayCount) + 1, t)) return false;
-  values = ephemeris::AlmanacAt(body, t.month, t.dayOfMonth, t.dayOfYear, (fromYear - dayCount * kDay) / 3600.0);
+  values = almanac::AlmanacAt(body, t.month, t.dayOfMonth, t.dayOfYear, (fromYear - dayCount * kDay) / 3600.0);
   return true;
 }
 
 double AltitudeOf(double latitude, double longitudeWest, double gha, double declination) {
   const double l = latitude * kR, d = declination * kR, t = (gha - longitudeWest) * kR;
   double s = std::sin(d) * std::sin(l) + std::cos(d) * std::cos(l) * std::cos(t);
-  return navmath::ArcSin(s) / kR;
+  return nav::ArcSin(s) / kR;
 }
 
 // The day of the Sun: its three transits, then each event between two of them.

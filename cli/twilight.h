@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ephemeris/ephemeris.h"
+#include "almanac/ephemeris.h"
 
 namespace cli {
 
@@ -20,7 +20,7 @@ inline constexpr double kNauticalAltitude = -12.0;         // geometric
 // The almanac quantities of a body at a UT instant, or false when the tables do not serve
 // the instant (its Greenwich date is neither in a served month nor the day before or after
 // one).
-bool AlmanacAtInstant(std::string_view body, double utSeconds, ephemeris::AlmanacValues& values);
+bool AlmanacAtInstant(std::string_view body, double utSeconds, almanac::AlmanacValues& values);
 
 // Altitude of a body's centre from its place, the form's formula:
 // sin h = sin d sin L + cos d cos L cos t, t = GHA - longitude (degrees, longitude west +).

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ephemeris/bodies.h"
+#include "almanac/bodies.h"
 #include "main/texts.h"
 #include "sight/cues.h"
 
@@ -20,8 +20,8 @@ constexpr std::array<BodyRow, 36> kBodyTable = {{
     {"ACH", "ACHERNAR", "ACHERNAR"},
     {"ACR", "ACRUX", "ACRUX"},
     {"SI", "SIRIUS", "SIRIUS"},
-    {"JU", "JUPITER", ephemeris::kJupiter},
-    {"JOV", "JOVE", ephemeris::kJupiter},
+    {"JU", "JUPITER", almanac::kJupiter},
+    {"JOV", "JOVE", almanac::kJupiter},
     {"ALT", "ALTAIR", "ALTAIR"},
     {"CAP", "CAPELLA", "CAPELLA"},
     {"AR", "ARCTURUS", "ARCTURUS"},
@@ -33,25 +33,25 @@ constexpr std::array<BodyRow, 36> kBodyTable = {{
     {"DE", "DENEB", "DENEB"},
     {"RIGE", "RIGEL", "RIGEL"},
     {"PE", "PEACOCK", "PEACOCK"},
-    {ephemeris::kMars, ephemeris::kMars, ephemeris::kMars},
-    {"MO", ephemeris::kMoonLowerLimb, ephemeris::kMoonLowerLimb},  // MO to MOON LL
-    {"MOONL", "MOONLL", ephemeris::kMoonLowerLimb},
-    {"MOON U", ephemeris::kMoonUpperLimb, ephemeris::kMoonUpperLimb},
-    {"MOONU", "MOONUL", ephemeris::kMoonUpperLimb},
+    {almanac::kMars, almanac::kMars, almanac::kMars},
+    {"MO", almanac::kMoonLowerLimb, almanac::kMoonLowerLimb},  // MO to MOON LL
+    {"MOONL", "MOONLL", almanac::kMoonLowerLimb},
+    {"MOON U", almanac::kMoonUpperLimb, almanac::kMoonUpperLimb},
+    {"MOONU", "MOONUL", almanac::kMoonUpperLimb},
     {"AN", "ANTARES", "ANTARES"},
     {texts::kLogOnWord, "PROCYON", "PROCYON"},
     {"PO", "POLLUX", "POLLUX"},
     {"DU", "DUBHE", "DUBHE"},
     {"RIGI", "RIGIL KENTAURUS", "RIGIL KENTAURUS"},
     {"KO", "KOCHAB", "KOCHAB"},
-    {"SA", "SATURN", ephemeris::kSaturn},
+    {"SA", "SATURN", almanac::kSaturn},
     {"SP", "SPICA", "SPICA"},
-    {"SUNL", "SUNLL", ephemeris::kSunLowerLimb},
-    {"SUN", ephemeris::kSunLowerLimb, ephemeris::kSunLowerLimb},  // SUN to SUN LL
-    {"SUNU", "SUNUL", ephemeris::kSunUpperLimb},
-    {"SUN U", ephemeris::kSunUpperLimb, ephemeris::kSunUpperLimb},
+    {"SUNL", "SUNLL", almanac::kSunLowerLimb},
+    {"SUN", almanac::kSunLowerLimb, almanac::kSunLowerLimb},  // SUN to SUN LL
+    {"SUNU", "SUNUL", almanac::kSunUpperLimb},
+    {"SUN U", almanac::kSunUpperLimb, almanac::kSunUpperLimb},
     {"VEG", "VEGA", "VEGA"},
-    {"VEN", "VENUS", ephemeris::kVenus},
+    {"VEN", "VENUS", almanac::kVenus},
     // A row beyond the classic 35, so that every star of the almanac has one.
     {"FO", "FOMALHAUT", "FOMALHAUT"},
 }};

@@ -49,7 +49,7 @@ void ShowRecords(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
   const SightRecord& now = s.sightRecord;
-  if (s.plainLayout != 1) navmath::DrawBox(con, 1, 80, 8, S(texts::kRecordsTitle));
+  if (s.plainLayout != 1) nav::DrawBox(con, 1, 80, 8, S(texts::kRecordsTitle));
   con.SetColour(15, 0);
   con.Locate(1, 62, false);
   con.PrintLine(texts::kStampText);
@@ -107,7 +107,7 @@ void FixCoordinate(Program& p, int row, std::string_view label, double value,
 // The fix half: the box, the latitude, the longitude and the distance from the DR position.
 void ShowFixBox(Program& p) {
   State& s = p.s;
-  if (s.plainLayout != 1) navmath::DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
+  if (s.plainLayout != 1) nav::DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
   p.con.Locate(11, 33, false);
   p.con.PrintLine(texts::kFixHeading);
   FixCoordinate(p, 13, texts::kFixLatitudeLabel, s.fixLatitude, texts::kNorthText, texts::kSouthText);

@@ -1,14 +1,14 @@
 #include "entry/page_calls.h"
 
 #include "main/texts.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "navmath/concise_page.h"
 #include "navmath/page_texts.h"
 #include "navmath/result_pages.h"
 
 // The small-intercept rule of the pages applies to sights from an assumed position.
-static_assert(navmath::page_texts::kSmallInterceptMethod == texts::kAssumedPositionText);
-static_assert(navmath::page_texts::kWest == texts::kWestLetter);
+static_assert(nav::page_texts::kSmallInterceptMethod == texts::kAssumedPositionText);
+static_assert(nav::page_texts::kWest == texts::kWestLetter);
 
 // Worksheet page 1 (cosine-haversine) with the main flow's variables.
 // Changes: the page flags, pageOneDrawn and pageTwoDrawn, and the declination, azimuth, Ho,
@@ -19,10 +19,10 @@ static_assert(navmath::page_texts::kWest == texts::kWestLetter);
 void OpenPageOne(Program& p) {
   State& s = p.s;
   SightRecord& r = s.sightRecord;
-  double radiansPerDegree = navmath::kRadiansPerDegree;
+  double radiansPerDegree = nav::kRadiansPerDegree;
   std::string stamp(texts::kStampText);
   double unused = 0;
-  navmath::ReductionPage1(p.con, radiansPerDegree, r.declination, r.azimuth, s.observedAltitude,
+  nav::ReductionPage1(p.con, radiansPerDegree, r.declination, r.azimuth, s.observedAltitude,
                           r.observedAltitude, r.bodyName, r.interceptSize, r.directionText, r.methodTag,
                           s.computedAltitude, s.caption, s.captionOn, unused, s.reductionLatitude,
                           s.reductionLongitude, s.declination, s.lha, s.latitudeSide, s.bodyName,
@@ -36,9 +36,9 @@ void OpenPageOne(Program& p) {
 void OpenPageTwo(Program& p) {
   State& s = p.s;
   SightRecord& r = s.sightRecord;
-  double radiansPerDegree = navmath::kRadiansPerDegree;
+  double radiansPerDegree = nav::kRadiansPerDegree;
   std::string stamp(texts::kStampText);
-  navmath::ReductionPage2(p.con, radiansPerDegree, r.declination, r.azimuth, s.observedAltitude,
+  nav::ReductionPage2(p.con, radiansPerDegree, r.declination, r.azimuth, s.observedAltitude,
                           r.observedAltitude, r.bodyName, r.interceptSize, r.directionText, r.methodTag,
                           s.caption, s.captionOn, s.reductionLatitude, s.declination, s.lha,
                           s.latitudeSide, s.bodyName, s.declinationSide, s.methodText, stamp,
@@ -53,11 +53,11 @@ void OpenPageTwo(Program& p) {
 void OpenPageThree(Program& p) {
   State& s = p.s;
   SightRecord& r = s.sightRecord;
-  double radiansPerDegree = navmath::kRadiansPerDegree;
+  double radiansPerDegree = nav::kRadiansPerDegree;
   std::string stamp(texts::kStampText);
   double longitude = 0, declination = 0, ho = 0, intercept = 0, latitude = 0, assumedLongitude = 0;
   std::string direction;
-  navmath::ReductionPage3(p.con, radiansPerDegree, r.declination, r.azimuth, s.observedAltitude,
+  nav::ReductionPage3(p.con, radiansPerDegree, r.declination, r.azimuth, s.observedAltitude,
                           r.observedAltitude, r.bodyName, r.interceptSize, r.directionText, r.methodTag,
                           s.caption, s.captionOn, longitude, declination, ho, intercept, direction,
                           latitude, assumedLongitude, s.declination, s.drLatitude, s.drLongitude, s.gha,

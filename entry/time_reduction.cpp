@@ -4,7 +4,7 @@
 
 #include "main/field_printers.h"
 #include "main/texts.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 
 // The longitude's zone in whole hours, its sign kept.
 double ZoneOfLongitude(double longitudeWest) {
@@ -32,7 +32,7 @@ void TimeReduction(Program& p) {
   // Zone time of the sight.
   const double localTime = s.watchTime + s.watchCorrectionHours;
   double t = localTime;
-  s.zoneTime = navmath::NormHours(t);
+  s.zoneTime = nav::NormHours(t);
   if (s.zoneTime >= 24.0) s.zoneTime = 0.0;
   // Zone description from the longitude and the kind of time.
   if (s.timeKind == texts::kUniversalTimeText) {
@@ -43,7 +43,7 @@ void TimeReduction(Program& p) {
   }
   // Universal time, to the whole second.
   double u = localTime + s.zoneDescription;
-  s.workValue = navmath::NormHours(u);
+  s.workValue = nav::NormHours(u);
   SplitHours(p);
   s.universalTime = PackedTimeToHours(s.workValue);
   double dayCarry = std::floor(u / 24.0);

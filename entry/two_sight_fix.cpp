@@ -5,7 +5,7 @@
 
 #include "entry/fix_screen.h"
 #include "main/texts.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "navmath/frames.h"
 #include "sight/cues.h"
 #include "sight/results.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kR = navmath::kRadiansPerDegree;
+constexpr double kR = nav::kRadiansPerDegree;
 
 // Runs SphericalSolve on copies and gives back its three results.
 struct Solved {
@@ -30,15 +30,15 @@ Solved Solve(double t, double b, double a) {
 void PointOnCircle(const SightRecord& second, double bearing, double& latitude, double& longitude) {
   const Solved p = Solve(second.observedAltitude, second.declination, bearing);
   double k = p.k;
-  latitude = navmath::ArcSin(k) / kR;
+  latitude = nav::ArcSin(k) / kR;
   double west = second.gha + p.z;
-  longitude = navmath::NormSignedDegrees(west);
+  longitude = nav::NormSignedDegrees(west);
 }
 
 // Distance of a point from the second sight's DR position, degrees of arc.
 double DistanceFromDr(const SightRecord& second, double latitude, double longitude) {
   double k = Solve(second.drLatitude, latitude, second.drLongitude - longitude).k;
-  return navmath::ArcCos(k) / kR;
+  return nav::ArcCos(k) / kR;
 }
 
 // A line of the fix box at (row, column), ending its line.
@@ -112,18 +112,18 @@ bool SolveFix(const SightRecord& first, const SightRecord& second, double& latit
   // Distance and direction between the two geographical positions.
   const Solved gp = Solve(first.declination, second.declination, first.gha - second.gha);
   double k1 = gp.k;
-  const double d = navmath::ArcCos(k1);
+  const double d = nav::ArcCos(k1);
   // The run between the DR positions, and the first circle carried over it.
   const Solved run = Solve(second.drLatitude, first.drLatitude, first.drLongitude - second.drLongitude);
   double r = run.k;
-  const double carried = Solve(first.observedAltitude, navmath::ArcSin(r) / kR, run.z - first.azimuth).k;
+  const double carried = Solve(first.observedAltitude, nav::ArcSin(r) / kR, run.z - first.azimuth).k;
   // The angle at the second geographical position.
   const double ho2 = second.observedAltitude * kR;
   const double denominator = std::sin(d) * std::cos(ho2);
   if (denominator == 0.0) return false;
   double x = (carried - std::sin(ho2) * k1) / denominator;
   if (!std::isfinite(x) || x > 1.0 || x < -1.0) return false;
-  const double angle = navmath::ArcCos(x) / kR;
+  const double angle = nav::ArcCos(x) / kR;
   // The two intersections and their distances from the second DR position.
   double lat1, lon1, lat2, lon2;
   PointOnCircle(second, gp.z - angle, lat1, lon1);
@@ -171,7 +171,7 @@ void StoreSight(Program& p) {
 // Opens the fix message box: a frame at rows 12 to 19, columns 28 to 53, its inside blanked,
 // and the message-box cue.
 void OpenFixBox(Program& p) {
-  navmath::DrawBox(p.con, 12, 26, 8, std::string(texts::kFixBoxTitle));
+  nav::DrawBox(p.con, 12, 26, 8, std::string(texts::kFixBoxTitle));
   for (int row = 13; row <= 18; ++row) p.con.Blank(row, 29, 24);
   CueDouble(p);
 }

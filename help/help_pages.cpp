@@ -95,7 +95,7 @@ void DrawPage(Program& p, int page, Flag& topic) {
   const help::HelpPage& shown = book.pages[static_cast<std::size_t>(page - 1)];
   console::Console& con = p.con;
   con.Clear();
-  navmath::DrawTitleRule(con, 1, 80, shown.title);
+  nav::DrawTitleRule(con, 1, 80, shown.title);
   if (page == 1) topic = kHelpWhole;
   const std::size_t count = shown.lines.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -115,7 +115,7 @@ void DrawPage(Program& p, int page, Flag& topic) {
   if (page == 1 || page == 6 || page == 7 || page == 8 || page == 12) {
     con.PrintAt(25, CentredColumn(static_cast<int>(book.hint.size())), book.hint);
   }
-  if (page == 6 && topic == kHelpWords) navmath::DrawAltBox(con, 1, 80, 24, shown.title);
+  if (page == 6 && topic == kHelpWords) nav::DrawAltBox(con, 1, 80, 24, shown.title);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <initializer_list>
 
 #include "entry/body_names.h"
-#include "ephemeris/bodies.h"
+#include "almanac/bodies.h"
 #include "help/help_book.h"
 #include "main/text_layout.h"
 #include "main/texts.h"
@@ -491,7 +491,7 @@ void WriteStars(Writer& w) {
   w.Line(" The 23 stars of the almanac. Type the name, or at least the letters shown:");
   w.Line(" every longer start of the name is taken too (ARC, ARCT, ... for Arcturus).");
   w.Line();
-  std::vector<std::string_view> stars(ephemeris::kStarNames.begin(), ephemeris::kStarNames.end());
+  std::vector<std::string_view> stars(almanac::kStarNames.begin(), almanac::kStarNames.end());
   std::sort(stars.begin(), stars.end());
   constexpr std::size_t kRows = 8;
   for (std::size_t row = 0; row < kRows; ++row) {

@@ -9,7 +9,7 @@
 #include "entry/body_names.h"
 #include "entry/line_editor.h"
 #include "entry/time_reduction.h"
-#include "ephemeris/calendar.h"
+#include "almanac/calendar.h"
 #include "main/field_printers.h"
 #include "main/form_screen.h"
 #include "main/program.h"
@@ -162,7 +162,7 @@ bool DayInMonth(double q) {
   const double day = std::round(q);
   const double month = std::round(100.0 * (q - std::trunc(q)));
   if (month < 1 || month > 12) return true;
-  return day <= ephemeris::MonthDays(ephemeris::kAlmanacYear, static_cast<int>(month));
+  return day <= almanac::MonthDays(almanac::kAlmanacYear, static_cast<int>(month));
 }
 
 // The date: a year entry only confirms the almanac year; a date outside the months that the

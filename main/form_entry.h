@@ -1,7 +1,7 @@
 // Field-by-field entry of the form.
 #pragma once
 
-#include "ephemeris/ephemeris.h"
+#include "almanac/ephemeris.h"
 #include "main/state.h"
 
 // Bounds of the entries, in the packed forms the user types.
@@ -13,13 +13,13 @@ inline constexpr double kCorrMin = -60;        // seconds; the largest is 60
 inline constexpr double kIcMin = -100, kIcMax = 100;  // -1 00' to +1 00'
 // Dates: from the 1st of the first month to the 31st of the last month that the almanac's
 // tables hold (1 January to 31 December).
-inline constexpr double kDateMin = 100 + ephemeris::kFirstBodyMonth;
-inline constexpr double kDateMax = 3100 + ephemeris::kLastBodyMonth;
+inline constexpr double kDateMin = 100 + almanac::kFirstBodyMonth;
+inline constexpr double kDateMax = 3100 + almanac::kLastBodyMonth;
 // Months as the fraction of a date number over 100: January (.01) to December (.12). The
 // fraction of a decimal number is inexact in binary (24.12 - 24 is 0.120000000000001), so
 // the bounds stand a little outside the months they admit.
-inline constexpr double kMonthMin = ephemeris::kFirstBodyMonth / 100.0 - 0.0000005;
-inline constexpr double kMonthMax = ephemeris::kLastBodyMonth / 100.0 + 0.0000005;
+inline constexpr double kMonthMin = almanac::kFirstBodyMonth / 100.0 - 0.0000005;
+inline constexpr double kMonthMax = almanac::kLastBodyMonth / 100.0 + 0.0000005;
 // Open ranges of entries read as a year: 1 to 99, and 2013 to 2099 (no date lies in them).
 inline constexpr double kYearRangeALow = 2012, kYearRangeAHigh = 2100;
 inline constexpr double kYearRangeBLow = 0, kYearRangeBHigh = 100;

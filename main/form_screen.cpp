@@ -32,7 +32,7 @@ void Piece(console::Console& con, int row, int column, char piece) {
 void DrawFormFrame(Program& p) {
   using namespace formpieces;
   console::Console& con = p.con;
-  navmath::DrawBox(con, 1, 80, 22, std::string());
+  nav::DrawBox(con, 1, 80, 22, std::string());
   const std::string rule(78, kHorizontal);
   Piece(con, 1, 27, kTopJunction);
   Piece(con, 1, 54, kTopJunction);

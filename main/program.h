@@ -1,11 +1,11 @@
 // Start-up, the main cycle and the loop that runs the whole program.
 #pragma once
 
-#include "ephemeris/ephemeris.h"
+#include "almanac/ephemeris.h"
 #include "main/state.h"
 
 // The stored defaults of the form.
-inline constexpr double kAlmanacYear = ephemeris::kAlmanacYear;  // the year of the tables
+inline constexpr double kAlmanacYear = almanac::kAlmanacYear;  // the year of the tables
 inline constexpr double kDefaultLatitude = 46.0 + 10.0 / 60.0;    // 46 10.0 N
 inline constexpr double kDefaultLongitude = 16.0 + 20.0 / 60.0;   // 16 20.0 W
 inline constexpr double kDefaultPackedTime = 171500;              // 17:15:00 zone time

@@ -37,8 +37,8 @@ void DrawStartScreen(Program& p) {
   con.Clear();
   con.ShowCursor(false);
   if (p.s.plainLayout != 1) {
-    navmath::DrawBox(con, 2, 72, 9, std::string(texts::kStartBoxTitle));
-    navmath::DrawBox(con, 13, 30, 9, std::string(texts::kStartListBoxTitle));
+    nav::DrawBox(con, 2, 72, 9, std::string(texts::kStartBoxTitle));
+    nav::DrawBox(con, 13, 30, 9, std::string(texts::kStartListBoxTitle));
   }
   con.PrintAt(2, 32, texts::kStartHeading);
   con.PrintAt(4, 12, texts::kStartLine1);

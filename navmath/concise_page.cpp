@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "console/format.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "navmath/frames.h"
 #include "navmath/page_texts.h"
 
-namespace navmath {
+namespace nav {
 
 namespace {
 
@@ -309,4 +309,4 @@ void ReductionPage3(console::Console& con, double& radiansPerDegree, double& han
   handBodyName = bodyName;
 }
 
-}  // namespace navmath
+}  // namespace nav

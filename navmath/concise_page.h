@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "navmath/page_common.h"
 
-namespace navmath {
+namespace nav {
 
 // Every quantity of the concise-table reduction, rounded as the tables print it.
 // Angles in degrees; t, A0, F0, P0 whole degrees; corrections in degrees (whole minutes).
@@ -46,4 +46,4 @@ void ReductionPage3(console::Console& con, double& radiansPerDegree, double& han
                     PageFlag& returnToResults, PageFlag& pageOneShown, PageFlag& pageTwoShown,
                     PageFlag& pageThreeShown, PageFlag& plain);
 
-}  // namespace navmath
+}  // namespace nav

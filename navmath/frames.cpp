@@ -1,6 +1,6 @@
 #include "navmath/frames.h"
 
-namespace navmath {
+namespace nav {
 
 namespace {
 
@@ -75,4 +75,4 @@ void DrawTitleRule(console::Console& con, const int& row, const int& width, cons
   if (edge.leftColumn + static_cast<int>(edge.text.size()) - 1 < console::kColumns) con.PrintLine();
 }
 
-}  // namespace navmath
+}  // namespace nav

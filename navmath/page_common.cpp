@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "console/format.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "navmath/page_texts.h"
 
-namespace navmath {
+namespace nav {
 
 // An input angle to the minute.
 // Given: x, degrees. Returns: x to the nearest 0.1' and then to the nearest minute (halves
@@ -93,4 +93,4 @@ void DrawStampAndCaption(console::Console& con, const std::string& stamp, const 
   }
 }
 
-}  // namespace navmath
+}  // namespace nav

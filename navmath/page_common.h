@@ -11,7 +11,7 @@
 
 #include "console/console.h"
 
-namespace navmath {
+namespace nav {
 
 using PageFlag = std::int16_t;
 
@@ -39,4 +39,4 @@ std::string_view SignText(double v, int decimals, std::string_view plus, std::st
 void DrawStampAndCaption(console::Console& con, const std::string& stamp, const std::string& caption,
                          const PageFlag& captionFlag);
 
-}  // namespace navmath
+}  // namespace nav

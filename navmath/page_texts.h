@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace navmath::page_texts {
+namespace nav::page_texts {
 
 // Shared by the three pages.
 inline constexpr std::string_view kCaptionLabel = "Cap:";
@@ -105,4 +105,4 @@ inline constexpr std::string_view kBTLabel = "B(t)", kAKLLabel = "A(K~L)", kZnLa
 inline constexpr std::string_view kDividedRow2Middle =
     "                                     ";
 
-}  // namespace navmath::page_texts
+}  // namespace nav::page_texts

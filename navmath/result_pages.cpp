@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "console/format.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "navmath/frames.h"
 #include "navmath/page_texts.h"
 
-namespace navmath {
+namespace nav {
 
 namespace {
 
@@ -451,4 +451,4 @@ void ReductionPage2(console::Console& con, double& radiansPerDegree, double& han
   handBodyName = bodyName;
 }
 
-}  // namespace navmath
+}  // namespace nav

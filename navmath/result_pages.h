@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "navmath/page_common.h"
 
-namespace navmath {
+namespace nav {
 
 // A table value that does not exist (the logarithm of 0): shown as a dash, never as a number.
 inline constexpr double kNoTableValue = -1.0;
@@ -68,4 +68,4 @@ void ReductionPage2(console::Console& con, double& radiansPerDegree, double& han
                     PageFlag& quiet, PageFlag& pageOneShown, PageFlag& pageTwoShown,
                     PageFlag& pageThreeShown, PageFlag& plain);
 
-}  // namespace navmath
+}  // namespace nav

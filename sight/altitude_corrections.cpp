@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "ephemeris/bodies.h"
+#include "almanac/bodies.h"
 #include "main/program.h"
 #include "main/texts.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "sight/additional_correction.h"
 #include "sight/cues.h"
 #include "sight/notice.h"
 
 namespace {
 
-constexpr double kR = navmath::kRadiansPerDegree;
+constexpr double kR = nav::kRadiansPerDegree;
 
 // Shore-line distance in nautical miles.
 // Given: unit (kDistanceMiles, kDistanceKilometres or kDistanceCables), distance in that unit.
@@ -74,10 +74,10 @@ double MainCorrection(const State& s) {
   // The Moon's parallax in altitude with refraction, and its semi-diameter from its HP.
   const double moonParallax = hp * std::cos(ha * kR) + s.refraction;
   const double moonSemiDiameter = MoonSemiDiameter(hp);
-  if (s.bodyName == ephemeris::kSunLowerLimb) return s.refraction + s.semiDiameter;
-  if (s.bodyName == ephemeris::kSunUpperLimb) return s.refraction - s.semiDiameter;
-  if (s.bodyName == ephemeris::kMoonLowerLimb) return moonParallax + moonSemiDiameter;
-  if (s.bodyName == ephemeris::kMoonUpperLimb) return moonParallax - moonSemiDiameter;
+  if (s.bodyName == almanac::kSunLowerLimb) return s.refraction + s.semiDiameter;
+  if (s.bodyName == almanac::kSunUpperLimb) return s.refraction - s.semiDiameter;
+  if (s.bodyName == almanac::kMoonLowerLimb) return moonParallax + moonSemiDiameter;
+  if (s.bodyName == almanac::kMoonUpperLimb) return moonParallax - moonSemiDiameter;
   return s.refraction;
 }
 

@@ -1,8 +1,8 @@
 #include "sight/compute.h"
 
-#include "ephemeris/ephemeris.h"
+#include "almanac/ephemeris.h"
 #include "main/texts.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "sight/altitude_corrections.h"
 #include "sight/cues.h"
 #include "sight/notice.h"
@@ -22,8 +22,8 @@
 void WorkToObservedAltitude(Program& p) {
   State& s = p.s;
   s.starMarker.clear();
-  double radiansPerDegree = navmath::kRadiansPerDegree;
-  ephemeris::Ephemeris(radiansPerDegree, s.universalTime, s.dayOfMonth, s.dayOfYear, s.month, s.year,
+  double radiansPerDegree = nav::kRadiansPerDegree;
+  almanac::Ephemeris(radiansPerDegree, s.universalTime, s.dayOfMonth, s.dayOfYear, s.month, s.year,
                        s.bodyName, s.drLongitude, s.gha, s.declination, s.ghaHour, s.declinationHour,
                        s.sha, s.ghaAries, s.lhaAries, s.ghaAriesHour, s.ariesIncrement, s.ghaSunLow,
                        s.horizontalParallax, s.semiDiameter, s.starMarker);

@@ -74,7 +74,7 @@ Place Dispatch(Program& p, ResultEffect command) {
     case ResultEffect::DistanceOff:
       p.con.Blank(3, 56, 23);
       // The concise page's rule under its heading is mended where the note stood.
-      if (s.pageThreeShown && s.plainLayout != 1) p.con.PrintAt(3, 56, std::string(23, navmath::pieces::kHorizontalB));
+      if (s.pageThreeShown && s.plainLayout != 1) p.con.PrintAt(3, 56, std::string(23, nav::pieces::kHorizontalB));
       p.con.Blank(24, 5, 70);
       s.distanceUnit = kDistanceOff;
       return Place::ResultPromptFull;

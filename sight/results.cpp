@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "console/format.h"
-#include "ephemeris/bodies.h"
-#include "ephemeris/calendar.h"
+#include "almanac/bodies.h"
+#include "almanac/calendar.h"
 #include "main/field_printers.h"
 #include "main/program.h"
 #include "main/texts.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "sight/cues.h"
 #include "sight/notice.h"
 
@@ -56,9 +56,9 @@ void ValueAt(Program& p, int row, int column, std::string_view format, std::stri
   p.con.PrintAt(row, column, console::Format(format, S(label).c_str(), value) + S(after));
 }
 
-bool IsVenusOrMars(const std::string& body) { return body == ephemeris::kVenus || body == ephemeris::kMars; }
+bool IsVenusOrMars(const std::string& body) { return body == almanac::kVenus || body == almanac::kMars; }
 bool IsMoon(const std::string& body) {
-  return body == ephemeris::kMoonLowerLimb || body == ephemeris::kMoonUpperLimb;
+  return body == almanac::kMoonLowerLimb || body == almanac::kMoonUpperLimb;
 }
 
 // The Greenwich day of the month as a calendar shows it: the time reduction may hand on day 0
@@ -66,8 +66,8 @@ bool IsMoon(const std::string& body) {
 double CalendarDay(double day, double month, double year) {
   const int m = static_cast<int>(month), y = static_cast<int>(year);
   if (m < 1 || m > 12) return day;
-  if (day < 1) return ephemeris::MonthDays(y, m == 1 ? 12 : m - 1);
-  if (day > ephemeris::MonthDays(y, m)) return 1;
+  if (day < 1) return almanac::MonthDays(y, m == 1 ? 12 : m - 1);
+  if (day > almanac::MonthDays(y, m)) return 1;
   return day;
 }
 
@@ -121,7 +121,7 @@ void ShowAlmanacAndCorrections(Program& p) {
       ValueAt(p, 13, 59, texts::kFormatF2, texts::kAdditionalCorrectionLabel, s.additionalCorrection * 60.0);
     }
     double increment = s.gha - s.ghaHour;
-    AngleAt(p, 14, 5, texts::kIncrementLabel, navmath::NormDegrees(increment));
+    AngleAt(p, 14, 5, texts::kIncrementLabel, nav::NormDegrees(increment));
   }
   ValueAt(p, 14, 59, texts::kFormatF4, texts::kTotalCorrectionLabel, s.totalCorrection * 60.0,
           texts::kMinutesText);

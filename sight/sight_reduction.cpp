@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "main/texts.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 
 namespace {
 
-constexpr double kR = navmath::kRadiansPerDegree;
+constexpr double kR = nav::kRadiansPerDegree;
 
 // True azimuth from the hour angle.
 // Given: latitude L, declination d, local hour angle t (degrees, t west of the meridian).
@@ -38,7 +38,7 @@ double Azimuth(double latitude, double declination, double t) {
 double ComputedAltitude(double latitude, double declination, double t) {
   const double lr = latitude * kR, dr = declination * kR, tr = t * kR;
   double sinHc = std::sin(dr) * std::sin(lr) + std::cos(dr) * std::cos(lr) * std::cos(tr);
-  return navmath::ArcSin(sinHc) / kR;
+  return nav::ArcSin(sinHc) / kR;
 }
 
 // The position of the reduction and its local hour angle.
@@ -49,16 +49,16 @@ double ComputedAltitude(double latitude, double declination, double t) {
 void ChoosePosition(State& s) {
   if (s.methodText != texts::kAssumedPositionText) {
     double t = s.gha - s.drLongitude;
-    s.lha = navmath::NormDegrees(t);
+    s.lha = nav::NormDegrees(t);
     s.reductionLatitude = s.drLatitude;
     s.reductionLongitude = s.drLongitude;
     return;
   }
   s.reductionLatitude = std::floor(s.drLatitude + 0.5);
   double t = s.gha - s.drLongitude;
-  s.lha = std::floor(navmath::NormDegrees(t) + 0.5);
+  s.lha = std::floor(nav::NormDegrees(t) + 0.5);
   double longitude = s.gha - s.lha;
-  s.reductionLongitude = navmath::NormSignedDegrees(longitude);
+  s.reductionLongitude = nav::NormSignedDegrees(longitude);
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ void ComputeHourCircleAngles(Program& p) {
   const double references[4] = {0.0, s.ghaAries, s.ghaSunLow, s.gha};
   for (int i = 0; i < 4; ++i) {
     double angle = s.drLongitude - references[i];
-    double reduced = navmath::NormDegrees(angle);
-    s.hourCircleAngles[i] = navmath::RoundDecimals(reduced, 0);
+    double reduced = nav::NormDegrees(angle);
+    s.hourCircleAngles[i] = nav::RoundDecimals(reduced, 0);
   }
 }
 

@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "ephemeris/almanac_command.h"
-#include "ephemeris/bodies.h"
+#include "cli/almanac_command.h"
+#include "almanac/bodies.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ struct Result {
 };
 
 Result Almanac(const std::vector<std::string>& args,
-           ephemeris::BodyNameResolver resolve = nullptr) {
+           cli::BodyNameResolver resolve = nullptr) {
   std::ostringstream out, err;
-  const int status = ephemeris::RunAlmanacCommand(args, out, err, resolve);
+  const int status = cli::RunAlmanacCommand(args, out, err, resolve);
   return {status, out.str(), err.str()};
 }
 
@@ -46,7 +46,7 @@ TEST(AlmanacCommand, ListsEveryBodyAndAries) {
   const Result r = Almanac({"--list"});
   EXPECT_EQ(r.status, 0);
   const auto lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), ephemeris::kBodyNames.size() + 1);
+  ASSERT_EQ(lines.size(), almanac::kBodyNames.size() + 1);
   EXPECT_EQ(lines.front(), "SUN LL");
   EXPECT_EQ(lines[17 + 8], "RIGIL KENTAURUS");
   EXPECT_EQ(lines.back(), "ARIES");
@@ -218,7 +218,7 @@ TEST(AlmanacCommand, EndToEndThroughTheProgram) {
   };
   std::string out;
   EXPECT_EQ(run("--list", out), 0);
-  EXPECT_EQ(Lines(out).size(), ephemeris::kBodyNames.size() + 1) << out;
+  EXPECT_EQ(Lines(out).size(), almanac::kBodyNames.size() + 1) << out;
   EXPECT_EQ(run("'sun ul' 2028-12-21 15:15:00", out), 0) << out;
   EXPECT_NE(out.find("S 23 26.1'"), std::string::npos) << out;  // -23.435555 degrees
   EXPECT_EQ(run("vulcan 2028-12-21 15:15:00", out), 2);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "navmath/angles.h"
+#include "nav/angles.h"
 
-using namespace navmath;
+using namespace nav;
 
 TEST(Angles, InverseSineAndCosineIncludingTheClamp) {
   struct Case { double x, asin; } cases[] = {

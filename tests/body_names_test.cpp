@@ -3,8 +3,8 @@
 #include <set>
 
 #include "entry/body_names.h"
-#include "ephemeris/bodies.h"
-#include "ephemeris/ephemeris.h"
+#include "almanac/bodies.h"
+#include "almanac/ephemeris.h"
 #include "main/program.h"
 #include "main/texts.h"
 
@@ -41,8 +41,8 @@ TEST(BodyNames, EveryCanonicalNameMatchesItsOwnRowAndTheTableKeepsItsFixedTexts)
 }
 
 TEST(BodyNames, EveryServedBodyHasARowAndEveryRowNamesAServedBody) {
-  for (std::string_view body : ephemeris::kBodyNames) {
+  for (std::string_view body : almanac::kBodyNames) {
     EXPECT_EQ(CanonicalBodyName(body), body) << body;
   }
-  for (const BodyRow& row : BodyTable()) EXPECT_TRUE(ephemeris::IsServedBody(row.canonical)) << row.canonical;
+  for (const BodyRow& row : BodyTable()) EXPECT_TRUE(almanac::IsServedBody(row.canonical)) << row.canonical;
 }

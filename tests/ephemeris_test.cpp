@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "ephemeris/almanac_tables.h"
-#include "ephemeris/bodies.h"
-#include "ephemeris/ephemeris.h"
-#include "ephemeris/series.h"
-#include "navmath/angles.h"
+#include "almanac/almanac_tables.h"
+#include "almanac/bodies.h"
+#include "almanac/ephemeris.h"
+#include "almanac/series.h"
+#include "nav/angles.h"
 
-using ephemeris::AlmanacAt;
-using ephemeris::AlmanacValues;
+using almanac::AlmanacAt;
+using almanac::AlmanacValues;
 
 namespace {
 
@@ -26,8 +26,8 @@ double AngleDiff(double a, double b) {
 
 // Every argument of one Ephemeris call, with sentinels in the outputs.
 struct Call {
-  double rpd = navmath::kRadiansPerDegree, time = 0, dayOfMonth = 0, dayOfYear = 0, month = 0;
-  double year = ephemeris::kAlmanacYear, longitude = 0;
+  double rpd = nav::kRadiansPerDegree, time = 0, dayOfMonth = 0, dayOfYear = 0, month = 0;
+  double year = almanac::kAlmanacYear, longitude = 0;
   std::string body;
   double gha = -1, dec = -1, ghaHour = -1, decHour = -1, sha = -1, ghaAries = -1;
   double lhaAries = -1, ghaAriesHour = -1, ariesIncrement = -1, ghaSunLow = -1;
@@ -35,7 +35,7 @@ struct Call {
   std::string marker = "none";
 
   void Run() {
-    ephemeris::Ephemeris(rpd, time, dayOfMonth, dayOfYear, month, year, body, longitude, gha,
+    almanac::Ephemeris(rpd, time, dayOfMonth, dayOfYear, month, year, body, longitude, gha,
                          dec, ghaHour, decHour, sha, ghaAries, lhaAries, ghaAriesHour,
                          ariesIncrement, ghaSunLow, hp, sd, marker);
   }
@@ -112,7 +112,7 @@ constexpr Spot kAriesSpots[] = {
 TEST(Ephemeris, AgreesWithTheSourceWithinTwoHundredthsOfAMinute) {
   for (const Spot& s : kSpots) {
     const AlmanacValues v = AlmanacAt(s.body, s.month, s.dayOfMonth, s.dayOfYear, s.hours);
-    const double cosDec = std::cos(s.dec * navmath::kRadiansPerDegree);
+    const double cosDec = std::cos(s.dec * nav::kRadiansPerDegree);
     const double tol = 0.02 * kArcmin;
     EXPECT_NEAR(AngleDiff(v.gha, s.gha) * cosDec, 0.0, tol)
         << s.body << " day " << s.dayOfYear << " " << s.hours << " h: GHA want " << s.gha
@@ -197,7 +197,7 @@ TEST(Ephemeris, StarIsTheSameAllDayAndCarriesTheMarker) {
     const AlmanacValues later = AlmanacAt("DENEB", 10, 5, 279, hours);
     EXPECT_EQ(later.sha, morning.sha) << hours << " h";
     EXPECT_EQ(later.declination, morning.declination) << hours << " h";
-    EXPECT_EQ(later.starMarker, ephemeris::kStarMarker);
+    EXPECT_EQ(later.starMarker, almanac::kStarMarker);
   }
   Call sun = MakeCall("SUN LL", 10, 5, 279, 3.0);
   sun.Run();
@@ -219,7 +219,7 @@ TEST(Ephemeris, ParallaxAndSemiDiameterByBody) {
 
   Call moon = MakeCall("MOON UL", 8, 2, 215, 9.0);
   moon.Run();
-  EXPECT_NEAR(moon.sd, moon.hp * ephemeris::tables::kMoonSdPerHp, 1e-12);
+  EXPECT_NEAR(moon.sd, moon.hp * almanac::tables::kMoonSdPerHp, 1e-12);
   EXPECT_GT(moon.hp, 53.0 * kArcmin);
   EXPECT_LT(moon.hp, 62.0 * kArcmin);
 }
@@ -248,7 +248,7 @@ TEST(Ephemeris, LowPrecisionPartFollowsTheTables) {
   for (const Case& k : cases) {
     Call c = MakeCall("SUN LL", k.month, k.dom, k.doy, k.hours);
     c.longitude = k.longitude;
-    const auto low = ephemeris::LowPrecisionPart(c.rpd, c.time, c.dayOfMonth, c.month, c.year,
+    const auto low = almanac::LowPrecisionPart(c.rpd, c.time, c.dayOfMonth, c.month, c.year,
                                                  c.longitude);
     c.Run();
     EXPECT_NEAR(AngleDiff(low.ghaAries, c.ghaAries), 0.0, 0.1 * kArcmin) << "day " << k.doy;
@@ -259,13 +259,13 @@ TEST(Ephemeris, LowPrecisionPartFollowsTheTables) {
 }
 
 TEST(Ephemeris, LowSunRightAscensionQuadrantsAndTheEquinox) {
-  const double rpd = navmath::kRadiansPerDegree;
+  const double rpd = nav::kRadiansPerDegree;
   // Sun longitude lambda; the formula works with L = lambda - 180 degrees.
   for (double lambda : {10.0, 100.0, 190.0, 280.0, 0.0, 180.0}) {
     const double l = (lambda - 180.0) * rpd, e = 23.44 * rpd;
     const double x = lambda == 0.0 || lambda == 180.0 ? 0.0 : std::sin(l) * std::cos(e);
     const double want = std::atan2(std::cos(e) * std::sin(lambda * rpd), std::cos(lambda * rpd));
-    const double got = ephemeris::LowSunRightAscension(x, -std::cos(l), rpd);
+    const double got = almanac::LowSunRightAscension(x, -std::cos(l), rpd);
     EXPECT_NEAR(AngleDiff(got, want / rpd), 0.0, 1e-9) << "lambda " << lambda;
     EXPECT_TRUE(std::isfinite(got));
   }
@@ -277,21 +277,21 @@ TEST(Ephemeris, SeriesSumIsTheChebyshevSum) {
   for (double u : {-2.0, -0.6, 0.0, 1.3, 2.0}) {
     const double x = u / 2.0;
     const double want = 4 * (4 * x * x * x - 3 * x) + 3 * (2 * x * x - 1) - 2 * x + 2.5;
-    EXPECT_NEAR(ephemeris::SeriesSum(c, 4, u), want, 1e-12) << "u " << u;
+    EXPECT_NEAR(almanac::SeriesSum(c, 4, u), want, 1e-12) << "u " << u;
   }
   const double one[] = {6.0};
-  EXPECT_DOUBLE_EQ(ephemeris::SeriesSum(one, 1, 0.7), 3.0);
+  EXPECT_DOUBLE_EQ(almanac::SeriesSum(one, 1, 0.7), 3.0);
 }
 
 TEST(Ephemeris, BodyNamesAndGroups) {
-  EXPECT_TRUE(ephemeris::IsServedBody("RIGIL KENTAURUS"));
-  EXPECT_TRUE(ephemeris::IsStar("FOMALHAUT"));
-  EXPECT_FALSE(ephemeris::IsStar("VENUS"));
-  EXPECT_FALSE(ephemeris::IsServedBody("ARIES"));
-  EXPECT_FALSE(ephemeris::IsServedBody("sun ll"));
-  EXPECT_TRUE(ephemeris::IsServedMonth(1) && ephemeris::IsServedMonth(6));
-  EXPECT_TRUE(ephemeris::IsServedMonth(7) && ephemeris::IsServedMonth(12));
-  EXPECT_FALSE(ephemeris::IsServedMonth(0) || ephemeris::IsServedMonth(13));
+  EXPECT_TRUE(almanac::IsServedBody("RIGIL KENTAURUS"));
+  EXPECT_TRUE(almanac::IsStar("FOMALHAUT"));
+  EXPECT_FALSE(almanac::IsStar("VENUS"));
+  EXPECT_FALSE(almanac::IsServedBody("ARIES"));
+  EXPECT_FALSE(almanac::IsServedBody("sun ll"));
+  EXPECT_TRUE(almanac::IsServedMonth(1) && almanac::IsServedMonth(6));
+  EXPECT_TRUE(almanac::IsServedMonth(7) && almanac::IsServedMonth(12));
+  EXPECT_FALSE(almanac::IsServedMonth(0) || almanac::IsServedMonth(13));
   // The group test is a range: both limbs of the Sun give the same place.
   const AlmanacValues ll = AlmanacAt("SUN LL", 9, 1, 245, 8.0);
   const AlmanacValues ul = AlmanacAt("SUN UL", 9, 1, 245, 8.0);
@@ -300,7 +300,7 @@ TEST(Ephemeris, BodyNamesAndGroups) {
 }
 
 TEST(Ephemeris, TimeMappingKeepsTheSeriesArgumentWithinTwo) {
-  namespace tb = ephemeris::tables;
+  namespace tb = almanac::tables;
   // From 0 h of the Greenwich day before the block's first day to 24 h of the day after
   // its last (a 92-day quarter, a 31-day month), on the bodies' time scale.
   const double quarter[] = {-1.0, 93.0 + tb::kBodyDayOffset};

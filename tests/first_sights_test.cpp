@@ -8,7 +8,7 @@
 
 #include "console/format.h"
 #include "entry/body_names.h"
-#include "ephemeris/bodies.h"
+#include "almanac/bodies.h"
 #include "console/headless_console.h"
 #include "main/field_printers.h"
 #include "main/form_screen.h"
@@ -241,15 +241,15 @@ TEST(FirstSights, SunAndMoonLimbsAreAbbreviatedAlike) {
     const char* entry;
     std::string_view body;
   } cases[] = {
-      {"SUN", ephemeris::kSunLowerLimb},    {"SUN L", ephemeris::kSunLowerLimb},
-      {"SUN LL", ephemeris::kSunLowerLimb}, {"SUNL", ephemeris::kSunLowerLimb},
-      {"SUNLL", ephemeris::kSunLowerLimb},  {"SUN U", ephemeris::kSunUpperLimb},
-      {"SUN UL", ephemeris::kSunUpperLimb}, {"SUNU", ephemeris::kSunUpperLimb},
-      {"SUNUL", ephemeris::kSunUpperLimb},  {"MOON", ephemeris::kMoonLowerLimb},
-      {"MOON L", ephemeris::kMoonLowerLimb}, {"MOON LL", ephemeris::kMoonLowerLimb},
-      {"MOONL", ephemeris::kMoonLowerLimb}, {"MOONLL", ephemeris::kMoonLowerLimb},
-      {"MOON U", ephemeris::kMoonUpperLimb}, {"MOON UL", ephemeris::kMoonUpperLimb},
-      {"MOONU", ephemeris::kMoonUpperLimb}, {"MOONUL", ephemeris::kMoonUpperLimb},
+      {"SUN", almanac::kSunLowerLimb},    {"SUN L", almanac::kSunLowerLimb},
+      {"SUN LL", almanac::kSunLowerLimb}, {"SUNL", almanac::kSunLowerLimb},
+      {"SUNLL", almanac::kSunLowerLimb},  {"SUN U", almanac::kSunUpperLimb},
+      {"SUN UL", almanac::kSunUpperLimb}, {"SUNU", almanac::kSunUpperLimb},
+      {"SUNUL", almanac::kSunUpperLimb},  {"MOON", almanac::kMoonLowerLimb},
+      {"MOON L", almanac::kMoonLowerLimb}, {"MOON LL", almanac::kMoonLowerLimb},
+      {"MOONL", almanac::kMoonLowerLimb}, {"MOONLL", almanac::kMoonLowerLimb},
+      {"MOON U", almanac::kMoonUpperLimb}, {"MOON UL", almanac::kMoonUpperLimb},
+      {"MOONU", almanac::kMoonUpperLimb}, {"MOONUL", almanac::kMoonUpperLimb},
       {"SUNX", ""},                          {"MOONX", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(CanonicalBodyName(c.entry), c.body) << c.entry;

@@ -3,7 +3,7 @@
 #include "console/headless_console.h"
 #include "navmath/frames.h"
 
-using namespace navmath;
+using namespace nav;
 
 TEST(Frames, FullWidthBoxOfTheForm) {
   console::HeadlessConsole con;

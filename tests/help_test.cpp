@@ -9,7 +9,7 @@
 #include "console/headless_console.h"
 #include "entry/body_names.h"
 #include "entry/fix_command_words.h"
-#include "ephemeris/bodies.h"
+#include "almanac/bodies.h"
 #include "help/help_book.h"
 #include "help/help_pages.h"
 #include "main/form_command_words.h"
@@ -32,7 +32,7 @@ std::string PageShown(const console::Console& con) {
   std::string mark = con.RowText(25).substr(76, 4);
   if (con.RowText(25).substr(69, 4) == "last") mark = "14";
   mark.erase(std::remove(mark.begin(), mark.end(), ' '), mark.end());
-  if (console::CellChar(con.At(2, 1)) == static_cast<unsigned char>(navmath::pieces::kVerticalB)) mark += "f";
+  if (console::CellChar(con.At(2, 1)) == static_cast<unsigned char>(nav::pieces::kVerticalB)) mark += "f";
   if (mark == "7" && con.RowText(21).find_first_not_of(' ') != std::string::npos) mark += "+";
   return mark;
 }
@@ -253,10 +253,10 @@ TEST(HelpPages, BodyNamesGivenAreTheOnesTheFormTakes) {
     int page;
     std::string_view typed, body;
   } named[] = {
-      {2, "ARC", "ARCTURUS"}, {2, "VEG", "VEGA"},          {2, "JU", ephemeris::kJupiter},
-      {2, "VEN", ephemeris::kVenus}, {2, "MARS", ephemeris::kMars}, {2, "SA", ephemeris::kSaturn},
-      {2, "SUN", ephemeris::kSunLowerLimb}, {2, "SUN UL", ephemeris::kSunUpperLimb},
-      {2, "MOON", ephemeris::kMoonLowerLimb}, {2, "MOON UL", ephemeris::kMoonUpperLimb},
+      {2, "ARC", "ARCTURUS"}, {2, "VEG", "VEGA"},          {2, "JU", almanac::kJupiter},
+      {2, "VEN", almanac::kVenus}, {2, "MARS", almanac::kMars}, {2, "SA", almanac::kSaturn},
+      {2, "SUN", almanac::kSunLowerLimb}, {2, "SUN UL", almanac::kSunUpperLimb},
+      {2, "MOON", almanac::kMoonLowerLimb}, {2, "MOON UL", almanac::kMoonUpperLimb},
       {13, "ARCT", "ARCTURUS"},
   };
   for (const auto& n : named) {
@@ -267,7 +267,7 @@ TEST(HelpPages, BodyNamesGivenAreTheOnesTheFormTakes) {
   EXPECT_EQ(CanonicalBodyName("POLARIS"), "");
   // Page 13: every star with the letters shown, and every longer start of its name.
   const help::HelpPage& stars = book.pages[12];
-  for (std::string_view star : ephemeris::kStarNames) {
+  for (std::string_view star : almanac::kStarNames) {
     std::string letters;
     for (const std::string& line : stars.lines) {
       const std::size_t at = line.find(std::string(star) + " ");

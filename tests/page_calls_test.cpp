@@ -11,7 +11,7 @@
 using harness::KeepForm;
 using harness::Line;
 using harness::Session;
-namespace tx = navmath::page_texts;
+namespace tx = nav::page_texts;
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "console/headless_console.h"
-#include "ephemeris/ephemeris.h"
+#include "almanac/ephemeris.h"
 #include "main/texts.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "sight/altitude_corrections.h"
 #include "sight/sight_reduction.h"
 
@@ -59,8 +59,8 @@ void ComputeLikeTheForm(Program& p, const TrueSight& t) {
   s.artificialHorizon = static_cast<Flag>(t.artificialHorizon);
   s.sextantAltitude = t.sextantAltitude;
   s.indexCorrection = t.indexCorrectionMinutes / 60.0;
-  double r = navmath::kRadiansPerDegree;
-  ephemeris::Ephemeris(r, s.universalTime, s.dayOfMonth, s.dayOfYear, s.month, s.year,
+  double r = nav::kRadiansPerDegree;
+  almanac::Ephemeris(r, s.universalTime, s.dayOfMonth, s.dayOfYear, s.month, s.year,
                        s.bodyName, s.drLongitude, s.gha, s.declination, s.ghaHour,
                        s.declinationHour, s.sha, s.ghaAries, s.lhaAries, s.ghaAriesHour,
                        s.ariesIncrement, s.ghaSunLow, s.horizontalParallax, s.semiDiameter,

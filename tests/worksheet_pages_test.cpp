@@ -7,15 +7,15 @@
 #include <string>
 
 #include "console/headless_console.h"
-#include "navmath/angles.h"
+#include "nav/angles.h"
 #include "navmath/concise_page.h"
 #include "navmath/page_texts.h"
 #include "navmath/result_pages.h"
 
 namespace {
 
-using navmath::ConciseWork;
-constexpr double kR = navmath::kRadiansPerDegree;
+using nav::ConciseWork;
+constexpr double kR = nav::kRadiansPerDegree;
 constexpr double kMinute = 1.0 / 60.0;
 
 double Deg(double degrees, double minutes) { return degrees + (degrees < 0 ? -minutes : minutes) / 60.0; }
@@ -34,7 +34,7 @@ double AzimuthDifference(double a, double b) { return std::fabs(std::remainder(a
 ConciseWork Concise(double latitude, double longitude, double gha, double declination, double ho = 0,
                     const std::string& method = "C") {
   double lha = gha - longitude;
-  return navmath::WorkConcise(kR, ho, declination, latitude, longitude, gha, navmath::NormDegrees(lha), method);
+  return nav::WorkConcise(kR, ho, declination, latitude, longitude, gha, nav::NormDegrees(lha), method);
 }
 
 }  // namespace
@@ -102,10 +102,10 @@ TEST(ConcisePage, SignsBelowTheHorizonAndInTheSouth) {
   const ConciseWork above = Concise(50, 20, 55, Deg(45, 15) - 80.0);
   EXPECT_LT(below.F, 0);
   EXPECT_LT(below.H, 0);
-  EXPECT_EQ(below.signH, navmath::page_texts::kMinus);
+  EXPECT_EQ(below.signH, nav::page_texts::kMinus);
   EXPECT_GT(below.Z2, 90);
   EXPECT_LT(below.Hc, 0);
-  EXPECT_EQ(below.signHc, navmath::page_texts::kMinus);
+  EXPECT_EQ(below.signHc, nav::page_texts::kMinus);
   (void)above;
   // Southern latitude with LHA 200 (east): Zn = 180 - Z.
   const ConciseWork south = Concise(-30, 0, 200, -20);
@@ -120,12 +120,12 @@ TEST(ConcisePage, SmallInterceptTextOnlyFromAnAssumedPosition) {
   const ConciseWork exact = Concise(50, 20, 40, 20);
   const ConciseWork ap = Concise(50, 20, 40, 20, exact.Hc, "A/P");
   EXPECT_LT(ap.intercept, 0.5);
-  EXPECT_EQ(ap.direction, navmath::page_texts::kSmallIntercept);
-  EXPECT_EQ(ap.towardAway, navmath::page_texts::kAway);
+  EXPECT_EQ(ap.direction, nav::page_texts::kSmallIntercept);
+  EXPECT_EQ(ap.towardAway, nav::page_texts::kAway);
   const ConciseWork dr = Concise(50, 20, 40, 20, exact.Hc, "C");
-  EXPECT_EQ(dr.direction, navmath::page_texts::kAway) << "Hc >= Ho is away";
+  EXPECT_EQ(dr.direction, nav::page_texts::kAway) << "Hc >= Ho is away";
   const ConciseWork toward = Concise(50, 20, 40, 20, exact.Hc + 3 * kMinute, "A/P");
-  EXPECT_EQ(toward.direction, navmath::page_texts::kToward);
+  EXPECT_EQ(toward.direction, nav::page_texts::kToward);
   EXPECT_NEAR(toward.intercept, 3, 1e-6);
 }
 
@@ -177,8 +177,8 @@ TEST(WorksheetPages, AgreeWithTheDirectReduction) {
     ASSERT_GT(hc, 3.0) << "each sight is above the horizon";
     ++counted;
     const double lha = c.t, latitude = c.L;
-    const navmath::HaversineWork h = navmath::WorkHaversine(kR, 0, latitude, s.declination, lha, "A/P");
-    const navmath::DividedWork v = navmath::WorkDivided(kR, 0, latitude, s.declination, lha);
+    const nav::HaversineWork h = nav::WorkHaversine(kR, 0, latitude, s.declination, lha, "A/P");
+    const nav::DividedWork v = nav::WorkDivided(kR, 0, latitude, s.declination, lha);
     const double hcs[3] = {h.Hc, v.Hc, c.Hc}, zns[3] = {h.Zn, v.Zn, c.Zn};
     const double bounds[3] = {1.0, 1.0, 2.5};
     for (int page = 0; page < 3; ++page) {
@@ -210,22 +210,22 @@ Drawn DrawAll(double latitude, double declination, double lha, double ho) {
   for (int page = 1; page <= 3; ++page) {
     console::HeadlessConsole con;
     double r = kR, handDec = 0, handZn = 0, handHo = 0, handInt = 0, hoIn = ho, direct = 1, unused = 0;
-    double lat = latitude, lon = 10, dec = declination, hourAngle = lha, gha = navmath::NormDegreesOf(lha + 10);
+    double lat = latitude, lon = 10, dec = declination, hourAngle = lha, gha = nav::NormDegreesOf(lha + 10);
     double lonMinute = 0, decMinute = 0, hoMinute = 0, intercept = 0, assumedLat = 0, assumedLon = 0;
     std::string handBody, handDir, handTag, caption = "--", latSide = "N", lonSide = "W", body = "SUN LL",
                                             decSide = "N", method = "A/P", stamp = " CELNAV ", direction;
-    navmath::PageFlag captionOn = 0, drawnOne = 0, drawnTwo = 0, quiet = 0, back = 0, one = 0, two = 0,
+    nav::PageFlag captionOn = 0, drawnOne = 0, drawnTwo = 0, quiet = 0, back = 0, one = 0, two = 0,
                       three = 0, plain = 0;
     if (page == 1) {
-      navmath::ReductionPage1(con, r, handDec, handZn, hoIn, handHo, handBody, handInt, handDir, handTag, direct,
+      nav::ReductionPage1(con, r, handDec, handZn, hoIn, handHo, handBody, handInt, handDir, handTag, direct,
                               caption, captionOn, unused, lat, lon, dec, hourAngle, latSide, body, decSide, method,
                               stamp, drawnOne, drawnTwo, quiet, back, one, two, three, plain);
     } else if (page == 2) {
-      navmath::ReductionPage2(con, r, handDec, handZn, hoIn, handHo, handBody, handInt, handDir, handTag, caption,
+      nav::ReductionPage2(con, r, handDec, handZn, hoIn, handHo, handBody, handInt, handDir, handTag, caption,
                               captionOn, lat, dec, hourAngle, latSide, body, decSide, method, stamp, drawnOne,
                               drawnTwo, quiet, one, two, three, plain);
     } else {
-      navmath::ReductionPage3(con, r, handDec, handZn, hoIn, handHo, handBody, handInt, handDir, handTag, caption,
+      nav::ReductionPage3(con, r, handDec, handZn, hoIn, handHo, handBody, handInt, handDir, handTag, caption,
                               captionOn, lonMinute, decMinute, hoMinute, intercept, direction, assumedLat,
                               assumedLon, dec, lat, lon, gha, direct, hourAngle, latSide, lonSide, body, decSide,
                               method, stamp, drawnOne, drawnTwo, quiet, back, one, two, three, plain);

@@ -13,13 +13,13 @@
 #include <cmath>
 #include <string>
 
-#include "ephemeris/ephemeris.h"
-#include "navmath/angles.h"
+#include "almanac/ephemeris.h"
+#include "nav/angles.h"
 
 namespace {
 
 constexpr std::array<const char*, 5> kMix = {"SUN LL", "MOON LL", "VENUS", "JUPITER", "ARCTURUS"};
-constexpr double kPi = navmath::kPi;
+constexpr double kPi = nav::kPi;
 
 struct Instant {
   int month, dayOfMonth, dayOfYear;
@@ -34,7 +34,7 @@ constexpr std::array<Instant, 4> kFirstHalfInstants = {
 // Ephemeris calls for the mix of bodies at the given instants, in turn.
 void RunEphemeris(benchmark::State& state, const std::array<Instant, 4>& instants) {
   size_t i = 0;
-  double rpd = navmath::kRadiansPerDegree, year = ephemeris::kAlmanacYear, longitude = 0;
+  double rpd = nav::kRadiansPerDegree, year = almanac::kAlmanacYear, longitude = 0;
   double gha, dec, ghaHour, decHour, sha, ghaAries, lhaAries, ghaAriesHour, increment;
   double ghaSunLow, hp = 0, sd;
   std::string marker;
@@ -42,7 +42,7 @@ void RunEphemeris(benchmark::State& state, const std::array<Instant, 4>& instant
     const Instant& t = instants[i % instants.size()];
     std::string body = kMix[i % kMix.size()];
     double time = t.hours, dom = t.dayOfMonth, doy = t.dayOfYear, month = t.month;
-    ephemeris::Ephemeris(rpd, time, dom, doy, month, year, body, longitude, gha, dec,
+    almanac::Ephemeris(rpd, time, dom, doy, month, year, body, longitude, gha, dec,
                          ghaHour, decHour, sha, ghaAries, lhaAries, ghaAriesHour, increment,
                          ghaSunLow, hp, sd, marker);
     benchmark::DoNotOptimize(gha);
@@ -175,7 +175,7 @@ void BM_SecondTheory(benchmark::State& state) {
   double worst = 0, gha = 0, dec = 0;
   for (size_t k = 0; k < kMix.size() * kInstants.size(); ++k) {
     const Instant& t = kInstants[k % kInstants.size()];
-    const auto v = ephemeris::AlmanacAt(kMix[k % kMix.size()], t.month, t.dayOfMonth,
+    const auto v = almanac::AlmanacAt(kMix[k % kMix.size()], t.month, t.dayOfMonth,
                                         t.dayOfYear, t.hours);
     SecondTheoryPlace(s, static_cast<int>(k % kMix.size()),
                       2461770.5 + t.dayOfYear + t.hours / 24.0, gha, dec);

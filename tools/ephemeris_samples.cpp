@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "ephemeris/ephemeris.h"
+#include "almanac/ephemeris.h"
 
 int main() {
   std::string line;
@@ -21,8 +21,8 @@ int main() {
       std::fprintf(stderr, "ephemeris_samples: bad line: %s\n", line.c_str());
       return 2;
     }
-    const ephemeris::AlmanacValues v =
-        ephemeris::AlmanacAt(body, month, dayOfMonth, dayOfYear, hours);
+    const almanac::AlmanacValues v =
+        almanac::AlmanacAt(body, month, dayOfMonth, dayOfYear, hours);
     std::printf("%.10f %.10f %.10f %.10f %.10f %.10f %.10f\n", v.gha, v.declination, v.sha,
                 v.ghaAries, v.horizontalParallax, v.semiDiameter, v.ghaSunLow);
   }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "cli/plan_command.h"
-#include "ephemeris/ephemeris.h"
+#include "almanac/ephemeris.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 // The arguments of plan number i: a place and a served date.
 std::vector<std::string> PlanArgs(long i) {
-  int month = ephemeris::kFirstBodyMonth + static_cast<int>(i % (ephemeris::kLastBodyMonth - ephemeris::kFirstBodyMonth + 1));
+  int month = almanac::kFirstBodyMonth + static_cast<int>(i % (almanac::kLastBodyMonth - almanac::kFirstBodyMonth + 1));
   const int day = 1 + static_cast<int>(i * 7 % 28);
   char date[16], lat[16], lon[16];
   std::snprintf(date, sizeof date, "2028-%02d-%02d", month, day);

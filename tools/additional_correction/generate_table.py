@@ -184,7 +184,7 @@ HEAD = """\
 #include <array>
 #include <cmath>
 
-#include "ephemeris/bodies.h"
+#include "almanac/bodies.h"
 
 namespace {
 
@@ -227,9 +227,9 @@ std::span<const AltitudeBand> SchemeBands(int scheme) {
 //  2. The table holds for the almanac year only; the caller tests the year.
 double AdditionalCorrection(std::string_view bodyName, double dayOfYear, double apparentAltitude) {
   std::span<const CorrectionRange> ranges;
-  if (bodyName == ephemeris::kVenus) {
+  if (bodyName == almanac::kVenus) {
     ranges = kVenusRanges;
-  } else if (bodyName == ephemeris::kMars) {
+  } else if (bodyName == almanac::kMars) {
     ranges = kMarsRanges;
   } else {
     return 0.0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace ephemeris {
+namespace almanac {
 
 // The almanac year of the tables.
 inline constexpr int kAlmanacYear = 2028;
@@ -21,7 +21,7 @@ inline constexpr int kLastBodyMonth = 12;
 //   dayOfYear         Greenwich day of the year (0 to 367)
 //   month             month of the local date, 1 to 12; selects the table block
 //   year              the almanac year
-//   bodyName          stored body text (ephemeris/bodies.h)
+//   bodyName          stored body text (almanac/bodies.h)
 //   longitude         degrees, west positive
 // Returns (degrees; west positive; north positive):
 //   gha, declination          of the body at the instant, GHA in [0, 360]
@@ -69,4 +69,4 @@ struct AlmanacValues {
 AlmanacValues AlmanacAt(std::string_view body, int month, int dayOfMonth, int dayOfYear,
                         double hours);
 
-}  // namespace ephemeris
+}  // namespace almanac

@@ -1,7 +1,7 @@
 // The Gregorian calendar of the almanac: leap years and the lengths of the months.
 #pragma once
 
-namespace ephemeris {
+namespace almanac {
 
 // Whether a year of the Gregorian calendar has 29 February.
 constexpr bool IsLeap(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
@@ -12,4 +12,4 @@ constexpr int MonthDays(int year, int month) {
   return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
-}  // namespace ephemeris
+}  // namespace almanac

@@ -1,13 +1,13 @@
-#include "ephemeris/ephemeris.h"
+#include "almanac/ephemeris.h"
 
 #include <cmath>
 
-#include "ephemeris/almanac_tables.h"
-#include "ephemeris/bodies.h"
-#include "ephemeris/series.h"
-#include "navmath/angles.h"
+#include "almanac/almanac_tables.h"
+#include "almanac/bodies.h"
+#include "almanac/series.h"
+#include "nav/angles.h"
 
-namespace ephemeris {
+namespace almanac {
 
 namespace {
 
@@ -51,7 +51,7 @@ SeriesTime AriesSeries(double time, double dayOfYear, int month, double& ghaArie
   const double u = 2.0 * (day - quarter) / tb::kHalfSpanQuarter + tb::kTimeOffset;
   const int block = (month - 1) / 3;
   const double s = SeriesSum(tb::kAries[block], 36, u);
-  ghaAries = 15.0 * navmath::NormHoursOf(s / tb::kScaleA + time);
+  ghaAries = 15.0 * nav::NormHoursOf(s / tb::kScaleA + time);
   // The bodies are tabulated against terrestrial time.
   const double bodyDay = day + tb::kBodyDayOffset;
   return {month, bodyDay, 2.0 * (bodyDay - quarter) / tb::kHalfSpanQuarter + tb::kTimeOffset,
@@ -102,8 +102,8 @@ void BodyFromBlock(const std::string& name, const Block& b, double ghaAries, dou
   const bool sun = name == kSunLowerLimb || name == kSunUpperLimb;
   // Right ascension (hours), then SHA and GHA.
   const double ra = SeriesSum(b.values, b.length, b.u) / (moon ? tb::kScaleA : tb::kScaleB);
-  sha = 15.0 * navmath::NormHoursOf(24.0 - ra);
-  gha = navmath::NormDegreesOf(ghaAries + sha);
+  sha = 15.0 * nav::NormHoursOf(24.0 - ra);
+  gha = nav::NormDegreesOf(ghaAries + sha);
   // Declination from the second series.
   const double dec = SeriesSum(b.values + b.length, b.length, b.u);
   declination = dec / (moon ? tb::kScaleB : tb::kScaleC);
@@ -142,7 +142,7 @@ void StarPath(double radiansPerDegree, double dayOfYear, int month, int star, do
            t[3] / tb::kStarScale * sinA + t[4] / tb::kStarScale * cosA;
   };
   sha = terms(r);
-  gha = navmath::NormDegreesOf(ghaAries + sha);
+  gha = nav::NormDegreesOf(ghaAries + sha);
   declination = terms(r + 5);
 }
 
@@ -195,7 +195,7 @@ void Ephemeris(double& radiansPerDegree, double& time, double& dayOfMonth, doubl
   // Aries, its increment from the hour, and the body at the instant.
   time = savedTime;
   st = AriesSeries(time, dayOfYear, m, ghaAries);
-  ariesIncrement = navmath::NormDegreesOf(ghaAries - ghaAriesHour);
+  ariesIncrement = nav::NormDegreesOf(ghaAries - ghaAriesHour);
   Body(radiansPerDegree, dayOfYear, bodyName, st, ghaAries, gha, declination, sha,
        horizontalParallax, semiDiameter, starMarker);
 }
@@ -214,7 +214,7 @@ bool IsServedMonth(int month) { return month >= kFirstBodyMonth && month <= kLas
 AlmanacValues AlmanacAt(std::string_view body, int month, int dayOfMonth, int dayOfYear,
                         double hours) {
   AlmanacValues v;
-  double rpd = navmath::kRadiansPerDegree, time = hours, dom = dayOfMonth, doy = dayOfYear;
+  double rpd = nav::kRadiansPerDegree, time = hours, dom = dayOfMonth, doy = dayOfYear;
   double mon = month, year = kAlmanacYear, longitude = 0.0;
   std::string name(body);
   Ephemeris(rpd, time, dom, doy, mon, year, name, longitude, v.gha, v.declination, v.ghaHour,
@@ -223,4 +223,4 @@ AlmanacValues AlmanacAt(std::string_view body, int month, int dayOfMonth, int da
   return v;
 }
 
-}  // namespace ephemeris
+}  // namespace almanac

@@ -1,8 +1,8 @@
-#include "navmath/angles.h"
+#include "nav/angles.h"
 
 #include <cmath>
 
-namespace navmath {
+namespace nav {
 
 namespace {
 double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
@@ -93,4 +93,4 @@ void SplitDegMin(double& v, double& degrees, double& minutes) {
   minutes = RoundDecimals(minutes, 0);
 }
 
-}  // namespace navmath
+}  // namespace nav

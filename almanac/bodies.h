@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-namespace ephemeris {
+namespace almanac {
 
 inline constexpr std::string_view kSunLowerLimb = "SUN LL";
 inline constexpr std::string_view kSunUpperLimb = "SUN UL";
@@ -44,4 +44,4 @@ inline constexpr std::array<std::string_view, 31> kBodyNames = {
     kStarNames[21], kStarNames[22],
 };
 
-}  // namespace ephemeris
+}  // namespace almanac

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ephemeris {
+namespace cli {
 
 // Turns a body name as typed (already in upper case) into a stored body name, or returns
 // an empty text when it recognises none. The body-name recognition plugs in here; without
@@ -34,4 +34,4 @@ int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
 //           days once its zone time is reduced to UT.
 std::string AlmanacSpan(bool aries);
 
-}  // namespace ephemeris
+}  // namespace cli

@@ -4,7 +4,7 @@
 // to its argument. Angles are decimal degrees, times decimal hours.
 #pragma once
 
-namespace navmath {
+namespace nav {
 
 inline constexpr double kPi = 3.14159265358979323846;
 // Radians per degree; callers multiply by it before sin/cos/tan and divide after ArcSin/ArcCos.
@@ -34,4 +34,4 @@ inline constexpr double kFineSteps = 600.0;        // steps per degree: 0.1'
 inline constexpr double kRoundingOffset = 1e-9;    // degrees; keeps a rounded minute off x.9999
 inline constexpr double kMinuteCarry = 59.4999999; // minutes that would round to 60
 
-}  // namespace navmath
+}  // namespace nav

@@ -1,7 +1,7 @@
 // Building blocks of the almanac computation, declared for the almanac and its tests.
 #pragma once
 
-namespace ephemeris {
+namespace almanac {
 
 // Sum of a Chebyshev series by Clenshaw's recurrence.
 // Given: coefficients  n values, highest order first, the lowest (order 0) counted half
@@ -37,4 +37,4 @@ struct LowPrecision {
 LowPrecision LowPrecisionPart(double radiansPerDegree, double time, double dayOfMonth,
                               double month, double year, double longitude);
 
-}  // namespace ephemeris
+}  // namespace almanac

@@ -1,4 +1,4 @@
-#include "ephemeris/almanac_command.h"
+#include "cli/almanac_command.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,11 +7,13 @@
 #include <optional>
 #include <ostream>
 
-#include "ephemeris/bodies.h"
-#include "ephemeris/calendar.h"
-#include "ephemeris/ephemeris.h"
+#include "almanac/bodies.h"
+#include "almanac/calendar.h"
+#include "almanac/ephemeris.h"
 
-namespace ephemeris {
+namespace cli {
+
+using namespace almanac;
 
 namespace {
 
@@ -306,4 +308,4 @@ int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
 
 std::string AlmanacSpan(bool aries) { return SpanText(aries); }
 
-}  // namespace ephemeris
+}  // namespace cli
