@@ -35,10 +35,7 @@ struct SeriesTime {
 };
 
 // The month as a table index, or 0 when it has no table.
-int MonthOf(double month) {
-  if (!(month >= 1.0 && month <= 12.0) || month != std::floor(month)) return 0;
-  return static_cast<int>(month);
-}
+int MonthOf(int month) { return month >= 1 && month <= 12 ? month : 0; }
 
 // Sidereal time from the Aries series for the time in hours.
 // Given: time (UT hours), dayOfYear, month (1..12).
@@ -58,14 +55,6 @@ SeriesTime AriesSeries(double time, double dayOfYear, int month, double& ghaArie
           2.0 * (bodyDay - monthStart) / tb::kHalfSpanMonth + tb::kTimeOffset};
 }
 
-// Group tests by range in character-code order: every name from one limb to the other.
-bool InSunGroup(const std::string& name) {
-  return name >= kSunLowerLimb && name <= kSunUpperLimb;
-}
-bool InMoonGroup(const std::string& name) {
-  return name >= kMoonLowerLimb && name <= kMoonUpperLimb;
-}
-
 // One body block: where it starts, its series length and argument.
 struct Block {
   const double* values;
@@ -73,55 +62,37 @@ struct Block {
   double u;
 };
 
-// The table block of a planet, the Sun or the Moon for the instant, or none.
-bool FindBlock(const std::string& name, const SeriesTime& st, Block& block) {
+// The table block of a planet, the Sun or the Moon for the instant.
+Block FindBlock(const Body& body, const SeriesTime& st) {
   const int quarter = (st.month - kFirstBodyMonth) / 3;
-  if (InSunGroup(name)) {
-    block = {tb::kSun[quarter], 24, st.uQuarter};
-  } else if (InMoonGroup(name)) {
-    block = {tb::kMoon[st.month - kFirstBodyMonth], 36, st.uMonth};
-  } else if (name == kVenus) {
-    block = {tb::kVenus[quarter], 36, st.uQuarter};
-  } else if (name == kMars) {
-    block = {tb::kMars[quarter], 18, st.uQuarter};
-  } else if (name == kJupiter) {
-    block = {tb::kJupiter[quarter], 18, st.uQuarter};
-  } else if (name == kSaturn) {
-    block = {tb::kSaturn[quarter], 12, st.uQuarter};
-  } else {
-    return false;
+  if (body.IsSun()) return {tb::kSun[quarter], 24, st.uQuarter};
+  if (body.IsMoon()) return {tb::kMoon[st.month - kFirstBodyMonth], 36, st.uMonth};
+  switch (static_cast<Planet>(body.index)) {
+    case Planet::Venus: return {tb::kVenus[quarter], 36, st.uQuarter};
+    case Planet::Mars: return {tb::kMars[quarter], 18, st.uQuarter};
+    case Planet::Jupiter: return {tb::kJupiter[quarter], 18, st.uQuarter};
+    case Planet::Saturn: break;
   }
-  return true;
+  return {tb::kSaturn[quarter], 12, st.uQuarter};
 }
 
 // Body from its block: SHA, GHA, declination, and the Moon's HP and SD or the Sun's SD.
-void BodyFromBlock(const std::string& name, const Block& b, double ghaAries, double& gha,
-                   double& declination, double& sha, double& horizontalParallax,
-                   double& semiDiameter) {
-  const bool moon = name == kMoonLowerLimb || name == kMoonUpperLimb;
-  const bool sun = name == kSunLowerLimb || name == kSunUpperLimb;
+void BodyFromBlock(const Body& body, const Block& b, double ghaAries, AlmanacValues& v) {
+  const bool moon = body.IsMoon();
   // Right ascension (hours), then SHA and GHA.
   const double ra = SeriesSum(b.values, b.length, b.u) / (moon ? tb::kScaleA : tb::kScaleB);
-  sha = 15.0 * nav::NormHoursOf(24.0 - ra);
-  gha = nav::NormDegreesOf(ghaAries + sha);
+  v.sha = 15.0 * nav::NormHoursOf(24.0 - ra);
+  v.gha = nav::NormDegreesOf(ghaAries + v.sha);
   // Declination from the second series.
   const double dec = SeriesSum(b.values + b.length, b.length, b.u);
-  declination = dec / (moon ? tb::kScaleB : tb::kScaleC);
+  v.declination = dec / (moon ? tb::kScaleB : tb::kScaleC);
   // The third series: the Moon's parallax or the Sun's semi-diameter.
   if (moon) {
-    horizontalParallax = SeriesSum(b.values + 2 * b.length, b.length, b.u) / tb::kScaleParallax;
-    semiDiameter = horizontalParallax * tb::kMoonSdPerHp;
-  } else if (sun) {
-    semiDiameter = SeriesSum(b.values + 2 * b.length, b.length, b.u) / tb::kScaleSunSd;
+    v.horizontalParallax = SeriesSum(b.values + 2 * b.length, b.length, b.u) / tb::kScaleParallax;
+    v.semiDiameter = v.horizontalParallax * tb::kMoonSdPerHp;
+  } else if (body.IsSun()) {
+    v.semiDiameter = SeriesSum(b.values + 2 * b.length, b.length, b.u) / tb::kScaleSunSd;
   }
-}
-
-// Index of a star in the compare order, or -1.
-int StarIndex(std::string_view name) {
-  for (int i = 0; i < static_cast<int>(kStarNames.size()); ++i) {
-    if (kStarNames[i] == name) return i;
-  }
-  return -1;
 }
 
 // Star from its record: constant, rate and one periodic pair in the star time, for the
@@ -130,10 +101,9 @@ int StarIndex(std::string_view name) {
 //  1. Each star has one record for January to June and one for July to December, chosen
 //     by the month like the blocks: one record over the whole year would leave the
 //     half-yearly terms of nutation and aberration at up to 0.027'.
-void StarPath(double radiansPerDegree, double dayOfYear, int month, int star, double ghaAries,
-              double& gha, double& declination, double& sha) {
+void StarPath(double dayOfYear, int month, int star, double ghaAries, AlmanacValues& v) {
   const double w = (dayOfYear + tb::kStarE0) / tb::kStarE1;
-  const double angle = tb::kStarRate * w * radiansPerDegree;
+  const double angle = tb::kStarRate * w * nav::kRadiansPerDegree;
   const double sinA = std::sin(angle), cosA = std::cos(angle);
   // Five terms of SHA, then five of declination, each in units of 1 / kStarScale degree.
   const double* r = tb::kStars[(month - 1) / 6][star];
@@ -141,86 +111,57 @@ void StarPath(double radiansPerDegree, double dayOfYear, int month, int star, do
     return t[0] / tb::kStarScale + t[1] / tb::kStarScale + t[2] / tb::kStarScale * w +
            t[3] / tb::kStarScale * sinA + t[4] / tb::kStarScale * cosA;
   };
-  sha = terms(r);
-  gha = nav::NormDegreesOf(ghaAries + sha);
-  declination = terms(r + 5);
+  v.sha = terms(r);
+  v.gha = nav::NormDegreesOf(ghaAries + v.sha);
+  v.declination = terms(r + 5);
 }
 
-// The body at the time of the series run just made.
-void Body(double radiansPerDegree, double dayOfYear, const std::string& name,
-          const SeriesTime& st, double ghaAries, double& gha, double& declination,
-          double& sha, double& horizontalParallax, double& semiDiameter,
-          std::string& starMarker) {
+// The body at the time of the series run just made; Aries leaves the values as they are.
+void BodyAt(const Body& body, double dayOfYear, const SeriesTime& st, double ghaAries,
+            AlmanacValues& v) {
   if (st.month < kFirstBodyMonth) return;
-  Block block{};
-  if (FindBlock(name, st, block)) {
-    BodyFromBlock(name, block, ghaAries, gha, declination, sha, horizontalParallax,
-                  semiDiameter);
-    return;
+  switch (body.kind) {
+    case BodyKind::Aries: return;
+    case BodyKind::Star:
+      v.starMarker = kStarMarker;
+      StarPath(dayOfYear, st.month, body.index, ghaAries, v);
+      return;
+    default: BodyFromBlock(body, FindBlock(body, st), ghaAries, v);
   }
-  const int star = StarIndex(name);
-  if (star < 0) return;
-  starMarker = std::string(kStarMarker);
-  StarPath(radiansPerDegree, dayOfYear, st.month, star, ghaAries, gha, declination, sha);
 }
 
 }  // namespace
 
-void Ephemeris(double& radiansPerDegree, double& time, double& dayOfMonth, double& dayOfYear,
-               double& month, double& year, std::string& bodyName, double& longitude,
-               double& gha, double& declination, double& ghaHour, double& declinationHour,
-               double& sha, double& ghaAries, double& lhaAries, double& ghaAriesHour,
-               double& ariesIncrement, double& ghaSunLow, double& horizontalParallax,
-               double& semiDiameter, std::string& starMarker) {
+AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest) {
+  AlmanacValues v;
   // Low-precision part: Aries, its LHA, the Sun, provisional body values.
-  const LowPrecision low =
-      LowPrecisionPart(radiansPerDegree, time, dayOfMonth, month, year, longitude);
-  ghaAries = low.ghaAries;
-  lhaAries = low.lhaAries;
-  ghaSunLow = low.ghaSun;
-  gha = low.ghaSun;
-  declination = low.declinationSun;
-  semiDiameter = low.semiDiameter;
-  const int m = MonthOf(month);
-  if (m == 0) return;
+  const LowPrecision low = LowPrecisionPart(nav::kRadiansPerDegree, t.ut, t.dayOfMonth, t.month,
+                                            t.year, longitudeWest);
+  v.ghaAries = low.ghaAries;
+  v.lhaAries = low.lhaAries;
+  v.ghaSunLow = low.ghaSun;
+  v.gha = low.ghaSun;
+  v.declination = low.declinationSun;
+  v.semiDiameter = low.semiDiameter;
+  const int m = MonthOf(t.month);
+  if (m == 0) return v;
   // Aries and the body at the whole hour.
-  const double savedTime = time;
-  time = std::floor(time);
-  SeriesTime st = AriesSeries(time, dayOfYear, m, ghaAries);
-  ghaAriesHour = ghaAries;
-  Body(radiansPerDegree, dayOfYear, bodyName, st, ghaAries, gha, declination, sha,
-       horizontalParallax, semiDiameter, starMarker);
-  ghaHour = gha;
-  declinationHour = declination;
+  SeriesTime st = AriesSeries(std::floor(t.ut), t.dayOfYear, m, v.ghaAries);
+  v.ghaAriesHour = v.ghaAries;
+  BodyAt(body, t.dayOfYear, st, v.ghaAries, v);
+  v.ghaHour = v.gha;
+  v.declinationHour = v.declination;
   // Aries, its increment from the hour, and the body at the instant.
-  time = savedTime;
-  st = AriesSeries(time, dayOfYear, m, ghaAries);
-  ariesIncrement = nav::NormDegreesOf(ghaAries - ghaAriesHour);
-  Body(radiansPerDegree, dayOfYear, bodyName, st, ghaAries, gha, declination, sha,
-       horizontalParallax, semiDiameter, starMarker);
-}
-
-bool IsStar(std::string_view name) { return StarIndex(name) >= 0; }
-
-bool IsServedBody(std::string_view name) {
-  for (std::string_view body : kBodyNames) {
-    if (body == name) return true;
-  }
-  return false;
+  st = AriesSeries(t.ut, t.dayOfYear, m, v.ghaAries);
+  v.ariesIncrement = nav::NormDegreesOf(v.ghaAries - v.ghaAriesHour);
+  BodyAt(body, t.dayOfYear, st, v.ghaAries, v);
+  return v;
 }
 
 bool IsServedMonth(int month) { return month >= kFirstBodyMonth && month <= kLastBodyMonth; }
 
-AlmanacValues AlmanacAt(std::string_view body, int month, int dayOfMonth, int dayOfYear,
-                        double hours) {
-  AlmanacValues v;
-  double rpd = nav::kRadiansPerDegree, time = hours, dom = dayOfMonth, doy = dayOfYear;
-  double mon = month, year = kAlmanacYear, longitude = 0.0;
-  std::string name(body);
-  Ephemeris(rpd, time, dom, doy, mon, year, name, longitude, v.gha, v.declination, v.ghaHour,
-            v.declinationHour, v.sha, v.ghaAries, v.lhaAries, v.ghaAriesHour, v.ariesIncrement,
-            v.ghaSunLow, v.horizontalParallax, v.semiDiameter, v.starMarker);
-  return v;
+bool Serves(const Body& body, const Instant& t) {
+  return t.year == kAlmanacYear && IsServedMonth(t.month) && body.kind != BodyKind::Aries;
 }
 
 }  // namespace almanac

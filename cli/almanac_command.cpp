@@ -142,10 +142,10 @@ std::string Upper(std::string_view text) {
 // The stored name for a typed one, or empty.
 std::string ResolveBody(std::string_view typed, BodyNameResolver resolve) {
   const std::string upper = Upper(typed);
-  if (upper == kAries || IsServedBody(upper)) return upper;
+  if (FindBody(upper) != nullptr) return upper;
   if (resolve == nullptr) return {};
   std::string name = resolve(upper);
-  return IsServedBody(name) ? name : std::string{};
+  return FindBody(name) != nullptr && name != kAries ? name : std::string{};
 }
 
 // Checks that the tables serve the body at the instant; writes the message otherwise.
@@ -183,10 +183,8 @@ std::string Minutes(double degrees) {
 }
 
 // Whether the almanac gives the body a horizontal parallax, and a semi-diameter.
-bool HasHp(const std::string& body) { return body == kMoonLowerLimb || body == kMoonUpperLimb; }
-bool HasSd(const std::string& body) {
-  return HasHp(body) || body == kSunLowerLimb || body == kSunUpperLimb;
-}
+bool HasHp(const std::string& body) { return BodyNamed(body).IsMoon(); }
+bool HasSd(const std::string& body) { return HasHp(body) || BodyNamed(body).IsSun(); }
 
 // The almanac quantities of a body (or Aries) at a served UT instant.
 //   Notes: 1. The table block is that of the month holding the day, or for a margin day that
@@ -200,7 +198,7 @@ AlmanacValues ValuesAt(const std::string& body, const Instant& t) {
   const int inside = std::clamp(t.dayNumber, span.first + 1, span.last - 1);
   const int month = DateOf(inside).month;
   const int dayOfMonth = t.dayNumber - DayOfYear(month, 1) + 1;
-  return AlmanacAt(name, month, dayOfMonth, t.dayNumber, t.seconds / 3600.0);
+  return AlmanacAt(BodyNamed(name), almanac::Instant{kAlmanacYear, month, dayOfMonth, t.dayNumber, t.seconds / 3600.0});
 }
 
 // One instant as a navigator reads it: GHA, Dec, SHA, GHA Aries, and HP and SD where the

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "cli/sight_fields.h"
-#include "sight/atmosphere.h"
+#include "nav/atmosphere.h"
 
 namespace cli {
 
@@ -19,7 +19,7 @@ namespace {
 //  1. With only one of --temperature and --pressure the other keeps its standard value.
 bool ParseCommandOptions(const std::vector<std::string>& args, const std::string& command,
                          CommandOptions& o, std::ostream& err) {
-  double celsius = sight::kStandardCelsius, hectopascals = sight::kStandardHectopascals;
+  double celsius = nav::kStandardCelsius, hectopascals = nav::kStandardHectopascals;
   bool fileSeen = false;
   const auto fail = [&](const std::string& message) {
     err << "celnav " << command << ": " << message << " (try celnav --help)\n";
@@ -42,7 +42,7 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::string
       }
     } else if ((a == "--temperature" || a == "--pressure") && hasValue) {
       const bool t = a == "--temperature";
-      if (!sight::ReadAtmosphereOption(args[++i], t, t ? celsius : hectopascals, why)) {
+      if (!nav::ReadAtmosphereOption(args[++i], t, t ? celsius : hectopascals, why)) {
         return fail(a + ": " + why);
       }
     } else if (a == "--sigma" && hasValue && command == "fix") {
@@ -58,7 +58,7 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::string
       return fail("unknown or incomplete option '" + a + "'");
     }
   }
-  o.refractionFactor = sight::RefractionFactor(celsius, hectopascals);
+  o.refractionFactor = nav::RefractionFactor(celsius, hectopascals);
   return true;
 }
 

@@ -7,7 +7,7 @@
 
 #include "cli/command_options.h"
 #include "cli/csv.h"
-#include "cli/position_fix.h"
+#include "nav/least_squares_fix.h"
 #include "cli/reduce_command.h"
 #include "cli/sight_book.h"
 #include "cli/sight_computation.h"
@@ -15,6 +15,9 @@
 #include "nav/angles.h"
 
 namespace cli {
+
+using nav::FixLine;
+using nav::FixResult;
 
 namespace {
 
@@ -151,7 +154,7 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
     Run(s, last, line.runNorth, line.runEast);
     lines.push_back(line);
   }
-  const FixResult f = SolveFix(computer.Context(), lines, last.input.latitude, last.input.longitude,
+  const FixResult f = nav::LeastSquaresFix(lines, last.input.latitude, last.input.longitude,
                                options.sigmaMinutes);
   if (!f.ok) {
     err << "celnav fix: no fix: " << f.why << '\n';

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "sight/atmosphere.h"
+#include "nav/atmosphere.h"
 
 namespace cli {
 
@@ -12,7 +12,7 @@ namespace cli {
 // Notes:
 //  1. With only one of --temperature and --pressure the other keeps its standard value.
 bool TakeFormOptions(int argc, char** argv, FormOptions& o, std::vector<char*>& rest, std::ostream& err) {
-  double celsius = sight::kStandardCelsius, hectopascals = sight::kStandardHectopascals;
+  double celsius = nav::kStandardCelsius, hectopascals = nav::kStandardHectopascals;
   rest.assign(argv, argv + 1);
   for (int i = 1; i < argc; ++i) {
     const bool t = std::strcmp(argv[i], "--temperature") == 0;
@@ -30,12 +30,12 @@ bool TakeFormOptions(int argc, char** argv, FormOptions& o, std::vector<char*>& 
     std::string why;
     if (log) {
       o.sightLogFile = value;
-    } else if (!sight::ReadAtmosphereOption(value, t, t ? celsius : hectopascals, why)) {
+    } else if (!nav::ReadAtmosphereOption(value, t, t ? celsius : hectopascals, why)) {
       err << "celnav: " << argv[i - 1] << ": " << why << '\n';
       return false;
     }
   }
-  o.refractionFactor = sight::RefractionFactor(celsius, hectopascals);
+  o.refractionFactor = nav::RefractionFactor(celsius, hectopascals);
   return true;
 }
 

@@ -8,14 +8,20 @@
 #include "cli/result_format.h"
 #include "cli/sight_computation.h"
 #include "cli/sight_fields.h"
-#include "cli/sky_plan.h"
-#include "cli/twilight.h"
-#include "entry/time_reduction.h"
+#include "nav/sky_plan.h"
+#include "nav/twilight.h"
+#include "almanac/calendar.h"
+#include "nav/time_reduction.h"
 #include "cli/almanac_command.h"
 #include "almanac/ephemeris.h"
-#include "main/field_printers.h"
+#include "nav/packed.h"
 
 namespace cli {
+
+using nav::DayOfSun;
+using nav::SightSet;
+using nav::SkyBody;
+using nav::SunEvent;
 
 namespace {
 
@@ -67,7 +73,7 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
     } else if (a == "--at" && hasValue) {
       double packed = 0;
       if (!ReadTime(args[++i], packed, why)) return fail("--at: " + why);
-      r.atHours = PackedTimeToHours(packed);
+      r.atHours = nav::PackedTimeToHours(packed);
       r.hasAt = true;
     } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
       return fail("unknown or incomplete option '" + a + "' (" + kUsage + ")");
@@ -84,7 +90,7 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
     return fail(words[2] + " is outside the almanac (" + ServedMonths() + ")");
   }
   // The zone of the longitude, as the form reckons zone time: whole hours, west positive.
-  if (!zoneGiven) r.zone = ZoneOfLongitude(-r.longitudeEast);
+  if (!zoneGiven) r.zone = nav::ZoneOfLongitude(-r.longitudeEast);
   return true;
 }
 
@@ -97,7 +103,7 @@ std::string UtText(double utSeconds, bool toSecond = false) {
   const long days = static_cast<long>(std::floor(count / perDay));
   const long inDay = static_cast<long>(count - days * perDay) * static_cast<long>(unit);
   int y = 0, mo = 0, d = 0;
-  CivilFromDays(days, y, mo, d);
+  almanac::CivilFromDays(days, y, mo, d);
   char text[40];
   if (toSecond) {
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02ld:%02ld:%02ld", y, mo, d, inDay / 3600, inDay / 60 % 60,
@@ -138,12 +144,12 @@ struct EventRow {
 };
 
 std::vector<EventRow> EventRows(const DayOfSun& d) {
-  return {{"nautical_twilight_begins", "Nautical twilight begins", kNauticalAltitude, &d.nauticalMorning},
-          {"civil_twilight_begins", "Civil twilight begins", kCivilAltitude, &d.civilMorning},
+  return {{"nautical_twilight_begins", "Nautical twilight begins", nav::kNauticalAltitude, &d.nauticalMorning},
+          {"civil_twilight_begins", "Civil twilight begins", nav::kCivilAltitude, &d.civilMorning},
           {"sunrise", "Sunrise", 0.0, &d.sunrise},
           {"sunset", "Sunset", 0.0, &d.sunset},
-          {"civil_twilight_ends", "Civil twilight ends", kCivilAltitude, &d.civilEvening},
-          {"nautical_twilight_ends", "Nautical twilight ends", kNauticalAltitude, &d.nauticalEvening}};
+          {"civil_twilight_ends", "Civil twilight ends", nav::kCivilAltitude, &d.civilEvening},
+          {"nautical_twilight_ends", "Nautical twilight ends", nav::kNauticalAltitude, &d.nauticalEvening}};
 }
 
 // Why an event is absent, "Sun stays above -12 deg".
@@ -161,11 +167,11 @@ bool Middle(const SunEvent& a, const SunEvent& b, double& utSeconds) {
 }
 
 // The sky at one instant: the bodies and the two sets.
-bool ListSky(SkyPlanner& planner, const PlanRequest& r, SkyListing& l) {
-  if (!planner.BodiesAt(l.utSeconds, r.latitude, -r.longitudeEast, l.bodies)) return false;
+bool ListSky(const PlanRequest& r, SkyListing& l) {
+  if (!nav::BodiesAt(l.utSeconds, r.latitude, -r.longitudeEast, l.bodies)) return false;
   l.listed = true;
-  l.hasThree = SuggestSet(l.bodies, 3, l.three);
-  l.hasFour = SuggestSet(l.bodies, 4, l.four);
+  l.hasThree = nav::SuggestSet(l.bodies, 3, l.three);
+  l.hasFour = nav::SuggestSet(l.bodies, 4, l.four);
   return true;
 }
 
@@ -296,10 +302,10 @@ void WriteText(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
 int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   PlanRequest r;
   if (!ReadRequest(args, r, err)) return kExitUsage;
-  const double midnight = SecondsOfDay(r.year, r.month, r.day) + r.zone * kHour;
+  const double midnight = almanac::SecondsOfDay(r.year, r.month, r.day) + r.zone * kHour;
   DayOfSun d;
   std::string why;
-  if (!FindDayOfSun(r.latitude, -r.longitudeEast, midnight + 12.0 * kHour, d, why)) {
+  if (!nav::FindDayOfSun(r.latitude, -r.longitudeEast, midnight + 12.0 * kHour, d, why)) {
     err << "celnav plan: " << why << " (" << AlmanacSpan(false) << ")\n";
     return kExitUsage;
   }
@@ -327,10 +333,9 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
       listings.push_back(l);
     }
   }
-  SkyPlanner planner;
   for (SkyListing& l : listings) {
     if (l.utSeconds < 0) continue;
-    if (!ListSky(planner, r, l)) {
+    if (!ListSky(r, l)) {
       err << "celnav plan: " << UtText(l.utSeconds) << " UT is outside the almanac ("
           << AlmanacSpan(false) << ")\n";
       return kExitUsage;

@@ -2,48 +2,20 @@
 
 #include <cmath>
 
-#include "console/format.h"
-#include "entry/time_reduction.h"
-#include "almanac/bodies.h"
+#include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
-#include "main/field_printers.h"
+#include "console/format.h"
+#include "main/form_values.h"
 #include "main/texts.h"
-#include "sight/altitude_corrections.h"
-#include "sight/compute.h"
-#include "sight/sight_reduction.h"
+#include "nav/corrections.h"
+#include "nav/packed.h"
+#include "nav/time_reduction.h"
+#include "nav/work.h"
 
 namespace cli {
 
-namespace {
-
-// A console with no screen, keyboard or printer: the routines of the form draw into it (the
-// beyond-horizon warning) and nothing is kept, so memory stays constant over any number of
-// sights.
-class SilentConsole : public console::Console {
- public:
-  std::string ReadKey() override { EndProgram(2); }
-  std::optional<std::string> PollKey() override { return std::nullopt; }
-  void FlushKeys() override {}
-  void Tone(int, int) override {}
-  double Clock() override { return clock_; }
-  void Wait(double seconds) override { clock_ += seconds; }
-  bool PrinterLine(std::string_view) override { return true; }
-
- private:
-  double clock_ = 0;
-};
-
-// Days from 1970-01-01 to a date (Hinnant's days-from-civil).
-long DaysFromCivil(long y, long m, long d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yoe = y - era * 400;
-  const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-}  // namespace
+using almanac::CivilFromDays;
+using almanac::DaysFromCivil;
 
 // The months the almanac serves, for the message of a date outside them: "January to
 // December 2028"; "no month" when it serves none.
@@ -61,118 +33,126 @@ std::string ServedMonths() {
          std::to_string(almanac::kAlmanacYear);
 }
 
-// Hinnant's civil-from-days.
-void CivilFromDays(long z, int& year, int& month, int& day) {
-  z += 719468;
-  const long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long doe = z - era * 146097;
-  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long mp = (5 * doy + 2) / 153;
-  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  year = static_cast<int>(yoe + era * 400 + (month <= 2));
-}
-
-double SecondsOfDay(int year, int month, int day) {
-  return static_cast<double>(DaysFromCivil(year, month, 1) + day - 1) * 86400.0;
-}
-
-// The result figures of the computed sight in the state.
+// The result figures of a worked sight.
 // Notes:
 //  1. The Greenwich date follows from the local year and the day of the year that the time
 //     reduction gave (which may be 0 or one past the year's last day).
 //  2. SHA is a star's only; SD the Sun's and the Moon's; HP the Moon's.
-SightResult ResultOfState(const State& s, std::string id) {
+SightResult ResultOfWork(std::string id, const almanac::Body& body, const almanac::Instant& t,
+                         const nav::SightWork& w) {
   SightResult r;
   r.id = std::move(id);
-  r.body = s.bodyName;
-  const long days = DaysFromCivil(static_cast<long>(s.year), 1, 1) + static_cast<long>(s.dayOfYear) - 1;
+  r.body = std::string(body.name);
+  const long days = DaysFromCivil(t.year, 1, 1) + t.dayOfYear - 1;
   CivilFromDays(days, r.utYear, r.utMonth, r.utDay);
-  r.utHours = s.universalTime;
-  r.utSeconds = static_cast<double>(days) * 86400.0 + std::round(s.universalTime * 3600.0);
-  r.gha = s.gha;
-  r.declination = s.declination;
-  r.star = almanac::IsStar(s.bodyName);
-  r.sha = r.star ? s.sha : 0.0;
-  const bool moon = s.bodyName == almanac::kMoonLowerLimb || s.bodyName == almanac::kMoonUpperLimb;
-  const bool sun = s.bodyName == almanac::kSunLowerLimb || s.bodyName == almanac::kSunUpperLimb;
+  r.utHours = t.ut;
+  r.utSeconds = static_cast<double>(days) * 86400.0 + std::round(t.ut * 3600.0);
+  const almanac::AlmanacValues& v = w.almanac;
+  r.gha = v.gha;
+  r.declination = v.declination;
+  r.star = body.IsStar();
+  r.sha = r.star ? v.sha : 0.0;
+  const bool moon = body.IsMoon(), sun = body.IsSun();
   r.hasParallax = moon;
   r.hasSemiDiameter = sun || moon;
-  r.horizontalParallax = moon ? s.horizontalParallax : 0.0;
+  r.horizontalParallax = moon ? v.horizontalParallax : 0.0;
   // The Moon's semi-diameter is the one the corrections take from its parallax.
-  r.semiDiameter = sun ? s.semiDiameter : (moon ? MoonSemiDiameter(s.horizontalParallax) : 0.0);
-  r.dip = s.dip;
-  r.refraction = s.refraction;
-  r.additional = s.additionalCorrection;
-  r.apparentAltitude = s.apparentAltitude;
-  r.observedAltitude = s.observedAltitude;
-  r.latitude = s.reductionLatitude;
-  r.longitude = s.reductionLongitude == 0 ? 0.0 : -s.reductionLongitude;
-  r.lha = s.lha;
-  r.computedAltitude = s.computedAltitude;
-  r.azimuth = s.azimuthShown;
-  r.intercept = s.intercept;
-  r.direction = std::string(s.intercept > 0 ? texts::kAwayText : texts::kTowardText);
+  r.semiDiameter = sun ? v.semiDiameter : (moon ? nav::MoonSemiDiameter(v.horizontalParallax) : 0.0);
+  const nav::Corrections& c = w.corrections;
+  r.dip = c.dip;
+  r.refraction = c.refraction;
+  r.additional = c.additionalCorrection;
+  r.apparentAltitude = c.apparentAltitude;
+  r.observedAltitude = c.observedAltitude;
+  const nav::Reduction& d = w.reduction;
+  r.latitude = d.latitude;
+  r.longitude = d.longitude == 0 ? 0.0 : -d.longitude;
+  r.lha = d.lha;
+  r.computedAltitude = d.computedAltitude;
+  r.azimuth = d.azimuth;
+  r.intercept = d.intercept;
+  r.direction = std::string(d.direction == nav::Direction::Away ? texts::kAwayText : texts::kTowardText);
   return r;
 }
 
-SightComputer::SightComputer(double refractionFactor)
-    : console_(std::make_unique<SilentConsole>()),
-      program_(std::make_unique<Program>(*console_)),
-      refractionFactor_(refractionFactor) {}
+// The result figures of the sight the form computed last.
+SightResult ResultOfState(const State& s, std::string id) {
+  const almanac::Body* found = almanac::FindBody(s.bodyName);
+  almanac::Body body = found ? *found : almanac::kAriesBody;
+  body.name = s.bodyName;
+  const almanac::Instant t{static_cast<int>(s.year), static_cast<int>(s.month), static_cast<int>(s.dayOfMonth),
+                           static_cast<int>(s.dayOfYear), s.universalTime};
+  nav::SightWork w;
+  w.almanac.gha = s.gha;
+  w.almanac.declination = s.declination;
+  w.almanac.sha = s.sha;
+  w.almanac.horizontalParallax = s.horizontalParallax;
+  w.almanac.semiDiameter = s.semiDiameter;
+  w.corrections.dip = s.dip;
+  w.corrections.refraction = s.refraction;
+  w.corrections.additionalCorrection = s.additionalCorrection;
+  w.corrections.apparentAltitude = s.apparentAltitude;
+  w.corrections.observedAltitude = s.observedAltitude;
+  w.reduction.latitude = s.reductionLatitude;
+  w.reduction.longitude = s.reductionLongitude;
+  w.reduction.lha = s.lha;
+  w.reduction.computedAltitude = s.computedAltitude;
+  w.reduction.azimuth = s.azimuthShown;
+  w.reduction.intercept = s.intercept;
+  w.reduction.direction = s.intercept > 0 ? nav::Direction::Away : nav::Direction::Toward;
+  return ResultOfWork(std::move(id), body, t, w);
+}
 
-SightComputer::~SightComputer() = default;
+SightComputer::SightComputer(double refractionFactor) : refractionFactor_(refractionFactor) {}
 
-// One sight through the form's chain: time reduction, almanac, hour-circle angles,
-// corrections, reduction.
+// One sight through the navigation core: time reduction, then almanac, hour-circle angles,
+// corrections and reduction.
 // Notes:
-//  1. The state starts afresh for every sight, so nothing of one row reaches the next.
-//  2. The watch correction in seconds converts as the form converts it.
+//  1. The watch correction in seconds converts as the form converts it.
+//  2. Longitudes of the row are east positive; the core's are west positive.
 bool SightComputer::Compute(const SightInput& in, SightResult& result, RowFault& fault) {
-  Program& p = *program_;
-  p.s = State{};
-  State& s = p.s;
-  s.refractionFactor = refractionFactor_;
-  // The form's fields.
-  s.bodyName = in.body;
-  s.methodText = std::string(in.assumedPosition ? texts::kAssumedPositionText : texts::kConciseTableText);
-  s.drLatitude = in.latitude;
-  s.drLongitude = in.longitude == 0 ? 0.0 : -in.longitude;
-  s.eyeHeight = in.artificialHorizon ? 0.0 : in.eyeHeight;
-  s.artificialHorizon = in.artificialHorizon ? 1 : 0;
-  s.distanceUnit = static_cast<Flag>(in.distanceUnit);
-  s.horizonDistance = in.distance;
-  s.sextantAltitude = in.sextantAltitude;
-  s.indexCorrection = in.indexCorrectionMinutes / 60.0;
-  s.year = in.year;
-  s.month = in.month;
-  s.localDay = in.day;
-  s.dateNumber = in.day * 100.0 + in.month;
-  s.packedWatchTime = in.packedTime;
-  s.watchTime = PackedTimeToHours(in.packedTime);
-  s.watchCorrection = in.watchCorrectionSeconds;
-  s.watchCorrectionHours = PackedTimeToHours(in.watchCorrectionSeconds);
-  s.timeKind = in.timeKind;
-  TimeReduction(p);
-  // The almanac holds one year, and the bodies for some of its months.
-  if (s.year != almanac::kAlmanacYear || !almanac::IsServedMonth(in.month) ||
-      !almanac::IsServedBody(s.bodyName)) {
-    fault.column = in.fromStamp ? "ut" : "date";
-    char date[32];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", in.year, in.month, in.day);
-    fault.reason = std::string(date) + " is outside the almanac (" + ServedMonths() + ")";
-    return false;
+  nav::WatchReading watch;
+  watch.watchTime = nav::PackedTimeToHours(in.packedTime);
+  watch.watchCorrection = nav::PackedTimeToHours(in.watchCorrectionSeconds);
+  watch.kind = TimeKindOfText(in.timeKind);
+  const double west = in.longitude == 0 ? 0.0 : -in.longitude;
+  watch.longitude = west;
+  watch.localDay = in.day;
+  watch.month = in.month;
+  watch.year = in.year;
+  const nav::ReducedTime time = nav::TimeReduction(watch);
+  const almanac::Body* body = almanac::FindBody(in.body);
+  nav::Sight sight;
+  if (body != nullptr) sight.body = *body;
+  sight.instant = time.instant;
+  sight.method = in.assumedPosition ? nav::Method::AssumedPosition : nav::Method::DeadReckoning;
+  sight.latitude = in.latitude;
+  sight.longitude = west;
+  sight.eyeHeight = in.artificialHorizon ? 0.0 : in.eyeHeight;
+  sight.artificialHorizon = in.artificialHorizon;
+  sight.distanceUnit = static_cast<nav::DistanceUnit>(in.distanceUnit);
+  sight.distance = in.distance;
+  sight.sextantAltitude = in.sextantAltitude;
+  sight.indexCorrection = in.indexCorrectionMinutes / 60.0;
+  sight.refractionFactor = refractionFactor_;
+  const nav::SightWork work = nav::WorkSight(sight);
+  switch (work.obstacle) {
+    case nav::Obstacle::OutsideAlmanac: {
+      // The almanac holds one year, and the bodies for some of its months.
+      fault.column = in.fromStamp ? "ut" : "date";
+      char date[32];
+      std::snprintf(date, sizeof date, "%04d-%02d-%02d", in.year, in.month, in.day);
+      fault.reason = std::string(date) + " is outside the almanac (" + ServedMonths() + ")";
+      return false;
+    }
+    case nav::Obstacle::BeyondHorizon:
+      fault.column = "dist";
+      fault.reason = console::Format("the shore line lies beyond the visible horizon (%.1f nmi for %g m)",
+                                     nav::kHorizonPerRootMetre * std::sqrt(sight.eyeHeight), sight.eyeHeight);
+      return false;
+    case nav::Obstacle::None: break;
   }
-  WorkToObservedAltitude(p);
-  if (s.abortSight == 1) {
-    fault.column = "dist";
-    fault.reason = console::Format("the shore line lies beyond the visible horizon (%.1f nmi for %g m)",
-                                   kHorizonPerRootMetre * std::sqrt(s.eyeHeight), s.eyeHeight);
-    return false;
-  }
-  ReduceSight(p);
-  result = ResultOfState(s, in.id);
+  result = ResultOfWork(in.id, sight.body, sight.instant, work);
   return true;
 }
 

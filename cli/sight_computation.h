@@ -2,7 +2,6 @@
 // corrections, sight reduction), for the command line and the form's sight log.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "cli/sight_input.h"
@@ -29,33 +28,21 @@ struct SightResult {
 // Gathers the result figures from the state of a computed sight.
 SightResult ResultOfState(const State& s, std::string id);
 
-// Computes sights one after another with one program context, so that memory stays
-// constant however many rows pass.
+// Computes sights one after another through the navigation core; nothing is kept from one
+// sight to the next, so memory stays constant however many rows pass.
 class SightComputer {
  public:
   explicit SightComputer(double refractionFactor = 1.0);
-  ~SightComputer();
   // Computes the sight. Returns false with the fault (column and reason) when its date lies
   // outside the almanac or its shore line beyond the visible horizon.
   bool Compute(const SightInput& sight, SightResult& result, RowFault& fault);
-  // The program context of the last sight (its state holds every intermediate value).
-  Program& Context() { return *program_; }
 
  private:
-  std::unique_ptr<console::Console> console_;
-  std::unique_ptr<Program> program_;
   double refractionFactor_;
 };
-
-// Seconds from 1970-01-01 0 h to the start of a day of the Gregorian calendar; the day may
-// run past the end of its month or below 1 (day 0 is the last day of the month before).
-double SecondsOfDay(int year, int month, int day);
 
 // The months the almanac serves, "January to December 2028", for the message of a date
 // outside them.
 std::string ServedMonths();
-
-// The date of a day count from 1970-01-01 (day 0).
-void CivilFromDays(long days, int& year, int& month, int& day);
 
 }  // namespace cli

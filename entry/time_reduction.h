@@ -3,9 +3,8 @@
 #pragma once
 
 #include "main/state.h"
+#include "nav/time_reduction.h"
 
 void TimeReduction(Program& p);
 
-// The zone description of a longitude: the longitude in whole hours of 15 degrees, halves
-// away from zero. Given: longitudeWest (degrees, west positive). Returns: hours, west positive.
-double ZoneOfLongitude(double longitudeWest);
+using nav::ZoneOfLongitude;

@@ -5,53 +5,6 @@
 #include "console/format.h"
 #include "main/texts.h"
 
-namespace {
-double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-
-// The leading whole part of a non-negative packed number in units of `unit` (100 for the
-// degrees of an angle or the minutes of a time, 10000 for the hours), and what is left.
-// Notes:
-//  1. The remainder is taken by subtraction, which is exact for the digits a user types, so
-//     3630 leaves 30 minutes exactly (36.3 - 36 in binary would leave 0.2999999999999972).
-double SplitPacked(double a, double unit, double& rest) {
-  double whole = std::floor(a / unit);
-  rest = a - whole * unit;
-  if (rest < 0) {  // a / unit rounded up to the next whole
-    whole -= 1;
-    rest += unit;
-  }
-  return whole;
-}
-
-}  // namespace
-
-// Packed angle to degrees.
-// Given: x, whole degrees x 100 + minutes (the minutes may have decimals; minutes of 60 or
-// more are not refused, they add). Returns: degrees, with the sign of x.
-// Notes:
-//  1. Worked from the digits, so that a packed entry gives the value it means: 3630 is 30
-//     minutes over 36 degrees, 36.5 exactly (36.3 - 36 in binary would give 36.49999999999999),
-//     and a rule such as INT(x + 0.5) gives the navigator's answer.
-double PackedAngleToDegrees(double x) {
-  double minutes = 0;
-  const double wholeDegrees = SplitPacked(std::fabs(x), 100.0, minutes);
-  const double degrees = wholeDegrees + minutes / 60.0;
-  return x < 0 ? -degrees : degrees;
-}
-
-// Packed time to hours.
-// Given: x, hours x 10000 + minutes x 100 + seconds. Returns: hours, with the sign of x.
-// Notes:
-//  1. 143025 is 14.50694 h; 1430 is 14 min 30 s, 0.2417 h.
-//  2. Worked from the digits, as the packed angle: 103000 is 10.5 h exactly.
-double PackedTimeToHours(double x) {
-  double rest = 0, seconds = 0;
-  const double hours = SplitPacked(std::fabs(x), 10000.0, rest);
-  const double minutes = SplitPacked(rest, 100.0, seconds);
-  const double value = hours + minutes / 60.0 + seconds / 3600.0;
-  return x < 0 ? -value : value;
-}
-
 // Day and month of the form's date number (day x 100 + month); the year made whole.
 void SplitDate(Program& p) {
   State& s = p.s;
@@ -62,51 +15,27 @@ void SplitDate(Program& p) {
   s.year = std::round(s.year);
 }
 
-// Time split into hours, minutes and whole seconds.
+// Time split into hours, minutes and whole seconds (nav::SplitHours).
 // Given: workValue, hours (any sign). Changes: timeHours, timeMinutes, timeSeconds; workValue
 // becomes the packed time with the sign of the input.
-// Notes:
-//  1. kTimeNudge (1e-9 h, 3.6 microseconds) lifts a fraction of an hour stored a hair below a
-//     whole number of minutes; it is far below the half second at which seconds round.
-//  2. 60 seconds carry into the minutes and 60 minutes into the hours; hours are not wrapped,
-//     so 23:59:59.7 splits to 24:00:00.
 void SplitHours(Program& p) {
   State& s = p.s;
-  const double sign = Sgn(s.workValue);
-  const double v = std::fabs(s.workValue);
-  const double f = v - std::floor(v) + kTimeNudge;
-  s.timeHours = std::floor(v);
-  s.timeMinutes = std::floor(f * 60.0);
-  s.timeSeconds = std::nearbyint((f * 60.0 - s.timeMinutes) * 60.0);  // halves to even
-  if (s.timeSeconds == 60.0) {
-    s.timeSeconds = 0.0;
-    s.timeMinutes += 1.0;
-  }
-  if (s.timeMinutes == 60.0) {
-    s.timeMinutes = 0.0;
-    s.timeHours += 1.0;
-  }
-  s.workValue = std::floor(s.timeHours * 10000.0 + s.timeMinutes * 100.0 + s.timeSeconds) * sign;
+  const nav::SplitTime t = nav::SplitHours(s.workValue);
+  s.timeHours = t.hours;
+  s.timeMinutes = t.minutes;
+  s.timeSeconds = t.seconds;
+  s.workValue = t.packed;
 }
 
-// Angle split into whole degrees and minutes.
+// Angle split into whole degrees and minutes (nav::SplitDegrees).
 // Given: workValue, degrees (any sign). Changes: wholeDegrees, arcMinutes (of the magnitude);
 // workValue becomes the packed angle with the sign of the input.
-// Notes:
-//  1. Minutes above kMinutesCarry would print as 60.0 with one decimal; they are carried, so
-//     12.99999 shows as 13 0.0 while its packed form stays 1259.9994.
 void SplitDegrees(Program& p) {
   State& s = p.s;
-  const double v = std::fabs(s.workValue);
-  const double sign = Sgn(s.workValue);
-  s.wholeDegrees = std::trunc(v);
-  s.arcMinutes = 60.0 * (v - s.wholeDegrees);
-  const double packed = (std::floor(v) * 100.0 + (v - std::floor(v)) * 60.0) * sign;
-  if (s.arcMinutes > kMinutesCarry) {
-    s.arcMinutes = 0.0;
-    s.wholeDegrees += 1.0;
-  }
-  s.workValue = packed;
+  const nav::SplitAngle a = nav::SplitDegrees(s.workValue);
+  s.wholeDegrees = a.degrees;
+  s.arcMinutes = a.minutes;
+  s.workValue = a.packed;
 }
 
 namespace {

@@ -4,47 +4,21 @@
 #pragma once
 
 #include "main/state.h"
+#include "nav/corrections.h"
 
-// Dip of the sea horizon per square root of the height of eye, minutes of arc (Kdip): the
-// dip table of the nautical almanacs, dip = 1.76' sqrt(h), terrestrial refraction included.
-inline constexpr double kDipPerRootMetre = -1.76;
-
-// Dip short of the horizon (Bowditch, American Practical Navigator, table "Dip of the sea
-// short of the horizon"): Ds = atan(h / (1852 d) + d / 8268), h in metres, d in nautical
-// miles. 1852 is the metres of a nautical mile (Klen); 1 / 8268 per nautical mile is the
-// curvature of the sea less terrestrial refraction (Kfar for d >= 1, Knear below 1 mile).
-// One formula holds for every distance, so the two factors are equal and the dip has no
-// step at 1 nautical mile.
-inline constexpr double kMetresPerMile = 1852.0;
-inline constexpr double kCurvatureFar = 1.0 / 8268.0;
-inline constexpr double kCurvatureNear = kCurvatureFar;
-
-// Distance of the visible horizon per square root of the height of eye, nautical miles
-// (Khz). It is the distance at which the dip short of the horizon above is least, which is
-// where the shore line would lie on the sea horizon: d = sqrt(8268 h / 1852) = 2.113 sqrt(h),
-// with the dip there 1.757' sqrt(h), the ordinary dip. (A smaller factor, such as the
-// 2.08 of some tables, would refuse shore lines that the formula still puts short of the
-// horizon; a larger one would accept distances where the formula rises again.)
-inline constexpr double kHorizonPerRootMetre = 2.1129;
-
-// Kilometres to nautical miles: multiply by 1000, divide by 1852 (Ka, Kb).
-inline constexpr double kMetresPerKilometre = 1000.0;
-inline constexpr double kMetresPerMileForKilometres = 1852.0;
-// Cables per nautical mile (Kc).
-inline constexpr double kCablesPerMile = 10.0;
+using nav::kCablesPerMile;
+using nav::kCurvatureFar;
+using nav::kCurvatureNear;
+using nav::kDipPerRootMetre;
+using nav::kEarthPerMoonRadius;
+using nav::kHorizonPerRootMetre;
+using nav::kMetresPerKilometre;
+using nav::kMetresPerMile;
+using nav::kMetresPerMileForKilometres;
+using nav::kRefractionScale;
+using nav::MoonSemiDiameter;
 
 // Seconds that the beyond-horizon warning stays up before the computation ends (Wwarn).
 inline constexpr double kHorizonWarningSeconds = 4.0;
-
-// Scale of the refraction formula (k3): 1 is the standard atmosphere, 10 C and 1010 hPa.
-inline constexpr double kRefractionScale = 1.0;
-
-// Ratio of the Earth's equatorial radius to the Moon's radius (Kmoon): 6378.14 km / 1737.4 km
-// = 3.671, so that SD = atan(sin HP / 3.67) (the Moon's semi-diameter is 0.2725 of its HP).
-inline constexpr double kEarthPerMoonRadius = 3.67;
-
-// The Moon's semi-diameter from its horizontal parallax, as the corrections take it.
-// Given: hp, horizontal parallax (degrees). Returns: SD = atan(sin HP / Kmoon), degrees.
-double MoonSemiDiameter(double hp);
 
 void CorrectAltitude(Program& p);

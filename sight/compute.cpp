@@ -2,7 +2,6 @@
 
 #include "almanac/ephemeris.h"
 #include "main/texts.h"
-#include "nav/angles.h"
 #include "sight/altitude_corrections.h"
 #include "sight/cues.h"
 #include "sight/notice.h"
@@ -22,11 +21,24 @@
 void WorkToObservedAltitude(Program& p) {
   State& s = p.s;
   s.starMarker.clear();
-  double radiansPerDegree = nav::kRadiansPerDegree;
-  almanac::Ephemeris(radiansPerDegree, s.universalTime, s.dayOfMonth, s.dayOfYear, s.month, s.year,
-                       s.bodyName, s.drLongitude, s.gha, s.declination, s.ghaHour, s.declinationHour,
-                       s.sha, s.ghaAries, s.lhaAries, s.ghaAriesHour, s.ariesIncrement, s.ghaSunLow,
-                       s.horizontalParallax, s.semiDiameter, s.starMarker);
+  const almanac::Body* body = almanac::FindBody(s.bodyName);
+  const almanac::Instant t{static_cast<int>(s.year), static_cast<int>(s.month), static_cast<int>(s.dayOfMonth),
+                           static_cast<int>(s.dayOfYear), s.universalTime};
+  const almanac::AlmanacValues v = almanac::Ephemeris(body ? *body : almanac::kAriesBody, t, s.drLongitude);
+  s.gha = v.gha;
+  s.declination = v.declination;
+  s.ghaHour = v.ghaHour;
+  s.declinationHour = v.declinationHour;
+  s.ghaAries = v.ghaAries;
+  s.lhaAries = v.lhaAries;
+  s.ghaAriesHour = v.ghaAriesHour;
+  s.ariesIncrement = v.ariesIncrement;
+  s.ghaSunLow = v.ghaSunLow;
+  s.semiDiameter = v.semiDiameter;
+  // SHA and HP are the body's own: other bodies leave the figures shown before.
+  if (body && body->kind != almanac::BodyKind::Aries) s.sha = v.sha;
+  if (body && body->IsMoon()) s.horizontalParallax = v.horizontalParallax;
+  s.starMarker = std::string(v.starMarker);
   ComputeHourCircleAngles(p);
   CorrectAltitude(p);
 }

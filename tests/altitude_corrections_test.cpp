@@ -7,7 +7,7 @@
 
 #include "console/headless_console.h"
 #include "main/texts.h"
-#include "sight/additional_correction.h"
+#include "nav/additional_correction.h"
 #include "sight/altitude_corrections.h"
 #include "sight/cues.h"
 
@@ -207,23 +207,23 @@ TEST(AdditionalCorrectionTable, DayAndAltitudeRoundHalvesToEven) {
       {41.4, 10, 0.1}, {41.5, 10, 0.2}, {42.5, 10, 0.2}, {40.5, 10, 0.1},
       {10, 60.5, 0.1}, {10, 61.5, 0.0}, {10, -0.5, 0.1}, {10, -0.6, 0.0}, {0, 10, 0.0}};
   for (auto c : cases) {
-    EXPECT_NEAR(sight::AdditionalCorrection("VENUS", c.day, c.altitude) * 60.0, c.minutes, 1e-9)
+    EXPECT_NEAR(nav::AdditionalCorrection(almanac::BodyNamed("VENUS"), c.day, c.altitude) * 60.0, c.minutes, 1e-9)
         << "day " << c.day << " altitude " << c.altitude;
   }
 }
 
 TEST(AdditionalCorrectionTable, RangesCoverTheYearInSchemeOrder) {
   struct Planet {
-    std::span<const sight::CorrectionRange> ranges;
+    std::span<const nav::CorrectionRange> ranges;
     std::vector<int> schemes;
     int firstDay;
-  } planets[] = {{sight::VenusRanges(), {1, 2, 3, 4, 5, 4, 3, 2, 1}, 1},
-                 {sight::MarsRanges(), {1, 2, 3, 4, 3, 2}, 0}};
+  } planets[] = {{nav::VenusRanges(), {1, 2, 3, 4, 5, 4, 3, 2, 1}, 1},
+                 {nav::MarsRanges(), {1, 2, 3, 4, 3, 2}, 0}};
   for (const Planet& planet : planets) {
     ASSERT_EQ(planet.ranges.size(), planet.schemes.size());
     int next = planet.firstDay;
     for (std::size_t i = 0; i < planet.ranges.size(); ++i) {
-      const sight::CorrectionRange& r = planet.ranges[i];
+      const nav::CorrectionRange& r = planet.ranges[i];
       EXPECT_EQ(r.scheme, planet.schemes[i]);
       if (r.lastDay < r.firstDay) continue;  // an empty range
       EXPECT_EQ(r.firstDay, next);
@@ -231,10 +231,10 @@ TEST(AdditionalCorrectionTable, RangesCoverTheYearInSchemeOrder) {
     }
     EXPECT_GE(next, 367) << "days up to 366 covered";
   }
-  EXPECT_EQ(sight::VenusRanges()[4].lastDay, 180);
+  EXPECT_EQ(nav::VenusRanges()[4].lastDay, 180);
   // Every scheme falls with altitude from its number of tenths at the horizon.
   for (int scheme = 1; scheme <= 5; ++scheme) {
-    const auto bands = sight::SchemeBands(scheme);
+    const auto bands = nav::SchemeBands(scheme);
     ASSERT_EQ(bands.size(), static_cast<std::size_t>(scheme));
     EXPECT_EQ(bands[0].low, 0);
     for (std::size_t i = 0; i < bands.size(); ++i) {

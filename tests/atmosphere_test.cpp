@@ -13,7 +13,7 @@
 #include "cli/reduce_command.h"
 #include "cli/sight_log.h"
 #include "main/texts.h"
-#include "sight/atmosphere.h"
+#include "nav/atmosphere.h"
 #include "tests/harness.h"
 
 namespace {
@@ -50,13 +50,13 @@ const std::string kLowStar = "body,ut,lat,lon,he,hs,ic\nVEGA,2028-11-15T19:30:00
 TEST(Atmosphere, TheFactorWorkedByHand) {
   // 10 C and 1010 hPa: exactly 1. -10 C and 1030 hPa: (1030 / 1010) x (283 / 263)
   // = 1.0198020 x 1.0760456 = 1.0973535.
-  EXPECT_EQ(sight::RefractionFactor(10, 1010), 1.0);
-  EXPECT_NEAR(sight::RefractionFactor(-10, 1030), 1.0973535, 1e-7);
+  EXPECT_EQ(nav::RefractionFactor(10, 1010), 1.0);
+  EXPECT_NEAR(nav::RefractionFactor(-10, 1030), 1.0973535, 1e-7);
   double v = 0;
   std::string why;
-  EXPECT_FALSE(sight::ReadAtmosphereOption("29.9", false, v, why)) << "inches of mercury";
-  EXPECT_FALSE(sight::ReadAtmosphereOption("nan", true, v, why));
-  EXPECT_TRUE(sight::ReadAtmosphereOption("-10", true, v, why));
+  EXPECT_FALSE(nav::ReadAtmosphereOption("29.9", false, v, why)) << "inches of mercury";
+  EXPECT_FALSE(nav::ReadAtmosphereOption("nan", true, v, why));
+  EXPECT_TRUE(nav::ReadAtmosphereOption("-10", true, v, why));
   EXPECT_EQ(v, -10);
 }
 
@@ -79,7 +79,7 @@ TEST(Atmosphere, RefractionAtHaFiveDegreesInColdDenseAir) {
 }
 
 TEST(Atmosphere, TheFormMarksItAndComputesWithIt) {
-  const double factor = sight::RefractionFactor(-10, 1030);
+  const double factor = nav::RefractionFactor(-10, 1030);
   // The default star sight of the form, then the same through reduce with the same air.
   harness::Session plain(harness::KeepForm() + harness::Line("go"));
   plain.Go();

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "entry/body_names.h"
-#include "almanac/bodies.h"
+#include "almanac/body.h"
 #include "almanac/ephemeris.h"
 #include "main/program.h"
 #include "main/texts.h"
@@ -44,5 +44,5 @@ TEST(BodyNames, EveryServedBodyHasARowAndEveryRowNamesAServedBody) {
   for (std::string_view body : almanac::kBodyNames) {
     EXPECT_EQ(CanonicalBodyName(body), body) << body;
   }
-  for (const BodyRow& row : BodyTable()) EXPECT_TRUE(almanac::IsServedBody(row.canonical)) << row.canonical;
+  for (const BodyRow& row : BodyTable()) EXPECT_NE(almanac::FindBody(row.canonical), nullptr) << row.canonical;
 }

@@ -9,7 +9,6 @@
 #include "almanac/series.h"
 #include "nav/angles.h"
 
-using almanac::AlmanacAt;
 using almanac::AlmanacValues;
 
 namespace {
@@ -24,10 +23,11 @@ double AngleDiff(double a, double b) {
   return d;
 }
 
-// Every argument of one Ephemeris call, with sentinels in the outputs.
+// One Ephemeris call: the body by its stored name (a name the catalogue lacks stands for
+// none, as Aries), the instant, the longitude, and the values it gave.
 struct Call {
-  double rpd = nav::kRadiansPerDegree, time = 0, dayOfMonth = 0, dayOfYear = 0, month = 0;
-  double year = almanac::kAlmanacYear, longitude = 0;
+  double time = 0, longitude = 0;
+  int dayOfMonth = 0, dayOfYear = 0, month = 0, year = almanac::kAlmanacYear;
   std::string body;
   double gha = -1, dec = -1, ghaHour = -1, decHour = -1, sha = -1, ghaAries = -1;
   double lhaAries = -1, ghaAriesHour = -1, ariesIncrement = -1, ghaSunLow = -1;
@@ -35,9 +35,13 @@ struct Call {
   std::string marker = "none";
 
   void Run() {
-    almanac::Ephemeris(rpd, time, dayOfMonth, dayOfYear, month, year, body, longitude, gha,
-                         dec, ghaHour, decHour, sha, ghaAries, lhaAries, ghaAriesHour,
-                         ariesIncrement, ghaSunLow, hp, sd, marker);
+    const almanac::Body* found = almanac::FindBody(body);
+    const AlmanacValues v = almanac::Ephemeris(found ? *found : almanac::kAriesBody,
+                                               {year, month, dayOfMonth, dayOfYear, time}, longitude);
+    gha = v.gha, dec = v.declination, ghaHour = v.ghaHour, decHour = v.declinationHour;
+    sha = v.sha, ghaAries = v.ghaAries, lhaAries = v.lhaAries, ghaAriesHour = v.ghaAriesHour;
+    ariesIncrement = v.ariesIncrement, ghaSunLow = v.ghaSunLow, hp = v.horizontalParallax;
+    sd = v.semiDiameter, marker = std::string(v.starMarker);
   }
 };
 
@@ -49,6 +53,11 @@ Call MakeCall(std::string body, int month, int dom, int doy, double hours) {
   c.dayOfYear = doy;
   c.time = hours;
   return c;
+}
+
+// The almanac values of a stored body name at a Greenwich date and UT of the almanac year.
+AlmanacValues AlmanacAt(std::string_view body, int month, int dom, int doy, double hours) {
+  return almanac::AlmanacAt(almanac::BodyNamed(body), {almanac::kAlmanacYear, month, dom, doy, hours});
 }
 
 // Apparent places from JPL DE405 reduced with ERFA (tools/ephemeris/spot_values.py), never
@@ -201,18 +210,18 @@ TEST(Ephemeris, StarIsTheSameAllDayAndCarriesTheMarker) {
   }
   Call sun = MakeCall("SUN LL", 10, 5, 279, 3.0);
   sun.Run();
-  EXPECT_EQ(sun.marker, "none") << "a body that is not a star leaves the marker alone";
+  EXPECT_EQ(sun.marker, "") << "a body that is not a star has no marker";
 }
 
 TEST(Ephemeris, ParallaxAndSemiDiameterByBody) {
   Call sun = MakeCall("SUN UL", 8, 2, 215, 9.0);
   sun.Run();
-  EXPECT_EQ(sun.hp, -7.0) << "the Sun leaves HP alone";
+  EXPECT_EQ(sun.hp, 0.0) << "the Sun has no HP";
   EXPECT_NEAR(sun.sd, 15.77 * kArcmin, 0.02 * kArcmin) << "the Sun's table SD in early August";
 
   Call planet = MakeCall("JUPITER", 8, 2, 215, 9.0);
   planet.Run();
-  EXPECT_EQ(planet.hp, -7.0) << "a planet leaves HP alone";
+  EXPECT_EQ(planet.hp, 0.0) << "a planet has no HP";
   // A planet gets the low-precision solar semi-diameter, close to the table value.
   EXPECT_NEAR(planet.sd, sun.sd, 0.05 * kArcmin);
   EXPECT_NE(planet.sd, sun.sd);
@@ -225,15 +234,15 @@ TEST(Ephemeris, ParallaxAndSemiDiameterByBody) {
 }
 
 TEST(Ephemeris, UnservedMonthOrNameKeepsTheLowPrecisionValues) {
-  struct Case { const char* body; double month; } cases[] = {
-      {"POLARIS", 8}, {"SUN LL", 0}, {"SUN LL", 13}, {"SUN LL", 7.5}, {"MARS", -1}};
+  struct Case { const char* body; int month; } cases[] = {
+      {"POLARIS", 8}, {"ARIES", 8}, {"SUN LL", 0}, {"SUN LL", 13}, {"MARS", -1}};
   for (const Case& k : cases) {
     Call c = MakeCall(k.body, 0, 15, 200, 10.0);
     c.month = k.month;
     c.Run();
     EXPECT_EQ(c.gha, c.ghaSunLow) << k.body << " month " << k.month;
-    EXPECT_EQ(c.hp, -7.0) << k.body;
-    EXPECT_EQ(c.marker, "none") << k.body;
+    EXPECT_EQ(c.hp, 0.0) << k.body;
+    EXPECT_EQ(c.marker, "") << k.body;
     EXPECT_TRUE(std::isfinite(c.dec) && std::isfinite(c.sd)) << k.body;
   }
 }
@@ -248,7 +257,7 @@ TEST(Ephemeris, LowPrecisionPartFollowsTheTables) {
   for (const Case& k : cases) {
     Call c = MakeCall("SUN LL", k.month, k.dom, k.doy, k.hours);
     c.longitude = k.longitude;
-    const auto low = almanac::LowPrecisionPart(c.rpd, c.time, c.dayOfMonth, c.month, c.year,
+    const auto low = almanac::LowPrecisionPart(nav::kRadiansPerDegree, c.time, c.dayOfMonth, c.month, c.year,
                                                  c.longitude);
     c.Run();
     EXPECT_NEAR(AngleDiff(low.ghaAries, c.ghaAries), 0.0, 0.1 * kArcmin) << "day " << k.doy;
@@ -284,15 +293,17 @@ TEST(Ephemeris, SeriesSumIsTheChebyshevSum) {
 }
 
 TEST(Ephemeris, BodyNamesAndGroups) {
-  EXPECT_TRUE(almanac::IsServedBody("RIGIL KENTAURUS"));
-  EXPECT_TRUE(almanac::IsStar("FOMALHAUT"));
-  EXPECT_FALSE(almanac::IsStar("VENUS"));
-  EXPECT_FALSE(almanac::IsServedBody("ARIES"));
-  EXPECT_FALSE(almanac::IsServedBody("sun ll"));
+  const almanac::Instant july{almanac::kAlmanacYear, 7, 1, 183, 0.0};
+  EXPECT_TRUE(almanac::Serves(almanac::BodyNamed("RIGIL KENTAURUS"), july));
+  EXPECT_TRUE(almanac::BodyNamed("FOMALHAUT").IsStar());
+  EXPECT_FALSE(almanac::BodyNamed("VENUS").IsStar());
+  EXPECT_FALSE(almanac::Serves(almanac::kAriesBody, july));
+  EXPECT_FALSE(almanac::Serves(almanac::BodyNamed("VENUS"), {2027, 7, 1, 182, 0.0}));
+  EXPECT_EQ(almanac::FindBody("sun ll"), nullptr);
   EXPECT_TRUE(almanac::IsServedMonth(1) && almanac::IsServedMonth(6));
   EXPECT_TRUE(almanac::IsServedMonth(7) && almanac::IsServedMonth(12));
   EXPECT_FALSE(almanac::IsServedMonth(0) || almanac::IsServedMonth(13));
-  // The group test is a range: both limbs of the Sun give the same place.
+  // Both limbs of the Sun give the same place.
   const AlmanacValues ll = AlmanacAt("SUN LL", 9, 1, 245, 8.0);
   const AlmanacValues ul = AlmanacAt("SUN UL", 9, 1, 245, 8.0);
   EXPECT_EQ(ll.gha, ul.gha);

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "cli/plan_command.h"
+#include "almanac/calendar.h"
 #include "cli/sight_computation.h"
-#include "cli/sky_plan.h"
-#include "cli/twilight.h"
+#include "nav/sky_plan.h"
+#include "nav/twilight.h"
 #include "main/texts.h"
 
 namespace {
@@ -59,7 +60,7 @@ double JsonEventSeconds(const std::string& json, const std::string& key) {
   if (json.compare(ut + 5, 4, "null") == 0) return -1;
   int y, mo, d, h, mi;
   if (std::sscanf(json.c_str() + ut + 6, "%d-%d-%d %d:%d", &y, &mo, &d, &h, &mi) != 5) return -2;
-  return cli::SecondsOfDay(y, mo, d) + h * 3600.0 + mi * 60.0;
+  return almanac::SecondsOfDay(y, mo, d) + h * 3600.0 + mi * 60.0;
 }
 
 // The six events of every day in the table, to the second and as the command prints them.
@@ -69,11 +70,11 @@ TEST(PlanTruth, EventsAgreeWithDe405WithinOneMinute) {
   for (const TrueDay& d : kDays) {
     SCOPED_TRACE(d.name);
     const double zone = (d.longitude < 0 ? 1.0 : -1.0) * std::floor(std::fabs(d.longitude) / 15.0 + 0.5);
-    cli::DayOfSun day;
+    nav::DayOfSun day;
     std::string why;
-    ASSERT_TRUE(cli::FindDayOfSun(d.latitude, -d.longitude, cli::SecondsOfDay(d.year, d.month, d.day) +
+    ASSERT_TRUE(nav::FindDayOfSun(d.latitude, -d.longitude, almanac::SecondsOfDay(d.year, d.month, d.day) +
                                                                (12.0 + zone) * 3600.0, day, why)) << why;
-    const cli::SunEvent* got[6] = {&day.nauticalMorning, &day.civilMorning, &day.sunrise,
+    const nav::SunEvent* got[6] = {&day.nauticalMorning, &day.civilMorning, &day.sunrise,
                                    &day.sunset, &day.civilEvening, &day.nauticalEvening};
     const Outcome o = Plan({std::to_string(d.latitude), std::to_string(d.longitude), DateText(d), "--json"});
     ASSERT_EQ(o.status, 0) << o.err;
@@ -106,17 +107,17 @@ TEST(PlanSky, ListedBodiesAgreeWithTheFormsReduction) {
   };
   const Case cases[] = {{45.0, -60.0, 2028, 10, 15, 9, 51}, {-45.0, 170.0, 2028, 11, 20, 8, 10},
                         {12.5, -30.25, 2028, 8, 3, 20, 5}};
-  cli::SkyPlanner planner;
+
   cli::SightComputer form;
   for (const Case& c : cases) {
-    const double ut = cli::SecondsOfDay(c.year, c.month, c.day) + c.hour * 3600.0 + c.minute * 60.0;
-    std::vector<cli::SkyBody> bodies;
-    ASSERT_TRUE(planner.BodiesAt(ut, c.latitude, -c.longitude, bodies));
+    const double ut = almanac::SecondsOfDay(c.year, c.month, c.day) + c.hour * 3600.0 + c.minute * 60.0;
+    std::vector<nav::SkyBody> bodies;
+    ASSERT_TRUE(nav::BodiesAt(ut, c.latitude, -c.longitude, bodies));
     ASSERT_GE(bodies.size(), 5u);
-    for (const cli::SkyBody& b : bodies) {
+    for (const nav::SkyBody& b : bodies) {
       SCOPED_TRACE(b.name);
-      EXPECT_GE(b.hc, cli::kListLowest);
-      EXPECT_LE(b.hc, cli::kListHighest);
+      EXPECT_GE(b.hc, nav::kListLowest);
+      EXPECT_LE(b.hc, nav::kListHighest);
       cli::SightInput in;
       in.body = b.name;
       in.year = c.year;
@@ -136,16 +137,16 @@ TEST(PlanSky, ListedBodiesAgreeWithTheFormsReduction) {
   }
 }
 
-cli::SkyBody Body(const char* name, double magnitude, double hc, double zn) { return {name, magnitude, hc, zn}; }
+nav::SkyBody Body(const char* name, double magnitude, double hc, double zn) { return {name, magnitude, hc, zn}; }
 
 // Sets: the widest least gap, the brightest among equal spreads, the altitude band, the Sun
 // left out, too few bodies.
 TEST(PlanSky, SuggestedSetsAreWidestThenBrightest) {
-  std::vector<cli::SkyBody> sky = {Body("A", 1.0, 40, 0),    Body("B", 1.5, 40, 119),   Body("C", 2.0, 40, 240),
+  std::vector<nav::SkyBody> sky = {Body("A", 1.0, 40, 0),    Body("B", 1.5, 40, 119),   Body("C", 2.0, 40, 240),
                                    Body("D", 0.0, 40, 100),  Body("E", 0.5, 40, 120.4), Body("LOW", -1.0, 12, 60),
                                    Body("HIGH", -1.0, 72, 180), Body("SUN LL", -26.7, 40, 300)};
-  cli::SightSet set;
-  ASSERT_TRUE(cli::SuggestSet(sky, 3, set));
+  nav::SightSet set;
+  ASSERT_TRUE(nav::SuggestSet(sky, 3, set));
   // A, B/E, C are all about 120 apart; E (120.4) is brighter than B (119) at the same
   // rounded spread of 120; the set is written brightest first.
   ASSERT_EQ(set.bodies.size(), 3u);
@@ -155,15 +156,15 @@ TEST(PlanSky, SuggestedSetsAreWidestThenBrightest) {
   EXPECT_NEAR(set.spread, 119.6, 1e-9);
   // Four: 0, 100, 240 and one of 119/120.4 give gaps of at most 100/120/140...; the least gap
   // is best with D out: A, B or E, C leave 3 bodies only, so D must come in.
-  ASSERT_TRUE(cli::SuggestSet(sky, 4, set));
+  ASSERT_TRUE(nav::SuggestSet(sky, 4, set));
   EXPECT_EQ(set.bodies.size(), 4u);
-  for (const cli::SkyBody& b : set.bodies) {
+  for (const nav::SkyBody& b : set.bodies) {
     EXPECT_NE(b.name, "LOW");
     EXPECT_NE(b.name, "HIGH");
     EXPECT_NE(b.name, "SUN LL");
   }
-  const std::vector<cli::SkyBody> two = {Body("A", 1.0, 40, 0), Body("B", 1.0, 40, 180), Body("LOW", 0, 14.9, 90)};
-  EXPECT_FALSE(cli::SuggestSet(two, 3, set));
+  const std::vector<nav::SkyBody> two = {Body("A", 1.0, 40, 0), Body("B", 1.0, 40, 180), Body("LOW", 0, 14.9, 90)};
+  EXPECT_FALSE(nav::SuggestSet(two, 3, set));
 }
 
 // The text of a plan at mid-latitudes: every event, both listings with their sets, and no

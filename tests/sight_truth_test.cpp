@@ -2,6 +2,8 @@
 // reduction, against results worked independently from JPL DE405 (tools/sights/).
 #include <gtest/gtest.h>
 
+#include "sight/compute.h"
+
 #include <cmath>
 #include <string>
 
@@ -59,14 +61,7 @@ void ComputeLikeTheForm(Program& p, const TrueSight& t) {
   s.artificialHorizon = static_cast<Flag>(t.artificialHorizon);
   s.sextantAltitude = t.sextantAltitude;
   s.indexCorrection = t.indexCorrectionMinutes / 60.0;
-  double r = nav::kRadiansPerDegree;
-  almanac::Ephemeris(r, s.universalTime, s.dayOfMonth, s.dayOfYear, s.month, s.year,
-                       s.bodyName, s.drLongitude, s.gha, s.declination, s.ghaHour,
-                       s.declinationHour, s.sha, s.ghaAries, s.lhaAries, s.ghaAriesHour,
-                       s.ariesIncrement, s.ghaSunLow, s.horizontalParallax, s.semiDiameter,
-                       s.starMarker);
-  ComputeHourCircleAngles(p);
-  CorrectAltitude(p);
+  WorkToObservedAltitude(p);
   ReduceSight(p);
 }
 

@@ -1,4 +1,4 @@
-// Speed of the almanac: Ephemeris calls per second for a mix of bodies, beside the same
+// Speed of the almanac: AlmanacAt calls per second for a mix of bodies, beside the same
 // quantities (GHA and declination) from the second theory, VSOP87 and ELP 2000-82B series
 // (Debian's libnova) reduced to apparent places with ERFA (liberfa), in one run.
 //
@@ -11,14 +11,15 @@
 
 #include <array>
 #include <cmath>
-#include <string>
 
 #include "almanac/ephemeris.h"
 #include "nav/angles.h"
 
 namespace {
 
-constexpr std::array<const char*, 5> kMix = {"SUN LL", "MOON LL", "VENUS", "JUPITER", "ARCTURUS"};
+const std::array<almanac::Body, 5> kMix = {
+    almanac::BodyNamed("SUN LL"), almanac::BodyNamed("MOON LL"), almanac::BodyNamed("VENUS"),
+    almanac::BodyNamed("JUPITER"), almanac::BodyNamed("ARCTURUS")};
 constexpr double kPi = nav::kPi;
 
 struct Instant {
@@ -31,22 +32,15 @@ constexpr std::array<Instant, 4> kInstants = {
 constexpr std::array<Instant, 4> kFirstHalfInstants = {
     {{1, 14, 14, 3.25}, {2, 29, 60, 17.5}, {4, 9, 100, 9.75}, {6, 24, 176, 21.0}}};
 
-// Ephemeris calls for the mix of bodies at the given instants, in turn.
+// AlmanacAt calls for the mix of bodies at the given instants, in turn.
 void RunEphemeris(benchmark::State& state, const std::array<Instant, 4>& instants) {
   size_t i = 0;
-  double rpd = nav::kRadiansPerDegree, year = almanac::kAlmanacYear, longitude = 0;
-  double gha, dec, ghaHour, decHour, sha, ghaAries, lhaAries, ghaAriesHour, increment;
-  double ghaSunLow, hp = 0, sd;
-  std::string marker;
   for (auto _ : state) {
     const Instant& t = instants[i % instants.size()];
-    std::string body = kMix[i % kMix.size()];
-    double time = t.hours, dom = t.dayOfMonth, doy = t.dayOfYear, month = t.month;
-    almanac::Ephemeris(rpd, time, dom, doy, month, year, body, longitude, gha, dec,
-                         ghaHour, decHour, sha, ghaAries, lhaAries, ghaAriesHour, increment,
-                         ghaSunLow, hp, sd, marker);
-    benchmark::DoNotOptimize(gha);
-    benchmark::DoNotOptimize(dec);
+    const almanac::AlmanacValues v = almanac::AlmanacAt(
+        kMix[i % kMix.size()], {almanac::kAlmanacYear, t.month, t.dayOfMonth, t.dayOfYear, t.hours});
+    benchmark::DoNotOptimize(v.gha);
+    benchmark::DoNotOptimize(v.declination);
     ++i;
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
@@ -175,8 +169,8 @@ void BM_SecondTheory(benchmark::State& state) {
   double worst = 0, gha = 0, dec = 0;
   for (size_t k = 0; k < kMix.size() * kInstants.size(); ++k) {
     const Instant& t = kInstants[k % kInstants.size()];
-    const auto v = almanac::AlmanacAt(kMix[k % kMix.size()], t.month, t.dayOfMonth,
-                                        t.dayOfYear, t.hours);
+    const auto v = almanac::AlmanacAt(kMix[k % kMix.size()], {almanac::kAlmanacYear, t.month,
+                                      t.dayOfMonth, t.dayOfYear, t.hours});
     SecondTheoryPlace(s, static_cast<int>(k % kMix.size()),
                       2461770.5 + t.dayOfYear + t.hours / 24.0, gha, dec);
     const double dGha = std::remainder(gha - v.gha, 360.0) * std::cos(dec * kPi / 180);

@@ -21,8 +21,10 @@ int main() {
       std::fprintf(stderr, "ephemeris_samples: bad line: %s\n", line.c_str());
       return 2;
     }
-    const almanac::AlmanacValues v =
-        almanac::AlmanacAt(body, month, dayOfMonth, dayOfYear, hours);
+    // A name the catalogue lacks gives the low-precision values, as Aries does.
+    const almanac::Body* found = almanac::FindBody(body);
+    const almanac::AlmanacValues v = almanac::AlmanacAt(
+        found ? *found : almanac::kAriesBody, {almanac::kAlmanacYear, month, dayOfMonth, dayOfYear, hours});
     std::printf("%.10f %.10f %.10f %.10f %.10f %.10f %.10f\n", v.gha, v.declination, v.sha,
                 v.ghaAries, v.horizontalParallax, v.semiDiameter, v.ghaSunLow);
   }

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""Generate sight/additional_correction.cpp: the additional altitude correction of Venus and
+"""Generate nav/additional_correction.cpp: the additional altitude correction of Venus and
 Mars for the almanac year 2028.
 
-    /usr/bin/python3 tools/additional_correction/generate_table.py > sight/additional_correction.cpp
+    /usr/bin/python3 tools/additional_correction/generate_table.py > nav/additional_correction.cpp
     /usr/bin/python3 tools/additional_correction/generate_table.py --report   # fit summary
 
 Needs Debian's python3-numpy and python3-erfa.  The DE405 records of the whole year are the
@@ -179,17 +179,17 @@ HEAD = """\
 // The values are p cos H - k cos(theta) (horizontal parallax in altitude plus the offset of
 // the centre of light of the phase), for twilight, laid out in date ranges and altitude
 // schemes; the script's notes give the derivation and its fit.
-#include "sight/additional_correction.h"
+#include "nav/additional_correction.h"
 
 #include <array>
 #include <cmath>
 
-#include "almanac/bodies.h"
+#include "almanac/body.h"
 
 namespace {
 
-using sight::AltitudeBand;
-using sight::CorrectionRange;
+using nav::AltitudeBand;
+using nav::CorrectionRange;
 
 """
 
@@ -204,7 +204,7 @@ int SchemeOfDay(std::span<const CorrectionRange> ranges, double day) {
 
 }  // namespace
 
-namespace sight {
+namespace nav {
 
 std::span<const CorrectionRange> VenusRanges() { return kVenusRanges; }
 std::span<const CorrectionRange> MarsRanges() { return kMarsRanges; }
@@ -216,7 +216,7 @@ std::span<const AltitudeBand> SchemeBands(int scheme) {
 
 // Additional altitude correction of Venus and Mars.
 // Given:
-//   bodyName          stored body text
+//   body              the body (almanac/body.h)
 //   dayOfYear         Greenwich day of the year of the sight
 //   apparentAltitude  Ha, degrees
 // Returns: the correction, degrees, to be added to Ha (0 for every other body, and for a
@@ -225,11 +225,11 @@ std::span<const AltitudeBand> SchemeBands(int scheme) {
 //  1. The day and the altitude are taken to the nearest whole number, an exact half to the
 //     even one (2.5 gives 2, 3.5 gives 4).
 //  2. The table holds for the almanac year only; the caller tests the year.
-double AdditionalCorrection(std::string_view bodyName, double dayOfYear, double apparentAltitude) {
+double AdditionalCorrection(const almanac::Body& body, double dayOfYear, double apparentAltitude) {
   std::span<const CorrectionRange> ranges;
-  if (bodyName == almanac::kVenus) {
+  if (body.IsPlanet(almanac::Planet::Venus)) {
     ranges = kVenusRanges;
-  } else if (bodyName == almanac::kMars) {
+  } else if (body.IsPlanet(almanac::Planet::Mars)) {
     ranges = kMarsRanges;
   } else {
     return 0.0;
@@ -244,7 +244,7 @@ double AdditionalCorrection(std::string_view bodyName, double dayOfYear, double 
   return 0.0;
 }
 
-}  // namespace sight
+}  // namespace nav
 """
 
 

@@ -1,6 +1,6 @@
 """Visual magnitudes of the four navigational planets through the almanac year, from DE405.
 
-Writes the table of cli/planet_magnitudes.inc: one row every STEP days from day 0 (the day
+Writes the table of nav/planet_magnitudes.inc: one row every STEP days from day 0 (the day
 before 1 January) to day 368, each row the magnitudes of Venus, Mars, Jupiter and Saturn in
 hundredths of a magnitude at 0 h UT.
 
@@ -17,7 +17,7 @@ RA 40.589, Dec 83.537 degrees, IAU); the phase angle stands for the difference o
 Saturnicentric longitudes of the Sun and the Earth (both below 7 degrees; 0.044 of their
 difference is below 0.01 magnitude).
 
-Run: /usr/bin/python3 tools/plan/planet_magnitudes.py > cli/planet_magnitudes.inc
+Run: /usr/bin/python3 tools/plan/planet_magnitudes.py > nav/planet_magnitudes.inc
 """
 import math
 import pathlib

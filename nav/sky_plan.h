@@ -2,13 +2,10 @@
 // spread in azimuth, for the twilight plan.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-namespace cli {
-
-class SightComputer;
+namespace nav {
 
 // Altitude band of the listed bodies, and the narrower band of the suggested sets, degrees.
 inline constexpr double kListLowest = 10.0, kListHighest = 75.0;
@@ -29,23 +26,15 @@ struct SightSet {
 };
 
 // Lists the bodies between the list's altitudes at an instant.
-class SkyPlanner {
- public:
-  SkyPlanner();
-  ~SkyPlanner();
-  // Given: utSeconds (UT, seconds from 1970); latitude, longitudeWest (degrees).
-  // Returns: false when the almanac does not serve the instant; else true with the bodies in
-  //   order of azimuth.
-  // Notes:
-  //  1. Hc and Zn are those of the form's reduction from the DR position (ReduceSight) with
-  //     the almanac's GHA and declination of the instant.
-  //  2. The Sun is listed (SUN LL) when it stands in the band; the Moon is named with the
-  //     limb towards the Sun, the one a navigator can bring to the horizon.
-  bool BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vector<SkyBody>& bodies);
-
- private:
-  std::unique_ptr<SightComputer> computer_;
-};
+// Given: utSeconds (UT, seconds from 1970); latitude, longitudeWest (degrees).
+// Returns: false when the almanac does not serve the instant; else true with the bodies in
+//   order of azimuth.
+// Notes:
+//  1. Hc and Zn are those of the sight reduction from the DR position (nav/sight_reduction.h)
+//     with the almanac's GHA and declination of the instant.
+//  2. The Sun is listed (SUN LL) when it stands in the band; the Moon is named with the
+//     limb towards the Sun, the one a navigator can bring to the horizon.
+bool BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vector<SkyBody>& bodies);
 
 // The set of `count` bodies (3 or 4) best spread in azimuth among those between the set's
 // altitudes (the Sun left out), or false when fewer stand there.
@@ -54,4 +43,4 @@ class SkyPlanner {
 //     of equal spread the brightest wins (compared by its brightest body, then the next).
 bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set);
 
-}  // namespace cli
+}  // namespace nav

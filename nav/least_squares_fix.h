@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "main/state.h"
 
-namespace cli {
+namespace nav {
 
 // One line of position: the body's place at its sight, the observed altitude, and the run
 // of the ship from that sight to the time of the fix.
@@ -42,13 +41,13 @@ inline constexpr double kFixConvergence = 0.01;
 inline constexpr double kOutlierRatio = 3.0;
 
 // Solves the fix.
-// Given: p, a program context for the form's sight reduction; lines; startLatitude,
+// Given: lines; startLatitude,
 //   startLongitude, the DR at the time of the fix (degrees, north and east positive);
 //   sigmaMinutes, the least standard error of a line (0: kLineSigmaMinutes).
 // Returns: the fix, or ok = false with the reason (lines nearly parallel, no convergence).
 // Notes:
 //  1. Each iteration carries the estimate back along every line's run to the place the ship
-//     had at that sight, reduces the sight there with the form's reduction (Hc and Zn from
+//     had at that sight, reduces the sight there (nav/sight_reduction.h) (Hc and Zn from
 //     the DR position), and moves the estimate by the least-squares solution of
 //     cos Zn dN + sin Zn dE = Ho - Hc. Near the fix the linearised lines are the tangents of
 //     the circles of equal altitude, so the iteration ends on the exact intersection of two
@@ -60,7 +59,7 @@ inline constexpr double kOutlierRatio = 3.0;
 //  3. With four lines or more each line is compared with the fix of the others (its
 //     leave-one-out residual over its expected error); the worst beyond kOutlierRatio is
 //     named. Three lines can say only that they disagree, not which one is wrong.
-FixResult SolveFix(Program& p, const std::vector<FixLine>& lines, double startLatitude,
+FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitude,
                    double startLongitude, double sigmaMinutes);
 
-}  // namespace cli
+}  // namespace nav

@@ -1,16 +1,15 @@
-#include "cli/position_fix.h"
+#include "nav/least_squares_fix.h"
 
 #include <cmath>
 
-#include "main/texts.h"
 #include "nav/angles.h"
-#include "sight/sight_reduction.h"
+#include "nav/sight_reduction.h"
 
-namespace cli {
+namespace nav {
 
 namespace {
 
-constexpr double kR = nav::kRadiansPerDegree;
+constexpr double kR = kRadiansPerDegree;
 constexpr int kMaxIterations = 50;
 // Lines whose normal matrix is this near singular are parallel for the fix (their cut is
 // under about 0.1 degree).
@@ -32,31 +31,24 @@ struct Normal {
 // Hc and Zn of a line from the place the ship had at its sight.
 // Given: the estimate of the fix (degrees, east positive) and the line.
 // Returns: Ho - Hc in nautical miles, and Zn in degrees.
-double Residual(Program& p, const FixLine& line, double latitude, double longitude, double& zn) {
-  State& s = p.s;
+double Residual(const FixLine& line, double latitude, double longitude, double& zn) {
   const double lat = latitude - line.runNorth / 60.0;
   const double lon = longitude - line.runEast / (60.0 * std::cos((latitude + lat) / 2.0 * kR));
-  s.methodText = std::string(texts::kConciseTableText);
-  s.quietReduction = 0;
-  s.drLatitude = lat;
   double west = -lon;
-  s.drLongitude = nav::NormSignedDegrees(west);
-  s.gha = line.gha;
-  s.declination = line.declination;
-  s.observedAltitude = line.observedAltitude;
-  ReduceSight(p);
-  zn = s.azimuth;
-  return -s.intercept;
+  const Reduction r = ReduceSight(Method::DeadReckoning, lat, NormSignedDegrees(west), line.gha,
+                                  line.declination, line.observedAltitude);
+  zn = r.azimuth;
+  return -r.intercept;
 }
 
 // The residuals and azimuths of every line at the estimate, and their normal matrix.
-Normal Linearise(Program& p, const std::vector<FixLine>& lines, double lat, double lon,
+Normal Linearise(const std::vector<FixLine>& lines, double lat, double lon,
                  std::vector<double>& residual, std::vector<double>& zn) {
   Normal m;
   residual.resize(lines.size());
   zn.resize(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    residual[i] = Residual(p, lines[i], lat, lon, zn[i]);
+    residual[i] = Residual(lines[i], lat, lon, zn[i]);
     m.Add(std::cos(zn[i] * kR), std::sin(zn[i] * kR), 1.0, residual[i]);
   }
   return m;
@@ -113,7 +105,7 @@ void Ellipse(const Normal& m, double sigma, FixResult& f) {
 }  // namespace
 
 // Gauss-Newton from the DR to the least-squares point, then its ellipse and the odd line.
-FixResult SolveFix(Program& p, const std::vector<FixLine>& lines, double startLatitude,
+FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitude,
                    double startLongitude, double sigmaMinutes) {
   FixResult f;
   const double floor = sigmaMinutes > 0 ? sigmaMinutes : kLineSigmaMinutes;
@@ -122,7 +114,7 @@ FixResult SolveFix(Program& p, const std::vector<FixLine>& lines, double startLa
   Normal m;
   // Gauss-Newton from the DR until the estimate stands still.
   for (f.iterations = 1;; ++f.iterations) {
-    m = Linearise(p, lines, lat, lon, residual, zn);
+    m = Linearise(lines, lat, lon, residual, zn);
     const double det = m.Det();
     if (!(det > kParallel * (m.a + m.c) * (m.a + m.c))) {
       f.why = "the lines are nearly parallel, so they cut nowhere definite";
@@ -144,7 +136,7 @@ FixResult SolveFix(Program& p, const std::vector<FixLine>& lines, double startLa
     }
   }
   // The residuals at the fix, the spread of the lines, the ellipse and the odd line out.
-  m = Linearise(p, lines, lat, lon, residual, zn);
+  m = Linearise(lines, lat, lon, residual, zn);
   const std::size_t n = lines.size();
   double sum = 0;
   for (double r : residual) sum += r * r;
@@ -161,4 +153,4 @@ FixResult SolveFix(Program& p, const std::vector<FixLine>& lines, double startLa
   return f;
 }
 
-}  // namespace cli
+}  // namespace nav

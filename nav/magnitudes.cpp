@@ -1,4 +1,4 @@
-#include "cli/magnitudes.h"
+#include "nav/magnitudes.h"
 
 #include <algorithm>
 #include <array>
@@ -6,11 +6,11 @@
 
 #include "almanac/bodies.h"
 
-namespace cli {
+namespace nav {
 
 namespace {
 
-#include "cli/planet_magnitudes.inc"
+#include "nav/planet_magnitudes.inc"
 
 // Visual magnitudes (V) of the 23 stars, in the almanac's star order. From the Yale Bright
 // Star Catalogue, 5th ed. (Hoffleit and Warren 1991) and the Hipparcos Catalogue (ESA 1997);
@@ -84,4 +84,4 @@ double MoonMagnitude(double elongation) {
   return -12.73 + 0.026 * std::fabs(a) + 4e-9 * a * a * a * a;
 }
 
-}  // namespace cli
+}  // namespace nav

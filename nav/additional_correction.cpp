@@ -4,17 +4,17 @@
 // The values are p cos H - k cos(theta) (horizontal parallax in altitude plus the offset of
 // the centre of light of the phase), for twilight, laid out in date ranges and altitude
 // schemes; the script's notes give the derivation and its fit.
-#include "sight/additional_correction.h"
+#include "nav/additional_correction.h"
 
 #include <array>
 #include <cmath>
 
-#include "almanac/bodies.h"
+#include "almanac/body.h"
 
 namespace {
 
-using sight::AltitudeBand;
-using sight::CorrectionRange;
+using nav::AltitudeBand;
+using nav::CorrectionRange;
 
 // c1..c5: the correction values, degrees (0.1' to 0.5').
 constexpr double kCorrections[5] = {
@@ -68,7 +68,7 @@ int SchemeOfDay(std::span<const CorrectionRange> ranges, double day) {
 
 }  // namespace
 
-namespace sight {
+namespace nav {
 
 std::span<const CorrectionRange> VenusRanges() { return kVenusRanges; }
 std::span<const CorrectionRange> MarsRanges() { return kMarsRanges; }
@@ -80,7 +80,7 @@ std::span<const AltitudeBand> SchemeBands(int scheme) {
 
 // Additional altitude correction of Venus and Mars.
 // Given:
-//   bodyName          stored body text
+//   body              the body (almanac/body.h)
 //   dayOfYear         Greenwich day of the year of the sight
 //   apparentAltitude  Ha, degrees
 // Returns: the correction, degrees, to be added to Ha (0 for every other body, and for a
@@ -89,11 +89,11 @@ std::span<const AltitudeBand> SchemeBands(int scheme) {
 //  1. The day and the altitude are taken to the nearest whole number, an exact half to the
 //     even one (2.5 gives 2, 3.5 gives 4).
 //  2. The table holds for the almanac year only; the caller tests the year.
-double AdditionalCorrection(std::string_view bodyName, double dayOfYear, double apparentAltitude) {
+double AdditionalCorrection(const almanac::Body& body, double dayOfYear, double apparentAltitude) {
   std::span<const CorrectionRange> ranges;
-  if (bodyName == almanac::kVenus) {
+  if (body.IsPlanet(almanac::Planet::Venus)) {
     ranges = kVenusRanges;
-  } else if (bodyName == almanac::kMars) {
+  } else if (body.IsPlanet(almanac::Planet::Mars)) {
     ranges = kMarsRanges;
   } else {
     return 0.0;
@@ -108,4 +108,4 @@ double AdditionalCorrection(std::string_view bodyName, double dayOfYear, double 
   return 0.0;
 }
 
-}  // namespace sight
+}  // namespace nav

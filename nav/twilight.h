@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/body.h"
 #include "almanac/ephemeris.h"
 
-namespace cli {
+namespace nav {
 
 // Altitudes of the Sun's centre that define the events, degrees.
 inline constexpr double kHorizonRefraction = 34.0 / 60.0;  // standard refraction at the horizon
@@ -20,7 +21,7 @@ inline constexpr double kNauticalAltitude = -12.0;         // geometric
 // The almanac quantities of a body at a UT instant, or false when the tables do not serve
 // the instant (its Greenwich date is neither in a served month nor the day before or after
 // one).
-bool AlmanacAtInstant(std::string_view body, double utSeconds, almanac::AlmanacValues& values);
+bool AlmanacAtInstant(const almanac::Body& body, double utSeconds, almanac::AlmanacValues& values);
 
 // Altitude of a body's centre from its place, the form's formula:
 // sin h = sin d sin L + cos d cos L cos t, t = GHA - longitude (degrees, longitude west +).
@@ -55,4 +56,4 @@ struct DayOfSun {
 bool FindDayOfSun(double latitude, double longitudeWest, double nearSeconds, DayOfSun& day,
                   std::string& why);
 
-}  // namespace cli
+}  // namespace nav

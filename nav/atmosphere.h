@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace sight {
+namespace nav {
 
 // The standard atmosphere of the refraction formula.
 inline constexpr double kStandardCelsius = 10.0;
@@ -27,4 +27,4 @@ double RefractionFactor(double celsius, double hectopascals);
 // Returns: false with the reason in `why` when the text is no number or out of range.
 bool ReadAtmosphereOption(const std::string& text, bool temperature, double& value, std::string& why);
 
-}  // namespace sight
+}  // namespace nav

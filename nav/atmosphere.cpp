@@ -1,10 +1,10 @@
-#include "sight/atmosphere.h"
+#include "nav/atmosphere.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace sight {
+namespace nav {
 
 // (P / 1010) x (283 / (273 + T)).
 double RefractionFactor(double celsius, double hectopascals) {
@@ -35,4 +35,4 @@ bool ReadAtmosphereOption(const std::string& text, bool temperature, double& val
   return true;
 }
 
-}  // namespace sight
+}  // namespace nav

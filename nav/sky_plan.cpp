@@ -1,31 +1,31 @@
-#include "cli/sky_plan.h"
+#include "nav/sky_plan.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "cli/magnitudes.h"
-#include "cli/sight_computation.h"
-#include "cli/twilight.h"
-#include "almanac/bodies.h"
+#include "nav/magnitudes.h"
+#include "nav/twilight.h"
+#include "almanac/body.h"
+#include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
-#include "main/texts.h"
 #include "nav/angles.h"
-#include "sight/sight_reduction.h"
+#include "nav/sight_reduction.h"
 
-namespace cli {
+namespace nav {
 
 namespace {
 
-constexpr double kR = nav::kRadiansPerDegree;
+constexpr double kR = kRadiansPerDegree;
 
 // The bodies of the list, one name each: the Sun and the Moon by their lower limbs (the
 // Moon's limb is chosen afterwards), the planets, the stars.
-std::vector<std::string_view> ListedNames() {
-  std::vector<std::string_view> names = {almanac::kSunLowerLimb, almanac::kMoonLowerLimb,
-                                         almanac::kVenus, almanac::kMars, almanac::kJupiter,
-                                         almanac::kSaturn};
-  names.insert(names.end(), almanac::kStarNames.begin(), almanac::kStarNames.end());
-  return names;
+std::vector<almanac::Body> ListedBodies() {
+  std::vector<almanac::Body> bodies;
+  for (const almanac::Body& b : almanac::kCatalogue) {
+    if (b.kind == almanac::BodyKind::Aries || b.limb == almanac::Limb::Upper) continue;
+    bodies.push_back(b);
+  }
+  return bodies;
 }
 
 // Whether the Sun lights the Moon's upper limb: the great circle from the Moon towards the
@@ -45,7 +45,7 @@ bool UpperLimbLit(double moonHc, double moonZn, double sunHc, double sunZn) {
 double Elongation(const almanac::AlmanacValues& moon, const almanac::AlmanacValues& sun) {
   double c = std::sin(moon.declination * kR) * std::sin(sun.declination * kR) +
              std::cos(moon.declination * kR) * std::cos(sun.declination * kR) * std::cos((moon.gha - sun.gha) * kR);
-  return nav::ArcCos(c) / kR;
+  return ArcCos(c) / kR;
 }
 
 // Least gap in azimuth between neighbours of a set (azimuths sorted around the circle).
@@ -58,40 +58,29 @@ double LeastGap(std::vector<double> zn) {
 
 }  // namespace
 
-SkyPlanner::SkyPlanner() : computer_(std::make_unique<SightComputer>()) {}
-SkyPlanner::~SkyPlanner() = default;
-
-// Each body through the almanac and the form's reduction, kept when it stands in the band.
-bool SkyPlanner::BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vector<SkyBody>& bodies) {
+// Each body through the almanac and the reduction from the DR position, kept when it stands
+// in the band.
+bool BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vector<SkyBody>& bodies) {
   bodies.clear();
-  Program& p = computer_->Context();
-  const double dayNumber = (utSeconds - SecondsOfDay(almanac::kAlmanacYear, 1, 1)) / 86400.0 + 1.0;
+  const double dayNumber = (utSeconds - almanac::SecondsOfDay(almanac::kAlmanacYear, 1, 1)) / 86400.0 + 1.0;
   almanac::AlmanacValues sun, moon;
   double sunHc = 0, sunZn = 0;
-  for (std::string_view name : ListedNames()) {
+  for (const almanac::Body& body : ListedBodies()) {
     almanac::AlmanacValues v;
-    if (!AlmanacAtInstant(name, utSeconds, v)) return false;
-    // The form's reduction from the DR position.
-    p.s = State{};
-    State& s = p.s;
-    s.methodText = std::string(texts::kConciseTableText);
-    s.drLatitude = latitude;
-    s.drLongitude = longitudeWest;
-    s.gha = v.gha;
-    s.declination = v.declination;
-    ReduceSight(p);
-    SkyBody b{std::string(name), 0, s.computedAltitude, s.azimuthShown};
-    if (name == almanac::kSunLowerLimb) {
+    if (!AlmanacAtInstant(body, utSeconds, v)) return false;
+    const Reduction r = ReduceSight(Method::DeadReckoning, latitude, longitudeWest, v.gha, v.declination, 0.0);
+    SkyBody b{std::string(body.name), 0, r.computedAltitude, r.azimuth};
+    if (body.IsSun()) {
       sun = v;
       sunHc = b.hc;
       sunZn = b.zn;
       b.magnitude = kSunMagnitude;
-    } else if (name == almanac::kMoonLowerLimb) {
+    } else if (body.IsMoon()) {
       moon = v;
       b.magnitude = MoonMagnitude(Elongation(moon, sun));
       if (UpperLimbLit(b.hc, b.zn, sunHc, sunZn)) b.name = std::string(almanac::kMoonUpperLimb);
-    } else if (!StarMagnitude(name, b.magnitude)) {
-      PlanetMagnitude(name, dayNumber, b.magnitude);
+    } else if (!StarMagnitude(body.name, b.magnitude)) {
+      PlanetMagnitude(body.name, dayNumber, b.magnitude);
     }
     if (b.hc >= kListLowest && b.hc <= kListHighest) bodies.push_back(b);
   }
@@ -140,4 +129,4 @@ bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set) {
   return true;
 }
 
-}  // namespace cli
+}  // namespace nav

@@ -5,7 +5,9 @@
 #include <span>
 #include <string_view>
 
-namespace sight {
+#include "almanac/body.h"
+
+namespace nav {
 
 // One date range of a planet: days of the year, both inclusive, and its altitude scheme
 // (1 to 5). A range whose first day is after its last day is empty.
@@ -25,6 +27,9 @@ std::span<const CorrectionRange> MarsRanges();
 // The bands of one scheme (1 to 5), in the order tested; empty for any other number.
 std::span<const AltitudeBand> SchemeBands(int scheme);
 
-double AdditionalCorrection(std::string_view bodyName, double dayOfYear, double apparentAltitude);
+// Additional altitude correction of Venus and Mars.
+// Given: body; dayOfYear, Greenwich day of the year; apparentAltitude, Ha, degrees.
+// Returns: the correction, degrees, to be added to Ha (0 for every other body).
+double AdditionalCorrection(const almanac::Body& body, double dayOfYear, double apparentAltitude);
 
-}  // namespace sight
+}  // namespace nav

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace cli {
+namespace nav {
 
 // Magnitude of a star (stored name), or false when the name is not one of the 23 stars.
 bool StarMagnitude(std::string_view name, double& magnitude);
@@ -19,4 +19,4 @@ double MoonMagnitude(double elongation);
 // Magnitude of the Sun.
 inline constexpr double kSunMagnitude = -26.7;
 
-}  // namespace cli
+}  // namespace nav

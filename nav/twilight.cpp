@@ -1,17 +1,16 @@
-#include "cli/twilight.h"
+#include "nav/twilight.h"
 
 #include <cmath>
 
-#include "cli/sight_computation.h"
-#include "almanac/bodies.h"
+#include "almanac/body.h"
 #include "almanac/calendar.h"
 #include "nav/angles.h"
 
-namespace cli {
+namespace nav {
 
 namespace {
 
-constexpr double kR = nav::kRadiansPerDegree;
+constexpr double kR = kRadiansPerDegree;
 constexpr double kDay = 86400.0;
 // The Sun's hour angle grows by about 15 degrees an hour.
 constexpr double kSunDegreesPerSecond = 15.0 / 3600.0;
@@ -71,7 +70,7 @@ struct SunAltitude {
   double latitude, longitudeWest;
   double Above(double utSeconds, double eventAltitude, bool limbOnHorizon, bool& served) const {
     almanac::AlmanacValues v;
-    served = AlmanacAtInstant(almanac::kSunLowerLimb, utSeconds, v) && served;
+    served = AlmanacAtInstant(almanac::BodyNamed(almanac::kSunLowerLimb), utSeconds, v) && served;
     const double target = limbOnHorizon ? -kHorizonRefraction - v.semiDiameter : eventAltitude;
     return AltitudeOf(latitude, longitudeWest, v.gha, v.declination) - target;
   }
@@ -83,9 +82,9 @@ double Transit(double longitudeWest, double guess, double hourAngle, bool& serve
   double t = guess;
   for (int i = 0; i < 6; ++i) {
     almanac::AlmanacValues v;
-    served = AlmanacAtInstant(almanac::kSunLowerLimb, t, v) && served;
+    served = AlmanacAtInstant(almanac::BodyNamed(almanac::kSunLowerLimb), t, v) && served;
     double off = v.gha - longitudeWest - hourAngle;
-    const double signedOff = nav::NormSignedDegrees(off);
+    const double signedOff = NormSignedDegrees(off);
     const double step = signedOff / kSunDegreesPerSecond;
     t -= step;
     if (std::fabs(step) < 0.5) break;
@@ -124,20 +123,21 @@ SunEvent Crossing(const SunAltitude& sun, double from, double to, bool rising, d
 
 }  // namespace
 
-bool AlmanacAtInstant(std::string_view body, double utSeconds, almanac::AlmanacValues& values) {
-  const double fromYear = utSeconds - SecondsOfDay(almanac::kAlmanacYear, 1, 1);
+bool AlmanacAtInstant(const almanac::Body& body, double utSeconds, almanac::AlmanacValues& values) {
+  const double fromYear = utSeconds - almanac::SecondsOfDay(almanac::kAlmanacYear, 1, 1);
   const double dayCount = std::floor(fromYear / kDay);
   if (!(dayCount > -10 && dayCount < 400)) return false;
   TableDay t{};
   if (!TableDayOf(static_cast<int>(dayCount) + 1, t)) return false;
-  values = almanac::AlmanacAt(body, t.month, t.dayOfMonth, t.dayOfYear, (fromYear - dayCount * kDay) / 3600.0);
+  values = almanac::AlmanacAt(body, {almanac::kAlmanacYear, t.month, t.dayOfMonth, t.dayOfYear,
+                                     (fromYear - dayCount * kDay) / 3600.0});
   return true;
 }
 
 double AltitudeOf(double latitude, double longitudeWest, double gha, double declination) {
   const double l = latitude * kR, d = declination * kR, t = (gha - longitudeWest) * kR;
   double s = std::sin(d) * std::sin(l) + std::cos(d) * std::cos(l) * std::cos(t);
-  return nav::ArcSin(s) / kR;
+  return ArcSin(s) / kR;
 }
 
 // The day of the Sun: its three transits, then each event between two of them.
@@ -159,4 +159,4 @@ bool FindDayOfSun(double latitude, double longitudeWest, double nearSeconds, Day
   return served;
 }
 
-}  // namespace cli
+}  // namespace nav

@@ -1,0 +1,92 @@
+#include "nav/corrections.h"
+
+#include <cmath>
+
+#include "nav/additional_correction.h"
+#include "nav/angles.h"
+
+namespace nav {
+
+namespace {
+
+constexpr double kR = kRadiansPerDegree;
+
+// Dip of a shore line short of the sea horizon.
+// Given: h, height of eye, metres (>= 0); d, distance of the shore line, nautical miles (> 0).
+// Returns: the dip, degrees, positive (the caller subtracts it).
+// Notes:
+//  1. Bowditch, American Practical Navigator, dip of the sea short of the horizon.
+//  2. The distance entry keeps d at 0.054 nautical miles (0.1 km) or more, so the quotient is
+//     finite; with h = 0 only the curvature term is left.
+double DipShortOfHorizon(double h, double d) {
+  const double curvature = d >= 1.0 ? kCurvatureFar : kCurvatureNear;
+  return std::atan(h / (d * kMetresPerMile) + curvature * d) / kR;
+}
+
+// Main correction by body: refraction, with the semi-diameter of a Sun limb, or the
+// parallax in altitude and the semi-diameter of a Moon limb.
+// Given: body; ha, refraction (degrees); hp and sd, the almanac's HP and SD (degrees).
+double MainCorrection(const almanac::Body& body, double ha, double refraction, double hp, double sd) {
+  const bool lower = body.limb == almanac::Limb::Lower;
+  if (body.IsSun()) return lower ? refraction + sd : refraction - sd;
+  if (body.IsMoon()) {
+    // The Moon's parallax in altitude with refraction, and its semi-diameter from its HP.
+    const double moonParallax = hp * std::cos(ha * kR) + refraction;
+    const double moonSemiDiameter = MoonSemiDiameter(hp);
+    return lower ? moonParallax + moonSemiDiameter : moonParallax - moonSemiDiameter;
+  }
+  return refraction;
+}
+
+}  // namespace
+
+double MoonSemiDiameter(double hp) { return std::atan(std::sin(hp * kR) / kEarthPerMoonRadius) / kR; }
+
+double DistanceInMiles(DistanceUnit unit, double distance) {
+  switch (unit) {
+    case DistanceUnit::Kilometres: return distance * kMetresPerKilometre / kMetresPerMileForKilometres;
+    case DistanceUnit::Cables: return distance / kCablesPerMile;
+    default: return distance;
+  }
+}
+
+double Refraction(double ha, double factor) {
+  return std::tan(ha * kR - std::atan(12.0 * ha + 36.0)) * kRefractionScale * factor / 60.0;
+}
+
+Corrections CorrectAltitude(const Sight& sight, const almanac::AlmanacValues& almanac) {
+  Corrections c;
+  // Dip: of the sea horizon, or of a shore line nearer than it.
+  if (sight.distanceUnit == DistanceUnit::Off) {
+    c.dip = std::sqrt(sight.eyeHeight) * kDipPerRootMetre / 60.0;
+  } else {
+    const double d = DistanceInMiles(sight.distanceUnit, sight.distance);
+    if (d > kHorizonPerRootMetre * std::sqrt(sight.eyeHeight)) {
+      c.beyondHorizon = true;
+      return c;
+    }
+    c.dip = -DipShortOfHorizon(sight.eyeHeight, d);
+  }
+  // Index correction and dip; an artificial-horizon reading is then halved.
+  c.smallCorrections = sight.indexCorrection + c.dip;
+  const double x = sight.sextantAltitude + c.smallCorrections;
+  if (sight.artificialHorizon) {
+    c.doubleAltitude = x;
+    c.apparentAltitude = x / 2.0;
+  } else {
+    c.apparentAltitude = x;
+  }
+  const double ha = c.apparentAltitude;
+  c.refraction = Refraction(ha, sight.refractionFactor);
+  // The table of Venus and Mars holds for the almanac year only.
+  c.additionalCorrection = sight.instant.year == almanac::kAlmanacYear
+                               ? AdditionalCorrection(sight.body, sight.instant.dayOfYear, ha)
+                               : 0.0;
+  c.mainCorrection =
+      MainCorrection(sight.body, ha, c.refraction, almanac.horizontalParallax, almanac.semiDiameter);
+  c.totalCorrection = c.mainCorrection + c.additionalCorrection;
+  c.observedAltitude = ha + c.totalCorrection;
+  return c;
+}
+
+}  // namespace nav

@@ -1,0 +1,80 @@
+// Altitude corrections: from the sextant reading Hs to the observed altitude Ho.
+//
+// The height of eye is in metres. Corrections are in degrees, to be added to the altitude.
+#pragma once
+
+#include "almanac/ephemeris.h"
+#include "nav/sight.h"
+
+namespace nav {
+
+// Dip of the sea horizon per square root of the height of eye, minutes of arc (Kdip): the
+// dip table of the nautical almanacs, dip = 1.76' sqrt(h), terrestrial refraction included.
+inline constexpr double kDipPerRootMetre = -1.76;
+
+// Dip short of the horizon (Bowditch, American Practical Navigator, table "Dip of the sea
+// short of the horizon"): Ds = atan(h / (1852 d) + d / 8268), h in metres, d in nautical
+// miles. 1852 is the metres of a nautical mile (Klen); 1 / 8268 per nautical mile is the
+// curvature of the sea less terrestrial refraction (Kfar for d >= 1, Knear below 1 mile).
+// One formula holds for every distance, so the two factors are equal and the dip has no
+// step at 1 nautical mile.
+inline constexpr double kMetresPerMile = 1852.0;
+inline constexpr double kCurvatureFar = 1.0 / 8268.0;
+inline constexpr double kCurvatureNear = kCurvatureFar;
+
+// Distance of the visible horizon per square root of the height of eye, nautical miles
+// (Khz). It is the distance at which the dip short of the horizon above is least, which is
+// where the shore line would lie on the sea horizon: d = sqrt(8268 h / 1852) = 2.113 sqrt(h),
+// with the dip there 1.757' sqrt(h), the ordinary dip. (A smaller factor, such as the
+// 2.08 of some tables, would refuse shore lines that the formula still puts short of the
+// horizon; a larger one would accept distances where the formula rises again.)
+inline constexpr double kHorizonPerRootMetre = 2.1129;
+
+// Kilometres to nautical miles: multiply by 1000, divide by 1852 (Ka, Kb).
+inline constexpr double kMetresPerKilometre = 1000.0;
+inline constexpr double kMetresPerMileForKilometres = 1852.0;
+// Cables per nautical mile (Kc).
+inline constexpr double kCablesPerMile = 10.0;
+
+// Scale of the refraction formula (k3): 1 is the standard atmosphere, 10 C and 1010 hPa.
+inline constexpr double kRefractionScale = 1.0;
+
+// Ratio of the Earth's equatorial radius to the Moon's radius (Kmoon): 6378.14 km / 1737.4 km
+// = 3.671, so that SD = atan(sin HP / 3.67) (the Moon's semi-diameter is 0.2725 of its HP).
+inline constexpr double kEarthPerMoonRadius = 3.67;
+
+// The Moon's semi-diameter from its horizontal parallax, as the corrections take it.
+// Given: hp, horizontal parallax (degrees). Returns: SD = atan(sin HP / Kmoon), degrees.
+double MoonSemiDiameter(double hp);
+
+// Shore-line distance in nautical miles.
+// Given: unit (not Off) and distance in that unit. Returns: nautical miles.
+double DistanceInMiles(DistanceUnit unit, double distance);
+
+// Refraction in altitude.
+// Given: ha, apparent altitude, degrees; factor, the scale of a non-standard atmosphere
+//   (1 for the standard one). Returns: the refraction, degrees, negative.
+// Notes:
+//  1. A cotangent formula of Bennett's kind (Bennett, 1982, J. Inst. Navigation 35): the
+//     expression is, within 0.02', -cot(Ha + 4.775 / (Ha + 3)) minutes of arc: -36.0' at 0,
+//     -10.2' at 5, -5.5' at 10, -1.0' at 45.
+//  2. The argument stays inside (-pi/2, pi/2) for every Ha from -90 to 91 degrees, so the
+//     tangent is finite for any reading the form admits.
+//  3. The factor scales the whole refraction, as the nautical almanacs' table of additional
+//     refraction corrections for temperature and pressure does (nav/atmosphere.h).
+double Refraction(double ha, double factor);
+
+// Corrects the sextant altitude to the observed altitude.
+// Given: sight, its sextant group (Hs, IC, height of eye, artificial horizon, shore line),
+//   body, instant and air; almanac, the body's values (the Sun's and the Moon's SD and HP).
+// Returns: the corrections and Ho; beyondHorizon when a shore line lies beyond the visible
+//   horizon, and then nothing after the dip is computed.
+// Notes:
+//  1. With an artificial horizon the reading is twice the altitude: the index correction is
+//     applied to it before it is halved, and there is no dip (the height of eye is 0).
+//  2. A shore line at exactly the horizon distance is accepted.
+//  3. The Moon's own semi-diameter is taken from its horizontal parallax.
+//  4. The additional correction of Venus and Mars holds for the almanac year only.
+Corrections CorrectAltitude(const Sight& sight, const almanac::AlmanacValues& almanac);
+
+}  // namespace nav

@@ -1,0 +1,47 @@
+#include "nav/time_reduction.h"
+
+#include <cmath>
+
+#include "nav/angles.h"
+#include "nav/packed.h"
+
+namespace nav {
+
+double ZoneOfLongitude(double longitudeWest) {
+  const double sign = longitudeWest > 0 ? 1.0 : (longitudeWest < 0 ? -1.0 : 0.0);
+  return sign * std::floor(std::fabs(longitudeWest) / 15.0 + 0.5);
+}
+
+ReducedTime TimeReduction(const WatchReading& w) {
+  ReducedTime r;
+  // Zone time of the sight.
+  const double localTime = w.watchTime + w.watchCorrection;
+  double t = localTime;
+  r.zoneTime = NormHours(t);
+  if (r.zoneTime >= 24.0) r.zoneTime = 0.0;
+  // Zone description from the longitude and the kind of time.
+  if (w.kind == TimeKind::Universal) {
+    r.zoneDescription = 0.0;
+  } else {
+    r.zoneDescription = ZoneOfLongitude(w.longitude);
+    if (w.kind == TimeKind::Daylight) r.zoneDescription -= 1.0;
+  }
+  // Universal time, to the whole second.
+  double u = localTime + r.zoneDescription;
+  double ut = PackedTimeToHours(SplitHours(NormHours(u)).packed);
+  double dayCarry = std::floor(u / 24.0);
+  if (ut >= 24.0) {
+    ut -= 24.0;
+    dayCarry += 1.0;
+  }
+  // Greenwich day of the month and day of the year.
+  const double dayOfMonth = w.localDay + dayCarry;
+  const double month = w.month;
+  const double k = std::fmod(static_cast<double>(w.year), 4.0) == 0.0 ? 1.0 : 2.0;
+  const double dayOfYear =
+      std::floor(275.0 * month / 9.0) - k * std::floor((month + 9.0) / 12.0) + dayOfMonth - 30.0;
+  r.instant = {w.year, w.month, static_cast<int>(dayOfMonth), static_cast<int>(dayOfYear), ut};
+  return r;
+}
+
+}  // namespace nav

@@ -1,0 +1,29 @@
+#include "nav/work.h"
+
+#include "almanac/ephemeris.h"
+#include "nav/corrections.h"
+#include "nav/sight_reduction.h"
+
+namespace nav {
+
+SightWork WorkSight(const Sight& sight) {
+  SightWork w;
+  if (!almanac::Serves(sight.body, sight.instant)) {
+    w.obstacle = Obstacle::OutsideAlmanac;
+    return w;
+  }
+  // The almanac, the hour-circle angles and Ho; then Hc, Zn and the intercept.
+  w.almanac = almanac::Ephemeris(sight.body, sight.instant, sight.longitude);
+  w.angles = ComputeHourCircleAngles(sight.longitude, w.almanac.ghaAries, w.almanac.ghaSunLow,
+                                     w.almanac.gha);
+  w.corrections = CorrectAltitude(sight, w.almanac);
+  if (w.corrections.beyondHorizon) {
+    w.obstacle = Obstacle::BeyondHorizon;
+    return w;
+  }
+  w.reduction = ReduceSight(sight.method, sight.latitude, sight.longitude, w.almanac.gha,
+                            w.almanac.declination, w.corrections.observedAltitude);
+  return w;
+}
+
+}  // namespace nav
