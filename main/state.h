@@ -9,16 +9,17 @@
 #include <string>
 
 #include "console/console.h"
+#include "nav/running_fix.h"
 
 using Flag = std::int16_t;
 
 // Values of distanceUnit: no shore-line distance, or the unit of horizonDistance.
 inline constexpr Flag kDistanceOff = 0, kDistanceMiles = 1, kDistanceKilometres = 2, kDistanceCables = 3;
 
-// A sight as kept for the two-sight fix.
-struct SightRecord {
-  double drLatitude = 0, drLongitude = 0, gha = 0, declination = 0, azimuth = 0;
-  double observedAltitude = 0, interceptSize = 0;
+// A sight as kept for the two-sight fix: its line of position (DR position, GHA,
+// declination, azimuth and Ho), and what the screens show of it.
+struct SightRecord : nav::LineOfPosition {
+  double interceptSize = 0;
   std::string directionText;
   double utHours = 0, utMinutes = 0, utSeconds = 0;
   std::string methodText, methodTag, bodyName;

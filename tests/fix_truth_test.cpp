@@ -3,6 +3,10 @@
 // the refusals.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "nav/running_fix.h"
+
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -207,8 +211,9 @@ TEST(FixTruth, TwoLinesFromOneDrAgreeWithTheFormsTwoSightFix) {
           record->azimuth = Num(*sight, "zn");
           record->observedAltitude = Num(*sight, "ho");
         }
-        double lat = 0, west = 0, distance = 0;
-        ASSERT_TRUE(SolveFix(first, second, lat, west, distance)) << t.name << " " << i << " " << j;
+        const std::optional<nav::Fix> solved = nav::SolveFix(first, second);
+        ASSERT_TRUE(solved) << t.name << " " << i << " " << j;
+        const double lat = solved->latitude, west = solved->longitude;
         const Row fix = Records(Fix(header + "\n" + rows[i] + "\n" + rows[j] + "\n").out).at(0);
         const double miss = Miles(Num(fix, "lat"), Num(fix, "lon"), lat, -west);
         EXPECT_LT(miss, 0.01) << t.name << " sights " << i + 1 << " and " << j + 1 << ": form " << lat << " "

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "console/headless_console.h"
 #include "entry/two_sight_fix.h"
 #include "main/program.h"
 #include "main/texts.h"
+#include "nav/running_fix.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ TEST(SphericalSolve, DistanceAndDirectionOfKnownTriangles) {
   };
   for (const auto& c : cases) {
     double t = c.t, b = c.b, a = c.a;
-    SphericalSolve(t, b, a);
+    nav::SphericalSolve(t, b, a);
     EXPECT_NEAR(t, c.k, 1e-12) << c.what;
     EXPECT_NEAR(std::remainder(b - c.z, 360.0), 0, 1e-8) << c.what << ": want Z " << c.z << " got " << b;
     EXPECT_GT(a + (c.a == 0 ? 0.0 : 1.0), 0) << c.what;
@@ -73,11 +75,11 @@ TEST(SolveFix, TwoSightsFromOneDrPositionMeetAtTheTruePosition) {
     const double drLat = c.lat + 0.1, drLon = c.lon - 0.12;
     const SightRecord first = SightAt(c.lat, c.lon, c.gha1, c.dec1, drLat, drLon, 123.4);
     const SightRecord second = SightAt(c.lat, c.lon, c.gha2, c.dec2, drLat, drLon);
-    double lat = 99, lon = 99, dist = 99;
-    ASSERT_TRUE(SolveFix(first, second, lat, lon, dist)) << c.what;
-    EXPECT_LT(MilesBetween(lat, lon, c.lat, c.lon), 1e-6) << c.what << ": want " << c.lat << " "
-                                                          << c.lon << " got " << lat << " " << lon;
-    EXPECT_NEAR(dist, MilesBetween(drLat, drLon, c.lat, c.lon), 1e-6) << c.what;
+    const std::optional<nav::Fix> fix = nav::SolveFix(first, second);
+    ASSERT_TRUE(fix) << c.what;
+    EXPECT_LT(MilesBetween(fix->latitude, fix->longitude, c.lat, c.lon), 1e-6)
+        << c.what << ": want " << c.lat << " " << c.lon << " got " << fix->latitude << " " << fix->longitude;
+    EXPECT_NEAR(fix->distance, MilesBetween(drLat, drLon, c.lat, c.lon), 1e-6) << c.what;
   }
 }
 
@@ -93,10 +95,10 @@ TEST(SolveFix, TheIntersectionNearerTheDrPositionAndATieTakesTheSecond) {
   };
   for (const auto& c : cases) {
     first.drLatitude = second.drLatitude = c.drLat;
-    double lat = 0, lon = 0, dist = 0;
-    ASSERT_TRUE(SolveFix(first, second, lat, lon, dist)) << c.what;
-    EXPECT_NEAR(lat, c.wantLat, 1e-9) << c.what;
-    EXPECT_NEAR(lon, 45, 1e-9) << c.what;
+    const std::optional<nav::Fix> fix = nav::SolveFix(first, second);
+    ASSERT_TRUE(fix) << c.what;
+    EXPECT_NEAR(fix->latitude, c.wantLat, 1e-9) << c.what;
+    EXPECT_NEAR(fix->longitude, 45, 1e-9) << c.what;
   }
 }
 
@@ -106,16 +108,16 @@ TEST(SolveFix, LongitudeAtTheDateLine) {
   for (const auto& c : cases) {
     const SightRecord first = SightAt(-18, c.trueLon, 160.5, -57.1, -18, 179.9);
     const SightRecord second = SightAt(-18, c.trueLon, 154.1, 23.6, -18, 179.9);
-    double lat = 0, lon = 0, dist = 0;
-    ASSERT_TRUE(SolveFix(first, second, lat, lon, dist));
-    EXPECT_NEAR(lon, c.want, 1e-9) << "true " << c.trueLon;
+    const std::optional<nav::Fix> fix = nav::SolveFix(first, second);
+    ASSERT_TRUE(fix);
+    EXPECT_NEAR(fix->longitude, c.want, 1e-9) << "true " << c.trueLon;
     if (c.want == 180.0) {
-      EXPECT_EQ(lon, 180.0) << "exactly 180, not -180";
+      EXPECT_EQ(fix->longitude, 180.0) << "exactly 180, not -180";
     }
   }
 }
 
-TEST(SolveFix, CirclesThatDoNotMeetLeaveTheFixAsItWas) {
+TEST(SolveFix, CirclesThatDoNotMeetGiveNoFix) {
   const SightRecord a = SightAt(40, 20, 10, 30, 40, 20);
   struct Case { SightRecord first, second; const char* what; } cases[] = {
       {SightAt(0, 5, 0, 0, 0, 5), SightAt(0, 95, 100, 0, 0, 95), "two circles of 5 degrees, 100 degrees apart"},
@@ -125,11 +127,7 @@ TEST(SolveFix, CirclesThatDoNotMeetLeaveTheFixAsItWas) {
        "the second body in the zenith of another place (cos Ho = 0)"},
   };
   for (const auto& c : cases) {
-    double lat = 1.5, lon = 2.5, dist = 3.5;
-    EXPECT_FALSE(SolveFix(c.first, c.second, lat, lon, dist)) << c.what;
-    EXPECT_EQ(lat, 1.5) << c.what;
-    EXPECT_EQ(lon, 2.5) << c.what;
-    EXPECT_EQ(dist, 3.5) << c.what;
+    EXPECT_FALSE(nav::SolveFix(c.first, c.second).has_value()) << c.what;
   }
 }
 
