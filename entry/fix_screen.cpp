@@ -94,14 +94,12 @@ void ShowRecords(Program& p) {
 //     sign.
 void FixCoordinate(Program& p, int row, std::string_view label, double value,
                    std::string_view positive, std::string_view negative) {
-  State& s = p.s;
-  s.workValue = std::fabs(value);
-  SplitDegrees(p);
-  const std::string_view hemisphere = value >= 0 || SplitAngleShowsZero(s) ? positive : negative;
-  p.con.PrintAt(row, 29, console::Format(texts::kFormatFF4, S(label).c_str(), s.wholeDegrees));
-  const std::string_view minutes = s.arcMinutes < kFixMinutesLeadingZero ? texts::kFormatFF5 : texts::kFormatFF6;
+  const nav::SplitAngle a = nav::SplitDegrees(std::fabs(value));
+  const std::string_view hemisphere = value >= 0 || ShowsAsZero(a) ? positive : negative;
+  p.con.PrintAt(row, 29, console::Format(texts::kFormatFF4, S(label).c_str(), a.degrees));
+  const std::string_view minutes = a.minutes < kFixMinutesLeadingZero ? texts::kFormatFF5 : texts::kFormatFF6;
   p.con.Locate(row, 42, false);
-  p.con.PrintLine(console::Format(minutes, s.arcMinutes) + S(hemisphere));
+  p.con.PrintLine(console::Format(minutes, a.minutes) + S(hemisphere));
 }
 
 // The fix half: the box, the latitude, the longitude and the distance from the DR position.

@@ -15,94 +15,49 @@ void SplitDate(Program& p) {
   s.year = std::round(s.year);
 }
 
-// Time split into hours, minutes and whole seconds (nav::SplitHours).
-// Given: workValue, hours (any sign). Changes: timeHours, timeMinutes, timeSeconds; workValue
-// becomes the packed time with the sign of the input.
-void SplitHours(Program& p) {
-  State& s = p.s;
-  const nav::SplitTime t = nav::SplitHours(s.workValue);
-  s.timeHours = t.hours;
-  s.timeMinutes = t.minutes;
-  s.timeSeconds = t.seconds;
-  s.workValue = t.packed;
-}
-
-// Angle split into whole degrees and minutes (nav::SplitDegrees).
-// Given: workValue, degrees (any sign). Changes: wholeDegrees, arcMinutes (of the magnitude);
-// workValue becomes the packed angle with the sign of the input.
-void SplitDegrees(Program& p) {
-  State& s = p.s;
-  const nav::SplitAngle a = nav::SplitDegrees(s.workValue);
-  s.wholeDegrees = a.degrees;
-  s.arcMinutes = a.minutes;
-  s.workValue = a.packed;
-}
-
 namespace {
 
-// Prints a split angle with one format pair at (fieldRow, fieldColumn) and ends the line.
-// The field suffix is entryText, the text shared with the line editor.
-void PrintSplitAngle(Program& p, std::string_view normal, std::string_view leadingZero) {
-  State& s = p.s;
-  const std::string_view format = s.arcMinutes < kMinutesLeadingZero ? leadingZero : normal;
-  p.con.Locate(s.fieldRow, s.fieldColumn, false);
-  p.con.PrintLine(console::Format(format, s.fieldLabel.c_str(), s.wholeDegrees, s.arcMinutes,
-                                  s.entryText.c_str()));
+// Prints a split angle with one format pair at (row, column) and ends the line.
+void PrintSplitAngle(Program& p, int row, int column, std::string_view label, const nav::SplitAngle& a,
+                     std::string_view suffix, std::string_view normal, std::string_view leadingZero) {
+  const std::string_view format = a.minutes < kMinutesLeadingZero ? leadingZero : normal;
+  p.con.Locate(row, column, false);
+  p.con.PrintLine(console::Format(format, std::string(label).c_str(), a.degrees, a.minutes,
+                                  std::string(suffix).c_str()));
 }
 
 }  // namespace
 
-// Angle field with format pair A: SplitDegrees of workValue, then the field at
-// (fieldRow, fieldColumn): fieldLabel, degrees, minutes and the field suffix (entryText).
-void PrintAngleField(Program& p) {
-  SplitDegrees(p);
-  PrintAngleValues(p);
+nav::SplitAngle PrintAngleField(Program& p, int row, int column, std::string_view label, double value,
+                                std::string_view suffix) {
+  const nav::SplitAngle a = nav::SplitDegrees(value);
+  PrintSplitAngle(p, row, column, label, a, suffix, texts::kAngleFormatA, texts::kAngleFormatALeadingZero);
+  return a;
 }
 
-// Second entry of the angle printer: the values already in wholeDegrees and arcMinutes.
-void PrintAngleValues(Program& p) {
-  PrintSplitAngle(p, texts::kAngleFormatA, texts::kAngleFormatALeadingZero);
+nav::SplitAngle PrintPositionField(Program& p, int row, int column, std::string_view label, double value,
+                                   std::string_view suffix) {
+  const nav::SplitAngle a = nav::SplitDegrees(value);
+  PrintSplitAngle(p, row, column, label, a, suffix, texts::kAngleFormatB, texts::kAngleFormatBLeadingZero);
+  return a;
 }
 
-// Whether the angle last split (wholeDegrees, arcMinutes) shows as 0 degrees 00.0' at the
-// one decimal of the angle formats, so that its sign must not be shown (no -0 on any screen).
-bool SplitAngleShowsZero(const State& s) {
-  return s.wholeDegrees == 0.0 && console::Format("%.1f", s.arcMinutes) == "0.0";
+bool ShowsAsZero(const nav::SplitAngle& a) {
+  return a.degrees == 0.0 && console::Format("%.1f", a.minutes) == "0.0";
 }
 
 // The sign of a negative angle shown by PrintAngleField, which prints magnitudes only.
-// Given: value, the angle printed (degrees, any sign); fieldRow, fieldColumn, wholeDegrees
-// and arcMinutes as the printer left them. Changes: the screen only.
 // Notes:
 //  1. For altitudes that may lie below 0 (Hs, 2Hs, Ha, Ho): the minus stands in the blank
 //     just before the first digit of the degrees, inside the field's own cells, so the
 //     field shown again covers it.
 //  2. A value that shows as 0 degrees 00.0' keeps no sign (no -0 on any screen).
-void ShowAngleSign(Program& p, double value) {
-  const State& s = p.s;
+void ShowAngleSign(Program& p, int row, int column, const nav::SplitAngle& shown, double value) {
   if (!(value < 0.0)) return;
-  if (SplitAngleShowsZero(s)) return;
+  if (ShowsAsZero(shown)) return;
   // Format pair A: a label of 7 cells, then the degrees right-aligned in 3.
-  const int digits = s.wholeDegrees < 10.0 ? 1 : s.wholeDegrees < 100.0 ? 2 : 3;
-  p.con.PrintAt(s.fieldRow, s.fieldColumn + 7 + (3 - digits) - 1, texts::kNegativeMarker);
-}
-
-// Position field (latitude, longitude, declination) with format pair B.
-void PrintPositionField(Program& p) {
-  SplitDegrees(p);
-  PrintPositionValues(p);
-}
-
-// Second entry of the position printer: the values already split.
-void PrintPositionValues(Program& p) {
-  PrintSplitAngle(p, texts::kAngleFormatB, texts::kAngleFormatBLeadingZero);
-}
-
-// Time field: SplitHours of workValue, then timeLabel at (fieldRow, fieldColumn), hours at
-// column + 7, minutes at + 10, seconds at + 13 followed by timeSuffix; timeSuffix is emptied.
-void PrintTimeField(Program& p) {
-  SplitHours(p);
-  PrintTimeValues(p);
+  const int digits = shown.degrees < 10.0 ? 1 : shown.degrees < 100.0 ? 2 : 3;
+  p.con.PrintAt(row, column + 7 + (3 - digits) - 1, texts::kNegativeMarker);
 }
 
 // One part of a shown time in its two digits.
@@ -114,15 +69,15 @@ std::string TimePartText(double v, bool seconds) {
   return console::Format(v < 10.0 ? shortFormat : format, v);
 }
 
-// Second entry of the time printer: timeHours, timeMinutes and timeSeconds as they stand.
-void PrintTimeValues(Program& p) {
-  State& s = p.s;
+nav::SplitTime PrintTimeField(Program& p, int row, int column, std::string_view label, double hours,
+                              std::string_view suffix) {
+  const nav::SplitTime t = nav::SplitHours(hours);
   console::Console& con = p.con;
-  con.Locate(s.fieldRow, s.fieldColumn, false);
-  con.PrintLine(s.timeLabel);
-  con.PrintAt(s.fieldRow, s.fieldColumn + 7, TimePartText(s.timeHours, false));
-  con.PrintAt(s.fieldRow, s.fieldColumn + 10, TimePartText(s.timeMinutes, false));
-  con.PrintAt(s.fieldRow, s.fieldColumn + 13, TimePartText(s.timeSeconds, true));
-  con.PrintLine(s.timeSuffix);
-  s.timeSuffix.clear();
+  con.Locate(row, column, false);
+  con.PrintLine(label);
+  con.PrintAt(row, column + 7, TimePartText(t.hours, false));
+  con.PrintAt(row, column + 10, TimePartText(t.minutes, false));
+  con.PrintAt(row, column + 13, TimePartText(t.seconds, true));
+  con.PrintLine(suffix);
+  return t;
 }

@@ -118,13 +118,7 @@ namespace {
 // A position field on its row: the magnitude in degrees and minutes and the hemisphere letter.
 void ShowPosition(Program& p, int row, std::string_view label, double value,
                   const std::string& letter) {
-  State& s = p.s;
-  s.fieldRow = static_cast<Flag>(row);
-  s.fieldColumn = 31;
-  s.fieldLabel = std::string(label);
-  s.workValue = value;
-  s.entryText = letter;
-  PrintPositionField(p);
+  PrintPositionField(p, row, 31, label, value, letter);
 }
 
 }  // namespace
@@ -181,26 +175,16 @@ void ShowEyeHeightBlock(Program& p) {
 
 // The time at (5, 5): hours at column 12, minutes 15, seconds 18, then the time kind at 23.
 void ShowTimeField(Program& p) {
-  State& s = p.s;
-  s.fieldRow = 5;
-  s.fieldColumn = 5;
-  s.timeLabel = std::string(texts::kTimeLabel);
-  s.workValue = s.watchTime;
-  s.timeSuffix = std::string(texts::kTimeSuffix) + s.timeKind;
-  PrintTimeField(p);
+  const State& s = p.s;
+  PrintTimeField(p, 5, 5, texts::kTimeLabel, s.watchTime, std::string(texts::kTimeSuffix) + s.timeKind);
 }
 
 // Hs at (5, 59); the packed form the printer hands back is kept for an empty entry.
 void ShowSextantAltitudeField(Program& p) {
   State& s = p.s;
-  s.fieldRow = 5;
-  s.fieldColumn = 59;
-  s.fieldLabel = std::string(texts::kAltitudeLabel);
-  s.workValue = s.sextantAltitude;
-  s.entryText.clear();
-  PrintAngleField(p);
-  ShowAngleSign(p, s.sextantAltitude);
-  s.packedSextantAltitude = s.workValue;
+  const nav::SplitAngle hs = PrintAngleField(p, 5, 59, texts::kAltitudeLabel, s.sextantAltitude);
+  ShowAngleSign(p, 5, 59, hs, s.sextantAltitude);
+  s.packedSextantAltitude = hs.packed;
 }
 
 // The watch correction in seconds, as entered, over its whole slot (a correction such as -.4,

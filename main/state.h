@@ -64,14 +64,7 @@ struct State {
   double pauseStart = 0;
   Flag quitMode = 0;  // which prompt opened the quit dialog (entry/quit_dialog.h)
 
-  // --- Field printers ---
-  double workValue = 0;
-  Flag fieldRow = 0, fieldColumn = 0;
-  std::string fieldLabel, timeLabel, timeSuffix;
-  double wholeDegrees = 0, arcMinutes = 0;
-  double timeHours = 0, timeMinutes = 0, timeSeconds = 0;
-
-  // --- Line editor (entryText is also the field suffix of the angle printers) ---
+  // --- Line editor ---
   Flag entryWidth = 0, entryKind = 0;
   std::string entryText, entryBuffer;
   Flag entryRow = 0, entryColumn = 0, entryHit = 0;

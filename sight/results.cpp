@@ -17,37 +17,22 @@ namespace {
 std::string S(std::string_view text) { return std::string(text); }
 
 // An angle field (format pair A) or a position field (pair B) at (row, column).
-void AngleAt(Program& p, int row, int column, std::string_view label, double value,
-             std::string_view suffix = {}, bool position = false) {
-  State& s = p.s;
-  s.fieldRow = static_cast<Flag>(row);
-  s.fieldColumn = static_cast<Flag>(column);
-  s.fieldLabel = S(label);
-  s.workValue = value;
-  s.entryText = S(suffix);
-  if (position) {
-    PrintPositionField(p);
-  } else {
-    PrintAngleField(p);
-  }
+// Returns: the angle as shown.
+nav::SplitAngle AngleAt(Program& p, int row, int column, std::string_view label, double value,
+                        std::string_view suffix = {}, bool position = false) {
+  return position ? PrintPositionField(p, row, column, label, value, suffix)
+                  : PrintAngleField(p, row, column, label, value, suffix);
 }
 
 // An altitude (Hs doubled, Ha, Ho) at (row, column): its magnitude, and its minus sign when it
 // lies below 0.
 void AltitudeAt(Program& p, int row, int column, std::string_view label, double value) {
-  AngleAt(p, row, column, label, value);
-  ShowAngleSign(p, value);
+  ShowAngleSign(p, row, column, AngleAt(p, row, column, label, value), value);
 }
 
 // A time field at (row, 5).
 void TimeAt(Program& p, int row, std::string_view label, double hours) {
-  State& s = p.s;
-  s.fieldRow = static_cast<Flag>(row);
-  s.fieldColumn = 5;
-  s.timeLabel = S(label);
-  s.timeSuffix.clear();
-  s.workValue = hours;
-  PrintTimeField(p);
+  PrintTimeField(p, row, 5, label, hours);
 }
 
 // A labelled number through one of the result formats, at (row, column), line not ended.
@@ -149,9 +134,9 @@ void ShowReduction(Program& p) {
   const bool below = s.computedAltitude < 0;
   if (below) p.con.SetColour(31, 0);
   if (!concise) {
-    AngleAt(p, 19, 5, texts::kComputedAltitudeLabel, s.computedAltitude);
+    const nav::SplitAngle hc = AngleAt(p, 19, 5, texts::kComputedAltitudeLabel, s.computedAltitude);
     // An Hc a hair below 0 that shows as 0 degrees 00.0' keeps its mark but takes no minus.
-    p.con.PrintAt(19, 10, below && !SplitAngleShowsZero(s) ? texts::kNegativeMarker : std::string_view{});
+    p.con.PrintAt(19, 10, below && !ShowsAsZero(hc) ? texts::kNegativeMarker : std::string_view{});
     p.con.PrintAt(19, 22, below ? texts::kBelowHorizonMark : std::string_view{});
   }
   p.con.SetColour(7, 0);
@@ -177,11 +162,10 @@ void RecordSight(Program& p) {
   r.observedAltitude = s.observedAltitude;
   r.interceptSize = std::fabs(s.intercept);
   r.directionText = s.directionText;
-  s.workValue = s.universalTime;
-  SplitHours(p);
-  r.utHours = s.timeHours;
-  r.utMinutes = s.timeMinutes;
-  r.utSeconds = s.timeSeconds;
+  const nav::SplitTime ut = nav::SplitHours(s.universalTime);
+  r.utHours = ut.hours;
+  r.utMinutes = ut.minutes;
+  r.utSeconds = ut.seconds;
   r.methodText = s.methodText;
   r.methodTag.clear();
   r.bodyName = s.bodyName;

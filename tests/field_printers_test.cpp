@@ -31,28 +31,23 @@ TEST(PackedForms, SplitHoursCarriesSecondsAndMinutes) {
       {-(13.0 + 5.0 / 60 + 9.0 / 3600), 13, 5, 9, -130509},
   };
   for (auto c : cases) {
-    Fixture f;
-    f.p.s.workValue = c.hours;
-    SplitHours(f.p);
-    EXPECT_EQ(f.p.s.timeHours, c.h) << c.hours;
-    EXPECT_EQ(f.p.s.timeMinutes, c.m) << c.hours;
-    EXPECT_EQ(f.p.s.timeSeconds, c.sec) << c.hours;
-    EXPECT_EQ(f.p.s.workValue, c.packed) << c.hours;
+    const nav::SplitTime t = nav::SplitHours(c.hours);
+    EXPECT_EQ(t.hours, c.h) << c.hours;
+    EXPECT_EQ(t.minutes, c.m) << c.hours;
+    EXPECT_EQ(t.seconds, c.sec) << c.hours;
+    EXPECT_EQ(t.packed, c.packed) << c.hours;
   }
 }
 
 TEST(PackedForms, SplitDegreesCarriesMinutesThatWouldPrintAsSixty) {
-  Fixture f;
-  f.p.s.workValue = 12.99999;
-  SplitDegrees(f.p);
-  EXPECT_EQ(f.p.s.wholeDegrees, 13);
-  EXPECT_EQ(f.p.s.arcMinutes, 0);
-  EXPECT_NEAR(f.p.s.workValue, 1259.9994, 1e-9);
-  f.p.s.workValue = -45.5;
-  SplitDegrees(f.p);
-  EXPECT_EQ(f.p.s.wholeDegrees, 45);
-  EXPECT_NEAR(f.p.s.arcMinutes, 30, 1e-9);
-  EXPECT_NEAR(f.p.s.workValue, -4530, 1e-9);
+  const nav::SplitAngle a = nav::SplitDegrees(12.99999);
+  EXPECT_EQ(a.degrees, 13);
+  EXPECT_EQ(a.minutes, 0);
+  EXPECT_NEAR(a.packed, 1259.9994, 1e-9);
+  const nav::SplitAngle b = nav::SplitDegrees(-45.5);
+  EXPECT_EQ(b.degrees, 45);
+  EXPECT_NEAR(b.minutes, 30, 1e-9);
+  EXPECT_NEAR(b.packed, -4530, 1e-9);
 }
 
 TEST(FieldPrinters, MinutesAtTheFormatBoundaries) {
@@ -62,12 +57,7 @@ TEST(FieldPrinters, MinutesAtTheFormatBoundaries) {
       {59.96, "11\xF8" "00.0'"}, {0.0, "10\xF8" "00.0'"}};
   for (auto c : cases) {
     Fixture f;
-    f.p.s.workValue = 10.0 + c.minutes / 60.0;
-    f.p.s.fieldRow = 5;
-    f.p.s.fieldColumn = 59;
-    f.p.s.fieldLabel = "Hs";
-    f.p.s.entryText.clear();
-    PrintAngleField(f.p);
+    PrintAngleField(f.p, 5, 59, "Hs", 10.0 + c.minutes / 60.0);
     EXPECT_EQ(f.con.RowText(5).substr(65, 9), std::string(" ") + c.shown) << c.minutes;
   }
 }
@@ -83,25 +73,13 @@ TEST(FieldPrinters, AnAltitudeBelowZeroTakesItsMinusUnlessItShowsAsZero) {
   };
   for (auto c : cases) {
     Fixture f;
-    f.p.s.workValue = c.degrees;
-    f.p.s.fieldRow = 6;
-    f.p.s.fieldColumn = 59;
-    f.p.s.fieldLabel = "Hs";
-    f.p.s.entryText.clear();
-    PrintAngleField(f.p);
-    ShowAngleSign(f.p, c.degrees);
+    ShowAngleSign(f.p, 6, 59, PrintAngleField(f.p, 6, 59, "Hs", c.degrees), c.degrees);
     EXPECT_EQ(f.con.RowText(6).substr(58, 16), c.shown) << c.degrees;
   }
 }
 
-TEST(FieldPrinters, TimeFieldPlacesAndEmptiesTheSuffix) {
+TEST(FieldPrinters, TimeFieldPlacesItsPartsAndTheSuffix) {
   Fixture f;
-  f.p.s.fieldRow = 5;
-  f.p.s.fieldColumn = 5;
-  f.p.s.timeLabel = "Time";
-  f.p.s.timeSuffix = "   S";
-  f.p.s.workValue = 7.0 + 5.0 / 60 + 3.0 / 3600;
-  PrintTimeField(f.p);
+  PrintTimeField(f.p, 5, 5, "Time", 7.0 + 5.0 / 60 + 3.0 / 3600, "   S");
   EXPECT_EQ(f.con.RowText(5).substr(4, 19), "Time   07:05:03   S");
-  EXPECT_TRUE(f.p.s.timeSuffix.empty());
 }
