@@ -143,7 +143,7 @@ Place Dispatch(Program& p, FixEffect effect) {
     case FixEffect::PlainOn:
     case FixEffect::PlainOff:
       s.plainLayout = effect == FixEffect::PlainOn ? 1 : 0;
-      s.fixScreenMode = 0;
+      s.fixScreenMode = FixScreenMode::Full;
       ShowFixScreen(p);
       break;
     case FixEffect::ExtendedOn: s.extendedLines = 1; break;
@@ -156,7 +156,7 @@ Place Dispatch(Program& p, FixEffect effect) {
     case FixEffect::Help: OpenHelp(p, kHelpWhole); break;
     case FixEffect::Help2: OpenHelp(p, kHelpWords); break;
     case FixEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
-    case FixEffect::QuitDialog: s.quitMode = kQuitFromFix; return QuitDialog(p);
+    case FixEffect::QuitDialog: s.quitMode = QuitFrom::Fix; return QuitDialog(p);
     case FixEffect::Store: StoreSight(p); return Place::FormTop;
   }
   return Place::FixPrompt;
@@ -165,25 +165,25 @@ Place Dispatch(Program& p, FixEffect effect) {
 }  // namespace
 
 // The fix screen, or one half of it.
-// Given (in p.s): fixScreenMode (0 full, 1 fix box, 2 records), recordsFromForm (1: the
+// Given (in p.s): fixScreenMode, recordsFromForm (1: the
 //   current sight has no azimuth or intercept yet), storedSight, sightRecord, shownAzimuth,
 //   fixLatitude, fixLongitude, fixDistance, plainLayout, the page flags.
 // Notes:
-//  1. Modes 1 and 2 end with a wait for a line (its text is discarded); the caller restores
+//  1. The fix box and the records alone end with a wait for a line (its text is discarded); the caller restores
 //     the screen that was under them.
 void ShowFixScreen(Program& p) {
   State& s = p.s;
   p.con.SetColour(7, 0);
   p.con.Clear();
-  if (s.fixScreenMode != 1) {
+  if (s.fixScreenMode != FixScreenMode::FixBox) {
     ShowRecords(p);
-    if (s.fixScreenMode == 2) {
+    if (s.fixScreenMode == FixScreenMode::Records) {
       WaitForLine(p, 7, 78);
       return;
     }
   }
   ShowFixBox(p);
-  if (s.fixScreenMode == 1) WaitForLine(p, 19, 58);
+  if (s.fixScreenMode == FixScreenMode::FixBox) WaitForLine(p, 19, 58);
 }
 
 // The fix prompt on row 23, under the fix screen.
@@ -214,13 +214,13 @@ Place FixPrompt(Program& p) {
 
 // An overlay: the screen saved, one half of the fix screen shown until Enter, the screen
 // and its cursor restored.
-void ShowFixOverlay(Program& p, Flag mode, bool fromForm) {
+void ShowFixOverlay(Program& p, FixScreenMode mode, bool fromForm) {
   State& s = p.s;
   SaveScreen(p);
   s.recordsFromForm = fromForm ? 1 : 0;
   s.fixScreenMode = mode;
   ShowFixScreen(p);
-  s.fixScreenMode = 0;
+  s.fixScreenMode = FixScreenMode::Full;
   s.recordsFromForm = 0;
   RestoreScreen(p);
 }

@@ -43,11 +43,11 @@ void ShowQuestion(Program& p) {
   console::Console& con = p.con;
   con.SetColour(15, 0);
   switch (p.s.quitMode) {
-    case kQuitFromForm:
+    case QuitFrom::Form:
       con.Locate(7, 34, true);
       con.PrintLine(texts::kQuitQuestionForm);
       break;
-    case kQuitFromStart:
+    case QuitFrom::Start:
       con.Locate(8, 44);
       con.PrintLine(texts::kQuitQuestion);
       break;
@@ -61,11 +61,11 @@ void ShowQuestion(Program& p) {
 // Where the negative answer leads: back to the prompt that opened the dialog.
 Place PromptOfMode(Program& p) {
   switch (p.s.quitMode) {
-    case kQuitFromForm: p.s.quitMode = 0; return Place::FormPromptFull;
-    case kQuitFromResults: return Place::ResultPromptFull;
-    case kQuitFromStart: return Place::StartScreenPrompt;
+    case QuitFrom::Form: p.s.quitMode = QuitFrom::None; return Place::FormPromptFull;
+    case QuitFrom::Results: return Place::ResultPromptFull;
+    case QuitFrom::Start: return Place::StartScreenPrompt;
     // The fix prompt, over the fix screen still on display.
-    case kQuitFromFix: return Place::FixPrompt;
+    case QuitFrom::Fix: return Place::FixPrompt;
     default: return Place::ResultPromptFull;
   }
 }
@@ -73,7 +73,7 @@ Place PromptOfMode(Program& p) {
 }  // namespace
 
 // The one-key question whether to end the program.
-// Given: quitMode (1 form, 2 result prompt, 3 fix prompt, 4 start screen).
+// Given: quitMode, the prompt that opened the dialog.
 // Returns: the prompt of the mode for the negative answer (N, the north letter); the end of
 //   the program for the affirmative answer (S, the south letter) at once, and for the
 //   closing answer (the fix prompt's store word) after the closing screen.

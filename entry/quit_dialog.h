@@ -3,12 +3,6 @@
 
 #include "main/state.h"
 
-// quitMode: the prompt that opens the dialog, which its negative answer returns to.
-inline constexpr Flag kQuitFromForm = 1;     // the form's command prompt (row 7)
-inline constexpr Flag kQuitFromResults = 2;  // the result prompt (row 23), shown in full again
-inline constexpr Flag kQuitFromFix = 3;      // the fix prompt (row 23), over the fix screen
-inline constexpr Flag kQuitFromStart = 4;    // the start screen's prompt (row 8)
-
 // Seconds each frame of the closing screen stands before the next is drawn inside it, and
 // the pause after the two centre texts.
 inline constexpr double kClosingFrameSeconds = 0.04;

@@ -112,7 +112,7 @@ Place ComputeFix(Program& p) {
   s.fixLatitude = fix->latitude;
   s.fixLongitude = fix->longitude;
   s.fixDistance = fix->distance;
-  s.fixScreenMode = 0;
+  s.fixScreenMode = FixScreenMode::Full;
   ShowFixScreen(p);
   return Place::FixPrompt;
 }

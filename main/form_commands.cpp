@@ -77,10 +77,10 @@ Place Dispatch(Program& p, FormEffect command) {
     case FormEffect::AlmanacYear: ConfirmAlmanacYear(p); return Place::FormPromptFull;
     case FormEffect::Notice: ShowNotice(p, 10, 33); return Place::FormPromptFull;
     case FormEffect::NewSight: ClearRow7Field(p); return Place::EntryAll;
-    case FormEffect::StoreSight: ClearRow7Field(p); s.groupEdit = 1; return Place::EntryTimeGroup;
-    case FormEffect::Fix: ClearRow7Field(p); s.groupEdit = 2; return Place::EntryPositionGroup;
+    case FormEffect::StoreSight: ClearRow7Field(p); s.groupEdit = GroupEdit::TimeGroupOnly; return Place::EntryTimeGroup;
+    case FormEffect::Fix: ClearRow7Field(p); s.groupEdit = GroupEdit::PositionGroupOnly; return Place::EntryPositionGroup;
     case FormEffect::Sextant: ClearRow7Field(p); return Place::EntrySextantGroup;
-    case FormEffect::QuitDialog: s.quitMode = kQuitFromForm; return QuitDialog(p);
+    case FormEffect::QuitDialog: s.quitMode = QuitFrom::Form; return QuitDialog(p);
     case FormEffect::CaptionOn: s.captionOn = 1; EnterCaption(p); return Place::FormPromptFull;
     case FormEffect::CaptionOff: s.captionOn = 0; p.con.Blank(2, 18, 7); return Place::FormPromptFull;
     case FormEffect::Restart: return RestartProgram(p);
@@ -90,8 +90,8 @@ Place Dispatch(Program& p, FormEffect command) {
       s.plainLayout = command == FormEffect::PlainOn ? 1 : 0;
       s.skipToPrompt = 1;
       return Place::FormTop;
-    case FormEffect::OverlayFix: ShowFixOverlay(p, 1, true); return Place::FormPromptFull;
-    case FormEffect::OverlayRecords: ShowFixOverlay(p, 2, true); return Place::FormPromptFull;
+    case FormEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, true); return Place::FormPromptFull;
+    case FormEffect::OverlayRecords: ShowFixOverlay(p, FixScreenMode::Records, true); return Place::FormPromptFull;
     case FormEffect::Help: OpenHelp(p, kHelpForm); return Place::FormPromptFull;
     case FormEffect::Help2: OpenHelp(p, kHelpWords); return Place::FormPromptFull;
     case FormEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::FormPromptFull;
@@ -122,7 +122,7 @@ Place FormPromptShort(Program& p) {
   for (;;) {
     con.SetColour(15, 0);
     con.SetBorder(1);
-    s.groupEdit = 0;
+    s.groupEdit = GroupEdit::Whole;
     con.Locate(7, 34, false);
     con.PrintLine(PadRight(texts::kFormPromptText, kFormPromptWidth));
     con.SetColour(7, 0);

@@ -302,18 +302,18 @@ Place EnterSextantGroup(Program& p, Place from) {
 }
 
 // The time group (date, time and its kind, watch correction); the entry ends after it when
-// groupEdit is 1, else the sextant group follows.
+// groupEdit says the time group only, else the sextant group follows.
 Place EnterDateGroup(Program& p) {
   EnterTimeFields(p);
-  if (p.s.groupEdit == 1) return EndFieldEntry(p);
+  if (p.s.groupEdit == GroupEdit::TimeGroupOnly) return EndFieldEntry(p);
   return EnterSextantGroup(p, Place::EntrySextantGroup);
 }
 
 // The position group (body name, latitude, longitude with their hemisphere keys); the entry
-// ends after it when groupEdit is 2, else the time group follows.
+// ends after it when groupEdit says the position group only, else the time group follows.
 Place EnterBodyGroup(Program& p) {
   EnterPositionFields(p);
-  if (p.s.groupEdit == 2) return EndFieldEntry(p);
+  if (p.s.groupEdit == GroupEdit::PositionGroupOnly) return EndFieldEntry(p);
   return EnterDateGroup(p);
 }
 

@@ -25,7 +25,7 @@ inline constexpr double kYearRangeALow = 2012, kYearRangeAHigh = 2100;
 inline constexpr double kYearRangeBLow = 0, kYearRangeBHigh = 100;
 
 // Field entry from the start of a group to the end of the form, or of the group that groupEdit
-// names (2: position group, 1: time group). Each ends with the time reduction and returns the
+// names. Each ends with the time reduction and returns the
 // form's full prompt.
 Place EnterFormFields(Program& p);                  // from the method field
 Place EnterBodyGroup(Program& p);                   // from the body name

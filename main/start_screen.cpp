@@ -79,7 +79,7 @@ Place Dispatch(Program& p, StartEffect effect) {
     case StartEffect::SoundOn: s.soundOff = 0; break;
     case StartEffect::Restart: return RestartProgram(p);
     case StartEffect::Quit: p.con.Clear(); return Place::End;
-    case StartEffect::QuitDialog: s.quitMode = kQuitFromStart; return QuitDialog(p);
+    case StartEffect::QuitDialog: s.quitMode = QuitFrom::Start; return QuitDialog(p);
     case StartEffect::PlainOn: s.plainLayout = 1; return Place::StartScreen;
     case StartEffect::PlainOff: s.plainLayout = 0; return Place::StartScreen;
     case StartEffect::Help: OpenHelp(p, kHelpWhole); break;

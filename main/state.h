@@ -25,6 +25,23 @@ struct SightRecord : nav::LineOfPosition {
   std::string methodText, methodTag, bodyName;
 };
 
+// How far a field entry goes: the whole form from the group it starts at, or only the time
+// group (the store-sight word of the form) or only the position group (its fix word).
+enum class GroupEdit : std::uint8_t { Whole, TimeGroupOnly, PositionGroupOnly };
+
+// The prompt that opened the quit dialog, which its negative answer returns to.
+enum class QuitFrom : std::uint8_t {
+  None,
+  Form,     // the form's command prompt (row 7)
+  Results,  // the result prompt (row 23), shown in full again
+  Fix,      // the fix prompt (row 23), over the fix screen
+  Start,    // the start screen's prompt (row 8)
+};
+
+// What the fix screen shows: all of it, the fix box only, or the records of the two sights
+// only (the last two as overlays that wait for Enter).
+enum class FixScreenMode : std::uint8_t { Full, FixBox, Records };
+
 struct State {
   // --- Form values, set to their defaults at every start-up ---
   std::string bodyName, methodText;
@@ -51,7 +68,7 @@ struct State {
   double localDay = 0, month = 0;
   std::string latitudeLetter, longitudeLetter;
   Flag showOneField = 0;
-  Flag groupEdit = 0;
+  GroupEdit groupEdit = GroupEdit::Whole;
   Flag skipToPrompt = 0, returnToResults = 0;
   Flag pageOneShown = 0, pageTwoShown = 0, pageThreeShown = 0;
   Flag pageOneDrawn = 0, pageTwoDrawn = 0, pageThreeMode = 0;
@@ -62,7 +79,7 @@ struct State {
   // Refraction of a non-standard atmosphere: (P / 1010) x (283 / (273 + T)); 1 is standard.
   double refractionFactor = 1.0;
   double pauseStart = 0;
-  Flag quitMode = 0;  // which prompt opened the quit dialog (entry/quit_dialog.h)
+  QuitFrom quitMode = QuitFrom::None;  // which prompt opened the quit dialog
 
   // --- Line editor ---
   Flag entryWidth = 0, entryKind = 0;
@@ -101,7 +118,7 @@ struct State {
   double shownAzimuth = 0;            // the stored sight's azimuth as it was shown
   double fixLatitude = 0, fixLongitude = 0;  // degrees, north and west positive
   double fixDistance = 0;             // from the second DR position, nautical miles
-  Flag fixScreenMode = 0;             // 0 full, 1 fix box only, 2 records only
+  FixScreenMode fixScreenMode = FixScreenMode::Full;
   Flag recordsFromForm = 0;           // 1 while the form's prompt shows an overlay
 };
 

@@ -63,7 +63,7 @@ Place ComputeSight(Program& p) {
   WorkToObservedAltitude(p);
   if (s.abortSight == 1) {
     s.abortSight = 0;
-    s.groupEdit = 0;
+    s.groupEdit = GroupEdit::Whole;
     return Place::EntrySextantGroup;
   }
   ReduceSight(p);

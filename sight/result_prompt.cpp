@@ -93,8 +93,8 @@ Place Dispatch(Program& p, ResultEffect command) {
       return s.returnToResults == 1 ? Place::FormTop : Place::ResultPromptFull;
     case ResultEffect::PageTwo: OpenPageTwo(p); return Place::ResultPromptFull;
     case ResultEffect::ConcisePage: OpenPageThree(p); return Place::ResultPromptFull;
-    case ResultEffect::OverlayFix: ShowFixOverlay(p, 1, false); return Place::ResultPromptFull;
-    case ResultEffect::OverlayRecords: ShowFixOverlay(p, 2, false); return Place::ResultPromptFull;
+    case ResultEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, false); return Place::ResultPromptFull;
+    case ResultEffect::OverlayRecords: ShowFixOverlay(p, FixScreenMode::Records, false); return Place::ResultPromptFull;
     case ResultEffect::PlainOn:
     case ResultEffect::PlainOff:
       s.plainLayout = command == ResultEffect::PlainOn ? 1 : 0;
@@ -116,7 +116,7 @@ Place Dispatch(Program& p, ResultEffect command) {
       }
       return Place::ResultPromptFull;
     case ResultEffect::Notice: ShowNotice(p, 21, 33); return Place::ResultPromptFull;
-    case ResultEffect::QuitDialog: s.quitMode = kQuitFromResults; return QuitDialog(p);
+    case ResultEffect::QuitDialog: s.quitMode = QuitFrom::Results; return QuitDialog(p);
     case ResultEffect::Help: OpenHelp(p, kHelpResults); return Place::ResultPromptFull;
     case ResultEffect::Help2: OpenHelp(p, kHelpWords); return Place::ResultPromptFull;
     case ResultEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::ResultPromptFull;

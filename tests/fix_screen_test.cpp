@@ -210,12 +210,12 @@ TEST(Overlays, FromTheFormBeforeAnyFix) {
     EXPECT_EQ(closed.CursorRow(), 7) << word;
     EXPECT_EQ(closed.CursorColumn(), 46) << word;
     EXPECT_EQ(closed.s().recordsFromForm, 0);
-    EXPECT_EQ(closed.s().fixScreenMode, 0);
+    EXPECT_EQ(closed.s().fixScreenMode, FixScreenMode::Full);
   }
 }
 
 TEST(Overlays, TheScreenUnderneathComesBackCellForCell) {
-  for (Flag mode : {1, 2}) {
+  for (FixScreenMode mode : {FixScreenMode::FixBox, FixScreenMode::Records}) {
     console::HeadlessConsole con("{Enter}");
     Program p(con);
     SetStartupDefaults(p);
@@ -227,7 +227,7 @@ TEST(Overlays, TheScreenUnderneathComesBackCellForCell) {
     con.Locate(9, 41, true);
     const console::Cells before = con.GetCells();
     ShowFixOverlay(p, mode, true);
-    EXPECT_TRUE(con.GetCells() == before) << "mode " << mode;
+    EXPECT_TRUE(con.GetCells() == before) << "mode " << static_cast<int>(mode);
     EXPECT_EQ(con.CursorRow(), 9);
     EXPECT_EQ(con.CursorColumn(), 41);
   }

@@ -185,7 +185,7 @@ TEST(QuitDialog, TheNegativeAnswerGoesBackToThePromptThatAsked) {
   // Form: the full prompt again, help line and all.
   Session form(KeepForm() + Line("q") + "n");
   form.Go();
-  EXPECT_EQ(form.s().quitMode, 0);
+  EXPECT_EQ(form.s().quitMode, QuitFrom::None);
   EXPECT_EQ(form.CursorRow(), 7);
   EXPECT_EQ(form.CursorColumn(), 46);
   EXPECT_EQ(form.Text(7, 34, texts::kFormPromptText.size()), texts::kFormPromptText);
