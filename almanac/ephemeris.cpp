@@ -5,7 +5,7 @@
 #include "almanac/almanac_tables.h"
 #include "almanac/bodies.h"
 #include "almanac/series.h"
-#include "nav/angles.h"
+#include "almanac/angles.h"
 
 namespace almanac {
 
@@ -48,7 +48,7 @@ SeriesTime AriesSeries(double time, double dayOfYear, int month, double& ghaArie
   const double u = 2.0 * (day - quarter) / tb::kHalfSpanQuarter + tb::kTimeOffset;
   const int block = (month - 1) / 3;
   const double s = SeriesSum(tb::kAries[block], 36, u);
-  ghaAries = 15.0 * nav::NormHoursOf(s / tb::kScaleA + time);
+  ghaAries = 15.0 * NormHoursOf(s / tb::kScaleA + time);
   // The bodies are tabulated against terrestrial time.
   const double bodyDay = day + tb::kBodyDayOffset;
   return {month, bodyDay, 2.0 * (bodyDay - quarter) / tb::kHalfSpanQuarter + tb::kTimeOffset,
@@ -81,8 +81,8 @@ void BodyFromBlock(const Body& body, const Block& b, double ghaAries, AlmanacVal
   const bool moon = body.IsMoon();
   // Right ascension (hours), then SHA and GHA.
   const double ra = SeriesSum(b.values, b.length, b.u) / (moon ? tb::kScaleA : tb::kScaleB);
-  v.sha = 15.0 * nav::NormHoursOf(24.0 - ra);
-  v.gha = nav::NormDegreesOf(ghaAries + v.sha);
+  v.sha = 15.0 * NormHoursOf(24.0 - ra);
+  v.gha = NormDegreesOf(ghaAries + v.sha);
   // Declination from the second series.
   const double dec = SeriesSum(b.values + b.length, b.length, b.u);
   v.declination = dec / (moon ? tb::kScaleB : tb::kScaleC);
@@ -103,7 +103,7 @@ void BodyFromBlock(const Body& body, const Block& b, double ghaAries, AlmanacVal
 //     half-yearly terms of nutation and aberration at up to 0.027'.
 void StarPath(double dayOfYear, int month, int star, double ghaAries, AlmanacValues& v) {
   const double w = (dayOfYear + tb::kStarE0) / tb::kStarE1;
-  const double angle = tb::kStarRate * w * nav::kRadiansPerDegree;
+  const double angle = tb::kStarRate * w * kRadiansPerDegree;
   const double sinA = std::sin(angle), cosA = std::cos(angle);
   // Five terms of SHA, then five of declination, each in units of 1 / kStarScale degree.
   const double* r = tb::kStars[(month - 1) / 6][star];
@@ -112,7 +112,7 @@ void StarPath(double dayOfYear, int month, int star, double ghaAries, AlmanacVal
            t[3] / tb::kStarScale * sinA + t[4] / tb::kStarScale * cosA;
   };
   v.sha = terms(r);
-  v.gha = nav::NormDegreesOf(ghaAries + v.sha);
+  v.gha = NormDegreesOf(ghaAries + v.sha);
   v.declination = terms(r + 5);
 }
 
@@ -135,7 +135,7 @@ void BodyAt(const Body& body, double dayOfYear, const SeriesTime& st, double gha
 AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest) {
   AlmanacValues v;
   // Low-precision part: Aries, its LHA, the Sun, provisional body values.
-  const LowPrecision low = LowPrecisionPart(nav::kRadiansPerDegree, t.ut, t.dayOfMonth, t.month,
+  const LowPrecision low = LowPrecisionPart(kRadiansPerDegree, t.ut, t.dayOfMonth, t.month,
                                             t.year, longitudeWest);
   v.ghaAries = low.ghaAries;
   v.lhaAries = low.lhaAries;
@@ -153,7 +153,7 @@ AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest
   v.declinationHour = v.declination;
   // Aries, its increment from the hour, and the body at the instant.
   st = AriesSeries(t.ut, t.dayOfYear, m, v.ghaAries);
-  v.ariesIncrement = nav::NormDegreesOf(v.ghaAries - v.ghaAriesHour);
+  v.ariesIncrement = NormDegreesOf(v.ghaAries - v.ghaAriesHour);
   BodyAt(body, t.dayOfYear, st, v.ghaAries, v);
   return v;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "almanac/almanac_tables.h"
-#include "nav/angles.h"
+#include "almanac/angles.h"
 
 namespace almanac {
 
@@ -39,11 +39,11 @@ LowPrecision LowPrecisionPart(double radiansPerDegree, double time, double dayOf
   const double y = month < 3 ? year - 1 : year;
   const double j = std::floor(365.25 * y) + std::floor(30.6001 * m) + s[1] + dayOfMonth;
   // Apparent sidereal time at 0 h UT: mean time plus the equation of the equinoxes.
-  double g = nav::NormHoursOf(j * s[2]);
-  g = nav::NormHoursOf(g + s[3] - s[4] * std::sin((s[5] - j * s[6]) * rpd));
+  double g = NormHoursOf(j * s[2]);
+  g = NormHoursOf(g + s[3] - s[4] * std::sin((s[5] - j * s[6]) * rpd));
   const double g0 = 15.0 * g;
-  out.ghaAries = nav::NormDegreesOf(time * s[7] + g0);
-  out.lhaAries = nav::NormDegreesOf(out.ghaAries - longitude);
+  out.ghaAries = NormDegreesOf(time * s[7] + g0);
+  out.lhaAries = NormDegreesOf(out.ghaAries - longitude);
   // Longitude of the Moon's node from the fractional year; the Sun's mean longitude
   // (less 180 degrees) from the sidereal time.
   const double t = ((std::floor(month * s[8]) + dayOfMonth) / 365.25 + year + s[9]) * s[10];
@@ -58,9 +58,9 @@ LowPrecision LowPrecisionPart(double radiansPerDegree, double time, double dayOf
   const double x = std::sin(l * rpd) * std::cos(obliquity * rpd);
   const double yq = -std::cos(l * rpd);
   const double a = LowSunRightAscension(x, yq, rpd);
-  out.ghaSun = nav::NormDegreesOf(time * 15.0 + v - a);
+  out.ghaSun = NormDegreesOf(time * 15.0 + v - a);
   double sinDec = -std::sin(l * rpd) * std::sin(obliquity * rpd);
-  out.declinationSun = nav::ArcSin(sinDec) / rpd;
+  out.declinationSun = ArcSin(sinDec) / rpd;
   return out;
 }
 

@@ -1,8 +1,8 @@
-#include "nav/angles.h"
+#include "almanac/angles.h"
 
 #include <cmath>
 
-namespace nav {
+namespace almanac {
 
 namespace {
 double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
@@ -93,4 +93,4 @@ void SplitDegMin(double& v, double& degrees, double& minutes) {
   minutes = RoundDecimals(minutes, 0);
 }
 
-}  // namespace nav
+}  // namespace almanac
