@@ -1,3 +1,6 @@
+// Altitude corrections from Hs to Ho: the core's arithmetic against the dip, refraction,
+// semi-diameter and parallax worked by hand, and what the form does with a shore line beyond
+// the visible horizon.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,97 +8,228 @@
 #include <string>
 #include <vector>
 
+#include "almanac/body.h"
 #include "console/headless_console.h"
 #include "main/texts.h"
 #include "nav/additional_correction.h"
+#include "nav/corrections.h"
 #include "sight/altitude_corrections.h"
 #include "sight/cues.h"
 
 namespace {
 
-// A program on a headless console with a star sight of no dip and no index correction.
-struct Fixture {
-  console::HeadlessConsole con;
-  Program p{con};
-  Fixture() {
-    p.s.bodyName = "VEGA";
-    p.s.year = 2028;
-    p.s.dayOfYear = 300;
-  }
-  State& s() { return p.s; }
-  // Corrects and gives the named output in minutes of arc.
-  double Minutes(double State::*field) {
-    CorrectAltitude(p);
-    return p.s.*field * 60.0;
-  }
-};
+// A sight of Vega on day 300 of 2028 at the given Hs: no dip, no index correction, standard
+// air. Tests change what they need.
+nav::Sight StarSight(double hs) {
+  nav::Sight s;
+  s.body = almanac::BodyNamed("VEGA");
+  s.instant = {2028, 10, 26, 300, 12.0};
+  s.sextantAltitude = hs;
+  return s;
+}
+
+// The almanac's horizontal parallax and semi-diameter, given in minutes of arc.
+almanac::AlmanacValues Almanac(double hpMinutes = 0, double sdMinutes = 0) {
+  almanac::AlmanacValues v;
+  v.horizontalParallax = hpMinutes / 60.0;
+  v.semiDiameter = sdMinutes / 60.0;
+  return v;
+}
+
+constexpr double kMinute = 1.0 / 60.0;
 
 }  // namespace
 
 TEST(AltitudeCorrections, RefractionAtTheTabulatedAltitudes) {
   struct Case { double ha, minutes; } cases[] = {{0, -36.0}, {5, -10.2}, {10, -5.5}, {45, -1.0}};
   for (auto c : cases) {
-    Fixture f;
-    f.s().sextantAltitude = c.ha;
-    EXPECT_NEAR(f.Minutes(&State::refraction), c.minutes, 0.05) << "Ha " << c.ha;
-    EXPECT_NEAR(f.s().observedAltitude, c.ha + c.minutes / 60.0, 0.05 / 60.0) << "Ha " << c.ha;
+    const nav::Corrections got = nav::CorrectAltitude(StarSight(c.ha), Almanac());
+    EXPECT_NEAR(got.refraction * 60.0, c.minutes, 0.05)
+        << "Ha " << c.ha << ": want " << c.minutes << "' got " << got.refraction * 60.0 << "'";
+    EXPECT_NEAR(got.observedAltitude, c.ha + c.minutes * kMinute, 0.05 * kMinute)
+        << "Ha " << c.ha << ": want Ho " << c.ha + c.minutes * kMinute << " got " << got.observedAltitude;
   }
 }
 
 TEST(AltitudeCorrections, DipOfTheSeaHorizonAndIndexCorrection) {
-  Fixture f;
-  f.s().eyeHeight = 4.0;                // dip 3.52'
-  f.s().indexCorrection = -1.5 / 60.0;
-  f.s().sextantAltitude = 30.0;
-  EXPECT_NEAR(f.Minutes(&State::dip), -3.52, 0.005);
-  EXPECT_NEAR(f.s().smallCorrections * 60.0, -5.02, 0.005);
-  EXPECT_NEAR(f.s().apparentAltitude, 30.0 - 5.02 / 60.0, 1e-6);
+  nav::Sight s = StarSight(30.0);
+  s.eyeHeight = 4.0;  // dip 1.76' x 2 = 3.52'
+  s.indexCorrection = -1.5 * kMinute;
+  const nav::Corrections c = nav::CorrectAltitude(s, Almanac());
+  EXPECT_NEAR(c.dip * 60.0, -3.52, 0.005) << "want -3.52' got " << c.dip * 60.0;
+  EXPECT_NEAR(c.smallCorrections * 60.0, -5.02, 0.005) << "want -5.02' got " << c.smallCorrections * 60.0;
+  EXPECT_NEAR(c.apparentAltitude, 30.0 - 5.02 * kMinute, 1e-6)
+      << "want Ha 29 54.98' got " << c.apparentAltitude;
 }
 
 TEST(AltitudeCorrections, ArtificialHorizonHalvesAfterTheIndexCorrection) {
-  Fixture f;
-  f.s().artificialHorizon = 1;
-  f.s().eyeHeight = 0;
-  f.s().sextantAltitude = 60.0;
-  f.s().indexCorrection = 2.0 / 60.0;
-  CorrectAltitude(f.p);
-  EXPECT_EQ(f.s().dip, 0.0);
-  EXPECT_NEAR(f.s().doubleAltitude, 60.0 + 2.0 / 60.0, 1e-12);
-  EXPECT_NEAR(f.s().apparentAltitude, 30.0 + 1.0 / 60.0, 1e-12);
+  nav::Sight s = StarSight(60.0);
+  s.artificialHorizon = true;
+  s.indexCorrection = 2.0 * kMinute;
+  const nav::Corrections c = nav::CorrectAltitude(s, Almanac());
+  EXPECT_EQ(c.dip, 0.0);
+  EXPECT_NEAR(c.doubleAltitude, 60.0 + 2.0 * kMinute, 1e-12) << "want 60 02' got " << c.doubleAltitude;
+  EXPECT_NEAR(c.apparentAltitude, 30.0 + 1.0 * kMinute, 1e-12) << "want 30 01' got " << c.apparentAltitude;
 }
 
 TEST(AltitudeCorrections, ShoreLineShortOfTheHorizon) {
   // Bowditch's dip short of the horizon, 10 m at 1 nautical mile: 18.98'; the same mile in
   // kilometres and in cables; and no step at the mile.
-  struct Case { Flag unit; double distance, minutes; } cases[] = {
-      {1, 1.0, -18.978}, {2, 1.852, -18.978}, {3, 10.0, -18.978}, {1, 1.0 - 1e-9, -18.978},
-      {1, 0.5, -37.33}, {3, 1.0, -185.48}};
+  using U = nav::DistanceUnit;
+  struct Case { U unit; double distance, minutes; } cases[] = {
+      {U::Miles, 1.0, -18.978},  {U::Kilometres, 1.852, -18.978}, {U::Cables, 10.0, -18.978},
+      {U::Miles, 1.0 - 1e-9, -18.978}, {U::Miles, 0.5, -37.33}, {U::Cables, 1.0, -185.48}};
   for (auto c : cases) {
-    Fixture f;
-    f.s().eyeHeight = 10.0;
-    f.s().distanceUnit = c.unit;
-    f.s().horizonDistance = c.distance;
-    EXPECT_NEAR(f.Minutes(&State::dip), c.minutes, 0.05)
-        << "unit " << c.unit << " distance " << c.distance;
-    EXPECT_EQ(f.s().abortSight, 0);
+    nav::Sight s = StarSight(20.0);
+    s.eyeHeight = 10.0;
+    s.distanceUnit = c.unit;
+    s.distance = c.distance;
+    const nav::Corrections got = nav::CorrectAltitude(s, Almanac());
+    EXPECT_NEAR(got.dip * 60.0, c.minutes, 0.05) << "unit " << static_cast<int>(c.unit) << " distance "
+                                                 << c.distance << ": want " << c.minutes << "' got "
+                                                 << got.dip * 60.0 << "'";
+    EXPECT_FALSE(got.beyondHorizon) << "unit " << static_cast<int>(c.unit) << " distance " << c.distance;
   }
 }
 
-TEST(AltitudeCorrections, ShoreLineAtTheHorizonMeetsTheSeaDip) {
-  // 9 m: the horizon lies at 2.1129 * 3 nautical miles, where the dip is the sea dip 5.28'.
-  Fixture f;
-  f.s().eyeHeight = 9.0;
-  f.s().distanceUnit = 1;
+TEST(AltitudeCorrections, ShoreLineAtTheHorizonMeetsTheSeaDipAndJustBeyondItIsRefused) {
+  // 9 m: the horizon lies at 2.1129 x 3 nautical miles, where the dip is the sea dip 5.28'.
+  nav::Sight s = StarSight(20.0);
+  s.eyeHeight = 9.0;
+  s.distanceUnit = nav::DistanceUnit::Miles;
+  s.distance = nav::kHorizonPerRootMetre * 3.0;
+  const nav::Corrections at = nav::CorrectAltitude(s, Almanac());
+  EXPECT_NEAR(at.dip * 60.0, -5.28, 0.02) << "want -5.28' got " << at.dip * 60.0 << "'";
+  EXPECT_FALSE(at.beyondHorizon);
+  s.distance += 1e-6;
+  const nav::Corrections beyond = nav::CorrectAltitude(s, Almanac());
+  EXPECT_TRUE(beyond.beyondHorizon);
+  EXPECT_EQ(beyond.observedAltitude, 0.0) << "nothing after the dip is computed";
+}
+
+TEST(AltitudeCorrections, SunLimbsTakeTheSemiDiameter) {
+  // Ha 45: refraction -cot(45 + 4.775 / 48) = -1.00'; SD 16.0' added to the lower limb and
+  // taken from the upper one.
+  struct Case { const char* body; double minutes; } cases[] = {{"SUN LL", -1.0 + 16.0}, {"SUN UL", -1.0 - 16.0}};
+  for (auto c : cases) {
+    nav::Sight s = StarSight(45.0);
+    s.body = almanac::BodyNamed(c.body);
+    const nav::Corrections got = nav::CorrectAltitude(s, Almanac(0, 16.0));
+    EXPECT_NEAR(got.mainCorrection * 60.0, c.minutes, 0.05)
+        << c.body << ": want " << c.minutes << "' got " << got.mainCorrection * 60.0 << "'";
+  }
+}
+
+TEST(AltitudeCorrections, MoonLimbsTakeParallaxInAltitudeAndSemiDiameter) {
+  // HP 57.0' at Ha 30: parallax in altitude 57 cos 30 = 49.36', refraction -1.72',
+  // semi-diameter atan(sin HP / 3.67) = 15.53'.
+  struct Case { const char* body; double minutes; } cases[] = {
+      {"MOON LL", 49.36 - 1.72 + 15.53}, {"MOON UL", 49.36 - 1.72 - 15.53}};
+  for (auto c : cases) {
+    nav::Sight s = StarSight(30.0);
+    s.body = almanac::BodyNamed(c.body);
+    // The almanac's semi-diameter (here 1 degree) is not used for the Moon.
+    const nav::Corrections got = nav::CorrectAltitude(s, Almanac(57.0, 60.0));
+    EXPECT_NEAR(got.mainCorrection * 60.0, c.minutes, 0.05)
+        << c.body << ": want " << c.minutes << "' got " << got.mainCorrection * 60.0 << "'";
+  }
+}
+
+TEST(AltitudeCorrections, AdditionalCorrectionOnlyForVenusAndMarsInTheAlmanacYear) {
+  // Day 150, Hs 10 with no dip and no index correction, so Ha 10: refraction
+  // -cot(10 + 4.775 / 13) = -cot(10.3673) = -5.466'. Venus near inferior conjunction takes
+  // 0.5' more, Mars 0.1'; neither outside the almanac year. The Sun's lower limb takes its
+  // SD, 15.8': -5.466 + 15.8 = +10.334'.
+  struct Case { const char* body; int year; double additional, total; } cases[] = {
+      {"VENUS", 2028, 0.5, -4.966},  {"VENUS", 2027, 0.0, -5.466}, {"MARS", 2028, 0.1, -5.366},
+      {"VEGA", 2028, 0.0, -5.466},   {"JUPITER", 2028, 0.0, -5.466}, {"SUN LL", 2028, 0.0, 10.334}};
+  for (auto c : cases) {
+    nav::Sight s = StarSight(10.0);
+    s.body = almanac::BodyNamed(c.body);
+    s.instant = {c.year, 5, 29, 150, 12.0};
+    const nav::Corrections got = nav::CorrectAltitude(s, Almanac(0, 15.8));
+    const std::string what = std::string(c.body) + " " + std::to_string(c.year);
+    EXPECT_NEAR(got.additionalCorrection * 60.0, c.additional, 1e-9)
+        << what << ": want " << c.additional << "' got " << got.additionalCorrection * 60.0 << "'";
+    EXPECT_NEAR(got.totalCorrection * 60.0, c.total, 0.02)
+        << what << ": want total " << c.total << "' got " << got.totalCorrection * 60.0 << "'";
+    const double ho = 10.0 + c.total * kMinute;
+    EXPECT_NEAR(got.observedAltitude, ho, 0.02 * kMinute)
+        << what << ": want Ho " << ho << " got " << got.observedAltitude;
+  }
+}
+
+TEST(AltitudeCorrections, NothingNotFiniteFromAnyReadingTheFormTakes) {
+  // Extremes the form admits: Hs -1 to 90, IC -1 to +1, any height of eye (5 digits), the
+  // distances' bounds, the Moon's largest HP.
+  for (const char* body : {"SUN LL", "SUN UL", "MOON LL", "MOON UL", "VENUS", "MARS", "VEGA"}) {
+    for (double hs : {-1.0, 0.0, 90.0}) {
+      for (double ic : {-1.0, 1.0}) {
+        for (double eye : {0.0, 1.0, 99999.0}) {
+          for (bool horizon : {false, true}) {
+            nav::Sight s = StarSight(hs);
+            s.body = almanac::BodyNamed(body);
+            s.indexCorrection = ic;
+            s.eyeHeight = horizon ? 0.0 : eye;
+            s.artificialHorizon = horizon;
+            const nav::Corrections c = nav::CorrectAltitude(s, Almanac(61.5, 16.3));
+            EXPECT_TRUE(std::isfinite(c.observedAltitude) && std::isfinite(c.refraction))
+                << body << " Hs " << hs << " IC " << ic << " HE " << eye << " AH " << horizon;
+          }
+        }
+      }
+    }
+  }
+  using U = nav::DistanceUnit;
+  struct Shore { U unit; double distance, eye; } shores[] = {
+      {U::Miles, 0.1, 60}, {U::Kilometres, 0.1, 60}, {U::Cables, 1, 60},
+      {U::Cables, 1, 1},   {U::Miles, 5, 60},        {U::Miles, 0.1, 0}};
+  for (auto c : shores) {
+    nav::Sight s = StarSight(20);
+    s.distanceUnit = c.unit;
+    s.distance = c.distance;
+    s.eyeHeight = c.eye;
+    const nav::Corrections got = nav::CorrectAltitude(s, Almanac());
+    const std::string what = std::to_string(static_cast<int>(c.unit)) + " " + std::to_string(c.distance) +
+                             " HE " + std::to_string(c.eye);
+    EXPECT_TRUE(std::isfinite(got.dip)) << what;
+    // With the eye at the water, every shore line lies beyond the horizon.
+    EXPECT_EQ(got.beyondHorizon, c.eye == 0) << what;
+  }
+}
+
+// --- The form's dialogue around the corrections ---------------------------------------------
+
+namespace {
+
+// A program on a headless console with a star sight taken over a shore line, 9 m above the
+// water (the horizon at 2.1129 x 3 nautical miles).
+struct FormFixture {
+  console::HeadlessConsole con;
+  Program p{con};
+  FormFixture() {
+    p.s.bodyName = "VEGA";
+    p.s.year = 2028;
+    p.s.dayOfYear = 300;
+    p.s.eyeHeight = 9.0;
+    p.s.distanceUnit = 1;
+  }
+  State& s() { return p.s; }
+};
+
+}  // namespace
+
+TEST(AltitudeCorrections, ShoreLineAtTheHorizonIsNoWarning) {
+  FormFixture f;
   f.s().horizonDistance = kHorizonPerRootMetre * 3.0;
-  EXPECT_NEAR(f.Minutes(&State::dip), -5.28, 0.02);
+  CorrectAltitude(f.p);
+  EXPECT_NEAR(f.s().dip * 60.0, -5.28, 0.02) << "want -5.28' got " << f.s().dip * 60.0 << "'";
   EXPECT_EQ(f.s().abortSight, 0);
   EXPECT_TRUE(f.con.Tones().empty());
 }
 
 TEST(AltitudeCorrections, ShoreLineBeyondTheHorizonWarnsAndStops) {
-  Fixture f;
-  f.s().eyeHeight = 9.0;
-  f.s().distanceUnit = 1;
+  FormFixture f;
   f.s().horizonDistance = kHorizonPerRootMetre * 3.0 + 1e-6;
   f.s().observedAltitude = 12.5;  // from an earlier sight: must stay
   f.s().refraction = -0.25;
@@ -119,86 +253,6 @@ TEST(AltitudeCorrections, ShoreLineBeyondTheHorizonWarnsAndStops) {
   EXPECT_NEAR(f.con.Clock() - before, toneSeconds + kHorizonWarningSeconds, 1e-9);
   EXPECT_NEAR(f.con.Clock() - f.s().pauseStart, kHorizonWarningSeconds, 1e-9);
   EXPECT_EQ(f.con.Attribute(), console::MakeAttribute(7, 0));
-}
-
-TEST(AltitudeCorrections, SunLimbsTakeTheSemiDiameter) {
-  for (const char* body : {"SUN LL", "SUN UL"}) {
-    Fixture f;
-    f.s().bodyName = body;
-    f.s().semiDiameter = 16.0 / 60.0;
-    f.s().sextantAltitude = 45.0;
-    const double sd = std::string(body) == "SUN LL" ? 16.0 : -16.0;
-    EXPECT_NEAR(f.Minutes(&State::mainCorrection), -1.0 + sd, 0.05) << body;
-  }
-}
-
-TEST(AltitudeCorrections, MoonLimbsTakeParallaxInAltitudeAndSemiDiameter) {
-  // HP 57.0' at Ha 30: parallax in altitude 57 cos 30 = 49.36', refraction -1.72',
-  // semi-diameter 0.2724 HP = 15.53'.
-  for (const char* body : {"MOON LL", "MOON UL"}) {
-    Fixture f;
-    f.s().bodyName = body;
-    f.s().horizontalParallax = 57.0 / 60.0;
-    f.s().semiDiameter = 1.0;  // the almanac's value is not used for the Moon
-    f.s().sextantAltitude = 30.0;
-    const double sd = std::string(body) == "MOON LL" ? 15.53 : -15.53;
-    EXPECT_NEAR(f.Minutes(&State::mainCorrection), 49.36 - 1.72 + sd, 0.05) << body;
-  }
-}
-
-TEST(AltitudeCorrections, AdditionalCorrectionOnlyForVenusAndMarsInTheAlmanacYear) {
-  // Day 150, Ha 10: Venus near inferior conjunction, 0.5'; Mars 0.1'.
-  struct Case { const char* body; double year, minutes; } cases[] = {
-      {"VENUS", 2028, 0.5}, {"VENUS", 2027, 0.0}, {"MARS", 2028, 0.1}, {"VEGA", 2028, 0.0},
-      {"JUPITER", 2028, 0.0}, {"SUN LL", 2028, 0.0}};
-  for (auto c : cases) {
-    Fixture f;
-    f.s().bodyName = c.body;
-    f.s().year = c.year;
-    f.s().dayOfYear = 150;
-    f.s().sextantAltitude = 10.0;
-    EXPECT_NEAR(f.Minutes(&State::additionalCorrection), c.minutes, 1e-9) << c.body << " " << c.year;
-    EXPECT_NEAR(f.s().totalCorrection, f.s().mainCorrection + f.s().additionalCorrection, 1e-15);
-  }
-}
-
-TEST(AltitudeCorrections, NothingNotFiniteFromAnyReadingTheFormTakes) {
-  // Extremes the form admits: Hs -1 to 90, IC -1 to +1, any height of eye (5 digits), the
-  // distances' bounds, the Moon's largest HP.
-  for (const char* body : {"SUN LL", "SUN UL", "MOON LL", "MOON UL", "VENUS", "MARS", "VEGA"}) {
-    for (double hs : {-1.0, 0.0, 90.0}) {
-      for (double ic : {-1.0, 1.0}) {
-        for (double eye : {0.0, 1.0, 99999.0}) {
-          for (Flag horizon : {0, 1}) {
-            Fixture f;
-            f.s().bodyName = body;
-            f.s().sextantAltitude = hs;
-            f.s().indexCorrection = ic;
-            f.s().eyeHeight = horizon == 1 ? 0.0 : eye;
-            f.s().artificialHorizon = horizon;
-            f.s().horizontalParallax = 61.5 / 60.0;
-            f.s().semiDiameter = 16.3 / 60.0;
-            CorrectAltitude(f.p);
-            EXPECT_TRUE(std::isfinite(f.s().observedAltitude) && std::isfinite(f.s().refraction))
-                << body << " Hs " << hs << " IC " << ic << " HE " << eye << " AH " << horizon;
-          }
-        }
-      }
-    }
-  }
-  struct Shore { Flag unit; double distance, eye; } shores[] = {
-      {1, 0.1, 60}, {2, 0.1, 60}, {3, 1, 60}, {3, 1, 1}, {1, 5, 60}, {1, 0.1, 0}};
-  for (auto c : shores) {
-    Fixture f;
-    f.s().distanceUnit = c.unit;
-    f.s().horizonDistance = c.distance;
-    f.s().eyeHeight = c.eye;
-    f.s().sextantAltitude = 20;
-    CorrectAltitude(f.p);
-    EXPECT_TRUE(std::isfinite(f.s().dip)) << c.unit << " " << c.distance << " " << c.eye;
-    // With the eye at the water, every shore line lies beyond the horizon.
-    EXPECT_EQ(f.s().abortSight, c.eye == 0 ? 1 : 0) << c.unit << " " << c.distance;
-  }
 }
 
 TEST(AdditionalCorrectionTable, DayAndAltitudeRoundHalvesToEven) {

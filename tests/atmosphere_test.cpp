@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "almanac/body.h"
 #include "cli/reduce_command.h"
 #include "cli/sight_log.h"
 #include "main/texts.h"
 #include "nav/atmosphere.h"
+#include "nav/work.h"
 #include "tests/harness.h"
 
 namespace {
@@ -63,6 +65,33 @@ TEST(Atmosphere, TheFactorWorkedByHand) {
 TEST(Atmosphere, RefractionAtHaFiveDegreesInColdDenseAir) {
   // By hand: R = tan(Ha - atan(12 Ha + 36)) minutes; atan(96) = 89.40318 degrees, so
   // R = -tan(84.40318) = -10.205'. In air of -10 C and 1030 hPa: -10.205 x 1.0973535 = -11.198'.
+  // Vega at Hs 5 with the eye at the water (Ha 5), 15 November 2028 19:30 UT, 45.3 N 7.2 E.
+  nav::Sight star;
+  star.body = almanac::BodyNamed("VEGA");
+  star.instant = {2028, 11, 15, 320, 19.5};
+  star.latitude = 45.3;
+  star.longitude = -7.2;
+  star.sextantAltitude = 5.0;
+  const nav::SightWork standard = nav::WorkSight(star);
+  star.refractionFactor = nav::RefractionFactor(-10, 1030);
+  const nav::SightWork cold = nav::WorkSight(star);
+  ASSERT_EQ(standard.obstacle, nav::Obstacle::None);
+  ASSERT_EQ(cold.obstacle, nav::Obstacle::None);
+  struct Case { const char* air; const nav::SightWork& work; double minutes; } cases[] = {
+      {"standard", standard, -10.205}, {"-10 C 1030 hPa", cold, -11.198}};
+  for (const Case& c : cases) {
+    const nav::Corrections& got = c.work.corrections;
+    EXPECT_NEAR(got.refraction * 60, c.minutes, 0.001)
+        << c.air << ": want " << c.minutes << "' got " << got.refraction * 60 << "'";
+    EXPECT_NEAR((got.observedAltitude - 5.0) * 60, c.minutes, 0.001)
+        << c.air << ": want Ho 5 00' " << c.minutes << "' got " << got.observedAltitude;
+  }
+  // Only the refraction changes: Hc not at all.
+  EXPECT_EQ(standard.reduction.computedAltitude, cold.reduction.computedAltitude);
+}
+
+TEST(Atmosphere, TheReduceCommandTakesTheAirOfItsOptions) {
+  // The refraction of the test above, through celnav reduce with --temperature and --pressure.
   int status = 0;
   const std::string standard = Reduce(kLowStar, {}, status);
   ASSERT_EQ(status, 0) << standard;

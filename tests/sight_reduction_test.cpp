@@ -1,11 +1,120 @@
+// Sight reduction: the core's hour angle, assumed position, Hc, Zn and intercept against
+// triangles whose answers follow from the geometry; what the form keeps of a reduction; and
+// the direction of an intercept of exactly zero on the result screen and in celnav reduce.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "almanac/body.h"
+#include "cli/reduce_command.h"
 #include "console/headless_console.h"
 #include "main/texts.h"
+#include "nav/sight_reduction.h"
+#include "nav/time_reduction.h"
+#include "nav/work.h"
+#include "sight/results.h"
 #include "sight/sight_reduction.h"
+#include "tests/harness.h"
+
+using nav::Method;
+
+TEST(SightReduction, AssumedPositionWholeDegrees) {
+  // Latitude to the nearest whole degree with halves up; the hour angle likewise, and the
+  // longitude that makes GHA minus it that whole degree.
+  struct Case {
+    double lat, lon, gha, wantLat, wantLha, wantLon;
+  } cases[] = {
+      {40.6, 50.5, 100.0, 41, 50, 50.0},      // LHA 49.5 -> 50
+      {-40.5, -39.5, 10.0, -40, 50, -40.0},   // -40.5 -> -40; east longitude
+      {40.4, 50.3, 100.2, 40, 50, 50.2},
+      {0.2, 0.6, 0.3, 0, 360, 0.3},           // LHA 359.7 -> 360, the meridian
+      {10, -170.2, 5.0, 10, 175, -170.0},
+      {10, 179.8, 359.1, 10, 179, 180.1 - 360.0}};
+  for (auto c : cases) {
+    const nav::Reduction r = nav::ReduceSight(Method::AssumedPosition, c.lat, c.lon, c.gha, 10.0, 0.0);
+    EXPECT_EQ(r.latitude, c.wantLat) << c.lat << ": want " << c.wantLat << " got " << r.latitude;
+    EXPECT_EQ(r.lha, c.wantLha) << c.lon << ": want LHA " << c.wantLha << " got " << r.lha;
+    EXPECT_NEAR(r.longitude, c.wantLon, 1e-9) << c.lon << ": want " << c.wantLon << " got " << r.longitude;
+    double back = c.gha - r.longitude - r.lha;
+    EXPECT_NEAR(std::remainder(back, 360.0), 0.0, 1e-9) << "GHA - longitude = LHA";
+  }
+}
+
+TEST(SightReduction, DeadReckoningPositionIsKept) {
+  const nav::Reduction r = nav::ReduceSight(Method::DeadReckoning, 38.2, 12.4, 5.0, 20.0, 0.0);
+  EXPECT_EQ(r.latitude, 38.2);
+  EXPECT_EQ(r.longitude, 12.4);
+  EXPECT_NEAR(r.lha, 352.6, 1e-7) << "want 352.6 got " << r.lha;
+}
+
+TEST(SightReduction, AltitudeAndAzimuthOfKnownTriangles) {
+  // Positions whose answers follow from the geometry alone.
+  struct Case { double lat, dec, lha, hc, zn; } cases[] = {
+      {0, 0, 60, 30, 270},                                 // on the equator: due west
+      {0, 0, 300, 30, 90},                                 // ... and due east
+      {45, 26.56505117707799, 60, 39.23152048359226, 270}, // prime vertical, tan d = cos t
+      {45, 0, 0, 45, 180},                                 // meridian, N < 0: south
+      {40, 60, 0, 70, 0},                                  // meridian, N > 0: north
+      {-33.9, -20, 0, 76.1, 0},                            // ... in south latitude
+      {40, 20, 180, -30, 0},                               // lower transit: north
+      {30, 30, 0, 90, 0},                                  // the zenith, N = D = 0
+  };
+  for (auto c : cases) {
+    const nav::Reduction r = nav::ReduceSight(Method::DeadReckoning, c.lat, 0.0, c.lha, c.dec, 0.0);
+    const std::string where = "L " + std::to_string(c.lat) + " d " + std::to_string(c.dec) +
+                              " t " + std::to_string(c.lha);
+    EXPECT_NEAR(r.azimuth, c.zn, 1e-6) << where << ": want Zn " << c.zn << " got " << r.azimuth;
+    EXPECT_NEAR(r.computedAltitude, c.hc, 1e-9) << where << ": want Hc " << c.hc << " got " << r.computedAltitude;
+  }
+}
+
+TEST(SightReduction, InterceptIsHcLessHoAndPositiveAway) {
+  // Hc 30 on the equator at t 60; at 10 S with d 5 S, sin Hc = sin 5 sin 10 + cos 5 cos 10
+  // cos 60 = 0.505664, Hc 30 22.53', so Ho 31 is 37.47' toward.
+  struct Case { double lat, lon, gha, dec, ho, intercept; nav::Direction direction; } cases[] = {
+      {0, 0, 60, 0, 30.0 - 5.0 / 60.0, 5.0, nav::Direction::Away},
+      {0, 0, 60, 0, 30.0 + 5.0 / 60.0, -5.0, nav::Direction::Toward},
+      {-10, -20, 40, -5, 31.0, -37.47, nav::Direction::Toward},
+  };
+  for (auto c : cases) {
+    const nav::Reduction r = nav::ReduceSight(Method::DeadReckoning, c.lat, c.lon, c.gha, c.dec, c.ho);
+    EXPECT_NEAR(r.intercept, c.intercept, 0.1) << "Ho " << c.ho << ": want " << c.intercept << "' got "
+                                               << r.intercept << "'";
+    EXPECT_EQ(r.direction, c.direction) << "Ho " << c.ho;
+  }
+}
+
+TEST(SightReduction, HourCircleAnglesEastwardInWholeDegrees) {
+  // Longitude 10 W: Greenwich 10; Aries 10 - 100.5 = -90.5: 269.5, a half, away from zero:
+  // 270; the Sun 10 - 9.4 = 0.6: 1; the body 10 - 10.5 = -0.5: 359.5: 360.
+  const nav::HourCircleAngles got = nav::ComputeHourCircleAngles(10.0, 100.5, 9.4, 10.5);
+  const double want[4] = {10, 270, 1, 360};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(got[i], want[i]) << i << ": want " << want[i] << " got " << got[i];
+}
+
+TEST(SightReduction, NothingNotFiniteAtTheEdgesOfTheSphere) {
+  for (double lat : {-90.0, -89.5, 0.0, 89.5, 90.0}) {
+    for (double dec : {-89.9, -23.4, 0.0, 23.4, 89.9}) {
+      for (double t : {0.0, 90.0, 180.0, 270.0, 359.9999999, 360.0}) {
+        for (Method method : {Method::DeadReckoning, Method::AssumedPosition}) {
+          const nav::Reduction r = nav::ReduceSight(method, lat, 0.0, t, dec, 10.0);
+          EXPECT_TRUE(std::isfinite(r.azimuth) && std::isfinite(r.computedAltitude) &&
+                      std::isfinite(r.intercept) && std::isfinite(r.longitude))
+              << lat << " " << dec << " " << t << " " << static_cast<int>(method);
+          EXPECT_GE(r.azimuth, 0.0);
+          EXPECT_LE(r.azimuth, 360.0);
+        }
+      }
+    }
+  }
+}
+
+// --- What the form keeps of a reduction ----------------------------------------------------
 
 namespace {
 
@@ -28,60 +137,6 @@ struct Fixture {
 
 }  // namespace
 
-TEST(SightReduction, AssumedPositionWholeDegrees) {
-  // Latitude to the nearest whole degree with halves up; the hour angle likewise, and the
-  // longitude that makes GHA minus it that whole degree.
-  struct Case {
-    double lat, lon, gha, wantLat, wantLha, wantLon;
-  } cases[] = {
-      {40.6, 50.5, 100.0, 41, 50, 50.0},      // LHA 49.5 -> 50
-      {-40.5, -39.5, 10.0, -40, 50, -40.0},   // -40.5 -> -40; east longitude
-      {40.4, 50.3, 100.2, 40, 50, 50.2},
-      {0.2, 0.6, 0.3, 0, 360, 0.3},           // LHA 359.7 -> 360, the meridian
-      {10, -170.2, 5.0, 10, 175, -170.0},
-      {10, 179.8, 359.1, 10, 179, 180.1 - 360.0}};
-  for (auto c : cases) {
-    Fixture f(texts::kAssumedPositionText);
-    f.Reduce(c.lat, c.lon, c.gha, 10.0);
-    EXPECT_EQ(f.s().reductionLatitude, c.wantLat) << c.lat;
-    EXPECT_EQ(f.s().lha, c.wantLha) << c.lon;
-    EXPECT_NEAR(f.s().reductionLongitude, c.wantLon, 1e-9) << c.lon;
-    double back = c.gha - f.s().reductionLongitude - f.s().lha;
-    EXPECT_NEAR(std::remainder(back, 360.0), 0.0, 1e-9) << "GHA - longitude = LHA";
-  }
-}
-
-TEST(SightReduction, DeadReckoningPositionIsKept) {
-  Fixture f;
-  f.Reduce(38.2, 12.4, 5.0, 20.0);
-  EXPECT_EQ(f.s().reductionLatitude, 38.2);
-  EXPECT_EQ(f.s().reductionLongitude, 12.4);
-  EXPECT_NEAR(f.s().lha, 352.6, 1e-7);
-}
-
-TEST(SightReduction, AltitudeAndAzimuthOfKnownTriangles) {
-  // Positions whose answers follow from the geometry alone.
-  struct Case { double lat, dec, lha, hc, zn; } cases[] = {
-      {0, 0, 60, 30, 270},                                 // on the equator: due west
-      {0, 0, 300, 30, 90},                                 // ... and due east
-      {45, 26.56505117707799, 60, 39.23152048359226, 270}, // prime vertical, tan d = cos t
-      {45, 0, 0, 45, 180},                                 // meridian, N < 0: south
-      {40, 60, 0, 70, 0},                                  // meridian, N > 0: north
-      {-33.9, -20, 0, 76.1, 0},                            // ... in south latitude
-      {40, 20, 180, -30, 0},                               // lower transit: north
-      {30, 30, 0, 90, 0},                                  // the zenith, N = D = 0
-  };
-  for (auto c : cases) {
-    Fixture f;
-    f.Reduce(c.lat, 0.0, c.lha, c.dec);
-    const std::string where = "L " + std::to_string(c.lat) + " d " + std::to_string(c.dec) +
-                              " t " + std::to_string(c.lha);
-    EXPECT_NEAR(f.s().azimuthShown, c.zn, 1e-6) << where;
-    EXPECT_EQ(f.s().azimuth, f.s().azimuthShown) << where;
-    EXPECT_NEAR(f.s().computedAltitude, c.hc, 1e-9) << where;
-  }
-}
-
 TEST(SightReduction, InterceptSignAndHemisphereTexts) {
   Fixture f;
   f.s().observedAltitude = 30.0 - 5.0 / 60.0;  // Hc 30, Ho 5' lower: 5' away
@@ -90,7 +145,7 @@ TEST(SightReduction, InterceptSignAndHemisphereTexts) {
   EXPECT_EQ(f.s().longitudeSide, texts::kWestLetter);  // 0 counts as west
   EXPECT_EQ(f.s().latitudeSide, texts::kNorthLetter);  // ... and as north
   EXPECT_EQ(f.s().declinationSide, texts::kNorthLetter);
-  f.s().observedAltitude = 31.0;  // Hc 30 22.3'
+  f.s().observedAltitude = 31.0;  // Hc 30 22.5'
   f.Reduce(-10.0, -20.0, 40.0, -5.0);
   EXPECT_LT(f.s().intercept, 0.0);
   EXPECT_EQ(f.s().longitudeSide, texts::kEastLetter);
@@ -99,44 +154,145 @@ TEST(SightReduction, InterceptSignAndHemisphereTexts) {
 }
 
 TEST(SightReduction, QuietModeStopsAfterTheAzimuth) {
-  Fixture f;
-  f.s().azimuthShown = 123;
-  f.s().computedAltitude = 45;
-  f.s().intercept = 7;
-  f.s().quietReduction = 1;
-  f.Reduce(0.0, 0.0, 60.0, 0.0);
-  EXPECT_NEAR(f.s().azimuth, 270, 1e-9);
-  EXPECT_EQ(f.s().azimuthShown, 123);
-  EXPECT_EQ(f.s().computedAltitude, 45);
-  EXPECT_EQ(f.s().intercept, 7);
+  // On the equator at t 60 the body bears 270 at Hc 30. Quiet, only the azimuth is taken;
+  // otherwise the shown azimuth is the same and Hc and the intercept follow.
+  Fixture quiet;
+  quiet.s().azimuthShown = 123;
+  quiet.s().computedAltitude = 45;
+  quiet.s().intercept = 7;
+  quiet.s().quietReduction = 1;
+  quiet.Reduce(0.0, 0.0, 60.0, 0.0);
+  EXPECT_NEAR(quiet.s().azimuth, 270, 1e-9);
+  EXPECT_EQ(quiet.s().azimuthShown, 123);
+  EXPECT_EQ(quiet.s().computedAltitude, 45);
+  EXPECT_EQ(quiet.s().intercept, 7);
+  Fixture shown;
+  shown.s().observedAltitude = 30.0;
+  shown.Reduce(0.0, 0.0, 60.0, 0.0);
+  EXPECT_NEAR(shown.s().azimuthShown, 270, 1e-9);
+  EXPECT_EQ(shown.s().azimuth, shown.s().azimuthShown);
+  EXPECT_NEAR(shown.s().computedAltitude, 30, 1e-9);
 }
 
-TEST(SightReduction, HourCircleAnglesEastwardInWholeDegrees) {
-  Fixture f;
-  f.s().drLongitude = 10.0;
-  f.s().ghaAries = 100.5;  // 10 - 100.5 = -90.5: 269.5, a half, away from zero: 270
-  f.s().ghaSunLow = 9.4;   // 0.6: 1
-  f.s().gha = 10.5;        // -0.5: 359.5: 360
-  ComputeHourCircleAngles(f.p);
-  const double want[4] = {10, 270, 1, 360};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.s().hourCircleAngles[i], want[i]) << i;
-}
+// --- An intercept of exactly zero is toward ------------------------------------------------
 
-TEST(SightReduction, NothingNotFiniteAtTheEdgesOfTheSphere) {
-  for (double lat : {-90.0, -89.5, 0.0, 89.5, 90.0}) {
-    for (double dec : {-89.9, -23.4, 0.0, 23.4, 89.9}) {
-      for (double t : {0.0, 90.0, 180.0, 270.0, 359.9999999, 360.0}) {
-        for (auto method : {texts::kConciseTableText, texts::kAssumedPositionText}) {
-          Fixture f(method);
-          f.s().observedAltitude = 10;
-          f.Reduce(lat, 0.0, t, dec);
-          EXPECT_TRUE(std::isfinite(f.s().azimuthShown) && std::isfinite(f.s().computedAltitude) &&
-                      std::isfinite(f.s().intercept) && std::isfinite(f.s().reductionLongitude))
-              << lat << " " << dec << " " << t << " " << method;
-          EXPECT_GE(f.s().azimuthShown, 0.0);
-          EXPECT_LE(f.s().azimuthShown, 360.0);
-        }
-      }
-    }
+TEST(ZeroIntercept, TheCoreGivesTowardAndOneStepOfHoEitherSideDecides) {
+  struct Case { Method method; double lat, lon, gha, dec; } cases[] = {
+      {Method::DeadReckoning, 46.1667, 16.3333, 79.2, 38.8},
+      {Method::AssumedPosition, 46.1667, 16.3333, 79.2, 38.8},
+      {Method::DeadReckoning, -33.9167, -151.35, 200.4, -52.7},
+      {Method::AssumedPosition, 0.3, 179.9, 10.0, -0.2},
+  };
+  for (auto c : cases) {
+    const std::string what = std::to_string(static_cast<int>(c.method)) + " L " + std::to_string(c.lat);
+    // Ho set to the Hc of this very reduction.
+    const double hc = nav::ReduceSight(c.method, c.lat, c.lon, c.gha, c.dec, 0.0).computedAltitude;
+    const nav::Reduction zero = nav::ReduceSight(c.method, c.lat, c.lon, c.gha, c.dec, hc);
+    EXPECT_EQ(zero.intercept, 0.0) << what;
+    EXPECT_EQ(zero.direction, nav::Direction::Toward) << what << ": want TOWARD at 0";
+    // Ho the least step below Hc: away; above: toward.
+    const double below = std::nextafter(hc, -1e9), above = std::nextafter(hc, 1e9);
+    const nav::Reduction away = nav::ReduceSight(c.method, c.lat, c.lon, c.gha, c.dec, below);
+    const nav::Reduction toward = nav::ReduceSight(c.method, c.lat, c.lon, c.gha, c.dec, above);
+    EXPECT_GT(away.intercept, 0.0) << what;
+    EXPECT_EQ(away.direction, nav::Direction::Away) << what;
+    EXPECT_LT(toward.intercept, 0.0) << what;
+    EXPECT_EQ(toward.direction, nav::Direction::Toward) << what;
   }
+}
+
+TEST(ZeroIntercept, TheResultScreenShowsToward) {
+  // The form's default sight (A/P), reduced again with Ho set to its Hc; and with Ho the
+  // least step below Hc, which is away.
+  struct Case { bool exact; std::string_view want; } cases[] = {{true, texts::kTowardText}, {false, texts::kAwayText}};
+  for (auto c : cases) {
+    harness::Session run(harness::KeepForm() + harness::Line("go"));
+    ASSERT_TRUE(run.Go()) << "the program waits at the result prompt";
+    State& s = run.s();
+    s.observedAltitude = c.exact ? s.computedAltitude : std::nextafter(s.computedAltitude, -1e9);
+    ReduceSight(*run.program);
+    if (c.exact) {
+      EXPECT_EQ(s.intercept, 0.0);
+    }
+    ShowResults(*run.program);
+    EXPECT_EQ(s.directionText, c.want);
+    const std::string slot = "Int      0.0' " + std::string(c.want);
+    EXPECT_EQ(run.Text(21, 5, static_cast<int>(slot.size())), slot)
+        << "want \"" << slot << "\" got \"" << run.Text(21, 5, 20) << "\"";
+  }
+}
+
+namespace {
+
+// The first result row of celnav reduce's CSV output, by column name.
+std::map<std::string, std::string> FirstRow(const std::string& csv) {
+  std::istringstream in(csv);
+  std::string header, row;
+  std::getline(in, header);
+  std::getline(in, row);
+  std::vector<std::string> names, fields;
+  std::istringstream h(header), r(row);
+  for (std::string f; std::getline(h, f, ',');) names.push_back(f);
+  for (std::string f; std::getline(r, f, ',');) fields.push_back(f);
+  std::map<std::string, std::string> columns;
+  for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) columns[names[i]] = fields[i];
+  return columns;
+}
+
+// The direction celnav reduce writes for Vega on 15 November 2028 at the given UT, from
+// 45.3 N 7.2 E with the eye at the water, reduced from the DR position.
+std::string ReducedDirection(const char* ut, double hs) {
+  char row[160];
+  std::snprintf(row, sizeof row, "VEGA,%s,45.3,7.2,0,%.17g\n", ut, hs);
+  std::istringstream in(std::string("body,ut,lat,lon,he,hs\n") + row);
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::RunReduceCommand({}, in, out, err), 0) << err.str() << row;
+  return FirstRow(out.str())["direction"];
+}
+
+}  // namespace
+
+TEST(ZeroIntercept, TheReduceCommandWritesToward) {
+  // The sight of the book through the core: the Hs whose Ho is exactly Hc, found by a few
+  // steps of Hs += Hc - Ho and then one double at a time; then the sight book with that Hs
+  // (17 digits, read back to the same double), and with the nearest Hs below it that is away.
+  struct Time { const char* stamp; double hours; } times[] = {{"2028-11-15T19:30:00", 19.5},
+                                                              {"2028-11-15T19:30:01", 19.5 + 1 / 3600.0},
+                                                              {"2028-11-15T19:30:02", 19.5 + 2 / 3600.0}};
+  bool found = false;
+  for (auto t : times) {
+    nav::WatchReading watch;
+    watch.watchTime = t.hours;
+    watch.kind = nav::TimeKind::Universal;
+    watch.longitude = -7.2;
+    watch.localDay = 15;
+    watch.month = 11;
+    nav::Sight sight;
+    sight.body = almanac::BodyNamed("VEGA");
+    sight.instant = nav::TimeReduction(watch).instant;
+    sight.latitude = 45.3;
+    sight.longitude = -7.2;
+    const auto work = [&sight](double hs) {
+      sight.sextantAltitude = hs;
+      return nav::WorkSight(sight);
+    };
+    const double hc = work(40.0).reduction.computedAltitude;
+    double hs = hc;
+    for (int i = 0; i < 4; ++i) hs += hc - work(hs).corrections.observedAltitude;
+    for (int step = 0; step < 64 && work(hs).reduction.intercept != 0.0; ++step) {
+      hs = std::nextafter(hs, work(hs).reduction.intercept > 0 ? 1e9 : -1e9);
+    }
+    if (work(hs).reduction.intercept != 0.0) continue;
+    found = true;
+    EXPECT_EQ(work(hs).reduction.direction, nav::Direction::Toward);
+    double lower = std::nextafter(hs, -1e9);
+    for (int step = 0; step < 64 && work(lower).reduction.intercept <= 0.0; ++step) {
+      lower = std::nextafter(lower, -1e9);
+    }
+    ASSERT_GT(work(lower).reduction.intercept, 0.0) << "Hs " << lower;
+    EXPECT_EQ(ReducedDirection(t.stamp, hs), texts::kTowardText) << "Hs " << hs << ", Hc " << hc;
+    EXPECT_EQ(ReducedDirection(t.stamp, lower), texts::kAwayText) << "Hs " << lower << ", Hc " << hc;
+    break;
+  }
+  ASSERT_TRUE(found) << "no Hs of these sights gives an Ho of exactly Hc";
 }

@@ -1,25 +1,21 @@
-// Whole sights, from the form's values through the almanac, the corrections and the
-// reduction, against results worked independently from JPL DE405 (tools/sights/).
+// Whole sights, from the sight as the navigator took it through the almanac, the corrections
+// and the reduction, against results worked independently from JPL DE405 (tools/sights/).
 #include <gtest/gtest.h>
 
-#include "sight/compute.h"
-
 #include <cmath>
+#include <cstdio>
 #include <string>
 
-#include "console/headless_console.h"
-#include "almanac/ephemeris.h"
-#include "main/texts.h"
-#include "nav/angles.h"
-#include "sight/altitude_corrections.h"
-#include "sight/sight_reduction.h"
+#include "almanac/body.h"
+#include "nav/work.h"
 
 namespace {
 
 struct TrueSight {
   const char* name;
   const char* body;
-  double dayOfMonth, month, dayOfYear, universalTime, latitude, longitude;
+  int dayOfMonth, month, dayOfYear;
+  double universalTime, latitude, longitude;  // hours; degrees, west positive
   const char* method;
   double eyeHeight;
   int artificialHorizon;
@@ -42,27 +38,19 @@ constexpr TrueSight kSights[] = {
 // Tolerance of every check, minutes of arc (Zn included).
 constexpr double kToleranceMinutes = 0.1;
 
-// Sets the form's values, then runs the computation in the order of the program:
-// almanac, hour-circle angles, corrections, reduction.
-void ComputeLikeTheForm(Program& p, const TrueSight& t) {
-  State& s = p.s;
-  s.universalTime = t.universalTime;
-  s.timeKind = std::string(texts::kUniversalTimeText);
-  s.dayOfMonth = t.dayOfMonth;
-  s.localDay = t.dayOfMonth;
-  s.dayOfYear = t.dayOfYear;
-  s.month = t.month;
-  s.year = 2028;
-  s.bodyName = t.body;
-  s.drLatitude = t.latitude;
-  s.drLongitude = t.longitude;
-  s.methodText = t.method;
+// The sight of a table row, its time already universal.
+nav::Sight SightOf(const TrueSight& t) {
+  nav::Sight s;
+  s.body = almanac::BodyNamed(t.body);
+  s.instant = {2028, t.month, t.dayOfMonth, t.dayOfYear, t.universalTime};
+  s.method = std::string(t.method) == "A/P" ? nav::Method::AssumedPosition : nav::Method::DeadReckoning;
+  s.latitude = t.latitude;
+  s.longitude = t.longitude;
   s.eyeHeight = t.eyeHeight;
-  s.artificialHorizon = static_cast<Flag>(t.artificialHorizon);
+  s.artificialHorizon = t.artificialHorizon == 1;
   s.sextantAltitude = t.sextantAltitude;
   s.indexCorrection = t.indexCorrectionMinutes / 60.0;
-  WorkToObservedAltitude(p);
-  ReduceSight(p);
+  return s;
 }
 
 double WrapDegrees(double a) { return std::remainder(a, 360.0); }
@@ -72,16 +60,15 @@ double WrapDegrees(double a) { return std::remainder(a, 360.0); }
 TEST(SightTruth, EightSightsOfTheAlmanacYearAgreeWithDe405) {
   double worst[4] = {0, 0, 0, 0};
   for (const TrueSight& t : kSights) {
-    console::HeadlessConsole con;
-    Program p(con);
-    ComputeLikeTheForm(p, t);
-    const State& s = p.s;
-    ASSERT_EQ(s.abortSight, 0) << t.name;
-    const double diff[4] = {(s.observedAltitude - t.ho) * 60.0, (s.computedAltitude - t.hc) * 60.0,
-                            WrapDegrees(s.azimuthShown - t.zn) * 60.0, s.intercept - t.intercept};
+    const nav::SightWork w = nav::WorkSight(SightOf(t));
+    ASSERT_EQ(w.obstacle, nav::Obstacle::None) << t.name;
+    const nav::Reduction& r = w.reduction;
+    const double ho = w.corrections.observedAltitude;
+    const double diff[4] = {(ho - t.ho) * 60.0, (r.computedAltitude - t.hc) * 60.0,
+                            WrapDegrees(r.azimuth - t.zn) * 60.0, r.intercept - t.intercept};
     const char* what[4] = {"Ho", "Hc", "Zn", "intercept"};
     const double want[4] = {t.ho, t.hc, t.zn, t.intercept};
-    const double got[4] = {s.observedAltitude, s.computedAltitude, s.azimuthShown, s.intercept};
+    const double got[4] = {ho, r.computedAltitude, r.azimuth, r.intercept};
     for (int i = 0; i < 4; ++i) {
       EXPECT_LE(std::fabs(diff[i]), kToleranceMinutes)
           << t.name << " " << what[i] << ": want " << want[i] << " got " << got[i] << " ("

@@ -1,39 +1,41 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
-#include "console/headless_console.h"
-#include "entry/time_reduction.h"
-#include "main/texts.h"
+#include "nav/time_reduction.h"
+
+using nav::TimeKind;
 
 namespace {
 
 struct Reduced {
-  double ut, dayOfMonth, dayOfYear, zd;
+  double ut;
+  int dayOfMonth, dayOfYear;
+  double zd;
 };
 
-Reduced Reduce(double watchTime, double correctionSeconds, std::string_view kind, double longitude,
-               double day, double month, double year = 2028) {
-  console::HeadlessConsole con;
-  Program p(con);
-  p.s.watchTime = watchTime;
-  p.s.watchCorrectionHours = correctionSeconds / 3600.0;
-  p.s.timeKind = std::string(kind);
-  p.s.drLongitude = longitude;
-  p.s.localDay = day;
-  p.s.month = month;
-  p.s.year = year;
-  TimeReduction(p);
-  return {p.s.universalTime, p.s.dayOfMonth, p.s.dayOfYear, p.s.zoneDescription};
+Reduced Reduce(double watchTime, double correctionSeconds, TimeKind kind, double longitude, int day,
+               int month, int year = 2028) {
+  nav::WatchReading w;
+  w.watchTime = watchTime;
+  w.watchCorrection = correctionSeconds / 3600.0;
+  w.kind = kind;
+  w.longitude = longitude;
+  w.localDay = day;
+  w.month = month;
+  w.year = year;
+  const nav::ReducedTime r = nav::TimeReduction(w);
+  return {r.instant.ut, r.instant.dayOfMonth, r.instant.dayOfYear, r.zoneDescription};
 }
 
 }  // namespace
 
 TEST(TimeReduction, AcrossMidnightAndLeapDay) {
-  const auto S = texts::kZoneTimeText, D = texts::kDaylightTimeText, U = texts::kUniversalTimeText;
+  const auto S = TimeKind::Zone, D = TimeKind::Daylight, U = TimeKind::Universal;
   struct Case {
-    double time, corr; std::string_view kind; double lon, day, month, year;
-    double ut, dom, doy, zd;
+    double time, corr; TimeKind kind; double lon; int day, month, year;
+    double ut; int dom, doy; double zd;
   } cases[] = {
       {22, 0, S, 75, 1, 3, 2028, 3, 2, 62, 5},        // u = 27: the next Greenwich day
       {2, 0, S, -75, 1, 3, 2028, 21, 0, 60, -5},      // u < 0: 29 February in a leap year
@@ -45,25 +47,27 @@ TEST(TimeReduction, AcrossMidnightAndLeapDay) {
   };
   for (const auto& c : cases) {
     const Reduced r = Reduce(c.time, c.corr, c.kind, c.lon, c.day, c.month, c.year);
-    EXPECT_NEAR(r.ut, c.ut, 1e-9) << c.time << " " << c.kind << " lon " << c.lon;
-    EXPECT_EQ(r.dayOfMonth, c.dom) << c.time << " lon " << c.lon;
-    EXPECT_EQ(r.dayOfYear, c.doy) << c.time << " lon " << c.lon;
-    EXPECT_EQ(r.zd, c.zd) << c.lon;
+    const std::string what = std::to_string(c.time) + " h kind " + std::to_string(static_cast<int>(c.kind)) +
+                             " lon " + std::to_string(c.lon) + " year " + std::to_string(c.year);
+    EXPECT_NEAR(r.ut, c.ut, 1e-9) << what << ": want UT " << c.ut << " got " << r.ut;
+    EXPECT_EQ(r.dayOfMonth, c.dom) << what << ": want day " << c.dom << " got " << r.dayOfMonth;
+    EXPECT_EQ(r.dayOfYear, c.doy) << what << ": want day of year " << c.doy << " got " << r.dayOfYear;
+    EXPECT_EQ(r.zd, c.zd) << what << ": want ZD " << c.zd << " got " << r.zd;
   }
 }
 
 TEST(TimeReduction, WatchCorrectionOverMidnightMovesTheDay) {
   // 23:59:30 with +45 s is 00:00:15 of the next day, not of the same day.
-  const Reduced r = Reduce(23.0 + 59.5 / 60.0, 45, texts::kUniversalTimeText, 0, 15, 8);
-  EXPECT_NEAR(r.ut, 15.0 / 3600.0, 1e-9);
+  const Reduced r = Reduce(23.0 + 59.5 / 60.0, 45, TimeKind::Universal, 0, 15, 8);
+  EXPECT_NEAR(r.ut, 15.0 / 3600.0, 1e-9) << "want 15 s got " << r.ut * 3600.0 << " s";
   EXPECT_EQ(r.dayOfMonth, 16);
   // A time that rounds up to 24:00:00 is 0 h of the next day.
-  const Reduced s = Reduce(24.0 - 0.2 / 3600.0, 0, texts::kUniversalTimeText, 0, 15, 8);
+  const Reduced s = Reduce(24.0 - 0.2 / 3600.0, 0, TimeKind::Universal, 0, 15, 8);
   EXPECT_EQ(s.ut, 0.0);
   EXPECT_EQ(s.dayOfMonth, 16);
 }
 
 TEST(TimeReduction, UniversalTimeIsAWholeSecond) {
-  const Reduced r = Reduce(14.50694444 + 0.3 / 3600.0, 0, texts::kUniversalTimeText, 0, 1, 7);
-  EXPECT_NEAR(r.ut * 3600.0, std::round(r.ut * 3600.0), 1e-6);
+  const Reduced r = Reduce(14.50694444 + 0.3 / 3600.0, 0, TimeKind::Universal, 0, 1, 7);
+  EXPECT_NEAR(r.ut * 3600.0, std::round(r.ut * 3600.0), 1e-6) << "got " << r.ut * 3600.0 << " s";
 }
