@@ -3,47 +3,89 @@
 #include <cctype>
 #include <cstdio>
 
+#include "cli/number_text.h"
+
 namespace cli {
 
-// Fields of one CSV line.
+// Fields of one CSV line, as strings of their own.
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+  CsvRow row;
+  const bool closed = row.Split(line);
+  fields.assign(row.Fields().begin(), row.Fields().end());
+  return closed;
+}
+
+// Fields of one CSV line: an unquoted field is a view of the line, a quoted one is copied
+// run by run into the row's text.
 // Notes:
 //  1. Blanks around an unquoted field are kept here; the readers of the values trim them.
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+//  2. Text outside quotes and text inside them join into one field ("a"b is ab); "" inside
+//     quotes is one quote.
+//  3. The views of quoted fields are made once the text is complete, so that its growing
+//     moves none of them.
+bool CsvRow::Split(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  fields.clear();
-  fields.emplace_back();
+  text_.clear();
+  copied_.clear();
+  fields_.clear();
+  const std::size_t n = line.size();
+  std::size_t i = 0;
   bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c != '"') {
-        fields.back() += c;
-      } else if (i + 1 < line.size() && line[i + 1] == '"') {
-        fields.back() += '"';
+  for (;;) {
+    std::size_t j = i;
+    while (j < n && line[j] != ',' && line[j] != '"') ++j;
+    if (j == n || line[j] == ',') {
+      fields_.emplace_back(line.data() + i, j - i);
+      if (j == n) break;
+      i = j + 1;
+      continue;
+    }
+    // A field with quotes, up to the first comma outside them or the line's end.
+    const std::size_t begin = text_.size();
+    text_.append(line.substr(i, j - i));
+    quoted = true;
+    i = j + 1;
+    while (i < n) {
+      if (quoted) {
+        const std::size_t q = line.find('"', i);
+        if (q == std::string_view::npos) {
+          text_.append(line.substr(i));
+          i = n;
+          break;
+        }
+        text_.append(line.substr(i, q - i));
+        if (q + 1 < n && line[q + 1] == '"') {
+          text_ += '"';
+          i = q + 2;
+        } else {
+          quoted = false;
+          i = q + 1;
+        }
+      } else if (line[i] == ',') {
+        break;
+      } else if (line[i] == '"') {
+        quoted = true;
         ++i;
       } else {
-        quoted = false;
+        j = i;
+        while (j < n && line[j] != ',' && line[j] != '"') ++j;
+        text_.append(line.substr(i, j - i));
+        i = j;
       }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
     }
+    copied_.push_back({fields_.size(), begin, text_.size() - begin});
+    fields_.emplace_back();
+    if (i >= n) break;
+    ++i;
   }
+  for (const Copied& c : copied_) fields_[c.field] = std::string_view(text_).substr(c.begin, c.size);
   return !quoted;
 }
 
 // The field, quoted only when it must be.
 std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
+  std::string out;
+  AppendCsvField(out, text);
   return out;
 }
 
@@ -62,14 +104,6 @@ int CsvHeader::Find(std::string_view name) const {
     if (names_[i] == name) return static_cast<int>(i);
   }
   return -1;
-}
-
-// Blanks and tabs off both ends.
-std::string_view Trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 // The text made safe and short for a message on a terminal.

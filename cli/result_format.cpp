@@ -1,11 +1,10 @@
 #include "cli/result_format.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <vector>
+#include <string_view>
 
-#include "cli/csv.h"
+#include "cli/number_text.h"
 #include "console/format.h"
 #include "main/field_printers.h"
 
@@ -15,175 +14,284 @@ namespace {
 
 constexpr int kDegreeDecimals = 8;     // 1e-8 degree is 0.0000006'
 constexpr int kInterceptDecimals = 6;  // minutes
+constexpr std::size_t kRowReserve = 512;  // bytes: a result row of either layout fits
 
-// One output value: its column name, its text, and whether JSON takes it as a number (an
-// empty number is null there).
-struct Value {
-  const char* name;
-  std::string text;
-  bool number;
+// How a result row is laid out: values or column names, of reduce or of the sight log.
+enum class Layout { Csv, Json, Names, LogCsv, LogNames };
+
+// What a value's text is, for its quoting.
+enum class Kind {
+  Text,    // any bytes (id, body): quoted in CSV when needed, a JSON string escaped as needed
+  Shown,   // made here of digits, signs, letters, blanks, ' and : only: a JSON string as it is
+  Number,  // a JSON number, null when empty
 };
 
-// A correction in the chosen notation: degrees, or minutes to 0.1' as on the screens.
-std::string Correction(double degrees, Notation n) {
-  return n == Notation::Nav ? Fixed(degrees * 60.0, 1) : Fixed(degrees, kDegreeDecimals);
+// A result row being written: each value's text is appended in place into the line, then
+// quoted as the layout needs.
+// Notes:
+//  1. A layout of names, and the sight log for id and body, take no value: its text goes to
+//     a scratch string that is thrown away.
+//  2. CSV quotes a text only when it holds a comma, a quote or a line end; what this file
+//     writes itself never does.
+class RowWriter {
+ public:
+  RowWriter(std::string& out, Layout layout)
+      : out_(out), layout_(layout),
+        log_(layout == Layout::LogCsv || layout == Layout::LogNames),
+        names_(layout == Layout::Names || layout == Layout::LogNames) {
+    if (layout_ == Layout::Json) out_ += '{';
+  }
+
+  // Starts the value of a column.
+  // Given: name, the column's name; kind, what its text is.
+  // Returns: the string to append the value's text to.
+  std::string& Begin(std::string_view name, Kind kind) {
+    kind_ = kind;
+    if (layout_ != Layout::Csv) return BeginOther(name);
+    if (!first_) out_ += ',';
+    first_ = false;
+    start_ = out_.size();
+    return out_;
+  }
+
+  // Ends the value begun last: quotes or escapes its text where the layout needs it.
+  void End() {
+    if (layout_ != Layout::Csv || kind_ == Kind::Text) EndOther();
+  }
+
+  // Closes the row.
+  void Finish() {
+    if (layout_ == Layout::Json) out_ += '}';
+  }
+
+ private:
+  // Begin for the layouts other than CSV.
+  std::string& BeginOther(std::string_view name) {
+    kept_ = !(log_ && (name == "id" || name == "body"));
+    if (!kept_) {
+      scratch_.clear();
+      return scratch_;
+    }
+    if (!first_) out_ += ',';
+    first_ = false;
+    if (names_) {
+      out_.append(name);
+      if (log_ && (name == "ut" || name == "lat" || name == "lon")) out_.append("_used");
+      scratch_.clear();
+      return scratch_;
+    }
+    if (layout_ == Layout::Json) {
+      out_ += '"';
+      out_.append(name);
+      out_.append(kind_ == Kind::Number ? "\":" : "\":\"");
+    }
+    start_ = out_.size();
+    return out_;
+  }
+
+  // End for a text of CSV and for the other layouts.
+  void EndOther() {
+    if (!kept_ || names_) return;
+    const std::string_view text = std::string_view(out_).substr(start_);
+    if (layout_ != Layout::Json) {
+      if (kind_ != Kind::Text || !NeedsCsvQuotes(text)) return;
+      const std::string held(text);
+      out_.resize(start_);
+      AppendCsvField(out_, held);
+    } else if (kind_ == Kind::Number) {
+      if (text.empty()) out_.append("null");
+    } else if (kind_ == Kind::Text && NeedsJsonEscapes(text)) {
+      const std::string held(text);
+      out_.resize(start_ - 1);
+      AppendJsonString(out_, held);
+    } else {
+      out_ += '"';
+    }
+  }
+
+  std::string& out_;
+  const Layout layout_;
+  const bool log_, names_;
+  std::string scratch_;
+  std::size_t start_ = 0;
+  Kind kind_ = Kind::Text;
+  bool first_ = true, kept_ = true;
+};
+
+// Appends an angle as the screens show it (see NavAngle).
+// Notes:
+//  1. Below 1e9 degrees the text is written here digit for digit as "%.0f %04.1f'" writes it;
+//     a larger value or one that is not finite (neither comes from a sight) goes through
+//     console::Format.
+void AppendNavAngle(std::string& out, double degrees, const char* positive, const char* negative) {
+  // The split works on the magnitude; 0.1' steps decide the sign of a value near zero.
+  const bool zero = std::lround(std::fabs(degrees) * 600.0) == 0;
+  const double v = std::fabs(degrees);
+  double whole = std::trunc(v), minutes = 60.0 * (v - whole);
+  if (minutes > kMinutesCarry) {
+    minutes = 0.0;
+    whole += 1.0;
+  }
+  const bool shownNegative = degrees < 0 && !zero;
+  if (positive == nullptr && shownNegative) out += '-';
+  if (whole < 1e9) {
+    AppendFixed(out, whole, 0);
+    out += ' ';
+    const std::size_t at = out.size();
+    AppendFixed(out, minutes, 1);
+    if (out.size() - at < 4) out.insert(at, 4 - (out.size() - at), '0');
+    out += '\'';
+  } else {
+    out += console::Format("%.0f %04.1f'", whole, minutes);
+  }
+  if (positive != nullptr) {
+    out += ' ';
+    out += shownNegative ? negative : positive;
+  }
 }
 
-// The values of a result in column order; quantities a body has not are empty.
-std::vector<Value> Values(const SightResult& r, Notation n) {
+// Appends the time stamp of a result (see Stamp).
+// Notes:
+//  1. A date and time whose fields fit their widths are written here; any other as snprintf
+//     writes it.
+void AppendStamp(std::string& out, const SightResult& r) {
+  const long seconds = std::lround(r.utHours * 3600.0);
+  const auto within = [](long v, long high) { return v >= 0 && v <= high; };
+  if (within(r.utYear, 9999) && within(r.utMonth, 99) && within(r.utDay, 99) && within(seconds, 100 * 3600 - 1)) {
+    // The fields of %04d-%02d-%02dT%02ld:%02ld:%02ld, each of its width.
+    char text[] = "0000-00-00T00:00:00";
+    const auto put = [&](std::size_t end, long value) {
+      for (std::size_t i = end; value != 0; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
+    };
+    put(4, r.utYear);
+    put(7, r.utMonth);
+    put(10, r.utDay);
+    put(13, seconds / 3600);
+    put(16, seconds / 60 % 60);
+    put(19, seconds % 60);
+    out.append(text, sizeof text - 1);
+    return;
+  }
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ld", r.utYear, r.utMonth, r.utDay,
+                seconds / 3600, seconds / 60 % 60, seconds % 60);
+  out += text;
+}
+
+// Writes the values of a result in column order; quantities a body has not are empty.
+// Notes:
+//  1. Decimal notation gives angles and corrections in degrees with 8 decimals; the
+//     navigator's gives angles in degrees and minutes (text in JSON), corrections in minutes
+//     to 0.1'.
+void WriteValues(const SightResult& r, Notation n, RowWriter& w) {
   const bool nav = n == Notation::Nav;
-  const auto angle = [&](double v) { return nav ? NavAngle(v) : Fixed(v, kDegreeDecimals); };
-  const auto lat = [&](double v) { return nav ? NavAngle(v, "N", "S") : Fixed(v, kDegreeDecimals); };
-  const auto lon = [&](double v) { return nav ? NavAngle(v, "E", "W") : Fixed(v, kDegreeDecimals); };
-  return {
-      {"id", r.id, false},
-      {"body", r.body, false},
-      {"ut", Stamp(r), false},
-      {"gha", angle(r.gha), !nav},
-      {"dec", lat(r.declination), !nav},
-      {"sha", r.star ? angle(r.sha) : std::string(), !nav},
-      {"dip", Correction(r.dip, n), true},
-      {"refraction", Correction(r.refraction, n), true},
-      {"sd", r.hasSemiDiameter ? Correction(r.semiDiameter, n) : std::string(), true},
-      {"hp", r.hasParallax ? Correction(r.horizontalParallax, n) : std::string(), true},
-      {"additional", Correction(r.additional, n), true},
-      {"ha", angle(r.apparentAltitude), !nav},
-      {"ho", angle(r.observedAltitude), !nav},
-      {"lat", lat(r.latitude), !nav},
-      {"lon", lon(r.longitude), !nav},
-      {"lha", angle(r.lha), !nav},
-      {"hc", angle(r.computedAltitude), !nav},
-      {"zn", nav ? Fixed(r.azimuth, 1) : Fixed(r.azimuth, kDegreeDecimals), true},
-      {"intercept", nav ? Fixed(r.intercept, 1) : Fixed(r.intercept, kInterceptDecimals), true},
-      {"direction", r.direction, false},
+  const auto text = [&](std::string_view name, std::string_view value) {
+    w.Begin(name, Kind::Text).append(value);
+    w.End();
   };
+  const auto angle = [&](std::string_view name, bool has, double degrees, const char* positive, const char* negative) {
+    std::string& out = w.Begin(name, nav ? Kind::Shown : Kind::Number);
+    if (has && nav) AppendNavAngle(out, degrees, positive, negative);
+    if (has && !nav) AppendFixed(out, degrees, kDegreeDecimals);
+    w.End();
+  };
+  const auto correction = [&](std::string_view name, bool has, double degrees) {
+    std::string& out = w.Begin(name, Kind::Number);
+    if (has) AppendFixed(out, nav ? degrees * 60.0 : degrees, nav ? 1 : kDegreeDecimals);
+    w.End();
+  };
+  const auto number = [&](std::string_view name, double value, int decimals) {
+    AppendFixed(w.Begin(name, Kind::Number), value, decimals);
+    w.End();
+  };
+  text("id", r.id);
+  text("body", r.body);
+  AppendStamp(w.Begin("ut", Kind::Shown), r);
+  w.End();
+  angle("gha", true, r.gha, nullptr, nullptr);
+  angle("dec", true, r.declination, "N", "S");
+  angle("sha", r.star, r.sha, nullptr, nullptr);
+  correction("dip", true, r.dip);
+  correction("refraction", true, r.refraction);
+  correction("sd", r.hasSemiDiameter, r.semiDiameter);
+  correction("hp", r.hasParallax, r.horizontalParallax);
+  correction("additional", true, r.additional);
+  angle("ha", true, r.apparentAltitude, nullptr, nullptr);
+  angle("ho", true, r.observedAltitude, nullptr, nullptr);
+  angle("lat", true, r.latitude, "N", "S");
+  angle("lon", true, r.longitude, "E", "W");
+  angle("lha", true, r.lha, nullptr, nullptr);
+  angle("hc", true, r.computedAltitude, nullptr, nullptr);
+  number("zn", r.azimuth, nav ? 1 : kDegreeDecimals);
+  number("intercept", r.intercept, nav ? 1 : kInterceptDecimals);
+  text("direction", r.direction);
+  w.Finish();
+}
+
+// The row of a result in a layout.
+std::string Row(const SightResult& r, Notation n, Layout layout) {
+  std::string out;
+  out.reserve(kRowReserve);
+  RowWriter w(out, layout);
+  WriteValues(r, n, w);
+  return out;
 }
 
 }  // namespace
 
 // printf's %.*f, with the sign of a value that prints as zero dropped.
 std::string Fixed(double value, int decimals) {
-  if (!std::isfinite(value)) value = 0;  // never written: the computation keeps values finite
-  // to_chars rounds the exact binary value as printf does, several times faster.
-  char text[400];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  std::string s(text, ec == std::errc() ? end : text);
-  if (!s.empty() && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  std::string s;
+  AppendFixed(s, value, decimals);
   return s;
 }
 
 // Degrees and minutes through the form's own split, so that the minutes carry as on screen.
 std::string NavAngle(double degrees, const char* positive, const char* negative) {
-  // The split works on the magnitude; 0.1' steps decide the sign of a value near zero.
-  const bool zero = std::lround(std::fabs(degrees) * 600.0) == 0;
-  double v = std::fabs(degrees);
-  double whole = std::trunc(v), minutes = 60.0 * (v - whole);
-  if (minutes > kMinutesCarry) {
-    minutes = 0.0;
-    whole += 1.0;
-  }
-  const std::string out = console::Format("%.0f %04.1f'", whole, minutes);
-  if (positive != nullptr) return out + " " + (degrees < 0 && !zero ? negative : positive);
-  return (degrees < 0 && !zero ? "-" : "") + out;
+  std::string out;
+  AppendNavAngle(out, degrees, positive, negative);
+  return out;
 }
 
 // The Greenwich date and the whole-second UT of the result.
 std::string Stamp(const SightResult& r) {
-  const long seconds = std::lround(r.utHours * 3600.0);
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ld", r.utYear, r.utMonth, r.utDay,
-                seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return text;
+  std::string out;
+  AppendStamp(out, r);
+  return out;
 }
 
 // A JSON string literal: quote and backslash escaped, control bytes as \u00XX.
 std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\u%04x", c);
-      out += esc;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-// The column names, in the order of Values.
-std::string ResultHeader() {
   std::string out;
-  for (const Value& v : Values(SightResult{}, Notation::Decimal)) {
-    if (!out.empty()) out += ',';
-    out += v.name;
-  }
+  AppendJsonString(out, text);
   return out;
 }
+
+// The column names, in the order of the values.
+std::string ResultHeader() { return Row(SightResult{}, Notation::Decimal, Layout::Names); }
 
 // The values of the result, each a CSV field.
-std::string ResultCsv(const SightResult& r, Notation n) {
-  std::string out;
-  bool first = true;
-  for (const Value& v : Values(r, n)) {
-    if (!first) out += ',';
-    first = false;
-    out += CsvField(v.text);
-  }
-  return out;
+std::string ResultCsv(const SightResult& r, Notation n) { return Row(r, n, Layout::Csv); }
+
+// The values appended as CSV fields.
+void AppendResultCsv(std::string& out, const SightResult& r, Notation n) {
+  RowWriter w(out, Layout::Csv);
+  WriteValues(r, n, w);
 }
-
-namespace {
-
-// Whether a result column is left out of the sight log (the input columns hold it), and
-// the log's name of a column whose name the input columns already use.
-bool LeftOutOfLog(const Value& v) { return std::string_view(v.name) == "id" || std::string_view(v.name) == "body"; }
-std::string LogName(const Value& v) {
-  const std::string_view n = v.name;
-  return n == "ut" || n == "lat" || n == "lon" ? std::string(n) + "_used" : std::string(n);
-}
-
-}  // namespace
 
 // The log's names of the result columns.
-std::string ResultHeaderForLog() {
-  std::string out;
-  for (const Value& v : Values(SightResult{}, Notation::Decimal)) {
-    if (LeftOutOfLog(v)) continue;
-    if (!out.empty()) out += ',';
-    out += LogName(v);
-  }
-  return out;
-}
+std::string ResultHeaderForLog() { return Row(SightResult{}, Notation::Decimal, Layout::LogNames); }
 
 // The result columns of the log, in decimal degrees.
-std::string ResultCsvForLog(const SightResult& r) {
-  std::string out;
-  bool first = true;
-  for (const Value& v : Values(r, Notation::Decimal)) {
-    if (LeftOutOfLog(v)) continue;
-    if (!first) out += ',';
-    first = false;
-    out += CsvField(v.text);
-  }
-  return out;
-}
+std::string ResultCsvForLog(const SightResult& r) { return Row(r, Notation::Decimal, Layout::LogCsv); }
 
 // The values as one JSON object; texts quoted, numbers bare, an absent number null.
-std::string ResultJson(const SightResult& r, Notation n) {
-  std::string out = "{";
-  bool first = true;
-  for (const Value& v : Values(r, n)) {
-    if (!first) out += ',';
-    first = false;
-    out += JsonString(v.name);
-    out += ':';
-    out += !v.number ? JsonString(v.text) : (v.text.empty() ? "null" : v.text);
-  }
-  return out + "}";
+std::string ResultJson(const SightResult& r, Notation n) { return Row(r, n, Layout::Json); }
+
+// The values appended as one JSON object.
+void AppendResultJson(std::string& out, const SightResult& r, Notation n) {
+  RowWriter w(out, Layout::Json);
+  WriteValues(r, n, w);
 }
 
 }  // namespace cli

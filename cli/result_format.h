@@ -17,6 +17,8 @@ enum class Notation {
 std::string ResultHeader();
 // One result row in CSV (the columns of ResultHeader), without a line end.
 std::string ResultCsv(const SightResult& r, Notation notation);
+// The same row appended to a line that the caller reuses from row to row.
+void AppendResultCsv(std::string& out, const SightResult& r, Notation notation);
 // The result columns of the form's sight log, after its input columns: the same as
 // ResultCsv without id and body, and with ut, lat and lon named ut_used, lat_used and
 // lon_used, so that no column name is given twice.
@@ -24,6 +26,8 @@ std::string ResultHeaderForLog();
 std::string ResultCsvForLog(const SightResult& r);
 // One result as a JSON object on one line, without a line end.
 std::string ResultJson(const SightResult& r, Notation notation);
+// The same object appended to a line that the caller reuses from row to row.
+void AppendResultJson(std::string& out, const SightResult& r, Notation notation);
 
 // A number with the given decimals, never -0 (a value that rounds to zero has no sign).
 std::string Fixed(double value, int decimals);

@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Whether every field of a row is blank: a spreadsheet's empty row saved as ",,,,".
-bool AllBlank(const std::vector<std::string>& fields) {
-  for (const std::string& f : fields) {
+bool AllBlank(const std::vector<std::string_view>& fields) {
+  for (const std::string_view f : fields) {
     if (!Trim(f).empty()) return false;
   }
   return true;
@@ -45,16 +45,17 @@ bool SightBook::ReadHeader(std::string& why) {
                     : "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)";
     return false;
   }
-  if (!SplitCsvLine(line_, fields_)) {
+  if (!fields_.Split(line_)) {
     why = "the header has an unclosed quote";
     return false;
   }
-  columns_ = std::make_unique<SightColumns>(CsvHeader(fields_));
+  const std::vector<std::string> names(fields_.Fields().begin(), fields_.Fields().end());
+  columns_ = std::make_unique<SightColumns>(CsvHeader(names));
   const std::string missing = columns_->Missing();
   if (!missing.empty()) {
     why = "the header has no column " + missing;
     // Spreadsheets of countries with a decimal comma part their columns by semicolons.
-    if (fields_.size() == 1 && line_.find(';') != std::string::npos) {
+    if (fields_.Size() == 1 && line_.find(';') != std::string::npos) {
       why += " (its names are parted by ';': save the sight book with commas)";
     }
     return false;
@@ -66,12 +67,12 @@ bool SightBook::ReadHeader(std::string& why) {
 SightBook::Step SightBook::Next(SightInput& sight, RowFault& fault) {
   do {
     if (!NextLine()) return Step::End;
-    if (!SplitCsvLine(line_, fields_)) {
+    if (!fields_.Split(line_)) {
       fault = {"", "unclosed quote"};
       return Step::Fault;
     }
-  } while (AllBlank(fields_));
-  return columns_->Read(fields_, sight, fault) ? Step::Sight : Step::Fault;
+  } while (AllBlank(fields_.Fields()));
+  return columns_->Read(fields_.Fields(), sight, fault) ? Step::Sight : Step::Fault;
 }
 
 }  // namespace cli

@@ -4,8 +4,8 @@
 #include <istream>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "cli/csv.h"
 #include "cli/sight_input.h"
 
 namespace cli {
@@ -29,7 +29,7 @@ class SightBook {
 
   std::istream& in_;
   std::string line_;
-  std::vector<std::string> fields_;
+  CsvRow fields_;
   std::unique_ptr<SightColumns> columns_;
   long row_ = 0;
 };

@@ -1,9 +1,11 @@
 #include "cli/sight_fields.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <vector>
+#include <cstdint>
+#include <iterator>
 
 #include "cli/csv.h"
 #include "almanac/calendar.h"
@@ -21,36 +23,73 @@ bool RealDate(int year, int month, int day) {
   return day <= almanac::MonthDays(year, month);
 }
 
-// The words of a text split at blanks, after the degree and minute signs became blanks.
-std::vector<std::string> AngleWords(std::string_view text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    // The degree sign in UTF-8 (C2 B0) and Latin-1 (B0), the prime (E2 80 B2), ' and ".
-    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xB0) {
-      plain += ' ';
+// The words of an angle's text: upper case, split at blanks and tabs, the degree and minute
+// signs read as blanks. Only the first three words are held: no reader takes more than two,
+// and a hemisphere letter standing alone makes at most one more.
+struct AngleWords {
+  std::string buffer;             // the text rewritten, when it holds signs or small letters
+  std::string_view word[3];
+  std::size_t size = 0;           // words held
+  bool more = false;              // the text has more than three words
+
+  // Takes the first word off.
+  void PopFront() {
+    for (std::size_t i = 1; i < size; ++i) word[i - 1] = word[i];
+    --size;
+  }
+};
+
+// The words of a text, after the degree and minute signs became blanks.
+// Given: text, which must outlive the words; words, whose buffer is reused.
+// Notes:
+//  1. A text of ASCII bytes without small letters or signs (the common one) is cut as it
+//     stands: in the program's locale ("C") upper case changes only a to z. Any other is
+//     first rewritten into the buffer (each sign one blank, so never longer).
+void SplitAngleWords(std::string_view text, AngleWords& words) {
+  const auto plainByte = [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != '\'' && c != '"' && !(c >= 'a' && c <= 'z');
+  };
+  std::string_view plain = text;
+  if (!std::all_of(text.begin(), text.end(), plainByte)) {
+    std::string& b = words.buffer;
+    b.resize(text.size());
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const unsigned char u = static_cast<unsigned char>(text[i]);
+      // The degree sign in UTF-8 (C2 B0) and Latin-1 (B0), the prime (E2 80 B2), ' and ".
+      if (u == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xB0) {
+        b[n++] = ' ';
+        ++i;
+      } else if (u == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+                 static_cast<unsigned char>(text[i + 2]) == 0xB2) {
+        b[n++] = ' ';
+        i += 2;
+      } else if (u == 0xB0 || u == '\'' || u == '"') {
+        b[n++] = ' ';
+      } else {
+        b[n++] = static_cast<char>(std::toupper(u));
+      }
+    }
+    b.resize(n);
+    plain = b;
+  }
+  words.size = 0;
+  words.more = false;
+  std::size_t i = 0;
+  while (i < plain.size()) {
+    if (plain[i] == ' ' || plain[i] == '\t') {
       ++i;
-    } else if (c == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-               static_cast<unsigned char>(text[i + 2]) == 0xB2) {
-      plain += ' ';
-      i += 2;
-    } else if (c == 0xB0 || c == '\'' || c == '"') {
-      plain += ' ';
-    } else {
-      plain += static_cast<char>(std::toupper(c));
+      continue;
     }
-  }
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : plain + ' ') {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-    } else {
-      word += c;
+    std::size_t end = i;
+    while (end < plain.size() && plain[end] != ' ' && plain[end] != '\t') ++end;
+    if (words.size == 3) {
+      words.more = true;
+      return;
     }
+    words.word[words.size++] = plain.substr(i, end - i);
+    i = end;
   }
-  return words;
 }
 
 // Whole digits of a fixed width at text[pos].
@@ -65,15 +104,15 @@ bool Digits(std::string_view text, std::size_t pos, std::size_t width, int& valu
 }
 
 // Degrees and minutes (both unsigned words) to degrees; minutes must be below 60.
-bool DegreesMinutes(const std::string& d, const std::string& m, double& degrees, std::string& why) {
+bool DegreesMinutes(std::string_view d, std::string_view m, double& degrees, std::string& why) {
   double whole = 0, minutes = 0;
   if (!ReadNumber(d, whole, why) || !ReadNumber(m, minutes, why)) return false;
-  if (whole < 0 || minutes < 0 || d.find('.') != std::string::npos) {
+  if (whole < 0 || minutes < 0 || d.find('.') != std::string_view::npos) {
     why = "degrees and minutes are written as whole degrees and unsigned minutes";
     return false;
   }
   if (minutes >= 60.0) {
-    why = "minutes " + m + " are 60 or more";
+    why = "minutes " + std::string(m) + " are 60 or more";
     return false;
   }
   degrees = whole + minutes / 60.0;
@@ -83,15 +122,30 @@ bool DegreesMinutes(const std::string& d, const std::string& m, double& degrees,
 }  // namespace
 
 // A plain decimal number.
+// Notes:
+//  1. A number of at most 15 significant digits and 22 decimals is its digits as a whole
+//     number over a power of ten, both exact in a double, and one division rounds it as
+//     std::from_chars does (to the nearest double); any other goes through std::from_chars.
 bool ReadNumber(std::string_view text, double& value, std::string& why) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::size_t kExactDigits = 15;
   text = Trim(text);
-  std::size_t i = 0, digits = 0;
+  std::size_t i = 0, digits = 0, significant = 0, decimals = 0;
+  std::uint64_t whole = 0;  // the significant digits, while there are at most kExactDigits
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   bool point = false;
   for (; i < text.size(); ++i) {
-    if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+    const char c = text[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) {
       ++digits;
-    } else if (text[i] == '.' && !point) {
+      if (point) ++decimals;
+      if (significant > 0 || c != '0') {
+        ++significant;
+        if (significant <= kExactDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      }
+    } else if (c == '.' && !point) {
       point = true;
     } else {
       break;
@@ -101,11 +155,16 @@ bool ReadNumber(std::string_view text, double& value, std::string& why) {
     why = QuotedWhy(text, " is not a number");
     return false;
   }
-  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-  const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    why = QuotedWhy(text, " is not a number");
-    return false;
+  if (significant <= kExactDigits && decimals < std::size(kPowersOfTen)) {
+    value = static_cast<double>(whole) / kPowersOfTen[decimals];
+    if (text[0] == '-') value = -value;
+  } else {
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+      why = QuotedWhy(text, " is not a number");
+      return false;
+    }
   }
   if (value == 0) value = 0;  // no negative zero
   return true;
@@ -113,57 +172,59 @@ bool ReadNumber(std::string_view text, double& value, std::string& why) {
 
 // A position in one of its three spellings.
 bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::string& why) {
-  const std::string original(Trim(text));
-  std::vector<std::string> words = AngleWords(original);
+  const std::string_view original = Trim(text);
+  AngleWords words;
+  SplitAngleWords(original, words);
+  std::string_view* const word = words.word;
   const char plus = latitude ? 'N' : 'E', minus = latitude ? 'S' : 'W';
   const double limit = latitude ? 90.0 : 180.0;
   // The hemisphere letter, after the number or before it, alone or joined to it.
   char letter = 0;
-  if (!words.empty()) {
-    std::string& last = words.back();
-    std::string& first = words.front();
+  if (words.size > 0 && !words.more) {
+    std::string_view& last = word[words.size - 1];
+    std::string_view& first = word[0];
     if (last.back() == plus || last.back() == minus) {
       letter = last.back();
-      last.pop_back();
-      if (last.empty()) words.pop_back();
+      last.remove_suffix(1);
+      if (last.empty()) --words.size;
     } else if (first.front() == plus || first.front() == minus) {
       letter = first.front();
-      first.erase(0, 1);
-      if (first.empty()) words.erase(words.begin());
+      first.remove_prefix(1);
+      if (first.empty()) words.PopFront();
     }
   }
-  if (words.empty() || words.size() > 2) {
+  if (words.size == 0 || words.size > 2 || words.more) {
     why = QuotedWhy(original, latitude ? " is not a latitude (write -33.9, 33 54.0 S or 3354.0 S)"
                                        : " is not a longitude (write 151.2, 151 12.0 E or 15112.0 E)");
     return false;
   }
   if (letter == 0) {
-    if (words.size() == 2) {
+    if (words.size == 2) {
       why = "degrees and minutes need the hemisphere letter (" + std::string(1, plus) + " or " +
             std::string(1, minus) + ")";
       return false;
     }
-    if (!ReadNumber(words[0], degrees, why)) return false;
-  } else if (words.size() == 2) {
-    if (!DegreesMinutes(words[0], words[1], degrees, why)) return false;
+    if (!ReadNumber(word[0], degrees, why)) return false;
+  } else if (words.size == 2) {
+    if (!DegreesMinutes(word[0], word[1], degrees, why)) return false;
   } else {
     // The form's packed number: degrees x 100 + minutes.
     double packed = 0;
-    if (!ReadNumber(words[0], packed, why)) return false;
-    if (packed < 0 || words[0][0] == '+') {
+    if (!ReadNumber(word[0], packed, why)) return false;
+    if (packed < 0 || word[0][0] == '+') {
       why = "a number with a hemisphere letter takes no sign";
       return false;
     }
     if (packed < 100.0) {
-      why = QuotedWhy(original, "") + " is ambiguous: write 0 " + words[0] + " " + letter + " for 0 degrees " +
-            words[0] + "', or " + (letter == minus ? "-" : "") + words[0] + " for " + words[0] +
-            " degrees";
+      const std::string number(word[0]);
+      why = QuotedWhy(original, "") + " is ambiguous: write 0 " + number + " " + letter + " for 0 degrees " +
+            number + "', or " + (letter == minus ? "-" : "") + number + " for " + number + " degrees";
       return false;
     }
     const double whole = std::floor(packed / 100.0);
     const double minutes = packed - whole * 100.0;
     if (minutes >= 60.0) {
-      why = "the minutes of the packed number " + words[0] + " are 60 or more";
+      why = "the minutes of the packed number " + std::string(word[0]) + " are 60 or more";
       return false;
     }
     degrees = whole + minutes / 60.0;
@@ -179,19 +240,21 @@ bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::st
 
 // An altitude in decimal degrees or in degrees and minutes.
 bool ReadAltitude(std::string_view text, double& degrees, std::string& why) {
-  const std::vector<std::string> words = AngleWords(Trim(text));
-  if (words.size() == 1) {
-    if (ReadNumber(words[0], degrees, why)) return true;
+  AngleWords words;
+  SplitAngleWords(Trim(text), words);
+  if (words.size == 1 && !words.more) {
+    if (ReadNumber(words.word[0], degrees, why)) return true;
     why = QuotedWhy(Trim(text), " is not a number");
     return false;
   }
-  if (words.size() != 2) {
+  if (words.size != 2 || words.more) {
     why = QuotedWhy(Trim(text), " is not an altitude (write 62.9733 or 62 58.4)");
     return false;
   }
   // A negative altitude in degrees and minutes carries its sign on the degrees (-0 30.0).
-  const bool negative = !words[0].empty() && words[0][0] == '-';
-  if (!DegreesMinutes(negative ? words[0].substr(1) : words[0], words[1], degrees, why)) return false;
+  const std::string_view d = words.word[0];
+  const bool negative = !d.empty() && d[0] == '-';
+  if (!DegreesMinutes(negative ? d.substr(1) : d, words.word[1], degrees, why)) return false;
   if (negative) degrees = -degrees;
   return true;
 }

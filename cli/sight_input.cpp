@@ -1,6 +1,7 @@
 #include "cli/sight_input.h"
 
 #include <cmath>
+#include <utility>
 
 #include "cli/sight_fields.h"
 #include "console/format.h"
@@ -16,7 +17,7 @@ namespace cli {
 namespace {
 
 // The text of a column of the row, empty when the header or the row lacks it.
-std::string_view Field(const std::vector<std::string>& fields, int index) {
+std::string_view Field(const std::vector<std::string_view>& fields, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= fields.size()) return {};
   return Trim(fields[index]);
 }
@@ -30,6 +31,18 @@ bool Bounded(std::string_view text, double low, double high, double& value, std:
     return false;
   }
   return true;
+}
+
+// Every value of the sight back to its default; the texts are emptied, keeping their buffers.
+void Clear(SightInput& s) {
+  std::string id = std::move(s.id), body = std::move(s.body), kind = std::move(s.timeKind);
+  s = SightInput{};
+  id.clear();
+  body.clear();
+  kind.clear();
+  s.id = std::move(id);
+  s.body = std::move(body);
+  s.timeKind = std::move(kind);
 }
 
 }  // namespace
@@ -60,7 +73,7 @@ std::string SightColumns::Missing() const {
 //     watch correction within one minute and 60 seconds, a shore-line distance and the
 //     height of eye with it within the distance entry's ranges.
 //  2. A row with both ut and date/time takes ut.
-bool SightColumns::Read(const std::vector<std::string>& f, SightInput& s, RowFault& fault) const {
+bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, RowFault& fault) const {
   std::string& why = fault.reason;
   const auto fail = [&](const char* column) {
     fault.column = column;
@@ -71,12 +84,12 @@ bool SightColumns::Read(const std::vector<std::string>& f, SightInput& s, RowFau
     why = "missing";
     return fail(column);
   };
-  s = SightInput{};
-  s.id = std::string(Field(f, id_));
+  Clear(s);
+  s.id.assign(Field(f, id_));
   // Body, recognised as the form recognises it.
   if (!need(body_, "body")) return false;
   const std::string typed = UpperCase(std::string(Field(f, body_)));
-  s.body = std::string(CanonicalBodyName(typed));
+  s.body.assign(CanonicalBodyName(typed));
   if (s.body.empty()) {
     why = "unknown body " + QuotedWhy(Field(f, body_), "");
     return fail("body");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/csv.h"
@@ -41,8 +42,10 @@ class SightColumns {
   explicit SightColumns(const CsvHeader& header);
   // The first column a sight needs that the header lacks, or empty when it has them all.
   std::string Missing() const;
-  // Reads one row. Returns false with the fault of the first column that cannot be read.
-  bool Read(const std::vector<std::string>& fields, SightInput& sight, RowFault& fault) const;
+  // Reads one row.
+  // Given: fields, the row's fields; sight, overwritten whole (its texts keep their buffers).
+  // Returns: false with the fault of the first column that cannot be read.
+  bool Read(const std::vector<std::string_view>& fields, SightInput& sight, RowFault& fault) const;
 
  private:
   int id_, body_, date_, time_, kind_, wc_, ut_, lat_, lon_, he_, ah_, dist_, distUnit_, hs_, ic_,

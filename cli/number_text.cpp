@@ -1,0 +1,152 @@
+#include "cli/number_text.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace cli {
+
+namespace {
+
+constexpr double kFastLimit = 1e9;  // below it, the scaled value fits 64 bits at 9 decimals
+constexpr int kFastDecimals = 9;
+constexpr std::uint64_t kPowersOfTen[kFastDecimals + 1] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// "00" to "99", the two digits of each number below 100.
+constexpr char kDigitPairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// |value| x 10^decimals rounded to a whole number, a tie to the even one.
+// Given: value, finite, |value| below kFastLimit; decimals, 0 to kFastDecimals.
+// Returns: the rounded scaled magnitude.
+// Notes:
+//  1. |value| is m x 2^-k exactly (m the 53-bit significand); m x 10^decimals is below
+//     2^83, so the product and the bits shifted out are exact in 128 bits.
+//  2. A value below 2^-75 (k of 128 or more) rounds to 0 at any of these counts of decimals.
+std::uint64_t ScaledMagnitude(double value, int decimals) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0 && fraction == 0) return 0;
+  const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int k = 1075 - (biased == 0 ? 1 : biased);  // |value| = m / 2^k, k >= 23 here
+  if (k >= 128) return 0;
+  const unsigned __int128 product = static_cast<unsigned __int128>(m) * kPowersOfTen[decimals];
+  std::uint64_t q = static_cast<std::uint64_t>(product >> k);
+  const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << k) - 1);
+  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (k - 1);
+  if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  return q;
+}
+
+// The text of std::to_chars with the sign of a value that shows as zero dropped.
+void AppendThroughToChars(std::string& out, double value, int decimals) {
+  char text[400];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  const std::string_view s(text, ec == std::errc() ? static_cast<std::size_t>(end - text) : 0);
+  if (!s.empty() && s[0] == '-' && s.find_first_not_of("-0.") == std::string_view::npos) {
+    out.append(s.substr(1));
+  } else {
+    out.append(s);
+  }
+}
+
+}  // namespace
+
+// Digits of the rounded scaled value, the point put in by the count of decimals, written
+// from the right into a buffer and appended at once.
+void AppendFixed(std::string& out, double value, int decimals) {
+  if (!std::isfinite(value)) value = 0;
+  if (decimals < 0 || decimals > kFastDecimals || !(std::fabs(value) < kFastLimit)) {
+    AppendThroughToChars(out, value, decimals);
+    return;
+  }
+  const std::uint64_t q = ScaledMagnitude(value, decimals);
+  // Both parts fit 32 bits: the whole part is at most 10^9, the decimals below 10^9.
+  std::uint32_t whole = static_cast<std::uint32_t>(q / kPowersOfTen[decimals]);
+  std::uint32_t fraction = static_cast<std::uint32_t>(q % kPowersOfTen[decimals]);
+  char text[32];
+  char* const end = text + sizeof text;
+  char* p = end;
+  // The decimals in groups of four from the right; the two pairs of a group are independent.
+  int left = decimals;
+  for (; left >= 4; left -= 4) {
+    const std::uint32_t group = fraction % 10000;
+    fraction /= 10000;
+    p -= 4;
+    std::memcpy(p, kDigitPairs + 2 * (group / 100), 2);
+    std::memcpy(p + 2, kDigitPairs + 2 * (group % 100), 2);
+  }
+  for (; left >= 2; left -= 2) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
+    fraction /= 100;
+  }
+  if (left == 1) *--p = static_cast<char>('0' + fraction);
+  if (decimals > 0) *--p = '.';
+  const char* const point = p;
+  while (whole >= 10) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
+    whole /= 100;
+  }
+  if (whole != 0 || p == point) *--p = static_cast<char>('0' + whole);
+  if (q != 0 && std::signbit(value)) *--p = '-';
+  out.append(p, static_cast<std::size_t>(end - p));
+}
+
+// A comma, a quote, a carriage return or a line feed.
+bool NeedsCsvQuotes(std::string_view text) {
+  for (char c : text) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
+// The text, or the text quoted with its quotes doubled.
+void AppendCsvField(std::string& out, std::string_view text) {
+  if (!NeedsCsvQuotes(text)) {
+    out.append(text);
+    return;
+  }
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+// A quote, a backslash or a byte below 0x20.
+bool NeedsJsonEscapes(std::string_view text) {
+  for (char c : text) {
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;
+  }
+  return false;
+}
+
+// The text between quotes, escaped byte by byte.
+void AppendJsonString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (char c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      out.append("\\u00");
+      out += kHex[u >> 4];
+      out += kHex[u & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+}  // namespace cli

@@ -1,0 +1,183 @@
+// The command line's numbers as text, both ways: fixed decimals as printf rounds them and
+// never -0, the navigator's degrees and minutes, the time stamp, the quoting of a result's
+// texts; the plain decimal numbers and the CSV fields of a sight book.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "cli/csv.h"
+#include "cli/result_format.h"
+#include "cli/sight_fields.h"
+
+namespace {
+
+// printf's %.*f with the sign of a value that shows as zero dropped: what Fixed must give.
+std::string PrintfFixed(double value, int decimals) {
+  char text[512];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string s = text;
+  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  return s;
+}
+
+TEST(NumberText, FixedRoundsAsPrintfAndShowsNoNegativeZero) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {0.125, 2, "0.12"},          {0.375, 2, "0.38"},          {2.5, 0, "2"},
+      {3.5, 0, "4"},               {-0.004, 2, "0.00"},         {-0.005, 2, "-0.01"},
+      {0.001953125, 8, "0.00195312"}, {-0.0, 8, "0.00000000"},  {nan, 1, "0.0"},
+      {-inf, 3, "0.000"},          {123.456789012345, 8, "123.45678901"},
+      {-179.999999996, 8, "-180.00000000"}, {999999999.9999999, 6, "1000000000.000000"},
+      {1e9, 2, "1000000000.00"},   {-2.5e10, 1, "-25000000000.0"}, {5e-324, 9, "0.000000000"},
+      {1.5, 12, "1.500000000000"}, {-7.25, 1, "-7.2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cli::Fixed(c.value, c.decimals), c.text) << c.value;
+
+  // A sweep of magnitudes, and of exact binary fractions whose next digit is a 5 (ties).
+  for (int i = 0; i < 200000; ++i) {
+    const double spread = std::ldexp(static_cast<double>(i * 7919 % 100003) - 50001.0, -(i % 40));
+    const double value = i % 2 == 0 ? spread : std::sin(i) * std::pow(10.0, i % 12 - 3);
+    const int decimals = i % 10;
+    ASSERT_EQ(cli::Fixed(value, decimals), PrintfFixed(value, decimals)) << value << " " << decimals;
+  }
+}
+
+TEST(NumberText, NavAngleAndStampAreWrittenAsTheScreensShowThem) {
+  struct Case {
+    double degrees;
+    const char *positive, *negative;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0, nullptr, nullptr, "0 00.0'"},
+      {-0.0008, nullptr, nullptr, "0 00.0'"},  // 0.05' shows as 0.0': no sign
+      {-0.001, nullptr, nullptr, "-0 00.1'"},
+      {12.999999, nullptr, nullptr, "13 00.0'"},  // 59.99994' carries into the degrees
+      {12.0 + 59.94 / 60.0, nullptr, nullptr, "12 59.9'"},
+      {359.99, nullptr, nullptr, "359 59.4'"},
+      {45.5, "N", "S", "45 30.0' N"},
+      {-45.5, "N", "S", "45 30.0' S"},
+      {-0.0001, "E", "W", "0 00.0' E"},
+      {1e10, nullptr, nullptr, "10000000000 00.0'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cli::NavAngle(c.degrees, c.positive, c.negative), c.text) << c.degrees;
+
+  struct StampCase {
+    int year, month, day;
+    double hours;
+    const char* text;
+  };
+  const StampCase stamps[] = {
+      {2028, 7, 1, 13.5, "2028-07-01T13:30:00"},
+      {2028, 12, 31, 23.99999, "2028-12-31T24:00:00"},
+      {10000, 1, 2, 0.0, "10000-01-02T00:00:00"},
+  };
+  for (const StampCase& s : stamps) {
+    cli::SightResult r;
+    r.utYear = s.year;
+    r.utMonth = s.month;
+    r.utDay = s.day;
+    r.utHours = s.hours;
+    EXPECT_EQ(cli::Stamp(r), s.text);
+  }
+}
+
+TEST(NumberText, TextsOfARowAreQuotedOnlyWhereTheLayoutNeeds) {
+  cli::SightResult r;
+  r.id = "a,\"b\"\x01";
+  r.body = "VEGA";
+  r.direction = "AWAY";
+  r.utYear = 2028;
+  r.utMonth = 8;
+  r.utDay = 15;
+  r.declination = -38.5;
+  const std::string csv = cli::ResultCsv(r, cli::Notation::Decimal);
+  EXPECT_TRUE(csv.starts_with("\"a,\"\"b\"\"\x01\",VEGA,2028-08-15T00:00:00,0.00000000,-38.50000000,,")) << csv;
+  EXPECT_TRUE(csv.ends_with(",0.00000000,0.000000,AWAY")) << csv;
+  const std::string json = cli::ResultJson(r, cli::Notation::Nav);
+  EXPECT_TRUE(json.starts_with("{\"id\":\"a,\\\"b\\\"\\u0001\",\"body\":\"VEGA\",\"ut\":\"2028-08-15T00:00:00\",")) << json;
+  EXPECT_NE(json.find(",\"dec\":\"38 30.0' S\",\"sha\":\"\",\"dip\":0.0,"), std::string::npos) << json;
+  EXPECT_NE(json.find(",\"sd\":null,\"hp\":null,"), std::string::npos) << json;
+  EXPECT_TRUE(json.ends_with(",\"intercept\":0.0,\"direction\":\"AWAY\"}")) << json;
+  EXPECT_NE(cli::ResultJson(r, cli::Notation::Decimal).find(",\"sha\":null,"), std::string::npos);
+  EXPECT_TRUE(cli::ResultHeader().starts_with("id,body,ut,gha,dec,sha,dip,")) << cli::ResultHeader();
+  EXPECT_TRUE(cli::ResultHeaderForLog().starts_with("ut_used,gha,dec,sha,")) << cli::ResultHeaderForLog();
+  EXPECT_NE(cli::ResultHeaderForLog().find(",lat_used,lon_used,"), std::string::npos);
+}
+
+TEST(NumberText, APlainNumberIsReadAsFromCharsReadsItOrRefused) {
+  struct Case {
+    const char* text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"12.5", true}, {" +5 ", true}, {"5.", true}, {".5", true}, {"-.5", true}, {"\t-0\t", true},
+      {"0.000000000000000000000123", true}, {"123456789012345678", true}, {"0.30000000000000004", true},
+      {"999999999999999999999999999999", true},  // 30 digits
+      {"9999999999999999999999999999999", false},  // 31
+      {"", false}, {"-", false}, {".", false}, {"1.2.3", false}, {"1e5", false}, {"0x10", false},
+      {"inf", false}, {"nan", false}, {"+-5", false}, {"5 6", false}, {"12,5", false},
+  };
+  for (const Case& c : cases) {
+    double value = -1;
+    std::string why;
+    ASSERT_EQ(cli::ReadNumber(c.text, value, why), c.accepted) << c.text;
+    if (!c.accepted) {
+      EXPECT_EQ(why, cli::QuotedWhy(cli::Trim(c.text), " is not a number"));
+      continue;
+    }
+    const std::string_view t = cli::Trim(c.text);
+    double expected = 0;
+    std::from_chars(t.data() + (t[0] == '+' ? 1 : 0), t.data() + t.size(), expected);
+    EXPECT_EQ(value, expected) << c.text;
+    EXPECT_FALSE(value == 0 && std::signbit(value)) << c.text;  // no -0
+  }
+
+  // Numbers as sight books hold them, of every count of digits and decimals.
+  for (int i = 0; i < 200000; ++i) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", i % 23, std::cos(i) * std::pow(10.0, i % 9 - 2));
+    double value = 0, expected = 0;
+    std::string why;
+    ASSERT_TRUE(cli::ReadNumber(text, value, why)) << text;
+    std::from_chars(text, text + std::strlen(text), expected);
+    ASSERT_EQ(value, expected == 0 ? 0.0 : expected) << text;
+  }
+}
+
+TEST(NumberText, ACsvLineSplitsIntoItsFields) {
+  struct Case {
+    const char* line;
+    bool closed;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"", true, {""}},
+      {"a,b,,c,\r", true, {"a", "b", "", "c", ""}},
+      {" 1 , \"33 54.0 S\" ,x", true, {" 1 ", " 33 54.0 S ", "x"}},
+      {"\"a,\"\"b\"\"\",c\"d\"e,\"\"", true, {"a,\"b\"", "cde", ""}},
+      {"x,\"open, and on\r", false, {"x", "open, and on"}},
+  };
+  cli::CsvRow row;
+  for (const Case& c : cases) {
+    EXPECT_EQ(row.Split(c.line), c.closed) << c.line;
+    EXPECT_EQ(std::vector<std::string>(row.Fields().begin(), row.Fields().end()), c.fields) << c.line;
+    std::vector<std::string> fields;
+    EXPECT_EQ(cli::SplitCsvLine(c.line, fields), c.closed) << c.line;
+    EXPECT_EQ(fields, c.fields) << c.line;
+  }
+}
+
+}  // namespace
