@@ -1,14 +1,68 @@
 #include "entry/page_calls.h"
 
+#include <optional>
+
+#include "main/form_values.h"
 #include "main/texts.h"
-#include "nav/angles.h"
 #include "navmath/concise_page.h"
 #include "navmath/page_texts.h"
 #include "navmath/result_pages.h"
 
-// The small-intercept rule of the pages applies to sights from an assumed position.
-static_assert(nav::page_texts::kSmallInterceptMethod == texts::kAssumedPositionText);
+// Page 3 compares the state's longitude text with its own west text.
 static_assert(nav::page_texts::kWest == texts::kWestLetter);
+
+namespace {
+
+// What the pages read, from the main flow's state.
+// Given: s. Returns: the page input (navmath/page_common.h), every flag 1 read as true.
+nav::PageInput PageInputOf(const State& s) {
+  nav::PageInput in;
+  in.reductionLatitude = s.reductionLatitude;
+  in.drLatitude = s.drLatitude;
+  in.drLongitude = s.drLongitude;
+  in.declination = s.declination;
+  in.lha = s.lha;
+  in.gha = s.gha;
+  in.observedAltitude = s.observedAltitude;
+  in.directAltitude = s.computedAltitude;
+  in.longitudeSide = s.longitudeSide;
+  in.bodyName = s.bodyName;
+  in.method = MethodOfText(s.methodText);
+  in.caption = s.caption;
+  in.captionOn = s.captionOn == 1;
+  in.stamp = std::string(texts::kStampText);
+  in.quiet = s.quietReduction == 1;
+  in.plain = s.plainLayout == 1;
+  return in;
+}
+
+// The page flags of the main flow's state.
+nav::PageFlags PageFlagsOf(const State& s) {
+  return {s.pageOneShown, s.pageTwoShown, s.pageThreeShown, s.pageOneDrawn, s.pageTwoDrawn};
+}
+
+// Writes what a page did back into the state.
+// Given: flags, as the page left them; handBack, the page's line of position, if any.
+// Changes: the page flags of s and, with a hand-back, the declination, azimuth, Ho, body
+//   name, intercept, direction text and method tag of s.sightRecord.
+void TakeBack(State& s, const nav::PageFlags& flags, const std::optional<nav::PageHandBack>& handBack) {
+  s.pageOneShown = flags.pageOneShown;
+  s.pageTwoShown = flags.pageTwoShown;
+  s.pageThreeShown = flags.pageThreeShown;
+  s.pageOneDrawn = flags.pageOneDrawn;
+  s.pageTwoDrawn = flags.pageTwoDrawn;
+  if (!handBack) return;
+  SightRecord& r = s.sightRecord;
+  r.declination = handBack->declination;
+  r.azimuth = handBack->azimuth;
+  r.observedAltitude = handBack->observedAltitude;
+  r.bodyName = handBack->bodyName;
+  r.interceptSize = handBack->intercept;
+  r.directionText = handBack->directionText;
+  r.methodTag = handBack->methodTag;
+}
+
+}  // namespace
 
 // Worksheet page 1 (cosine-haversine) with the main flow's variables.
 // Changes: the page flags, pageOneDrawn and pageTwoDrawn, and the declination, azimuth, Ho,
@@ -17,52 +71,25 @@ static_assert(nav::page_texts::kWest == texts::kWestLetter);
 // Notes:
 //  1. The page works from the main flow's own reduction position (DR or assumed).
 void OpenPageOne(Program& p) {
-  State& s = p.s;
-  SightRecord& r = s.sightRecord;
-  double radiansPerDegree = nav::kRadiansPerDegree;
-  std::string stamp(texts::kStampText);
-  double unused = 0;
-  nav::ReductionPage1(p.con, radiansPerDegree, r.declination, r.azimuth, s.observedAltitude,
-                          r.observedAltitude, r.bodyName, r.interceptSize, r.directionText, r.methodTag,
-                          s.computedAltitude, s.caption, s.captionOn, unused, s.reductionLatitude,
-                          s.reductionLongitude, s.declination, s.lha, s.latitudeSide, s.bodyName,
-                          s.declinationSide, s.methodText, stamp, s.pageOneDrawn, s.pageTwoDrawn,
-                          s.quietReduction, s.returnToResults, s.pageOneShown, s.pageTwoShown,
-                          s.pageThreeShown, s.plainLayout);
+  nav::PageFlags flags = PageFlagsOf(p.s);
+  const std::optional<nav::PageHandBack> back = nav::ReductionPage1(p.con, PageInputOf(p.s), flags);
+  TakeBack(p.s, flags, back);
 }
 
 // Worksheet page 2 (the A and B tables) with the main flow's variables.
 // Changes: as OpenPageOne.
 void OpenPageTwo(Program& p) {
-  State& s = p.s;
-  SightRecord& r = s.sightRecord;
-  double radiansPerDegree = nav::kRadiansPerDegree;
-  std::string stamp(texts::kStampText);
-  nav::ReductionPage2(p.con, radiansPerDegree, r.declination, r.azimuth, s.observedAltitude,
-                          r.observedAltitude, r.bodyName, r.interceptSize, r.directionText, r.methodTag,
-                          s.caption, s.captionOn, s.reductionLatitude, s.declination, s.lha,
-                          s.latitudeSide, s.bodyName, s.declinationSide, s.methodText, stamp,
-                          s.pageOneDrawn, s.pageTwoDrawn, s.quietReduction, s.pageOneShown,
-                          s.pageTwoShown, s.pageThreeShown, s.plainLayout);
+  nav::PageFlags flags = PageFlagsOf(p.s);
+  const nav::PageHandBack back = nav::ReductionPage2(p.con, PageInputOf(p.s), flags);
+  TakeBack(p.s, flags, back);
 }
 
 // Worksheet page 3 (the concise tables) with the main flow's variables.
-// Changes: as OpenPageOne; the page's working outputs go to variables of this opener.
+// Changes: as OpenPageOne; with quietReduction 1 only the page flags.
 // Notes:
 //  1. The page is given the dead-reckoning position and works out its own assumed position.
 void OpenPageThree(Program& p) {
-  State& s = p.s;
-  SightRecord& r = s.sightRecord;
-  double radiansPerDegree = nav::kRadiansPerDegree;
-  std::string stamp(texts::kStampText);
-  double longitude = 0, declination = 0, ho = 0, intercept = 0, latitude = 0, assumedLongitude = 0;
-  std::string direction;
-  nav::ReductionPage3(p.con, radiansPerDegree, r.declination, r.azimuth, s.observedAltitude,
-                          r.observedAltitude, r.bodyName, r.interceptSize, r.directionText, r.methodTag,
-                          s.caption, s.captionOn, longitude, declination, ho, intercept, direction,
-                          latitude, assumedLongitude, s.declination, s.drLatitude, s.drLongitude, s.gha,
-                          s.computedAltitude, s.lha, s.latitudeSide, s.longitudeSide, s.bodyName,
-                          s.declinationSide, s.methodText, stamp, s.pageOneDrawn, s.pageTwoDrawn,
-                          s.quietReduction, s.returnToResults, s.pageOneShown, s.pageTwoShown,
-                          s.pageThreeShown, s.plainLayout);
+  nav::PageFlags flags = PageFlagsOf(p.s);
+  const std::optional<nav::PageHandBack> back = nav::ReductionPage3(p.con, PageInputOf(p.s), flags);
+  TakeBack(p.s, flags, back);
 }

@@ -14,8 +14,6 @@ inline constexpr std::string_view kToward = "TOWARD", kAway = "AWAY";
 // Shown instead of toward or away when an intercept from an assumed position is below half a
 // minute: the line of position passes through the assumed position.
 inline constexpr std::string_view kSmallIntercept = "AT A/P";
-// The method text whose sights take the small-intercept text: the assumed-position text.
-inline constexpr std::string_view kSmallInterceptMethod = "A/P";
 inline constexpr std::string_view kBracketOpen = "[", kBracketClose = "]";
 
 // Page 3: the concise sight reduction tables.

@@ -4,10 +4,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/headless_console.h"
 #include "nav/angles.h"
+#include "nav/page_rounding.h"
+#include "nav/worksheet_pages.h"
 #include "navmath/concise_page.h"
 #include "navmath/page_texts.h"
 #include "navmath/result_pages.h"
@@ -32,12 +36,40 @@ double AzimuthDifference(double a, double b) { return std::fabs(std::remainder(a
 
 // The concise page worked for a position, GHA and declination (LHA from them, west positive).
 ConciseWork Concise(double latitude, double longitude, double gha, double declination, double ho = 0,
-                    const std::string& method = "C") {
-  double lha = gha - longitude;
-  return nav::WorkConcise(kR, ho, declination, latitude, longitude, gha, nav::NormDegrees(lha), method);
+                    nav::Method method = nav::Method::DeadReckoning) {
+  return nav::WorkConcise({.latitude = latitude, .longitude = longitude, .gha = gha, .declination = declination,
+                           .lha = nav::NormDegreesOf(gha - longitude), .observedAltitude = ho, .method = method});
 }
+// The direction text that a page shows for its intercept.
+std::string_view Shown(const ConciseWork& w) { return nav::DirectionText(w.direction, w.atAssumedPosition); }
 
 }  // namespace
+
+// The rounding of the tables: inputs to the minute by way of the tenth, whole degrees with
+// halves to even, and the guarded arcsines at the degenerate triangle.
+TEST(PageRounding, AsTheTablesRound) {
+  EXPECT_NEAR(nav::ToMinute(Deg(12, 29.95)), Deg(12, 30), 1e-8) << "the tenth first";
+  EXPECT_NEAR(nav::ToMinute(Deg(12, 29.94)), Deg(12, 30), 1e-8);
+  EXPECT_NEAR(nav::ToMinute(Deg(12, 29.44)), Deg(12, 29), 1e-8);
+  const struct {
+    double x, whole;
+    bool up;
+  } halves[] = {
+      {Deg(12, 30), 12, false}, {Deg(13, 30), 14, true},  {Deg(12, 29), 12, false},
+      {Deg(12, 31), 13, true},  {Deg(-13, 30), 14, true}, {0, 0, false},
+  };
+  for (const auto& c : halves) {
+    EXPECT_EQ(nav::WholeDegreesHalfEven(c.x), c.whole) << "x " << c.x;
+    EXPECT_EQ(nav::RoundedUp(c.x), c.up) << "x " << c.x;
+  }
+  EXPECT_NEAR(nav::ArcSinRatio(1, 2), 30, 1e-9);
+  EXPECT_EQ(nav::ArcSinRatio(0, 0), 90);
+  EXPECT_EQ(nav::ArcSinRatio(-1e-3, 0), -90);
+  EXPECT_EQ(nav::ArcSinDegrees(1.5), 90);
+  EXPECT_FALSE(nav::ShowsMinus(-0.04, 1)) << "shows as 0.0";
+  EXPECT_TRUE(nav::ShowsMinus(-0.05, 1));
+  EXPECT_FALSE(nav::ShowsMinus(-0.0, 0));
+}
 
 TEST(ConcisePage, AssumedPositionFromTheDeadReckoning) {
   EXPECT_EQ(Concise(40.6, 30, 100, 10).L, 41);
@@ -85,7 +117,7 @@ TEST(ConcisePage, EdgeCasesOfTheRules) {
     EXPECT_NEAR(w.F, c.F, 1e-6);
     EXPECT_EQ(w.F0, c.F0);
     EXPECT_NEAR(w.Hc, c.Hc, 1e-6) << "want " << c.Hc * 60 << "' got " << w.Hc * 60 << "'";
-    EXPECT_EQ(w.declinationSign, c.declinationSign);
+    EXPECT_EQ(nav::ConciseSignsOf(w).d, c.declinationSign);
     double hc = 0, zn = 0;
     Direct(w.L, w.t, w.declination, hc, zn);
     EXPECT_NEAR(w.Hc, hc, 0.6 * kMinute) << "the meridian altitude";
@@ -102,10 +134,10 @@ TEST(ConcisePage, SignsBelowTheHorizonAndInTheSouth) {
   const ConciseWork above = Concise(50, 20, 55, Deg(45, 15) - 80.0);
   EXPECT_LT(below.F, 0);
   EXPECT_LT(below.H, 0);
-  EXPECT_EQ(below.signH, nav::page_texts::kMinus);
+  EXPECT_EQ(nav::ConciseSignsOf(below).H, nav::page_texts::kMinus);
   EXPECT_GT(below.Z2, 90);
   EXPECT_LT(below.Hc, 0);
-  EXPECT_EQ(below.signHc, nav::page_texts::kMinus);
+  EXPECT_EQ(nav::ConciseSignsOf(below).Hc, nav::page_texts::kMinus);
   (void)above;
   // Southern latitude with LHA 200 (east): Zn = 180 - Z.
   const ConciseWork south = Concise(-30, 0, 200, -20);
@@ -118,14 +150,14 @@ TEST(ConcisePage, SignsBelowTheHorizonAndInTheSouth) {
 
 TEST(ConcisePage, SmallInterceptTextOnlyFromAnAssumedPosition) {
   const ConciseWork exact = Concise(50, 20, 40, 20);
-  const ConciseWork ap = Concise(50, 20, 40, 20, exact.Hc, "A/P");
+  const ConciseWork ap = Concise(50, 20, 40, 20, exact.Hc, nav::Method::AssumedPosition);
   EXPECT_LT(ap.intercept, 0.5);
-  EXPECT_EQ(ap.direction, nav::page_texts::kSmallIntercept);
-  EXPECT_EQ(ap.towardAway, nav::page_texts::kAway);
-  const ConciseWork dr = Concise(50, 20, 40, 20, exact.Hc, "C");
-  EXPECT_EQ(dr.direction, nav::page_texts::kAway) << "Hc >= Ho is away";
-  const ConciseWork toward = Concise(50, 20, 40, 20, exact.Hc + 3 * kMinute, "A/P");
-  EXPECT_EQ(toward.direction, nav::page_texts::kToward);
+  EXPECT_EQ(Shown(ap), nav::page_texts::kSmallIntercept);
+  EXPECT_EQ(ap.direction, nav::Direction::Away) << "the direction beneath the text";
+  const ConciseWork dr = Concise(50, 20, 40, 20, exact.Hc, nav::Method::DeadReckoning);
+  EXPECT_EQ(Shown(dr), nav::page_texts::kAway) << "Hc >= Ho is away";
+  const ConciseWork toward = Concise(50, 20, 40, 20, exact.Hc + 3 * kMinute, nav::Method::AssumedPosition);
+  EXPECT_EQ(Shown(toward), nav::page_texts::kToward);
   EXPECT_NEAR(toward.intercept, 3, 1e-6);
 }
 
@@ -177,8 +209,10 @@ TEST(WorksheetPages, AgreeWithTheDirectReduction) {
     ASSERT_GT(hc, 3.0) << "each sight is above the horizon";
     ++counted;
     const double lha = c.t, latitude = c.L;
-    const nav::HaversineWork h = nav::WorkHaversine(kR, 0, latitude, s.declination, lha, "A/P");
-    const nav::DividedWork v = nav::WorkDivided(kR, 0, latitude, s.declination, lha);
+    const nav::PageSight sight{.latitude = latitude, .declination = s.declination, .lha = lha,
+                               .method = nav::Method::AssumedPosition};
+    const nav::HaversineWork h = nav::WorkHaversine(sight);
+    const nav::DividedWork v = nav::WorkDivided(sight);
     const double hcs[3] = {h.Hc, v.Hc, c.Hc}, zns[3] = {h.Zn, v.Zn, c.Zn};
     const double bounds[3] = {1.0, 1.0, 2.5};
     for (int page = 0; page < 3; ++page) {
@@ -206,35 +240,37 @@ struct Drawn {
 };
 Drawn DrawAll(double latitude, double declination, double lha, double ho) {
   Drawn drawn{};
+  nav::PageInput in;
+  in.reductionLatitude = in.drLatitude = latitude;
+  in.drLongitude = 10;
+  in.declination = declination;
+  in.lha = lha;
+  in.gha = nav::NormDegreesOf(lha + 10);
+  in.observedAltitude = ho;
+  in.directAltitude = 1;
+  in.longitudeSide = "W";
+  in.bodyName = "SUN LL";
+  in.method = nav::Method::AssumedPosition;
+  in.caption = "--";
+  in.stamp = " CELNAV ";
   int n = 0;
   for (int page = 1; page <= 3; ++page) {
     console::HeadlessConsole con;
-    double r = kR, handDec = 0, handZn = 0, handHo = 0, handInt = 0, hoIn = ho, direct = 1, unused = 0;
-    double lat = latitude, lon = 10, dec = declination, hourAngle = lha, gha = nav::NormDegreesOf(lha + 10);
-    double lonMinute = 0, decMinute = 0, hoMinute = 0, intercept = 0, assumedLat = 0, assumedLon = 0;
-    std::string handBody, handDir, handTag, caption = "--", latSide = "N", lonSide = "W", body = "SUN LL",
-                                            decSide = "N", method = "A/P", stamp = " CELNAV ", direction;
-    nav::PageFlag captionOn = 0, drawnOne = 0, drawnTwo = 0, quiet = 0, back = 0, one = 0, two = 0,
-                      three = 0, plain = 0;
+    nav::PageFlags flags;
+    std::optional<nav::PageHandBack> back;
     if (page == 1) {
-      nav::ReductionPage1(con, r, handDec, handZn, hoIn, handHo, handBody, handInt, handDir, handTag, direct,
-                              caption, captionOn, unused, lat, lon, dec, hourAngle, latSide, body, decSide, method,
-                              stamp, drawnOne, drawnTwo, quiet, back, one, two, three, plain);
+      back = nav::ReductionPage1(con, in, flags);
     } else if (page == 2) {
-      nav::ReductionPage2(con, r, handDec, handZn, hoIn, handHo, handBody, handInt, handDir, handTag, caption,
-                              captionOn, lat, dec, hourAngle, latSide, body, decSide, method, stamp, drawnOne,
-                              drawnTwo, quiet, one, two, three, plain);
+      back = nav::ReductionPage2(con, in, flags);
     } else {
-      nav::ReductionPage3(con, r, handDec, handZn, hoIn, handHo, handBody, handInt, handDir, handTag, caption,
-                              captionOn, lonMinute, decMinute, hoMinute, intercept, direction, assumedLat,
-                              assumedLon, dec, lat, lon, gha, direct, hourAngle, latSide, lonSide, body, decSide,
-                              method, stamp, drawnOne, drawnTwo, quiet, back, one, two, three, plain);
+      back = nav::ReductionPage3(con, in, flags);
     }
     for (int row = 1; row <= console::kRows; ++row) drawn.screens += con.RowText(row) + "\n";
-    drawn.numbers[n++] = handDec;
-    drawn.numbers[n++] = handZn;
-    drawn.numbers[n++] = handHo;
-    drawn.numbers[n++] = handInt;
+    const nav::PageHandBack handBack = back.value_or(nav::PageHandBack{});
+    drawn.numbers[n++] = handBack.declination;
+    drawn.numbers[n++] = handBack.azimuth;
+    drawn.numbers[n++] = handBack.observedAltitude;
+    drawn.numbers[n++] = handBack.intercept;
   }
   return drawn;
 }
