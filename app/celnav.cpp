@@ -17,10 +17,11 @@
 #include "cli/reduce_command.h"
 #include "console/command_output.h"
 #include "console/terminal_console.h"
-#include "entry/body_names.h"
+#include "screen/body_names.h"
 #include "cli/almanac_command.h"
-#include "main/program.h"
-#include "main/texts.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/texts.h"
 
 #ifndef CELNAV_VERSION
 #define CELNAV_VERSION "0.1.0"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/sight_log.h"
-#include "main/state.h"
+#include "screen/state.h"
 
 namespace cli {
 

@@ -6,7 +6,7 @@
 
 #include "cli/number_text.h"
 #include "console/format.h"
-#include "main/field_printers.h"
+#include "screen/field_printers.h"
 
 namespace cli {
 

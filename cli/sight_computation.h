@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/sight_input.h"
-#include "main/state.h"
+#include "screen/state.h"
 
 namespace cli {
 

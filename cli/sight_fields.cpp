@@ -9,9 +9,9 @@
 
 #include "cli/csv.h"
 #include "almanac/calendar.h"
-#include "main/state.h"
-#include "main/text_layout.h"
-#include "main/texts.h"
+#include "screen/state.h"
+#include "screen/text_layout.h"
+#include "screen/texts.h"
 
 namespace cli {
 

@@ -46,7 +46,7 @@ bool ReadTimeKind(std::string_view text, std::string& kind, std::string& why);
 // Yes or no: 1, Y, YES, TRUE, AH are yes; 0, N, NO, FALSE or empty are no.
 bool ReadYesNo(std::string_view text, bool& yes, std::string& why);
 
-// A distance unit, as the form numbers them (main/state.h): NMI, NM, M (nautical miles),
+// A distance unit, as the form numbers them (screen/state.h): NMI, NM, M (nautical miles),
 // KM, CABLE, CABLES, CBL.
 bool ReadDistanceUnit(std::string_view text, int& unit, std::string& why);
 

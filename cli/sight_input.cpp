@@ -5,12 +5,12 @@
 
 #include "cli/sight_fields.h"
 #include "console/format.h"
-#include "entry/body_names.h"
-#include "main/form_entry.h"
-#include "main/state.h"
-#include "main/text_layout.h"
-#include "main/texts.h"
-#include "sight/distance_caption.h"
+#include "screen/body_names.h"
+#include "form/form_entry.h"
+#include "screen/state.h"
+#include "screen/text_layout.h"
+#include "screen/texts.h"
+#include "form/distance_caption.h"
 
 namespace cli {
 
@@ -67,13 +67,27 @@ std::string SightColumns::Missing() const {
   return {};
 }
 
+// The body's canonical name, as CanonicalBodyName gives it for the text in upper case.
+// Notes:
+//  1. A book names the same few bodies again and again; the first kRememberedBodies texts
+//     are kept with their names (views of the body table), and any other is looked up anew.
+std::string_view SightColumns::BodyName(std::string_view typed) {
+  constexpr std::size_t kRememberedBodies = 64;
+  for (const auto& [text, name] : bodies_) {
+    if (text == typed) return name;
+  }
+  const std::string_view name = CanonicalBodyName(UpperCase(std::string(typed)));
+  if (bodies_.size() < kRememberedBodies) bodies_.emplace_back(std::string(typed), name);
+  return name;
+}
+
 // One row of the sight book.
 // Notes:
 //  1. The bounds are the form's: latitude 90, longitude 180, Hs -1 to 90 degrees, IC and the
 //     watch correction within one minute and 60 seconds, a shore-line distance and the
 //     height of eye with it within the distance entry's ranges.
 //  2. A row with both ut and date/time takes ut.
-bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, RowFault& fault) const {
+bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, RowFault& fault) {
   std::string& why = fault.reason;
   const auto fail = [&](const char* column) {
     fault.column = column;
@@ -88,8 +102,7 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
   s.id.assign(Field(f, id_));
   // Body, recognised as the form recognises it.
   if (!need(body_, "body")) return false;
-  const std::string typed = UpperCase(std::string(Field(f, body_)));
-  s.body.assign(CanonicalBodyName(typed));
+  s.body.assign(BodyName(Field(f, body_)));
   if (s.body.empty()) {
     why = "unknown body " + QuotedWhy(Field(f, body_), "");
     return fail("body");

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/csv.h"
@@ -22,7 +23,7 @@ struct SightInput {
   double latitude = 0, longitude = 0;
   double eyeHeight = 0;              // metres
   bool artificialHorizon = false;
-  int distanceUnit = 0;              // as the form numbers them: kDistanceOff, ... (main/state.h)
+  int distanceUnit = 0;              // as the form numbers them: kDistanceOff, ... (screen/state.h)
   double distance = 0;
   double sextantAltitude = 0;        // degrees
   double indexCorrectionMinutes = 0;
@@ -45,11 +46,16 @@ class SightColumns {
   // Reads one row.
   // Given: fields, the row's fields; sight, overwritten whole (its texts keep their buffers).
   // Returns: false with the fault of the first column that cannot be read.
-  bool Read(const std::vector<std::string_view>& fields, SightInput& sight, RowFault& fault) const;
+  bool Read(const std::vector<std::string_view>& fields, SightInput& sight, RowFault& fault);
 
  private:
+  // The canonical name of a body as typed (empty when none), remembered for the next rows.
+  std::string_view BodyName(std::string_view typed);
+
   int id_, body_, date_, time_, kind_, wc_, ut_, lat_, lon_, he_, ah_, dist_, distUnit_, hs_, ic_,
       method_, course_, speed_;
+  // Texts of the body column already recognised, and the canonical names they give.
+  std::vector<std::pair<std::string, std::string_view>> bodies_;
 };
 
 }  // namespace cli

@@ -8,7 +8,7 @@
 #include "cli/result_format.h"
 #include "cli/sight_computation.h"
 #include "console/format.h"
-#include "main/texts.h"
+#include "screen/texts.h"
 
 namespace cli {
 
@@ -75,7 +75,7 @@ const char* Kind(const std::string& kind) {
   return "ZT";
 }
 
-// The sight book's name of each distance unit, by the form's number of it (main/state.h).
+// The sight book's name of each distance unit, by the form's number of it (screen/state.h).
 constexpr const char* kUnitNames[4] = {"", "nmi", "km", "cable"};
 
 }  // namespace

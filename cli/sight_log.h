@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "main/state.h"
+#include "screen/state.h"
 
 namespace cli {
 

@@ -1,9 +1,9 @@
 #include "help/help_pages.h"
 
 #include "help/help_book.h"
-#include "main/screen_save.h"
-#include "main/text_layout.h"
-#include "navmath/frames.h"
+#include "screen/screen_save.h"
+#include "screen/text_layout.h"
+#include "screen/frames.h"
 
 namespace {
 

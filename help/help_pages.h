@@ -1,7 +1,7 @@
 // The paged help: fourteen full-screen pages, paged with single keys, opened at a topic.
 #pragma once
 
-#include "main/state.h"
+#include "screen/state.h"
 
 // Topics of the help: the page it opens at, and whether it closes at the end of the topic.
 inline constexpr Flag kHelpWhole = 0;      // from page 1, the whole help

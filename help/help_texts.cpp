@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "entry/body_names.h"
+#include "screen/body_names.h"
 #include "almanac/bodies.h"
 #include "help/help_book.h"
-#include "main/text_layout.h"
-#include "main/texts.h"
+#include "screen/text_layout.h"
+#include "screen/texts.h"
 
 namespace help {
 

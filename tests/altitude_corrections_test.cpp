@@ -10,11 +10,11 @@
 
 #include "almanac/body.h"
 #include "console/headless_console.h"
-#include "main/texts.h"
+#include "screen/texts.h"
 #include "nav/additional_correction.h"
 #include "nav/corrections.h"
-#include "sight/altitude_corrections.h"
-#include "sight/cues.h"
+#include "screen/altitude_corrections.h"
+#include "screen/cues.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "almanac/body.h"
 #include "cli/reduce_command.h"
 #include "cli/sight_log.h"
-#include "main/texts.h"
+#include "screen/texts.h"
 #include "nav/atmosphere.h"
 #include "nav/work.h"
 #include "tests/harness.h"

@@ -2,11 +2,12 @@
 
 #include <set>
 
-#include "entry/body_names.h"
+#include "screen/body_names.h"
 #include "almanac/body.h"
 #include "almanac/ephemeris.h"
-#include "main/program.h"
-#include "main/texts.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/texts.h"
 
 TEST(BodyNames, AbbreviationsExpandAndShortOnesAreRefused) {
   struct Case { const char* entry; const char* canonical; } cases[] = {

@@ -11,11 +11,12 @@
 #include "cli/csv.h"
 #include "cli/reduce_command.h"
 #include "console/headless_console.h"
-#include "entry/time_reduction.h"
-#include "main/field_printers.h"
-#include "main/program.h"
-#include "main/texts.h"
-#include "sight/compute.h"
+#include "screen/time_reduction.h"
+#include "screen/field_printers.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/texts.h"
+#include "result/compute.h"
 #include "tests/harness.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "main/command_matcher.h"
-#include "main/form_command_words.h"
-#include "sight/result_command_words.h"
+#include "screen/command_matcher.h"
+#include "form/form_command_words.h"
+#include "result/result_command_words.h"
 
 namespace {
 

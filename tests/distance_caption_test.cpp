@@ -1,7 +1,7 @@
 // Key-script tests of the shore-line distance and caption entries.
 #include <gtest/gtest.h>
 
-#include "main/texts.h"
+#include "screen/texts.h"
 #include "tests/harness.h"
 
 using harness::Enters;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "console/headless_console.h"
-#include "main/field_printers.h"
-#include "main/texts.h"
+#include "screen/field_printers.h"
+#include "screen/texts.h"
 
 namespace {
 

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "console/format.h"
-#include "entry/body_names.h"
+#include "screen/body_names.h"
 #include "almanac/bodies.h"
 #include "console/headless_console.h"
-#include "main/field_printers.h"
-#include "main/form_screen.h"
-#include "main/program.h"
-#include "main/texts.h"
-#include "sight/sight_reduction.h"
+#include "screen/field_printers.h"
+#include "form/form_screen.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/texts.h"
+#include "screen/sight_reduction.h"
 #include "tests/harness.h"
 
 using harness::Enters;

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "console/headless_console.h"
-#include "entry/fix_screen.h"
-#include "main/program.h"
-#include "main/texts.h"
+#include "fixscreen/fix_screen.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/texts.h"
 #include "tests/harness.h"
 
 using harness::FormWith;

@@ -16,7 +16,7 @@
 #include "cli/csv.h"
 #include "cli/fix_command.h"
 #include "cli/reduce_command.h"
-#include "entry/two_sight_fix.h"
+#include "fixscreen/two_sight_fix.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "main/texts.h"
+#include "screen/texts.h"
 #include "tests/harness.h"
 
 using harness::Line;

@@ -1,8 +1,9 @@
 // Key-script tests of the form: the defaults, the field entry and the form's prompt.
 #include <gtest/gtest.h>
 
-#include "main/program.h"
-#include "main/texts.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/texts.h"
 #include "tests/harness.h"
 
 using harness::Enters;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/headless_console.h"
-#include "navmath/frames.h"
+#include "screen/frames.h"
 
 using namespace nav;
 

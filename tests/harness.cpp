@@ -5,7 +5,8 @@
 #include <sstream>
 
 #include "console/cp437.h"
-#include "main/program.h"
+#include "program/program.h"
+#include "screen/defaults.h"
 
 namespace harness {
 

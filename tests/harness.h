@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/headless_console.h"
-#include "main/state.h"
+#include "screen/state.h"
 
 namespace harness {
 

@@ -7,17 +7,18 @@
 #include <sstream>
 
 #include "console/headless_console.h"
-#include "entry/body_names.h"
-#include "entry/fix_command_words.h"
+#include "screen/body_names.h"
+#include "fixscreen/fix_command_words.h"
 #include "almanac/bodies.h"
 #include "help/help_book.h"
 #include "help/help_pages.h"
-#include "main/form_command_words.h"
-#include "main/form_screen.h"
-#include "main/program.h"
-#include "main/start_command_words.h"
-#include "navmath/frames.h"
-#include "sight/result_command_words.h"
+#include "form/form_command_words.h"
+#include "form/form_screen.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "dialogs/start_command_words.h"
+#include "screen/frames.h"
+#include "result/result_command_words.h"
 #include "tests/harness.h"
 
 using harness::KeepForm;

@@ -2,8 +2,9 @@
 // than what was typed, and what a later, shorter value leaves behind.
 #include <gtest/gtest.h>
 
-#include "main/program.h"
-#include "main/texts.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/texts.h"
 #include "tests/harness.h"
 
 using harness::KeepForm;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/headless_console.h"
-#include "entry/line_editor.h"
+#include "screen/line_editor.h"
 
 namespace {
 

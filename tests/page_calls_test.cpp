@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "main/texts.h"
-#include "navmath/page_texts.h"
+#include "screen/texts.h"
+#include "pages/page_texts.h"
 #include "tests/harness.h"
 
 using harness::KeepForm;

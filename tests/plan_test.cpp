@@ -16,7 +16,7 @@
 #include "cli/sight_computation.h"
 #include "nav/sky_plan.h"
 #include "nav/twilight.h"
-#include "main/texts.h"
+#include "screen/texts.h"
 
 namespace {
 

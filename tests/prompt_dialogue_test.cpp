@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "main/texts.h"
+#include "screen/texts.h"
 #include "tests/harness.h"
 
 using harness::Begin;

@@ -3,9 +3,10 @@
 
 #include <cmath>
 
-#include "main/program.h"
-#include "main/texts.h"
-#include "sight/results.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/texts.h"
+#include "result/results.h"
 #include "tests/harness.h"
 
 using harness::Enters;

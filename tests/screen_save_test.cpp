@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "console/headless_console.h"
-#include "main/form_screen.h"
-#include "main/program.h"
-#include "main/screen_save.h"
+#include "form/form_screen.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/screen_save.h"
 
 TEST(ScreenSave, RestoreGivesBackEveryCellAndTheCursor) {
   console::HeadlessConsole con;

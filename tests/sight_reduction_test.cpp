@@ -13,12 +13,12 @@
 #include "almanac/body.h"
 #include "cli/reduce_command.h"
 #include "console/headless_console.h"
-#include "main/texts.h"
+#include "screen/texts.h"
 #include "nav/sight_reduction.h"
 #include "nav/time_reduction.h"
 #include "nav/work.h"
-#include "sight/results.h"
-#include "sight/sight_reduction.h"
+#include "result/results.h"
+#include "screen/sight_reduction.h"
 #include "tests/harness.h"
 
 using nav::Method;

@@ -2,12 +2,13 @@
 // screen, the quit dialog of every prompt and the closing screen.
 #include <gtest/gtest.h>
 
-#include "entry/quit_dialog.h"
-#include "main/program.h"
-#include "main/text_layout.h"
-#include "main/texts.h"
-#include "sight/cues.h"
-#include "sight/distance_caption.h"
+#include "dialogs/quit_dialog.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/text_layout.h"
+#include "screen/texts.h"
+#include "screen/cues.h"
+#include "form/distance_caption.h"
 #include "tests/harness.h"
 
 using harness::Begin;

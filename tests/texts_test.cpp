@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string_view>
 
-#include "main/texts.h"
+#include "screen/texts.h"
 
 TEST(Texts, ChecksumMatchesTheRecordedValue) {
   char now[32];
   std::snprintf(now, sizeof now, "0x%016llXULL",
                 static_cast<unsigned long long>(texts::ComputeTextChecksum()));
-  EXPECT_TRUE(texts::TextsIntact()) << "texts changed: record " << now << " in main/texts.cpp";
+  EXPECT_TRUE(texts::TextsIntact()) << "texts changed: record " << now << " in screen/texts.cpp";
 }
 
 TEST(Texts, SharedRolesAreOneText) {

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "console/headless_console.h"
-#include "entry/two_sight_fix.h"
-#include "main/program.h"
-#include "main/texts.h"
+#include "fixscreen/two_sight_fix.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/texts.h"
 #include "nav/running_fix.h"
 
 namespace {

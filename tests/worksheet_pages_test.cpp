@@ -12,9 +12,9 @@
 #include "nav/angles.h"
 #include "nav/page_rounding.h"
 #include "nav/worksheet_pages.h"
-#include "navmath/concise_page.h"
-#include "navmath/page_texts.h"
-#include "navmath/result_pages.h"
+#include "pages/concise_page.h"
+#include "pages/page_texts.h"
+#include "pages/result_pages.h"
 
 namespace {
 

@@ -25,7 +25,8 @@
 #include <vector>
 
 #include "console/headless_console.h"
-#include "main/program.h"
+#include "program/program.h"
+#include "screen/defaults.h"
 
 namespace {
 

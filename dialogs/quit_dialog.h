@@ -1,0 +1,16 @@
+// The quit dialog of every command prompt and the closing screen.
+#pragma once
+
+#include "screen/state.h"
+
+// Seconds each frame of the closing screen stands before the next is drawn inside it, and
+// the pause after the two centre texts.
+inline constexpr double kClosingFrameSeconds = 0.04;
+inline constexpr double kClosingCentrePause = 1.0;
+
+// Asks whether to end the program; the caller sets quitMode first.
+Place QuitDialog(Program& p);
+// The farewell screen, ending on a clear screen; the caller then ends the program.
+void ClosingScreen(Program& p);
+// The closing page as it stands before the last pause (the frames take their pauses).
+void DrawClosingPage(Program& p);

@@ -1,0 +1,121 @@
+#include "dialogs/start_screen.h"
+
+#include <string>
+
+#include "dialogs/quit_dialog.h"
+#include "help/help_pages.h"
+#include "dialogs/intro_pages.h"
+#include "screen/defaults.h"
+#include "dialogs/start_command_words.h"
+#include "screen/text_layout.h"
+#include "screen/texts.h"
+#include "screen/frames.h"
+#include "screen/cues.h"
+#include "form/distance_caption.h"
+#include "screen/notice.h"
+
+namespace {
+
+// The list of the second box.
+constexpr std::array<TextSlot, 5> kListSlots = {{{15, 36, 12}, {16, 34, 14}, {17, 36, 12}, {18, 36, 10}, {19, 36, 6}}};
+static_assert(LinesFitSlots(texts::kStartListLines, kListSlots, false));
+static_assert(texts::kStartBoxTitle.size() <= 24 && texts::kStartHeading.size() <= 20);
+static_assert(texts::kStartListBoxTitle.size() <= 18 && texts::kStartListHeading.size() <= 14);
+static_assert(texts::kStartLine1.size() <= 60 && texts::kStartLine2.size() <= 60);
+static_assert(texts::kStartBlank.size() <= 22 && texts::kStartHint.size() <= 66);
+// The prompt wipes the entry, a notice and the quit question at (8, 44) standing after it.
+static_assert(texts::kStartPrompt.size() == 38);
+
+// Where the entry is read, and its longest (that of the longest command word).
+constexpr int kEntryColumn = 38;
+constexpr int kEntryLength = 6;
+
+// The two boxes (unless the layout is plain), the heading, the two lines and the list.
+void DrawStartScreen(Program& p) {
+  console::Console& con = p.con;
+  con.SetColour(7, 0);
+  con.Clear();
+  con.ShowCursor(false);
+  if (p.s.plainLayout != 1) {
+    nav::DrawBox(con, 2, 72, 9, std::string(texts::kStartBoxTitle));
+    nav::DrawBox(con, 13, 30, 9, std::string(texts::kStartListBoxTitle));
+  }
+  con.PrintAt(2, 32, texts::kStartHeading);
+  con.PrintAt(4, 12, texts::kStartLine1);
+  con.PrintAt(6, 12, texts::kStartLine2);
+  con.PrintAt(13, 34, texts::kStartListHeading);
+  PrintSlots(con, texts::kStartListLines, kListSlots);
+}
+
+// The prompt of row 8 and the hint of row 24; returns the entry in upper case.
+std::string ReadStartEntry(Program& p) {
+  console::Console& con = p.con;
+  con.Locate(8, 25, false);
+  con.PrintLine(texts::kStartBlank);
+  con.Locate(8, 25, false);
+  con.PrintLine(texts::kStartPrompt);
+  con.PrintAt(24, 8, texts::kStartHint);
+  con.Locate(8, kEntryColumn, true);
+  CuePrompt(p);
+  std::string entry = UpperCase(con.ReadLine(kEntryLength));
+  con.ShowCursor(false);
+  return entry;
+}
+
+// The effect of one word on the start screen. Returns the place to go, or StartScreenPrompt
+// to ask again on the screen as it stands.
+Place Dispatch(Program& p, StartEffect effect) {
+  State& s = p.s;
+  switch (effect) {
+    case StartEffect::HorizonOn:
+      // A shore-line distance ends here: its note on row 24 goes too, as with DOFF.
+      if (s.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
+      ArtificialHorizonOn(p);
+      break;
+    case StartEffect::Flag: break;
+    case StartEffect::ExtendedOn: s.extendedLines = 1; break;
+    case StartEffect::ExtendedOff: s.extendedLines = 0; break;
+    case StartEffect::SoundOff: s.soundOff = 1; break;
+    case StartEffect::SoundOn: s.soundOff = 0; break;
+    case StartEffect::Restart: return RestartProgram(p);
+    case StartEffect::Quit: p.con.Clear(); return Place::End;
+    case StartEffect::QuitDialog: s.quitMode = QuitFrom::Start; return QuitDialog(p);
+    case StartEffect::PlainOn: s.plainLayout = 1; return Place::StartScreen;
+    case StartEffect::PlainOff: s.plainLayout = 0; return Place::StartScreen;
+    case StartEffect::Help: OpenHelp(p, kHelpWhole); break;
+    case StartEffect::Help2: OpenHelp(p, kHelpWords); break;
+    case StartEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
+    case StartEffect::Notice: ShowNotice(p, 8, 44); break;
+    case StartEffect::Leave: return Place::FormTop;
+    case StartEffect::CaptionOn: s.captionOn = 1; break;
+    case StartEffect::CaptionOff: s.captionOn = 0; break;
+    case StartEffect::MilesFirst: s.distanceUnit = kDistanceMiles; ShowDistanceNote(p); break;
+    case StartEffect::Miles: s.distanceUnit = kDistanceMiles; break;
+    case StartEffect::Kilometres: s.distanceUnit = kDistanceKilometres; break;
+    case StartEffect::Cables: s.distanceUnit = kDistanceCables; break;
+    case StartEffect::DistanceOff: p.con.Blank(24, 5, 70); s.distanceUnit = kDistanceOff; break;
+  }
+  return Place::StartScreenPrompt;
+}
+
+}  // namespace
+
+// The start screen and its command loop.
+// Notes:
+//  1. The entry is compared in upper case with each word in full, the first match winning;
+//     a word that matches none plays the error cue and is asked again, changing nothing.
+//  2. Options set here hold into the main cycle; the first form follows on Enter alone or
+//     the almanac-year word.
+Place RunStartScreen(Program& p, bool draw) {
+  if (draw) DrawStartScreen(p);
+  for (;;) {
+    p.s.commandText = ReadStartEntry(p);
+    const auto effect = MatchCommand(p.s.commandText, kStartWords);
+    if (!effect) {
+      CueError(p);
+      continue;
+    }
+    const Place next = Dispatch(p, *effect);
+    if (next != Place::StartScreenPrompt) return next;
+  }
+}

@@ -1,0 +1,91 @@
+#include "fixscreen/fix_prompt.h"
+
+#include <string>
+
+#include "dialogs/quit_dialog.h"
+#include "fixscreen/fix_command_words.h"
+#include "fixscreen/fix_screen.h"
+#include "fixscreen/two_sight_fix.h"
+#include "form/distance_caption.h"
+#include "help/help_pages.h"
+#include "screen/cues.h"
+#include "screen/defaults.h"
+#include "screen/notice.h"
+#include "screen/text_layout.h"
+#include "screen/texts.h"
+
+namespace {
+
+std::string S(std::string_view text) { return std::string(text); }
+
+// Characters a fix-prompt entry may have (the longest word has 6).
+constexpr int kFixEntryWidth = 12;
+
+// The effect of one word at the fix prompt, and where the program goes next.
+Place Dispatch(Program& p, FixEffect effect) {
+  State& s = p.s;
+  switch (effect) {
+    case FixEffect::Flag: break;
+    case FixEffect::CaptionOn: s.captionOn = 1; break;
+    case FixEffect::CaptionOff: s.captionOn = 0; break;
+    case FixEffect::Miles: s.distanceUnit = kDistanceMiles; break;
+    case FixEffect::Kilometres: s.distanceUnit = kDistanceKilometres; break;
+    case FixEffect::Cables: s.distanceUnit = kDistanceCables; break;
+    case FixEffect::DistanceOff: s.distanceUnit = kDistanceOff; break;
+    case FixEffect::HorizonOn: ArtificialHorizonOn(p); break;
+    case FixEffect::HorizonOff: ArtificialHorizonOff(p); break;
+    case FixEffect::Leave: return Place::FormTop;
+    case FixEffect::Restart: return RestartProgram(p);
+    case FixEffect::Quit: p.con.Clear(); return Place::End;
+    case FixEffect::SoundOff: s.soundOff = 1; break;
+    case FixEffect::SoundOn: s.soundOff = 0; break;
+    case FixEffect::PlainOn:
+    case FixEffect::PlainOff:
+      s.plainLayout = effect == FixEffect::PlainOn ? 1 : 0;
+      s.fixScreenMode = FixScreenMode::Full;
+      ShowFixScreen(p);
+      break;
+    case FixEffect::ExtendedOn: s.extendedLines = 1; break;
+    case FixEffect::ExtendedOff: s.extendedLines = 0; break;
+    case FixEffect::AlmanacYear:
+      s.logPhase = 0;
+      s.year = kAlmanacYear;
+      break;
+    case FixEffect::Notice: ShowNotice(p, 21, 33); break;
+    case FixEffect::Help: OpenHelp(p, kHelpWhole); break;
+    case FixEffect::Help2: OpenHelp(p, kHelpWords); break;
+    case FixEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
+    case FixEffect::QuitDialog: s.quitMode = QuitFrom::Fix; return QuitDialog(p);
+    case FixEffect::Store: StoreSight(p); return Place::FormTop;
+  }
+  return Place::FixPrompt;
+}
+
+}  // namespace
+
+// The fix prompt on row 23, under the fix screen.
+// Returns: the fix prompt again (Place::FixPrompt) after a word that stays, else the form,
+//   a restart or the end.
+// Notes:
+//  1. The entry is compared in upper case with each word in full, the first match winning;
+//     an unknown word plays the error cue.
+//  2. The entry's slot is blanked before each reading, so a refused word does not stay.
+Place FixPrompt(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  con.SetColour(15, 0);
+  con.Locate(23, 33, false);
+  con.PrintLine(texts::kFixPromptText);
+  con.SetColour(7, 0);
+  const std::string helpLine = S(texts::kFixHelpA) + S(texts::kFixHelpB);
+  con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
+  con.Blank(23, 47, kFixEntryWidth);
+  con.Locate(23, 47, true);
+  CuePrompt(p);
+  s.commandText = UpperCase(con.ReadLine(kFixEntryWidth));
+  con.ShowCursor(false);
+  if (const auto effect = MatchCommand(s.commandText, kFixWords)) return Dispatch(p, *effect);
+  CueError(p);
+  return Place::FixPrompt;
+}
+

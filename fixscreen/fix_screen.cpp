@@ -1,0 +1,149 @@
+#include "fixscreen/fix_screen.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/format.h"
+#include "screen/field_printers.h"
+#include "screen/screen_save.h"
+#include "screen/text_layout.h"
+#include "screen/texts.h"
+#include "screen/frames.h"
+
+namespace {
+
+std::string S(std::string_view text) { return std::string(text); }
+
+// Hours, minutes and seconds of a record at three columns of a row, as the time fields show
+// them.
+void RecordTime(Program& p, int row, const int (&columns)[3], const SightRecord& r) {
+  p.con.PrintAt(row, columns[0], TimePartText(r.utHours, false));
+  p.con.PrintAt(row, columns[1], TimePartText(r.utMinutes, false));
+  p.con.PrintAt(row, columns[2], TimePartText(r.utSeconds, true));
+}
+
+// The azimuth (FF2) and the intercept with its direction (FF3) of a record at rows 5 and 6.
+void RecordLine(Program& p, int column, const SightRecord& r) {
+  p.con.PrintAt(5, column, console::Format(texts::kFormatFF2, S(texts::kFixAzimuthLabel).c_str(), r.azimuth));
+  p.con.Locate(6, column, false);
+  p.con.PrintLine(console::Format(texts::kFormatFF3, S(texts::kFixInterceptLabel).c_str(), r.interceptSize) +
+                  r.directionText);
+}
+
+// Steps of the records half: the box, the stamp and heading, and the two sights side by side.
+// Notes:
+//  1. While the current method is the assumed position, or the concise page is showing, the
+//     stored sight shows (and from then on keeps) the azimuth it showed when it was stored.
+void ShowRecords(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  const SightRecord& now = s.sightRecord;
+  if (s.plainLayout != 1) nav::DrawBox(con, 1, 80, 8, S(texts::kRecordsTitle));
+  con.SetColour(15, 0);
+  con.Locate(1, 62, false);
+  con.PrintLine(texts::kStampText);
+  con.SetColour(7, 0);
+  con.Locate(1, 35, false);
+  con.PrintLine(texts::kRecordsHeading);
+  // Row 3: the bodies and the method; row 4: the times, with the current method tag by the
+  // worksheet page that is showing.
+  con.PrintAt(3, 10, S(texts::kFirstBodyLabel) + s.storedSight.bodyName);
+  con.PrintAt(3, 37, S(texts::kFixMethodLabel) + now.methodText + S(texts::kFixMethodEnd));
+  con.Locate(3, 57, false);
+  con.PrintLine(S(texts::kSecondBodyLabel) + now.bodyName);
+  con.PrintAt(4, 10, texts::kFixTimeLabel);
+  RecordTime(p, 4, {15, 18, 21}, s.storedSight);
+  const auto tagAt = [&](int row, int column) {
+    con.Locate(row, column, false);
+    con.PrintLine(now.methodTag);
+  };
+  if (s.pageOneShown == 1) tagAt(4, 30);
+  if (s.pageTwoShown == 1) tagAt(4, 32);
+  if (s.pageThreeShown == 1) tagAt(3, 31);
+  con.PrintAt(4, 57, texts::kFixTimeLabel);
+  RecordTime(p, 4, {62, 65, 68}, now);
+  // Rows 5 and 6: azimuths and intercepts.
+  if (s.methodText == texts::kAssumedPositionText || s.pageThreeShown == 1) {
+    s.storedSight.azimuth = s.shownAzimuth;
+  }
+  RecordLine(p, 10, s.storedSight);
+  if (s.recordsFromForm == 1) {
+    con.Locate(6, 57, false);
+    con.PrintLine(texts::kNotComputedText);
+  } else {
+    RecordLine(p, 57, now);
+  }
+}
+
+// One coordinate of the fix on its row: label and whole degrees (FF4) at column 29, minutes
+// (FF5 below Mfix, else FF6) and the hemisphere text at column 42.
+// Notes:
+//  1. The magnitude is shown; the sign is the hemisphere text. A value that shows as
+//     0 00.0' takes the north or west text, so that no zero is given a southern or eastern
+//     sign.
+void FixCoordinate(Program& p, int row, std::string_view label, double value,
+                   std::string_view positive, std::string_view negative) {
+  const nav::SplitAngle a = nav::SplitDegrees(std::fabs(value));
+  const std::string_view hemisphere = value >= 0 || ShowsAsZero(a) ? positive : negative;
+  p.con.PrintAt(row, 29, console::Format(texts::kFormatFF4, S(label).c_str(), a.degrees));
+  const std::string_view minutes = a.minutes < kFixMinutesLeadingZero ? texts::kFormatFF5 : texts::kFormatFF6;
+  p.con.Locate(row, 42, false);
+  p.con.PrintLine(console::Format(minutes, a.minutes) + S(hemisphere));
+}
+
+// The fix half: the box, the latitude, the longitude and the distance from the DR position.
+void ShowFixBox(Program& p) {
+  State& s = p.s;
+  if (s.plainLayout != 1) nav::DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
+  p.con.Locate(11, 33, false);
+  p.con.PrintLine(texts::kFixHeading);
+  FixCoordinate(p, 13, texts::kFixLatitudeLabel, s.fixLatitude, texts::kNorthText, texts::kSouthText);
+  FixCoordinate(p, 15, texts::kFixLongitudeLabel, s.fixLongitude, texts::kWestText, texts::kEastText);
+  p.con.Locate(18, 29, false);
+  p.con.PrintLine(console::Format(texts::kFormatFF1, S(texts::kFixDistanceLabel).c_str(), s.fixDistance) +
+                  S(texts::kFixDistanceUnit));
+}
+
+// Waits at (row, column) for a line, which is discarded (the overlays' wait for Enter).
+void WaitForLine(Program& p, int row, int column) {
+  p.con.Locate(row, column, true);
+  p.con.ReadLine(2);
+  p.con.ShowCursor(false);
+}
+
+}  // namespace
+
+// The fix screen, or one half of it.
+// Given (in p.s): fixScreenMode, recordsFromForm (1: the
+//   current sight has no azimuth or intercept yet), storedSight, sightRecord, shownAzimuth,
+//   fixLatitude, fixLongitude, fixDistance, plainLayout, the page flags.
+// Notes:
+//  1. The fix box and the records alone end with a wait for a line (its text is discarded); the caller restores
+//     the screen that was under them.
+void ShowFixScreen(Program& p) {
+  State& s = p.s;
+  p.con.SetColour(7, 0);
+  p.con.Clear();
+  if (s.fixScreenMode != FixScreenMode::FixBox) {
+    ShowRecords(p);
+    if (s.fixScreenMode == FixScreenMode::Records) {
+      WaitForLine(p, 7, 78);
+      return;
+    }
+  }
+  ShowFixBox(p);
+  if (s.fixScreenMode == FixScreenMode::FixBox) WaitForLine(p, 19, 58);
+}
+
+// An overlay: the screen saved, one half of the fix screen shown until Enter, the screen
+// and its cursor restored.
+void ShowFixOverlay(Program& p, FixScreenMode mode, bool fromForm) {
+  State& s = p.s;
+  SaveScreen(p);
+  s.recordsFromForm = fromForm ? 1 : 0;
+  s.fixScreenMode = mode;
+  ShowFixScreen(p);
+  s.fixScreenMode = FixScreenMode::Full;
+  s.recordsFromForm = 0;
+  RestoreScreen(p);
+}

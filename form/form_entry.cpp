@@ -1,0 +1,324 @@
+#include "form/form_entry.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "console/format.h"
+#include "screen/body_names.h"
+#include "screen/line_editor.h"
+#include "screen/time_reduction.h"
+#include "almanac/calendar.h"
+#include "screen/field_printers.h"
+#include "form/form_screen.h"
+#include "screen/defaults.h"
+#include "screen/texts.h"
+#include "screen/cues.h"
+#include "form/distance_caption.h"
+
+namespace {
+
+// Reads one field with the line editor at (row, column); the entry is left in entryText.
+void ReadField(Program& p, int row, int column, int width, int kind) {
+  p.con.Locate(row, column, false);
+  p.s.entryWidth = static_cast<Flag>(width);
+  p.s.entryKind = static_cast<Flag>(kind);
+  LineEditor(p);
+}
+
+bool IsClear(const Program& p) { return p.s.entryText == texts::kClearText; }
+double EntryValue(const Program& p) { return std::atof(p.s.entryText.c_str()); }
+
+double AsTyped(double v) { return v; }
+
+// Whether an entry lies in [low, high] by what it means: entry and bounds are compared after
+// the conversion of their packed form, so that 8960.1 (90 00.1') does not pass a bound of 9000.
+bool WithinBounds(double v, double low, double high, double (*convert)(double)) {
+  const double value = convert(v);
+  return value >= convert(low) && value <= convert(high);
+}
+
+// Reads a numeric field until its entry is accepted: the clear text sets the value to 0, an
+// entry outside [low, high] (compared after `convert`, the field's packed conversion) plays
+// the error cue and is read again, and 0 (or an empty entry) keeps the value.
+void ReadNumber(Program& p, int row, int column, int width, int kind, double& value, double low,
+                double high, double (*convert)(double) = AsTyped) {
+  for (;;) {
+    ReadField(p, row, column, width, kind);
+    if (IsClear(p)) {
+      value = 0;
+      return;
+    }
+    const double v = EntryValue(p);
+    if (!WithinBounds(v, low, high, convert)) {
+      CueError(p);
+      continue;
+    }
+    if (v != 0) value = v;
+    return;
+  }
+}
+
+enum class KeyAnswer { Escape, Kept, Taken };
+
+// The hemisphere key after a latitude or longitude, and the time-kind key after the time:
+// waits at (row, column) for one of the given one-letter answers, taken in upper case into
+// `into`; Enter keeps the current one, Escape goes back. Any other key plays the error cue and
+// is waited for again. The key is not echoed: the field shows it when shown again.
+KeyAnswer ReadHemisphereKey(Program& p, int row, int column, std::initializer_list<std::string_view> answers,
+                        std::string& into) {
+  for (;;) {
+    p.con.Locate(row, column, true);
+    const std::string key = p.con.ReadKey();
+    if (key.size() == 1 && key[0] == console::keys::kEscape) return KeyAnswer::Escape;
+    if (key.size() == 1 && key[0] == console::keys::kEnter) return KeyAnswer::Kept;
+    if (key.size() == 1) {
+      const std::string upper(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
+      for (std::string_view answer : answers) {
+        if (upper == answer) {
+          into = upper;
+          return KeyAnswer::Taken;
+        }
+      }
+    }
+    CueError(p);
+  }
+}
+
+// Method group: the method, then the caption when it is on.
+void EnterMethodGroup(Program& p) {
+  State& s = p.s;
+  for (;;) {
+    s.starMarker.clear();
+    p.con.SetColour(15, 0);
+    p.con.PrintAt(24, 3, texts::kMethodHint);
+    p.con.SetColour(7, 0);
+    p.con.Locate(2, 12, false);
+    CuePrompt(p);
+    ReadField(p, 2, 12, 3, 6);
+    if (!s.entryText.empty()) s.methodText = s.entryText;
+    if (s.methodText == texts::kAssumedPositionText || s.methodText == texts::kConciseTableText) break;
+    CueError(p);
+  }
+  ShowFieldAlone(p, ShowMethodField);
+  p.con.Blank(24, 3, 45);
+  if (s.captionOn == 1) EnterCaption(p);
+}
+
+// Latitude or longitude entry, then its hemisphere key (Escape there reopens the entry).
+// Notes:
+//  1. The magnitude of the entry is tested, so that a typed minus sign cannot smuggle in a
+//     latitude beyond 90 or a longitude beyond 180 degrees; the sign comes from the key.
+//  2. The test is on the degrees the entry means: 8960.1 (89 60.1', that is 90 00.1') is
+//     refused although it is below the packed bound 9000.
+void EnterPosition(Program& p, bool latitude) {
+  State& s = p.s;
+  double& value = latitude ? s.drLatitude : s.drLongitude;
+  std::string& letter = latitude ? s.latitudeLetter : s.longitudeLetter;
+  const int row = latitude ? 3 : 4;
+  const double bound = latitude ? kLatMax : kLonMax;
+  const std::string_view positive = latitude ? texts::kNorthLetter : texts::kWestLetter;
+  const std::string_view negative = latitude ? texts::kSouthLetter : texts::kEastLetter;
+  void (*show)(Program&) = latitude ? ShowLatitudeField : ShowLongitudeField;
+  for (;;) {
+    ReadField(p, row, latitude ? 40 : 39, latitude ? 8 : 9, 1);
+    if (IsClear(p)) {
+      value = 0;
+    } else {
+      const double v = EntryValue(p);
+      if (!WithinBounds(std::fabs(v), 0, bound, PackedAngleToDegrees)) {
+        CueError(p);
+        continue;
+      }
+      if (v != 0) value = PackedAngleToDegrees(v);
+    }
+    ShowFieldAlone(p, show);
+    if (ReadHemisphereKey(p, row, 50, {positive, negative}, letter) == KeyAnswer::Escape) continue;
+    value = std::fabs(value) * (letter == negative ? -1.0 : 1.0);
+    ShowFieldAlone(p, show);
+    return;
+  }
+}
+
+// Position group: body name, latitude and longitude with their hemisphere keys.
+void EnterPositionFields(Program& p) {
+  State& s = p.s;
+  do {
+    ReadField(p, 2, 39, 15, 0);
+    if (!s.entryText.empty()) s.bodyName = s.entryText;
+  } while (!RecogniseBody(p));
+  ShowFieldAlone(p, ShowBodyField);
+  EnterPosition(p, true);
+  EnterPosition(p, false);
+}
+
+bool InsideOpen(double v, double low, double high) { return v > low && v < high; }
+
+// Whether the day of a date number over 100 exists in its month of the almanac year (29
+// February, 30 April, June, September and November are the last days of theirs); 0 (an
+// empty entry) and a month outside 1 to 12, which the month bounds refuse, pass.
+bool DayInMonth(double q) {
+  const double day = std::round(q);
+  const double month = std::round(100.0 * (q - std::trunc(q)));
+  if (month < 1 || month > 12) return true;
+  return day <= almanac::MonthDays(almanac::kAlmanacYear, static_cast<int>(month));
+}
+
+// The date: a year entry only confirms the almanac year; a date outside the months that the
+// almanac's tables hold is refused with the blinking mark.
+// Notes:
+//  1. A day that the month does not have (30 February, 31 April, 31 September) is refused
+//     like a month outside the tables, rather than read as the first of the next month.
+void EnterDate(Program& p) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  for (;;) {
+    // The whole field first, so that no digit of an earlier entry stands where a separator
+    // belongs; then the day and month in reverse where the entry is typed.
+    ShowFieldAlone(p, ShowDateField);
+    con.SetColour(0, 7);
+    const auto two = [](double v) {
+      return console::Format(v < 10 ? texts::kDatePromptFormatShort : texts::kDatePromptFormat, v);
+    };
+    con.PrintAt(4, 12, two(s.localDay));
+    con.PrintAt(4, 15, two(s.month));
+    con.SetColour(7, 0);
+    ReadField(p, 4, 12, 5, 2);
+    if (IsClear(p)) {
+      CueError(p);
+      continue;
+    }
+    const double v = EntryValue(p);
+    if (InsideOpen(v, kYearRangeALow, kYearRangeAHigh) || InsideOpen(v, kYearRangeBLow, kYearRangeBHigh)) {
+      s.year = kAlmanacYear;
+      ShowYear(p);
+      continue;
+    }
+    const double q = v / 100.0;
+    const double f = q - std::trunc(q);
+    if (v > kDateMax || (v < kDateMin && v != 0) || f > kMonthMax || (f < kMonthMin && v != 0) ||
+        !DayInMonth(q)) {
+      ShowEntryWarning(p);
+      p.con.SetColour(7, 0);
+      CueError(p);
+      continue;
+    }
+    if (v != 0) s.dateNumber = v;
+    ShowFieldAlone(p, ShowDateField);
+    return;
+  }
+}
+
+// Time group: date, time with its kind, watch correction.
+// Notes:
+//  1. A negative time of day is refused: the field could not show it as it would be used.
+void EnterTimeFields(Program& p) {
+  State& s = p.s;
+  EnterDate(p);
+  for (;;) {
+    ReadNumber(p, 5, 12, 8, 2, s.packedWatchTime, 0, kTimeMax);
+    s.watchTime = PackedTimeToHours(s.packedWatchTime);
+    ShowFieldAlone(p, ShowTimeField);
+    const auto answer = ReadHemisphereKey(
+        p, 5, 23, {texts::kZoneTimeText, texts::kDaylightTimeText, texts::kUniversalTimeText}, s.timeKind);
+    if (answer == KeyAnswer::Escape) continue;
+    ShowFieldAlone(p, ShowTimeField);
+    break;
+  }
+  ReadNumber(p, 6, 17, 3, 5, s.watchCorrection, kCorrMin, 60);
+  s.watchCorrectionHours = PackedTimeToHours(s.watchCorrection);
+  ShowFieldAlone(p, ShowWatchCorrectionField);
+}
+
+// Height of eye, tested against its range while a shore-line distance is in force.
+// Notes:
+//  1. A negative height is refused: the dip is taken from its square root.
+void EnterEyeHeight(Program& p) {
+  State& s = p.s;
+  for (;;) {
+    ReadNumber(p, 4, 70, 5, 4, s.eyeHeight, 0, std::numeric_limits<double>::max());
+    ShowFieldAlone(p, ShowEyeHeightBlock);
+    CheckEyeHeightForDistance(p);
+    if (s.eyeHeightRefused == 0) return;
+    s.eyeHeightRefused = 0;
+  }
+}
+
+// Sextant altitude and index correction, each tested by the degrees it means.
+void EnterAltitudeAndIndex(Program& p) {
+  State& s = p.s;
+  for (;;) {
+    ReadField(p, 5, 66, 8, 1);
+    if (IsClear(p)) {
+      s.packedSextantAltitude = 0;
+      s.sextantAltitude = 0;
+      break;
+    }
+    double v = EntryValue(p);
+    if (v == 0) v = s.packedSextantAltitude;
+    if (v != 0 && !WithinBounds(v, kAltMin, kLatMax, PackedAngleToDegrees)) {
+      CueError(p);
+      continue;
+    }
+    s.packedSextantAltitude = v;
+    s.sextantAltitude = PackedAngleToDegrees(v);
+    break;
+  }
+  ShowFieldAlone(p, ShowSextantAltitudeField);
+  ReadNumber(p, 6, 69, 5, 5, s.packedIndexCorrection, kIcMin, kIcMax, PackedAngleToDegrees);
+  s.indexCorrection = PackedAngleToDegrees(s.packedIndexCorrection);
+  ShowFieldAlone(p, ShowIndexCorrectionField);
+}
+
+// Sextant fields from the group's start, from the height of eye, or from the altitude.
+void EnterSextantFields(Program& p, Place from) {
+  State& s = p.s;
+  if (from == Place::EntrySextantGroup && s.distanceUnit != kDistanceOff) {
+    ShowDistance(p);
+    EnterDistance(p);
+  }
+  if (from != Place::EntrySextantAltitude && s.artificialHorizon != 1) EnterEyeHeight(p);
+  EnterAltitudeAndIndex(p);
+}
+
+// The end of every entry: the cursor hidden and the time reduced, so that the prompt works
+// with the new times; then the form's full prompt.
+Place EndFieldEntry(Program& p) {
+  p.con.ShowCursor(false);
+  TimeReduction(p);
+  return Place::FormPromptFull;
+}
+
+}  // namespace
+
+// The sextant group (shore-line distance when a unit is on, height of eye unless an artificial
+// horizon is used, sextant altitude, index correction), then the end of the entry.
+// Given: from, Place::EntrySextantGroup for the whole group, Place::EntryEyeHeight or
+//        Place::EntrySextantAltitude to start at that field.
+Place EnterSextantGroup(Program& p, Place from) {
+  EnterSextantFields(p, from);
+  return EndFieldEntry(p);
+}
+
+// The time group (date, time and its kind, watch correction); the entry ends after it when
+// groupEdit says the time group only, else the sextant group follows.
+Place EnterDateGroup(Program& p) {
+  EnterTimeFields(p);
+  if (p.s.groupEdit == GroupEdit::TimeGroupOnly) return EndFieldEntry(p);
+  return EnterSextantGroup(p, Place::EntrySextantGroup);
+}
+
+// The position group (body name, latitude, longitude with their hemisphere keys); the entry
+// ends after it when groupEdit says the position group only, else the time group follows.
+Place EnterBodyGroup(Program& p) {
+  EnterPositionFields(p);
+  if (p.s.groupEdit == GroupEdit::PositionGroupOnly) return EndFieldEntry(p);
+  return EnterDateGroup(p);
+}
+
+// The whole form from the method field to the index correction.
+Place EnterFormFields(Program& p) {
+  EnterMethodGroup(p);
+  return EnterBodyGroup(p);
+}

@@ -1,0 +1,95 @@
+#include "pages/page_calls.h"
+
+#include <optional>
+
+#include "screen/form_values.h"
+#include "screen/texts.h"
+#include "pages/concise_page.h"
+#include "pages/page_texts.h"
+#include "pages/result_pages.h"
+
+// Page 3 compares the state's longitude text with its own west text.
+static_assert(nav::page_texts::kWest == texts::kWestLetter);
+
+namespace {
+
+// What the pages read, from the main flow's state.
+// Given: s. Returns: the page input (pages/page_common.h), every flag 1 read as true.
+nav::PageInput PageInputOf(const State& s) {
+  nav::PageInput in;
+  in.reductionLatitude = s.reductionLatitude;
+  in.drLatitude = s.drLatitude;
+  in.drLongitude = s.drLongitude;
+  in.declination = s.declination;
+  in.lha = s.lha;
+  in.gha = s.gha;
+  in.observedAltitude = s.observedAltitude;
+  in.directAltitude = s.computedAltitude;
+  in.longitudeSide = s.longitudeSide;
+  in.bodyName = s.bodyName;
+  in.method = MethodOfText(s.methodText);
+  in.caption = s.caption;
+  in.captionOn = s.captionOn == 1;
+  in.stamp = std::string(texts::kStampText);
+  in.quiet = s.quietReduction == 1;
+  in.plain = s.plainLayout == 1;
+  return in;
+}
+
+// The page flags of the main flow's state.
+nav::PageFlags PageFlagsOf(const State& s) {
+  return {s.pageOneShown, s.pageTwoShown, s.pageThreeShown, s.pageOneDrawn, s.pageTwoDrawn};
+}
+
+// Writes what a page did back into the state.
+// Given: flags, as the page left them; handBack, the page's line of position, if any.
+// Changes: the page flags of s and, with a hand-back, the declination, azimuth, Ho, body
+//   name, intercept, direction text and method tag of s.sightRecord.
+void TakeBack(State& s, const nav::PageFlags& flags, const std::optional<nav::PageHandBack>& handBack) {
+  s.pageOneShown = flags.pageOneShown;
+  s.pageTwoShown = flags.pageTwoShown;
+  s.pageThreeShown = flags.pageThreeShown;
+  s.pageOneDrawn = flags.pageOneDrawn;
+  s.pageTwoDrawn = flags.pageTwoDrawn;
+  if (!handBack) return;
+  SightRecord& r = s.sightRecord;
+  r.declination = handBack->declination;
+  r.azimuth = handBack->azimuth;
+  r.observedAltitude = handBack->observedAltitude;
+  r.bodyName = handBack->bodyName;
+  r.interceptSize = handBack->intercept;
+  r.directionText = handBack->directionText;
+  r.methodTag = handBack->methodTag;
+}
+
+}  // namespace
+
+// Worksheet page 1 (cosine-haversine) with the main flow's variables.
+// Changes: the page flags, pageOneDrawn and pageTwoDrawn, and the declination, azimuth, Ho,
+//   body name, intercept, direction text and method tag of sightRecord (unless the body is
+//   below the horizon, when the page shows only its warning).
+// Notes:
+//  1. The page works from the main flow's own reduction position (DR or assumed).
+void OpenPageOne(Program& p) {
+  nav::PageFlags flags = PageFlagsOf(p.s);
+  const std::optional<nav::PageHandBack> back = nav::ReductionPage1(p.con, PageInputOf(p.s), flags);
+  TakeBack(p.s, flags, back);
+}
+
+// Worksheet page 2 (the A and B tables) with the main flow's variables.
+// Changes: as OpenPageOne.
+void OpenPageTwo(Program& p) {
+  nav::PageFlags flags = PageFlagsOf(p.s);
+  const nav::PageHandBack back = nav::ReductionPage2(p.con, PageInputOf(p.s), flags);
+  TakeBack(p.s, flags, back);
+}
+
+// Worksheet page 3 (the concise tables) with the main flow's variables.
+// Changes: as OpenPageOne; with quietReduction 1 only the page flags.
+// Notes:
+//  1. The page is given the dead-reckoning position and works out its own assumed position.
+void OpenPageThree(Program& p) {
+  nav::PageFlags flags = PageFlagsOf(p.s);
+  const std::optional<nav::PageHandBack> back = nav::ReductionPage3(p.con, PageInputOf(p.s), flags);
+  TakeBack(p.s, flags, back);
+}

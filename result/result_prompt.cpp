@@ -1,0 +1,172 @@
+#include "fixscreen/fix_screen.h"
+#include "pages/page_calls.h"
+#include "dialogs/quit_dialog.h"
+#include "fixscreen/two_sight_fix.h"
+#include "help/help_pages.h"
+#include "screen/defaults.h"
+#include "screen/screen_save.h"
+#include "screen/texts.h"
+#include "screen/text_layout.h"
+#include "screen/frames.h"
+#include "screen/cues.h"
+#include "form/distance_caption.h"
+#include "screen/notice.h"
+#include "result/result_command_words.h"
+#include "result/results.h"
+
+namespace {
+
+bool PageCurrent(const State& s) { return s.pageOneShown || s.pageTwoShown || s.pageThreeShown; }
+
+// The current worksheet page drawn again (after the plain words); with none current, the
+// form and the result screen.
+Place RedrawPage(Program& p) {
+  State& s = p.s;
+  if (s.pageOneShown == 1) {
+    OpenPageOne(p);
+  } else if (s.pageTwoShown == 1) {
+    OpenPageTwo(p);
+  } else if (s.pageThreeShown == 1) {
+    OpenPageThree(p);
+  } else {
+    s.returnToResults = 1;
+    return Place::FormTop;
+  }
+  return Place::ResultPromptFull;
+}
+
+// After the extended-off word: page 2 or page 1, whichever was drawn, drawn once more.
+void ReopenDrawnPage(Program& p) {
+  State& s = p.s;
+  if (s.pageTwoDrawn == 1) {
+    OpenPageTwo(p);
+    s.pageTwoDrawn = 0;
+  } else if (s.pageOneDrawn == 1) {
+    OpenPageOne(p);
+    s.pageOneDrawn = 0;
+  }
+}
+
+// The effect of one command word at the result prompt, and where the program goes next.
+Place Dispatch(Program& p, ResultEffect command) {
+  State& s = p.s;
+  switch (command) {
+    case ResultEffect::Flag: return Place::ResultPromptShort;
+    case ResultEffect::HideHelp: ClearMessageLines(p); return Place::ResultPromptShort;
+    case ResultEffect::HorizonOn: ArtificialHorizonOn(p); return Place::ResultPromptShort;
+    case ResultEffect::HorizonOff: ArtificialHorizonOff(p); return Place::ResultPromptShort;
+    case ResultEffect::Edit: return Place::FormTop;
+    case ResultEffect::Quit: p.con.Clear(); return Place::End;
+    case ResultEffect::Restart: ClearSightValues(p); return RestartProgram(p);
+    case ResultEffect::CaptionOn:
+      s.captionOn = 1;
+      if (!PageCurrent(s)) EnterCaption(p);
+      return Place::ResultPromptFull;
+    case ResultEffect::CaptionOff:
+      s.captionOn = 0;
+      if (!PageCurrent(s)) p.con.Blank(2, 18, 7);
+      return Place::ResultPromptFull;
+    case ResultEffect::StoreSight: return StoreSightWord(p);
+    case ResultEffect::Fix: return FixWord(p);
+    case ResultEffect::Miles: s.distanceUnit = kDistanceMiles; return Place::ResultPromptFull;
+    case ResultEffect::Kilometres: s.distanceUnit = kDistanceKilometres; return Place::ResultPromptFull;
+    case ResultEffect::Cables: s.distanceUnit = kDistanceCables; return Place::ResultPromptFull;
+    case ResultEffect::DistanceOff:
+      p.con.Blank(3, 56, 23);
+      // The concise page's rule under its heading is mended where the note stood.
+      if (s.pageThreeShown && s.plainLayout != 1) p.con.PrintAt(3, 56, std::string(23, nav::pieces::kHorizontalB));
+      p.con.Blank(24, 5, 70);
+      s.distanceUnit = kDistanceOff;
+      return Place::ResultPromptFull;
+    case ResultEffect::LogOn: s.printerLog = 1; return Place::ResultPromptFull;
+    case ResultEffect::LogOff: s.printerLog = 0; return Place::ResultPromptFull;
+    case ResultEffect::NewSight: ClearSightValues(p); return Place::FormTop;
+    case ResultEffect::Redraw: s.returnToResults = 1; return Place::FormTop;
+    case ResultEffect::SoundOff: s.soundOff = 1; return Place::ResultPromptFull;
+    case ResultEffect::SoundOn: s.soundOff = 0; return Place::ResultPromptFull;
+    case ResultEffect::ExtendedOn:
+      s.extendedLines = 1;
+      if (!PageCurrent(s)) ShowExtendedBlock(p);
+      return Place::ResultPromptFull;
+    case ResultEffect::PageOne:
+      OpenPageOne(p);
+      return s.returnToResults == 1 ? Place::FormTop : Place::ResultPromptFull;
+    case ResultEffect::PageTwo: OpenPageTwo(p); return Place::ResultPromptFull;
+    case ResultEffect::ConcisePage: OpenPageThree(p); return Place::ResultPromptFull;
+    case ResultEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, false); return Place::ResultPromptFull;
+    case ResultEffect::OverlayRecords: ShowFixOverlay(p, FixScreenMode::Records, false); return Place::ResultPromptFull;
+    case ResultEffect::PlainOn:
+    case ResultEffect::PlainOff:
+      s.plainLayout = command == ResultEffect::PlainOn ? 1 : 0;
+      return RedrawPage(p);
+    case ResultEffect::ExtendedOff:
+      s.extendedLines = 0;
+      if (s.pageThreeShown) return Place::ResultPromptFull;
+      ClearRows17To20(p);
+      ReopenDrawnPage(p);
+      return Place::ResultPromptFull;
+    case ResultEffect::AlmanacYear:
+      s.logPhase = 0;
+      s.year = kAlmanacYear;
+      if (!s.pageOneShown && !s.pageTwoShown) {
+        p.con.SetColour(15, 0);
+        p.con.PrintAt(2, 59, s.almanacStamp);
+        p.con.PrintAt(4, 18, texts::kAlmanacNotice);
+        p.con.SetColour(7, 0);
+      }
+      return Place::ResultPromptFull;
+    case ResultEffect::Notice: ShowNotice(p, 21, 33); return Place::ResultPromptFull;
+    case ResultEffect::QuitDialog: s.quitMode = QuitFrom::Results; return QuitDialog(p);
+    case ResultEffect::Help: OpenHelp(p, kHelpResults); return Place::ResultPromptFull;
+    case ResultEffect::Help2: OpenHelp(p, kHelpWords); return Place::ResultPromptFull;
+    case ResultEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::ResultPromptFull;
+  }
+  return Place::ResultPromptFull;
+}
+
+// The concise-table continue prompt: only an empty line leads on, to the concise page.
+Place ContinuePrompt(Program& p) {
+  for (;;) {
+    p.con.Locate(23, 31, false);
+    CuePrompt(p);
+    p.con.SetColour(15, 0);
+    p.con.Print(texts::kContinueText);
+    p.con.SetColour(7, 0);
+    p.con.Locate(23, 38, true);
+    const std::string entry = p.con.ReadLine(20);
+    p.con.ShowCursor(false);
+    if (entry.empty()) break;
+    p.con.Blank(23, 38, static_cast<int>(entry.size()));
+  }
+  p.s.pageThreeMode = 0;
+  OpenPageThree(p);
+  return Place::ResultPromptFull;
+}
+
+}  // namespace
+
+// The result prompt on row 23.
+// Notes:
+//  1. The entry is compared in upper case with each word in full, the first match winning; an
+//     empty entry is the new-sight word, and an unknown word plays the error cue.
+Place ResultPrompt(Program& p, bool full) {
+  State& s = p.s;
+  console::Console& con = p.con;
+  const std::string promptLine = std::string(texts::kResultPromptA) + std::string(texts::kResultPromptB);
+  const std::string helpLine = std::string(texts::kResultHelpA) + std::string(texts::kResultHelpB);
+  if (full) {
+    if (s.distanceUnit != kDistanceOff) ShowDistanceNote(p);
+    if (s.pageThreeMode != 1) con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
+  }
+  if (s.pageThreeMode == 1) return ContinuePrompt(p);
+  con.SetColour(15, 0);
+  con.PrintAt(23, CentredColumn(static_cast<int>(promptLine.size())), promptLine);
+  con.SetColour(7, 0);
+  con.Locate(23, 35, true);
+  CuePrompt(p);
+  s.commandText = UpperCase(con.ReadLine(static_cast<int>(texts::kResultPromptB.size())));
+  con.ShowCursor(false);
+  if (const auto effect = MatchCommand(s.commandText, kResultWords)) return Dispatch(p, *effect);
+  CueError(p);
+  return Place::ResultPromptFull;
+}

@@ -1,0 +1,240 @@
+#include "result/results.h"
+
+#include <cmath>
+
+#include "console/format.h"
+#include "almanac/bodies.h"
+#include "almanac/calendar.h"
+#include "screen/field_printers.h"
+#include "screen/defaults.h"
+#include "screen/texts.h"
+#include "nav/angles.h"
+#include "screen/cues.h"
+#include "screen/notice.h"
+
+namespace {
+
+std::string S(std::string_view text) { return std::string(text); }
+
+// An angle field (format pair A) or a position field (pair B) at (row, column).
+// Returns: the angle as shown.
+nav::SplitAngle AngleAt(Program& p, int row, int column, std::string_view label, double value,
+                        std::string_view suffix = {}, bool position = false) {
+  return position ? PrintPositionField(p, row, column, label, value, suffix)
+                  : PrintAngleField(p, row, column, label, value, suffix);
+}
+
+// An altitude (Hs doubled, Ha, Ho) at (row, column): its magnitude, and its minus sign when it
+// lies below 0.
+void AltitudeAt(Program& p, int row, int column, std::string_view label, double value) {
+  ShowAngleSign(p, row, column, AngleAt(p, row, column, label, value), value);
+}
+
+// A time field at (row, 5).
+void TimeAt(Program& p, int row, std::string_view label, double hours) {
+  PrintTimeField(p, row, 5, label, hours);
+}
+
+// A labelled number through one of the result formats, at (row, column), line not ended.
+void ValueAt(Program& p, int row, int column, std::string_view format, std::string_view label,
+             double value, std::string_view after = {}) {
+  p.con.PrintAt(row, column, console::Format(format, S(label).c_str(), value) + S(after));
+}
+
+bool IsVenusOrMars(const std::string& body) { return body == almanac::kVenus || body == almanac::kMars; }
+bool IsMoon(const std::string& body) {
+  return body == almanac::kMoonLowerLimb || body == almanac::kMoonUpperLimb;
+}
+
+// The Greenwich day of the month as a calendar shows it: the time reduction may hand on day 0
+// or the day after the month's last (the month is kept for the almanac block).
+double CalendarDay(double day, double month, double year) {
+  const int m = static_cast<int>(month), y = static_cast<int>(year);
+  if (m < 1 || m > 12) return day;
+  if (day < 1) return almanac::MonthDays(y, m == 1 ? 12 : m - 1);
+  if (day > almanac::MonthDays(y, m)) return 1;
+  return day;
+}
+
+// The left column of rows 7-10: zone time, zone description, universal time, Greenwich date;
+// the middle column: the four hour-circle angles; the right column: dip, small corrections,
+// double and apparent altitude.
+void ShowTimesAndSmallCorrections(Program& p) {
+  State& s = p.s;
+  const bool universal = s.timeKind == texts::kUniversalTimeText;
+  const std::string_view labels[4] = {texts::kUniversalTimeText, texts::kAriesLabel, texts::kSunLabel,
+                                      texts::kBodyAngleLabel};
+  for (int i = 0; i < 4; ++i) {
+    ValueAt(p, 7 + i, 34, texts::kFormatF1, labels[i], s.hourCircleAngles[i]);
+  }
+  if (!universal) TimeAt(p, 7, texts::kZoneTimeLabel, s.zoneTime);
+  ValueAt(p, 7, 59, texts::kFormatF4, texts::kDipLabel, s.dip * 60.0, texts::kMinutesText);
+  if (!universal) ValueAt(p, 8, 5, texts::kFormatF3, texts::kZoneDescriptionLabel, s.zoneDescription);
+  if (std::fabs(s.smallCorrections) > kSmallCorrectionsBig) {
+    AngleAt(p, 8, 59, texts::kSmallCorrectionsLabel, s.smallCorrections);
+    p.con.PrintAt(8, 66, s.smallCorrections < 0 ? texts::kNegativeMarker : texts::kPositiveMarker);
+  } else {
+    ValueAt(p, 8, 59, texts::kFormatF2, texts::kSmallCorrectionsLabel, s.smallCorrections * 60.0);
+  }
+  TimeAt(p, 9, texts::kUniversalTimeLabel, s.universalTime);
+  if (s.artificialHorizon == 1) AltitudeAt(p, 9, 59, texts::kDoubleAltitudeLabel, s.doubleAltitude);
+  if (!universal) {
+    const double day = CalendarDay(s.dayOfMonth, s.month, s.year);
+    p.con.PrintAt(10, 5, texts::kGreenwichDateLabel);
+    p.con.PrintAt(10, 12, console::Format(day < 10 ? texts::kDayFormatShort : texts::kDayFormat, day));
+  }
+  AltitudeAt(p, 10, 59, texts::kApparentAltitudeLabel, s.apparentAltitude);
+}
+
+// Rows 12 to 15: the almanac values with the increments, and the correction chain to Ho.
+void ShowAlmanacAndCorrections(Program& p) {
+  State& s = p.s;
+  const bool star = !s.starMarker.empty();
+  const bool showParts = s.year == kAlmanacYear && s.additionalCorrection != 0;
+  if (star) {
+    AngleAt(p, 12, 5, texts::kShaLabel, s.sha);
+    AngleAt(p, 13, 5, texts::kAriesHourLabel, s.ghaAriesHour);
+    AngleAt(p, 14, 5, texts::kIncrementLabel, s.ariesIncrement);
+  } else {
+    if (IsMoon(s.bodyName)) {
+      ValueAt(p, 12, 59, texts::kFormatF2, texts::kParallaxLabel, s.horizontalParallax * 60.0);
+    } else if (showParts) {
+      ValueAt(p, 12, 59, texts::kFormatF2, texts::kMainCorrectionLabel, s.mainCorrection * 60.0);
+    }
+    AngleAt(p, 13, 5, texts::kGhaHourLabel, s.ghaHour);
+    if (showParts) {
+      ValueAt(p, 13, 59, texts::kFormatF2, texts::kAdditionalCorrectionLabel, s.additionalCorrection * 60.0);
+    }
+    double increment = s.gha - s.ghaHour;
+    AngleAt(p, 14, 5, texts::kIncrementLabel, nav::NormDegrees(increment));
+  }
+  ValueAt(p, 14, 59, texts::kFormatF4, texts::kTotalCorrectionLabel, s.totalCorrection * 60.0,
+          texts::kMinutesText);
+  AngleAt(p, 15, 5, texts::kGhaLabel, s.gha);
+  if (!star) {
+    const double change = (std::fabs(s.declination) - std::fabs(s.declinationHour)) * 60.0;
+    if (std::fabs(change) >= kDeclinationChangeMin) {
+      AngleAt(p, 13, 31, texts::kDeclinationHourLabel, s.declinationHour, s.declinationSide, true);
+      ValueAt(p, 14, 31, texts::kFormatF5, texts::kDeclinationChangeLabel, change);
+    }
+  }
+  AngleAt(p, 15, 31, texts::kDeclinationLabel, s.declination, s.declinationSide, true);
+  AltitudeAt(p, 15, 59, texts::kObservedAltitudeLabel, s.observedAltitude);
+}
+
+// Rows 17 to 21: the position used, LHA, Hc, Ho, the intercept and the azimuth.
+void ShowReduction(Program& p) {
+  State& s = p.s;
+  const bool concise = s.pageThreeMode == 1;
+  AngleAt(p, 17, 5, texts::kResultLongitudeLabel, s.reductionLongitude, s.longitudeSide);
+  if (concise) p.con.PrintAt(17, 5, texts::kConciseNote);
+  AngleAt(p, 17, 59, concise ? texts::kConciseLatitudeLabel : texts::kResultLatitudeLabel,
+          s.reductionLatitude, s.latitudeSide);
+  AngleAt(p, 18, 5, texts::kLhaLabel, s.lha);
+  const bool below = s.computedAltitude < 0;
+  if (below) p.con.SetColour(31, 0);
+  if (!concise) {
+    const nav::SplitAngle hc = AngleAt(p, 19, 5, texts::kComputedAltitudeLabel, s.computedAltitude);
+    // An Hc a hair below 0 that shows as 0 degrees 00.0' keeps its mark but takes no minus.
+    p.con.PrintAt(19, 10, below && !ShowsAsZero(hc) ? texts::kNegativeMarker : std::string_view{});
+    p.con.PrintAt(19, 22, below ? texts::kBelowHorizonMark : std::string_view{});
+  }
+  p.con.SetColour(7, 0);
+  if (!concise) AltitudeAt(p, 20, 5, texts::kObservedAltitudeLabel, s.observedAltitude);
+  const double size = std::fabs(s.intercept);
+  s.directionText = S(s.intercept > 0 ? texts::kAwayText : texts::kTowardText);
+  if (!concise) {
+    p.con.PrintAt(21, 5, console::Format(texts::kFormatF6, S(texts::kInterceptLabel).c_str(), size,
+                                         s.directionText.c_str()));
+    ValueAt(p, 21, 59, texts::kFormatF4, texts::kAzimuthLabel, s.azimuthShown, texts::kDegreeText);
+  }
+}
+
+// The current sight as kept for a two-sight fix.
+void RecordSight(Program& p) {
+  State& s = p.s;
+  SightRecord& r = s.sightRecord;
+  r.drLatitude = s.drLatitude;
+  r.drLongitude = s.drLongitude;
+  r.gha = s.gha;
+  r.declination = s.declination;
+  r.azimuth = s.azimuthShown;
+  r.observedAltitude = s.observedAltitude;
+  r.interceptSize = std::fabs(s.intercept);
+  r.directionText = s.directionText;
+  const nav::SplitTime ut = nav::SplitHours(s.universalTime);
+  r.utHours = ut.hours;
+  r.utMinutes = ut.minutes;
+  r.utSeconds = ut.seconds;
+  r.methodText = s.methodText;
+  r.methodTag.clear();
+  r.bodyName = s.bodyName;
+}
+
+// One log line per shown extended block; an empty line after every second one.
+void PrintLogLine(Program& p) {
+  State& s = p.s;
+  const std::string line = console::Format(texts::kLogFormat, s.bodyName.c_str(), s.sha, s.declination,
+                                           s.almanacStamp.c_str());
+  bool written = p.con.PrinterLine(line);
+  if (s.logPhase == 1) {
+    s.logPhase = 0;
+  } else {
+    s.logPhase = 1;
+    written = p.con.PrinterLine("") && written;
+  }
+  if (!written) {
+    p.con.SetColour(15, 0);
+    p.con.PrintAt(24, kRowNoticeColumn, texts::kPrinterNotice);
+    p.con.SetColour(7, 0);
+  }
+}
+
+}  // namespace
+
+// A new sight must not inherit the last one's SHA or horizontal parallax.
+void ClearSightValues(Program& p) {
+  p.s.sha = 0;
+  p.s.horizontalParallax = 0;
+}
+
+// The result screen: every value of the sight written into the form's result slots.
+// Notes:
+//  1. Fields show magnitudes; the sign is carried by the hemisphere text or a marker.
+//  2. With the concise-table method the direct results (Hc, Ho again, intercept, azimuth)
+//     are withheld: the concise worksheet page gives them.
+Place ShowResults(Program& p) {
+  State& s = p.s;
+  s.pageOneShown = s.pageTwoShown = s.pageThreeShown = 0;
+  if (s.methodText == texts::kConciseTableText) s.pageThreeMode = 1;
+  if (s.plainLayout != 1) p.con.PrintAt(6, 29, texts::kResultTitleSurround);
+  p.con.PrintAt(6, 31, texts::kResultTitle);
+  if (!IsVenusOrMars(s.bodyName)) s.additionalCorrection = 0;
+  ShowTimesAndSmallCorrections(p);
+  ShowAlmanacAndCorrections(p);
+  ShowReduction(p);
+  s.pageOneDrawn = s.pageTwoDrawn = 0;
+  RecordSight(p);
+  if (s.extendedLines == 1) ShowExtendedBlock(p);
+  return Place::ResultPromptFull;
+}
+
+// The extended block: SHA of the body (not for a star), GHA of Aries and its LHA from the
+// low-precision part, in the middle column of rows 17 to 20; then the log line when on.
+void ShowExtendedBlock(Program& p) {
+  State& s = p.s;
+  if (s.plainLayout != 1) {
+    const std::string pieces(6, '\xC4');
+    p.con.PrintAt(17, 29, S(texts::kSeparatorLeft) + pieces + S(texts::kSeparatorMiddle) + pieces +
+                              S(texts::kSeparatorRight));
+  }
+  p.con.PrintAt(17, 36, texts::kExtendedTitle);
+  if (s.starMarker.empty()) {
+    AngleAt(p, 18, 33, texts::kShaLabel, s.sha, texts::kAriesBlockSuffix);
+    p.con.PrintAt(18, 28, texts::kRowMarker);
+  }
+  AngleAt(p, 19, 33, texts::kAriesGhaLabel, s.ghaAries, texts::kAriesBlockSuffix);
+  p.con.PrintAt(19, 28, texts::kRowMarker);
+  p.con.PrintAt(20, 28, console::Format(texts::kAriesLhaFormat, S(texts::kAriesLhaLabel).c_str(), s.lhaAries));
+  if (s.printerLog == 1) PrintLogLine(p);
+}

@@ -1,0 +1,18 @@
+// The result screen written into the form, the printer log, and the result prompt.
+#pragma once
+
+#include "screen/state.h"
+
+// Above this size (degrees) the small corrections are shown in degrees and minutes.
+inline constexpr double kSmallCorrectionsBig = 1.0;
+// The smallest change of declination from the whole hour worth showing, minutes of arc.
+inline constexpr double kDeclinationChangeMin = 0.05;
+
+// Writes the result screen into the form; returns the result prompt.
+Place ShowResults(Program& p);
+// The extended Aries block (rows 17 to 20 of the middle column) and its log line.
+void ShowExtendedBlock(Program& p);
+// The result prompt on row 23; full also shows the distance note and the help line.
+Place ResultPrompt(Program& p, bool full);
+// Clears the almanac values that a new sight must not inherit.
+void ClearSightValues(Program& p);

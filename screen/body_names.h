@@ -1,0 +1,19 @@
+// Recognition of full or abbreviated body names.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "screen/state.h"
+
+// One row of the body table: an entry that is a prefix of high, at least as long as low (itself
+// a prefix of high), names the canonical body. An exact row has low == high.
+struct BodyRow {
+  std::string_view low, high, canonical;
+};
+
+std::span<const BodyRow> BodyTable();
+// The canonical name an entry designates, or empty when no row takes it.
+std::string_view CanonicalBodyName(std::string_view entry);
+// Replaces bodyName by its canonical name; false (after the error cue) when none matches.
+bool RecogniseBody(Program& p);

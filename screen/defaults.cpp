@@ -1,0 +1,31 @@
+#include "screen/defaults.h"
+
+#include "screen/field_printers.h"
+#include "screen/texts.h"
+
+// The form's values at start-up and at every restart; other state is left as it is.
+void SetStartupDefaults(Program& p) {
+  State& s = p.s;
+  s.bodyName = kDefaultBody;
+  s.methodText = std::string(texts::kAssumedPositionText);
+  s.drLatitude = kDefaultLatitude;
+  s.drLongitude = kDefaultLongitude;
+  s.eyeHeight = 10;
+  s.packedWatchTime = kDefaultPackedTime;
+  s.watchTime = PackedTimeToHours(s.packedWatchTime);
+  s.sextantAltitude = kDefaultSextantAltitude;
+  s.watchCorrection = 0;
+  s.packedIndexCorrection = 0;
+  s.timeKind = std::string(texts::kZoneTimeText);
+  s.dateNumber = kDefaultDateNumber;
+  s.year = kAlmanacYear;
+  s.logPhase = 1;
+  s.artificialHorizon = 0;
+  s.distanceUnit = kDistanceOff;
+  s.horizonDistance = kDefaultHorizonDistance;
+  s.plainLayout = 0;
+  s.soundOff = 0;
+  s.captionOn = 0;
+  s.caption = std::string(texts::kStartingCaption);
+  p.con.SetColour(7, 0);
+}

@@ -1,0 +1,26 @@
+#include "screen/notice.h"
+
+#include "screen/texts.h"
+
+// A pause measured on the clock.
+// Given: seconds, the length of the pause. Changes: pauseStart, the clock reading at its start.
+// Notes:
+//  1. The pause is measured from its start, so a wait that ends early (a signal, a resize) is
+//     resumed for what is left; the wait itself blocks and never spins.
+void PauseOnClock(Program& p, double seconds) {
+  p.s.pauseStart = p.con.Clock();
+  double left = seconds;
+  while (left > 0) {
+    p.con.Wait(left);
+    left = seconds - (p.con.Clock() - p.s.pauseStart);
+  }
+}
+
+// Shows the notice text blinking for kNoticeSeconds, then wipes its 18 columns.
+void ShowNotice(Program& p, int row, int column) {
+  p.con.SetColour(31, 0);
+  p.con.PrintAt(row, column, texts::kNoticeText);
+  PauseOnClock(p, kNoticeSeconds);
+  p.con.Blank(row, column, 18);
+  p.con.SetColour(7, 0);
+}

@@ -1,0 +1,38 @@
+// The program's fixed texts, named by role, and the integrity check that guards them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace texts {
+
+#define CELNAV_TEXT(name, text) inline constexpr std::string_view name = text;
+#include "screen/texts.def"
+#include "screen/start_end_texts.def"
+#undef CELNAV_TEXT
+
+// Texts that serve more than one role are one text; these names give the other roles.
+inline constexpr std::string_view kNewSightWord = kNorthLetter;
+inline constexpr std::string_view kQuitAnswerNo = kNorthLetter;
+inline constexpr std::string_view kZoneTimeText = kSouthLetter;
+inline constexpr std::string_view kQuitAnswerYes = kSouthLetter;
+inline constexpr std::string_view kTimeHelpWord = kUniversalTimeText;
+inline constexpr std::string_view kRedrawWord = kMethodLabel;
+inline constexpr std::string_view kConcisePageWord = kConciseTableText;
+inline constexpr std::string_view kStartingCaption = kClearText;
+inline constexpr std::string_view kFixStoreWord = kClosingAnswer;
+
+// Every fixed text, in the order of texts.def.
+std::span<const std::string_view> AllTexts();
+
+// FNV-1a checksum (64 bits) over every fixed text with its length.
+std::uint64_t ComputeTextChecksum();
+
+// The checksum recorded when the texts were last changed on purpose.
+extern const std::uint64_t kRecordedTextChecksum;
+
+// True when the stored texts agree with the recorded checksum.
+bool TextsIntact();
+
+}  // namespace texts

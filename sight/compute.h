@@ -1,9 +1,0 @@
-// The computation of a sight: almanac, corrections, reduction.
-#pragma once
-
-#include "main/state.h"
-
-// The almanac, the hour-circle angles and the corrections to Ho of the time-reduced sight.
-void WorkToObservedAltitude(Program& p);
-
-Place ComputeSight(Program& p);
