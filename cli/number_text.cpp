@@ -24,20 +24,28 @@ constexpr char kDigitPairs[] =
 // Given: value, finite, |value| below kFastLimit; decimals, 0 to kFastDecimals.
 // Returns: the rounded scaled magnitude.
 // Notes:
-//  1. |value| is m x 2^-k exactly (m the 53-bit significand); m x 10^decimals is below
-//     2^83, so the product and the bits shifted out are exact in 128 bits.
-//  2. A value below 2^-75 (k of 128 or more) rounds to 0 at any of these counts of decimals.
+//  1. Below 2^40 the product in doubles lies within 2^-14 of the exact one, so when its
+//     fraction is more than 2^-12 from one half, the side it falls on is the exact product's.
+//  2. Otherwise: |value| is m x 2^-k exactly (m the 53-bit significand); m x 10^decimals is
+//     below 2^83, so the product and the bits shifted out are exact in 128 bits.
+//  3. A value below 2^-75 (k of 128 or more) rounds to 0 at any of these counts of decimals.
 std::uint64_t ScaledMagnitude(double value, int decimals) {
+  const double product = std::fabs(value) * static_cast<double>(kPowersOfTen[decimals]);
+  if (product < 0x1p40) {
+    const std::uint64_t whole = static_cast<std::uint64_t>(product);
+    const double fraction = product - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) > 0x1p-12) return whole + (fraction > 0.5 ? 1 : 0);
+  }
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  if (biased == 0 && fraction == 0) return 0;
-  const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0 && significand == 0) return 0;
+  const std::uint64_t m = biased == 0 ? significand : significand | (std::uint64_t{1} << 52);
   const int k = 1075 - (biased == 0 ? 1 : biased);  // |value| = m / 2^k, k >= 23 here
   if (k >= 128) return 0;
-  const unsigned __int128 product = static_cast<unsigned __int128>(m) * kPowersOfTen[decimals];
-  std::uint64_t q = static_cast<std::uint64_t>(product >> k);
-  const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << k) - 1);
+  const unsigned __int128 exact = static_cast<unsigned __int128>(m) * kPowersOfTen[decimals];
+  std::uint64_t q = static_cast<std::uint64_t>(exact >> k);
+  const unsigned __int128 rest = exact & ((static_cast<unsigned __int128>(1) << k) - 1);
   const unsigned __int128 half = static_cast<unsigned __int128>(1) << (k - 1);
   if (rest > half || (rest == half && (q & 1) != 0)) ++q;
   return q;
