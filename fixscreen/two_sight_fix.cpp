@@ -9,7 +9,7 @@
 #include "screen/frames.h"
 #include "screen/cues.h"
 #include "result/results.h"
-#include "screen/sight_reduction.h"
+#include "nav/sight_reduction.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ void MethodLines(Program& p, int row, std::string_view label, const SightRecord&
 //   new-sight clearing (ClearSightValues).
 // Notes:
 //  1. A sight reduced from an assumed position, or shown on the concise page (whole-degree
-//     azimuth), keeps for the fix the azimuth from its DR position, found by a quiet
-//     reduction from there; the azimuth it showed is kept in shownAzimuth for the fix
+//     azimuth), keeps for the fix the azimuth from its DR position, found by a reduction
+//     from there that leaves the result as it stands; the azimuth it showed is kept in shownAzimuth for the fix
 //     screen.
 //  2. shownAzimuth is set for every stored sight, so that the fix screen never puts an
 //     azimuth of an earlier sight into this one.
@@ -46,13 +46,10 @@ void StoreSight(Program& p) {
   State& s = p.s;
   s.shownAzimuth = s.sightRecord.azimuth;
   if (s.methodText == texts::kAssumedPositionText || s.pageThreeShown == 1) {
-    const std::string kept = s.methodText;
-    s.methodText = std::string(texts::kConciseTableText);
-    s.quietReduction = 1;
-    ReduceSight(p);
-    s.sightRecord.azimuth = s.azimuth;
-    s.quietReduction = 0;
-    s.methodText = kept;
+    const nav::Reduction fromDr =
+        nav::ReduceSight(nav::Method::DeadReckoning, s.drLatitude, s.drLongitude, s.result.almanac.gha,
+                         s.result.almanac.declination, s.result.corrections.observedAltitude);
+    s.sightRecord.azimuth = fromDr.azimuth;
   }
   s.storedSight = s.sightRecord;
   ClearSightValues(p);
@@ -119,7 +116,7 @@ Place ComputeFix(Program& p) {
 
 // The store-sight word of the result prompt: a sight below the horizon is refused.
 Place StoreSightWord(Program& p) {
-  if (p.s.computedAltitude < 0) {
+  if (p.s.result.reduction.computedAltitude < 0) {
     ShowFixMessage(p, FixMessage::BelowHorizon);
     return Place::ResultPromptFull;
   }
@@ -135,7 +132,7 @@ Place FixWord(Program& p) {
   const SightRecord& first = s.storedSight;
   const SightRecord& second = s.sightRecord;
   FixMessage refusal;
-  if (s.computedAltitude < 0) {
+  if (s.result.reduction.computedAltitude < 0) {
     refusal = FixMessage::BelowHorizon;
   } else if (first.gha == 0) {
     refusal = FixMessage::NoFirstSight;

@@ -2,7 +2,7 @@
 
 #include "fixscreen/fix_screen.h"
 #include "dialogs/quit_dialog.h"
-#include "screen/time_reduction.h"
+#include "screen/form_sight.h"
 #include "help/help_pages.h"
 #include "form/form_command_words.h"
 #include "form/form_screen.h"

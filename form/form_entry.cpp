@@ -8,7 +8,7 @@
 #include "console/format.h"
 #include "screen/body_names.h"
 #include "screen/line_editor.h"
-#include "screen/time_reduction.h"
+#include "screen/form_sight.h"
 #include "almanac/calendar.h"
 #include "screen/field_printers.h"
 #include "form/form_screen.h"
@@ -90,7 +90,7 @@ KeyAnswer ReadHemisphereKey(Program& p, int row, int column, std::initializer_li
 void EnterMethodGroup(Program& p) {
   State& s = p.s;
   for (;;) {
-    s.starMarker.clear();
+    s.result.almanac.starMarker = {};
     p.con.SetColour(15, 0);
     p.con.PrintAt(24, 3, texts::kMethodHint);
     p.con.SetColour(7, 0);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "screen/form_sight.h"
 #include "screen/form_values.h"
 #include "screen/texts.h"
 #include "pages/concise_page.h"
@@ -17,15 +18,15 @@ namespace {
 // Given: s. Returns: the page input (pages/page_common.h), every flag 1 read as true.
 nav::PageInput PageInputOf(const State& s) {
   nav::PageInput in;
-  in.reductionLatitude = s.reductionLatitude;
+  in.reductionLatitude = s.result.reduction.latitude;
   in.drLatitude = s.drLatitude;
   in.drLongitude = s.drLongitude;
-  in.declination = s.declination;
-  in.lha = s.lha;
-  in.gha = s.gha;
-  in.observedAltitude = s.observedAltitude;
-  in.directAltitude = s.computedAltitude;
-  in.longitudeSide = s.longitudeSide;
+  in.declination = s.result.almanac.declination;
+  in.lha = s.result.reduction.lha;
+  in.gha = s.result.almanac.gha;
+  in.observedAltitude = s.result.corrections.observedAltitude;
+  in.directAltitude = s.result.reduction.computedAltitude;
+  in.longitudeSide = LongitudeSide(s.result.reduction);
   in.bodyName = s.bodyName;
   in.method = MethodOfText(s.methodText);
   in.caption = s.caption;

@@ -1,9 +1,8 @@
-// The computation of a sight: almanac, corrections, reduction.
+// The computation of the form's sight, from its prompt to the result screen.
 #pragma once
 
 #include "screen/state.h"
 
-// The almanac, the hour-circle angles and the corrections to Ho of the time-reduced sight.
-void WorkToObservedAltitude(Program& p);
-
+// Computes the sight (screen/form_sight.h) under the computing message; returns the result
+// screen, or the sextant group when the shore line lies beyond the visible horizon.
 Place ComputeSight(Program& p);

@@ -6,6 +6,7 @@
 #include "almanac/bodies.h"
 #include "almanac/calendar.h"
 #include "screen/field_printers.h"
+#include "screen/form_sight.h"
 #include "screen/defaults.h"
 #include "screen/texts.h"
 #include "nav/angles.h"
@@ -41,7 +42,6 @@ void ValueAt(Program& p, int row, int column, std::string_view format, std::stri
   p.con.PrintAt(row, column, console::Format(format, S(label).c_str(), value) + S(after));
 }
 
-bool IsVenusOrMars(const std::string& body) { return body == almanac::kVenus || body == almanac::kMars; }
 bool IsMoon(const std::string& body) {
   return body == almanac::kMoonLowerLimb || body == almanac::kMoonUpperLimb;
 }
@@ -65,88 +65,87 @@ void ShowTimesAndSmallCorrections(Program& p) {
   const std::string_view labels[4] = {texts::kUniversalTimeText, texts::kAriesLabel, texts::kSunLabel,
                                       texts::kBodyAngleLabel};
   for (int i = 0; i < 4; ++i) {
-    ValueAt(p, 7 + i, 34, texts::kFormatF1, labels[i], s.hourCircleAngles[i]);
+    ValueAt(p, 7 + i, 34, texts::kFormatF1, labels[i], s.result.angles[i]);
   }
-  if (!universal) TimeAt(p, 7, texts::kZoneTimeLabel, s.zoneTime);
-  ValueAt(p, 7, 59, texts::kFormatF4, texts::kDipLabel, s.dip * 60.0, texts::kMinutesText);
-  if (!universal) ValueAt(p, 8, 5, texts::kFormatF3, texts::kZoneDescriptionLabel, s.zoneDescription);
-  if (std::fabs(s.smallCorrections) > kSmallCorrectionsBig) {
-    AngleAt(p, 8, 59, texts::kSmallCorrectionsLabel, s.smallCorrections);
-    p.con.PrintAt(8, 66, s.smallCorrections < 0 ? texts::kNegativeMarker : texts::kPositiveMarker);
+  if (!universal) TimeAt(p, 7, texts::kZoneTimeLabel, s.time.zoneTime);
+  ValueAt(p, 7, 59, texts::kFormatF4, texts::kDipLabel, s.result.corrections.dip * 60.0, texts::kMinutesText);
+  if (!universal) ValueAt(p, 8, 5, texts::kFormatF3, texts::kZoneDescriptionLabel, s.time.zoneDescription);
+  if (std::fabs(s.result.corrections.smallCorrections) > kSmallCorrectionsBig) {
+    AngleAt(p, 8, 59, texts::kSmallCorrectionsLabel, s.result.corrections.smallCorrections);
+    p.con.PrintAt(8, 66, s.result.corrections.smallCorrections < 0 ? texts::kNegativeMarker : texts::kPositiveMarker);
   } else {
-    ValueAt(p, 8, 59, texts::kFormatF2, texts::kSmallCorrectionsLabel, s.smallCorrections * 60.0);
+    ValueAt(p, 8, 59, texts::kFormatF2, texts::kSmallCorrectionsLabel, s.result.corrections.smallCorrections * 60.0);
   }
-  TimeAt(p, 9, texts::kUniversalTimeLabel, s.universalTime);
-  if (s.artificialHorizon == 1) AltitudeAt(p, 9, 59, texts::kDoubleAltitudeLabel, s.doubleAltitude);
+  TimeAt(p, 9, texts::kUniversalTimeLabel, s.time.instant.ut);
+  if (s.artificialHorizon == 1) AltitudeAt(p, 9, 59, texts::kDoubleAltitudeLabel, s.result.corrections.doubleAltitude);
   if (!universal) {
-    const double day = CalendarDay(s.dayOfMonth, s.month, s.year);
+    const double day = CalendarDay(s.time.instant.dayOfMonth, s.month, s.year);
     p.con.PrintAt(10, 5, texts::kGreenwichDateLabel);
     p.con.PrintAt(10, 12, console::Format(day < 10 ? texts::kDayFormatShort : texts::kDayFormat, day));
   }
-  AltitudeAt(p, 10, 59, texts::kApparentAltitudeLabel, s.apparentAltitude);
+  AltitudeAt(p, 10, 59, texts::kApparentAltitudeLabel, s.result.corrections.apparentAltitude);
 }
 
 // Rows 12 to 15: the almanac values with the increments, and the correction chain to Ho.
 void ShowAlmanacAndCorrections(Program& p) {
   State& s = p.s;
-  const bool star = !s.starMarker.empty();
-  const bool showParts = s.year == kAlmanacYear && s.additionalCorrection != 0;
+  const bool star = !s.result.almanac.starMarker.empty();
+  const bool showParts = s.year == kAlmanacYear && s.result.corrections.additionalCorrection != 0;
   if (star) {
-    AngleAt(p, 12, 5, texts::kShaLabel, s.sha);
-    AngleAt(p, 13, 5, texts::kAriesHourLabel, s.ghaAriesHour);
-    AngleAt(p, 14, 5, texts::kIncrementLabel, s.ariesIncrement);
+    AngleAt(p, 12, 5, texts::kShaLabel, s.result.almanac.sha);
+    AngleAt(p, 13, 5, texts::kAriesHourLabel, s.result.almanac.ghaAriesHour);
+    AngleAt(p, 14, 5, texts::kIncrementLabel, s.result.almanac.ariesIncrement);
   } else {
     if (IsMoon(s.bodyName)) {
-      ValueAt(p, 12, 59, texts::kFormatF2, texts::kParallaxLabel, s.horizontalParallax * 60.0);
+      ValueAt(p, 12, 59, texts::kFormatF2, texts::kParallaxLabel, s.result.almanac.horizontalParallax * 60.0);
     } else if (showParts) {
-      ValueAt(p, 12, 59, texts::kFormatF2, texts::kMainCorrectionLabel, s.mainCorrection * 60.0);
+      ValueAt(p, 12, 59, texts::kFormatF2, texts::kMainCorrectionLabel, s.result.corrections.mainCorrection * 60.0);
     }
-    AngleAt(p, 13, 5, texts::kGhaHourLabel, s.ghaHour);
+    AngleAt(p, 13, 5, texts::kGhaHourLabel, s.result.almanac.ghaHour);
     if (showParts) {
-      ValueAt(p, 13, 59, texts::kFormatF2, texts::kAdditionalCorrectionLabel, s.additionalCorrection * 60.0);
+      ValueAt(p, 13, 59, texts::kFormatF2, texts::kAdditionalCorrectionLabel, s.result.corrections.additionalCorrection * 60.0);
     }
-    double increment = s.gha - s.ghaHour;
+    double increment = s.result.almanac.gha - s.result.almanac.ghaHour;
     AngleAt(p, 14, 5, texts::kIncrementLabel, nav::NormDegrees(increment));
   }
-  ValueAt(p, 14, 59, texts::kFormatF4, texts::kTotalCorrectionLabel, s.totalCorrection * 60.0,
+  ValueAt(p, 14, 59, texts::kFormatF4, texts::kTotalCorrectionLabel, s.result.corrections.totalCorrection * 60.0,
           texts::kMinutesText);
-  AngleAt(p, 15, 5, texts::kGhaLabel, s.gha);
+  AngleAt(p, 15, 5, texts::kGhaLabel, s.result.almanac.gha);
   if (!star) {
-    const double change = (std::fabs(s.declination) - std::fabs(s.declinationHour)) * 60.0;
+    const double change = (std::fabs(s.result.almanac.declination) - std::fabs(s.result.almanac.declinationHour)) * 60.0;
     if (std::fabs(change) >= kDeclinationChangeMin) {
-      AngleAt(p, 13, 31, texts::kDeclinationHourLabel, s.declinationHour, s.declinationSide, true);
+      AngleAt(p, 13, 31, texts::kDeclinationHourLabel, s.result.almanac.declinationHour, DeclinationSide(s.result.almanac), true);
       ValueAt(p, 14, 31, texts::kFormatF5, texts::kDeclinationChangeLabel, change);
     }
   }
-  AngleAt(p, 15, 31, texts::kDeclinationLabel, s.declination, s.declinationSide, true);
-  AltitudeAt(p, 15, 59, texts::kObservedAltitudeLabel, s.observedAltitude);
+  AngleAt(p, 15, 31, texts::kDeclinationLabel, s.result.almanac.declination, DeclinationSide(s.result.almanac), true);
+  AltitudeAt(p, 15, 59, texts::kObservedAltitudeLabel, s.result.corrections.observedAltitude);
 }
 
 // Rows 17 to 21: the position used, LHA, Hc, Ho, the intercept and the azimuth.
 void ShowReduction(Program& p) {
   State& s = p.s;
   const bool concise = s.pageThreeMode == 1;
-  AngleAt(p, 17, 5, texts::kResultLongitudeLabel, s.reductionLongitude, s.longitudeSide);
+  AngleAt(p, 17, 5, texts::kResultLongitudeLabel, s.result.reduction.longitude, LongitudeSide(s.result.reduction));
   if (concise) p.con.PrintAt(17, 5, texts::kConciseNote);
   AngleAt(p, 17, 59, concise ? texts::kConciseLatitudeLabel : texts::kResultLatitudeLabel,
-          s.reductionLatitude, s.latitudeSide);
-  AngleAt(p, 18, 5, texts::kLhaLabel, s.lha);
-  const bool below = s.computedAltitude < 0;
+          s.result.reduction.latitude, LatitudeSide(s.result.reduction));
+  AngleAt(p, 18, 5, texts::kLhaLabel, s.result.reduction.lha);
+  const bool below = s.result.reduction.computedAltitude < 0;
   if (below) p.con.SetColour(31, 0);
   if (!concise) {
-    const nav::SplitAngle hc = AngleAt(p, 19, 5, texts::kComputedAltitudeLabel, s.computedAltitude);
+    const nav::SplitAngle hc = AngleAt(p, 19, 5, texts::kComputedAltitudeLabel, s.result.reduction.computedAltitude);
     // An Hc a hair below 0 that shows as 0 degrees 00.0' keeps its mark but takes no minus.
     p.con.PrintAt(19, 10, below && !ShowsAsZero(hc) ? texts::kNegativeMarker : std::string_view{});
     p.con.PrintAt(19, 22, below ? texts::kBelowHorizonMark : std::string_view{});
   }
   p.con.SetColour(7, 0);
-  if (!concise) AltitudeAt(p, 20, 5, texts::kObservedAltitudeLabel, s.observedAltitude);
-  const double size = std::fabs(s.intercept);
-  s.directionText = S(s.intercept > 0 ? texts::kAwayText : texts::kTowardText);
+  if (!concise) AltitudeAt(p, 20, 5, texts::kObservedAltitudeLabel, s.result.corrections.observedAltitude);
+  const double size = std::fabs(s.result.reduction.intercept);
   if (!concise) {
     p.con.PrintAt(21, 5, console::Format(texts::kFormatF6, S(texts::kInterceptLabel).c_str(), size,
-                                         s.directionText.c_str()));
-    ValueAt(p, 21, 59, texts::kFormatF4, texts::kAzimuthLabel, s.azimuthShown, texts::kDegreeText);
+                                         S(DirectionWord(s.result.reduction.direction)).c_str()));
+    ValueAt(p, 21, 59, texts::kFormatF4, texts::kAzimuthLabel, s.result.reduction.azimuth, texts::kDegreeText);
   }
 }
 
@@ -156,13 +155,13 @@ void RecordSight(Program& p) {
   SightRecord& r = s.sightRecord;
   r.drLatitude = s.drLatitude;
   r.drLongitude = s.drLongitude;
-  r.gha = s.gha;
-  r.declination = s.declination;
-  r.azimuth = s.azimuthShown;
-  r.observedAltitude = s.observedAltitude;
-  r.interceptSize = std::fabs(s.intercept);
-  r.directionText = s.directionText;
-  const nav::SplitTime ut = nav::SplitHours(s.universalTime);
+  r.gha = s.result.almanac.gha;
+  r.declination = s.result.almanac.declination;
+  r.azimuth = s.result.reduction.azimuth;
+  r.observedAltitude = s.result.corrections.observedAltitude;
+  r.interceptSize = std::fabs(s.result.reduction.intercept);
+  r.directionText = S(DirectionWord(s.result.reduction.direction));
+  const nav::SplitTime ut = nav::SplitHours(s.time.instant.ut);
   r.utHours = ut.hours;
   r.utMinutes = ut.minutes;
   r.utSeconds = ut.seconds;
@@ -174,7 +173,7 @@ void RecordSight(Program& p) {
 // One log line per shown extended block; an empty line after every second one.
 void PrintLogLine(Program& p) {
   State& s = p.s;
-  const std::string line = console::Format(texts::kLogFormat, s.bodyName.c_str(), s.sha, s.declination,
+  const std::string line = console::Format(texts::kLogFormat, s.bodyName.c_str(), s.result.almanac.sha, s.result.almanac.declination,
                                            s.almanacStamp.c_str());
   bool written = p.con.PrinterLine(line);
   if (s.logPhase == 1) {
@@ -194,8 +193,8 @@ void PrintLogLine(Program& p) {
 
 // A new sight must not inherit the last one's SHA or horizontal parallax.
 void ClearSightValues(Program& p) {
-  p.s.sha = 0;
-  p.s.horizontalParallax = 0;
+  p.s.result.almanac.sha = 0;
+  p.s.result.almanac.horizontalParallax = 0;
 }
 
 // The result screen: every value of the sight written into the form's result slots.
@@ -209,7 +208,6 @@ Place ShowResults(Program& p) {
   if (s.methodText == texts::kConciseTableText) s.pageThreeMode = 1;
   if (s.plainLayout != 1) p.con.PrintAt(6, 29, texts::kResultTitleSurround);
   p.con.PrintAt(6, 31, texts::kResultTitle);
-  if (!IsVenusOrMars(s.bodyName)) s.additionalCorrection = 0;
   ShowTimesAndSmallCorrections(p);
   ShowAlmanacAndCorrections(p);
   ShowReduction(p);
@@ -229,12 +227,12 @@ void ShowExtendedBlock(Program& p) {
                               S(texts::kSeparatorRight));
   }
   p.con.PrintAt(17, 36, texts::kExtendedTitle);
-  if (s.starMarker.empty()) {
-    AngleAt(p, 18, 33, texts::kShaLabel, s.sha, texts::kAriesBlockSuffix);
+  if (s.result.almanac.starMarker.empty()) {
+    AngleAt(p, 18, 33, texts::kShaLabel, s.result.almanac.sha, texts::kAriesBlockSuffix);
     p.con.PrintAt(18, 28, texts::kRowMarker);
   }
-  AngleAt(p, 19, 33, texts::kAriesGhaLabel, s.ghaAries, texts::kAriesBlockSuffix);
+  AngleAt(p, 19, 33, texts::kAriesGhaLabel, s.result.almanac.ghaAries, texts::kAriesBlockSuffix);
   p.con.PrintAt(19, 28, texts::kRowMarker);
-  p.con.PrintAt(20, 28, console::Format(texts::kAriesLhaFormat, S(texts::kAriesLhaLabel).c_str(), s.lhaAries));
+  p.con.PrintAt(20, 28, console::Format(texts::kAriesLhaFormat, S(texts::kAriesLhaLabel).c_str(), s.result.almanac.lhaAries));
   if (s.printerLog == 1) PrintLogLine(p);
 }

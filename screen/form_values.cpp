@@ -29,8 +29,8 @@ nav::Sight SightOfState(const State& s) {
   nav::Sight g;
   const almanac::Body* body = almanac::FindBody(s.bodyName);
   if (body != nullptr) g.body = *body;
-  g.instant = {static_cast<int>(s.year), static_cast<int>(s.month), static_cast<int>(s.dayOfMonth),
-               static_cast<int>(s.dayOfYear), s.universalTime};
+  g.instant = {static_cast<int>(s.year), static_cast<int>(s.month), static_cast<int>(s.time.instant.dayOfMonth),
+               static_cast<int>(s.time.instant.dayOfYear), s.time.instant.ut};
   g.method = MethodOfText(s.methodText);
   g.latitude = s.drLatitude;
   g.longitude = s.drLongitude;

@@ -10,6 +10,8 @@
 
 #include "console/console.h"
 #include "nav/running_fix.h"
+#include "nav/sight.h"
+#include "nav/time_reduction.h"
 
 using Flag = std::int16_t;
 
@@ -72,7 +74,7 @@ struct State {
   Flag skipToPrompt = 0, returnToResults = 0;
   Flag pageOneShown = 0, pageTwoShown = 0, pageThreeShown = 0;
   Flag pageOneDrawn = 0, pageTwoDrawn = 0, pageThreeMode = 0;
-  std::string almanacStamp, starMarker, commandText;
+  std::string almanacStamp, commandText;
   Flag extendedLines = 0, printerLog = 0;
   Flag helpTopic = 0;
   double savedEyeHeight = 0;
@@ -86,30 +88,17 @@ struct State {
   std::string entryText, entryBuffer;
   Flag entryRow = 0, entryColumn = 0, entryHit = 0;
 
-  // --- Time reduction ---
-  double zoneTime = 0, zoneDescription = 0, universalTime = 0, dayOfMonth = 0, dayOfYear = 0;
+  // --- The time of the sight, as the last time reduction gave it ---
+  nav::ReducedTime time;
 
-  // --- Almanac values of the sight ---
-  double gha = 0, declination = 0, ghaHour = 0, declinationHour = 0, sha = 0;
-  double ghaAries = 0, lhaAries = 0, ghaAriesHour = 0, ariesIncrement = 0, ghaSunLow = 0;
-  double horizontalParallax = 0, semiDiameter = 0;
-
-  // --- Altitude corrections ---
-  double dip = 0, smallCorrections = 0, doubleAltitude = 0, apparentAltitude = 0;
-  double refraction = 0, mainCorrection = 0, additionalCorrection = 0, totalCorrection = 0;
-  double observedAltitude = 0;
-  Flag abortSight = 0;
-
-  // --- Sight reduction ---
-  double lha = 0, reductionLatitude = 0, reductionLongitude = 0;
-  double azimuth = 0, azimuthShown = 0, computedAltitude = 0, intercept = 0;
-  std::string longitudeSide, latitudeSide, declinationSide;
-  double hourCircleAngles[4] = {0, 0, 0, 0};
+  // --- The latest sight worked: its almanac values, hour-circle angles, corrections and
+  // reduction, as the core gave them; the result screen and the pages only read it ---
+  nav::SightWork result;
+  // Kept for the worksheet pages: 1 makes a page work without drawing.
   Flag quietReduction = 0;
 
   // --- Result screen, distance and caption ---
   SightRecord sightRecord;
-  std::string directionText;
   Flag eyeHeightRefused = 0;
   std::string captionEraser;
 

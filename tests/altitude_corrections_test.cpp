@@ -13,7 +13,7 @@
 #include "screen/texts.h"
 #include "nav/additional_correction.h"
 #include "nav/corrections.h"
-#include "screen/altitude_corrections.h"
+#include "screen/form_sight.h"
 #include "screen/cues.h"
 
 namespace {
@@ -210,7 +210,7 @@ struct FormFixture {
   FormFixture() {
     p.s.bodyName = "VEGA";
     p.s.year = 2028;
-    p.s.dayOfYear = 300;
+    p.s.time.instant.dayOfYear = 300;
     p.s.eyeHeight = 9.0;
     p.s.distanceUnit = 1;
   }
@@ -222,25 +222,23 @@ struct FormFixture {
 TEST(AltitudeCorrections, ShoreLineAtTheHorizonIsNoWarning) {
   FormFixture f;
   f.s().horizonDistance = kHorizonPerRootMetre * 3.0;
-  CorrectAltitude(f.p);
-  EXPECT_NEAR(f.s().dip * 60.0, -5.28, 0.02) << "want -5.28' got " << f.s().dip * 60.0 << "'";
-  EXPECT_EQ(f.s().abortSight, 0);
+  EXPECT_TRUE(CorrectAltitude(f.p));
+  EXPECT_NEAR(f.s().result.corrections.dip * 60.0, -5.28, 0.02) << "want -5.28' got " << f.s().result.corrections.dip * 60.0 << "'";
   EXPECT_TRUE(f.con.Tones().empty());
 }
 
 TEST(AltitudeCorrections, ShoreLineBeyondTheHorizonWarnsAndStops) {
   FormFixture f;
   f.s().horizonDistance = kHorizonPerRootMetre * 3.0 + 1e-6;
-  f.s().observedAltitude = 12.5;  // from an earlier sight: must stay
-  f.s().refraction = -0.25;
+  f.s().result.corrections.observedAltitude = 12.5;  // from an earlier sight: must stay
+  f.s().result.corrections.refraction = -0.25;
   f.con.Locate(7, 28);
   f.con.Print(std::string(24, 'X'));
   const double before = f.con.Clock();
-  CorrectAltitude(f.p);
+  EXPECT_FALSE(CorrectAltitude(f.p));
 
-  EXPECT_EQ(f.s().abortSight, 1);
-  EXPECT_EQ(f.s().observedAltitude, 12.5);
-  EXPECT_EQ(f.s().refraction, -0.25);
+  EXPECT_EQ(f.s().result.corrections.observedAltitude, 12.5);
+  EXPECT_EQ(f.s().result.corrections.refraction, -0.25);
   const std::string warning(texts::kBeyondHorizonWarning);
   EXPECT_EQ(f.con.RowText(3).substr(55, warning.size()), warning);
   EXPECT_EQ(f.con.At(3, 56), console::MakeCell(warning[0], console::MakeAttribute(31, 0)));

@@ -117,7 +117,7 @@ TEST(Atmosphere, TheFormMarksItAndComputesWithIt) {
   cold.setUp = [factor](Program& p) { p.s.refractionFactor = factor; };
   cold.Go();
   EXPECT_EQ(cold.Text(2, 57, 1), texts::kAtmosphereMark);
-  EXPECT_NEAR(cold.s().refraction, plain.s().refraction * factor, 1e-12);
+  EXPECT_NEAR(cold.s().result.corrections.refraction, plain.s().result.corrections.refraction * factor, 1e-12);
   // The form's sight (VEGA, 15 December 2028 17:15 zone time at 46 10 N 16 20 W) on the
   // command line, with the same air.
   int status = 0;
@@ -125,8 +125,8 @@ TEST(Atmosphere, TheFormMarksItAndComputesWithIt) {
       "body,date,time,kind,lat,lon,he,hs,method\nVEGA,2028-12-15,17:15:00,ZT,4610 N,1620 W,10,44 25.2,A/P\n",
       {"--temperature", "-10", "--pressure", "1030"}, status);
   ASSERT_EQ(status, 0) << out;
-  EXPECT_NEAR(Column(out, "ho"), cold.s().observedAltitude, 0.0001 / 60);
-  EXPECT_NEAR(Column(out, "intercept"), cold.s().intercept, 0.0001);
+  EXPECT_NEAR(Column(out, "ho"), cold.s().result.corrections.observedAltitude, 0.0001 / 60);
+  EXPECT_NEAR(Column(out, "intercept"), cold.s().result.reduction.intercept, 0.0001);
 }
 
 TEST(SightLog, TheFormsSightsAreReducedAgainToTheSameNumbers) {
@@ -158,14 +158,14 @@ TEST(SightLog, TheFormsSightsAreReducedAgainToTheSameNumbers) {
   for (const State& s : computed) {
     ASSERT_TRUE(std::getline(results, line));
     const std::string one = out.str().substr(0, out.str().find('\n')) + "\n" + line;
-    EXPECT_NEAR(Column(one, "ho"), s.observedAltitude, 0.0001 / 60) << line;
-    EXPECT_NEAR(Column(one, "hc"), s.computedAltitude, 0.0001 / 60) << line;
-    EXPECT_NEAR(Column(one, "zn"), s.azimuthShown, 0.0001 / 60) << line;
-    EXPECT_NEAR(Column(one, "intercept"), s.intercept, 0.0001) << line;
+    EXPECT_NEAR(Column(one, "ho"), s.result.corrections.observedAltitude, 0.0001 / 60) << line;
+    EXPECT_NEAR(Column(one, "hc"), s.result.reduction.computedAltitude, 0.0001 / 60) << line;
+    EXPECT_NEAR(Column(one, "zn"), s.result.reduction.azimuth, 0.0001 / 60) << line;
+    EXPECT_NEAR(Column(one, "intercept"), s.result.reduction.intercept, 0.0001) << line;
   }
   // The log's own result columns hold the same numbers.
   const std::string logged = cli::SightLogHeader() + "\n" + rows[1];
-  EXPECT_NEAR(Column(logged, "ho"), computed[1].observedAltitude, 1e-8);
+  EXPECT_NEAR(Column(logged, "ho"), computed[1].result.corrections.observedAltitude, 1e-8);
   EXPECT_NEAR(Column(logged, "wc"), 10, 1e-9);
 }
 
@@ -188,8 +188,8 @@ TEST(SightLog, AHeightOfEyeOfEveryTypedDigitIsReducedAgainAlike) {
   std::istringstream in(cli::SightLogHeader() + "\n" + rows[0] + "\n");
   std::ostringstream out, err;
   ASSERT_EQ(cli::RunReduceCommand({}, in, out, err), 0) << err.str();
-  EXPECT_NEAR(Column(out.str(), "ho"), computed[0].observedAltitude, 0.0001 / 60) << rows[0];
-  EXPECT_NEAR(Column(out.str(), "intercept"), computed[0].intercept, 0.0001) << rows[0];
+  EXPECT_NEAR(Column(out.str(), "ho"), computed[0].result.corrections.observedAltitude, 0.0001 / 60) << rows[0];
+  EXPECT_NEAR(Column(out.str(), "intercept"), computed[0].result.reduction.intercept, 0.0001) << rows[0];
 }
 
 // The log's position and altitude columns share one split into degrees and minutes: the

@@ -11,7 +11,7 @@
 #include "cli/csv.h"
 #include "cli/reduce_command.h"
 #include "console/headless_console.h"
-#include "screen/time_reduction.h"
+#include "screen/form_sight.h"
 #include "screen/field_printers.h"
 #include "program/program.h"
 #include "screen/defaults.h"
@@ -143,12 +143,12 @@ TEST(Reduce, SixSightsGiveTheFormsNumbersAndAgreeWithDe405) {
     EXPECT_EQ(r.at("body"), form.bodyName) << t.name;
     // Command and form: the same to 0.0001' (the output carries 1e-8 degree).
     const double tolerance = 0.0001 / 60.0;
-    EXPECT_NEAR(Num(r, "ho"), form.observedAltitude, tolerance) << t.name;
-    EXPECT_NEAR(Num(r, "hc"), form.computedAltitude, tolerance) << t.name;
-    EXPECT_NEAR(Num(r, "zn"), form.azimuthShown, tolerance) << t.name;
-    EXPECT_NEAR(Num(r, "intercept"), form.intercept, 0.0001) << t.name;
-    EXPECT_NEAR(Num(r, "lat"), form.reductionLatitude, tolerance) << t.name;
-    EXPECT_NEAR(Num(r, "lon"), -form.reductionLongitude, tolerance) << t.name;
+    EXPECT_NEAR(Num(r, "ho"), form.result.corrections.observedAltitude, tolerance) << t.name;
+    EXPECT_NEAR(Num(r, "hc"), form.result.reduction.computedAltitude, tolerance) << t.name;
+    EXPECT_NEAR(Num(r, "zn"), form.result.reduction.azimuth, tolerance) << t.name;
+    EXPECT_NEAR(Num(r, "intercept"), form.result.reduction.intercept, 0.0001) << t.name;
+    EXPECT_NEAR(Num(r, "lat"), form.result.reduction.latitude, tolerance) << t.name;
+    EXPECT_NEAR(Num(r, "lon"), -form.result.reduction.longitude, tolerance) << t.name;
     // Command and DE405: within the almanac's 0.1'.
     EXPECT_NEAR(Num(r, "ho"), t.ho, 0.1 / 60) << t.name << " want " << t.ho;
     EXPECT_NEAR(Num(r, "hc"), t.hc, 0.1 / 60) << t.name << " want " << t.hc;
@@ -164,15 +164,15 @@ TEST(Reduce, ASightTypedIntoTheFormGivesTheSameNumbers) {
                        harness::Enters(2) + harness::Line("6330") + harness::Line("") + harness::Line("go"));
   run.Go();
   const State& s = run.s();
-  ASSERT_NE(s.computedAltitude, 0);
+  ASSERT_NE(s.result.reduction.computedAltitude, 0);
   const Outcome cli = Reduce("body,date,time,kind,lat,lon,he,hs,method\n"
                          "SUN,15/08/2028,13:00:00,UT,4000 N,2000 W,10,63 30,A/P\n");
   ASSERT_EQ(cli.status, 0) << cli.err;
   const auto r = Rows(cli.out).at(0);
-  EXPECT_NEAR(Num(r, "ho"), s.observedAltitude, 0.0001 / 60);
-  EXPECT_NEAR(Num(r, "hc"), s.computedAltitude, 0.0001 / 60);
-  EXPECT_NEAR(Num(r, "zn"), s.azimuthShown, 0.0001 / 60);
-  EXPECT_NEAR(Num(r, "intercept"), s.intercept, 0.0001);
+  EXPECT_NEAR(Num(r, "ho"), s.result.corrections.observedAltitude, 0.0001 / 60);
+  EXPECT_NEAR(Num(r, "hc"), s.result.reduction.computedAltitude, 0.0001 / 60);
+  EXPECT_NEAR(Num(r, "zn"), s.result.reduction.azimuth, 0.0001 / 60);
+  EXPECT_NEAR(Num(r, "intercept"), s.result.reduction.intercept, 0.0001);
   // The navigator's notation shows what the result screen shows (tests/golden/result_sun.txt).
   const auto nav = Rows(Reduce("body,date,time,kind,lat,lon,he,hs,method\n"
                                "SUN,15/08/2028,13:00:00,UT,4000 N,2000 W,10,63 30,A/P\n",

@@ -44,7 +44,6 @@ TEST(ShoreLineDistance, BeyondTheHorizonReopensTheDistance) {
   // From 1 m the sea horizon is about 2 nautical miles off; a shore 4 miles away lies beyond.
   Session run(KeepForm() + Line("nm") + Line("4") + Line("1") + Enters(2) + Line("go"));
   run.Go();
-  EXPECT_EQ(run.s().abortSight, 0);
   EXPECT_EQ(run.CursorRow(), 3);
   EXPECT_EQ(run.CursorColumn(), 71);
   // The warning stood for its pause; the distance shown again replaces all of it.

@@ -15,7 +15,7 @@
 #include "program/program.h"
 #include "screen/defaults.h"
 #include "screen/texts.h"
-#include "screen/sight_reduction.h"
+#include "screen/form_sight.h"
 #include "tests/harness.h"
 
 using harness::Enters;
@@ -63,9 +63,9 @@ TEST(FirstSights, AssumedLatitudeAndHourAngleFromPackedEntries) {
     p.s.methodText = std::string(texts::kAssumedPositionText);
     p.s.drLatitude = PackedAngleToDegrees(c.packed) * (c.south ? -1 : 1);
     p.s.drLongitude = 10;
-    p.s.gha = 50;
+    p.s.result.almanac.gha = 50;
     ReduceSight(p);
-    EXPECT_EQ(p.s.reductionLatitude, c.wantLatitude) << c.packed << (c.south ? " S" : " N");
+    EXPECT_EQ(p.s.result.reduction.latitude, c.wantLatitude) << c.packed << (c.south ? " S" : " N");
   }
   // GHA 100 and longitude 36 30 E: LHA 136.5 exactly, taken as 137; longitude 37 E.
   console::HeadlessConsole con;
@@ -73,17 +73,17 @@ TEST(FirstSights, AssumedLatitudeAndHourAngleFromPackedEntries) {
   p.s.methodText = std::string(texts::kAssumedPositionText);
   p.s.drLatitude = 20;
   p.s.drLongitude = -PackedAngleToDegrees(3630);
-  p.s.gha = PackedAngleToDegrees(10000);
+  p.s.result.almanac.gha = PackedAngleToDegrees(10000);
   ReduceSight(p);
-  EXPECT_EQ(p.s.lha, 137);
-  EXPECT_EQ(p.s.reductionLongitude, -37);
+  EXPECT_EQ(p.s.result.reduction.lha, 137);
+  EXPECT_EQ(p.s.result.reduction.longitude, -37);
 }
 
 TEST(FirstSights, TypedHalfDegreeLatitudeGivesTheNavigatorsAssumedLatitude) {
   Session run(FormWith({{kLatitude, Line("3630")}}) + Line("go"));
   run.Go();
   EXPECT_EQ(run.s().drLatitude, 36.5);
-  EXPECT_EQ(run.s().reductionLatitude, 37);
+  EXPECT_EQ(run.s().result.reduction.latitude, 37);
 }
 
 TEST(FirstSights, TheSavedHeightOfEyeIsUsedOnce) {
@@ -98,7 +98,7 @@ TEST(FirstSights, TheSavedHeightOfEyeIsUsedOnce) {
   // The dip follows the height: 5 m against the shore line at 2 miles, not the 10 m of AH.
   Session ten(KeepForm() + Line("nm") + Enters(4) + Line("go"));
   ten.Go();
-  EXPECT_NE(redraw.s().dip, ten.s().dip);
+  EXPECT_NE(redraw.s().result.corrections.dip, ten.s().result.corrections.dip);
   EXPECT_NEAR(ten.s().eyeHeight, 10, 0);
 }
 

@@ -38,7 +38,7 @@ TEST(Form, FilledFormGolden) {
   EXPECT_DOUBLE_EQ(run.s().drLatitude, -45.5);
   EXPECT_DOUBLE_EQ(run.s().drLongitude, -120.25);
   EXPECT_EQ(run.s().timeKind, texts::kDaylightTimeText);
-  EXPECT_EQ(run.s().zoneDescription, -9);  // 120 E, one hour less for daylight time
+  EXPECT_EQ(run.s().time.zoneDescription, -9);  // 120 E, one hour less for daylight time
 }
 
 TEST(Form, EnterEverywhereKeepsTheDefaultsAndReducesTheTime) {
@@ -48,8 +48,8 @@ TEST(Form, EnterEverywhereKeepsTheDefaultsAndReducesTheTime) {
   EXPECT_EQ(s.bodyName, kDefaultBody);
   EXPECT_DOUBLE_EQ(s.drLatitude, kDefaultLatitude);
   EXPECT_NEAR(s.sextantAltitude, kDefaultSextantAltitude, 1e-12);
-  EXPECT_NEAR(s.universalTime, 18.25, 1e-9);  // 17:15 zone time, 16 20 W is zone +1
-  EXPECT_EQ(s.dayOfYear, 350);
+  EXPECT_NEAR(s.time.instant.ut, 18.25, 1e-9);  // 17:15 zone time, 16 20 W is zone +1
+  EXPECT_EQ(s.time.instant.dayOfYear, 350);
   EXPECT_EQ(run.CursorRow(), 7);  // at the form's prompt
   EXPECT_EQ(run.CursorColumn(), 46);
   EXPECT_EQ(run.ErrorCues(), 0);
@@ -167,7 +167,7 @@ TEST(FormPrompt, EnterAloneAsksAgainAndOtherWordsCompute) {
   Session compute(KeepForm() + Line("s"));
   compute.Go();
   EXPECT_EQ(compute.s().commandText, "S");
-  EXPECT_NE(compute.s().gha, 0.0) << "the sight was computed";
+  EXPECT_NE(compute.s().result.almanac.gha, 0.0) << "the sight was computed";
 }
 
 TEST(FormPrompt, PlainLayoutRedrawsWithoutFramesAndSkipsTheEntry) {

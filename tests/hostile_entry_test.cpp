@@ -48,7 +48,7 @@ TEST(HostileEntry, HcAHairBelowTheHorizonShowsNoMinusZero) {
                                  {kTimeKind, "u"}}) +
               Line("go"));
   run.Go();
-  ASSERT_LT(run.s().computedAltitude, 0.0);
+  ASSERT_LT(run.s().result.reduction.computedAltitude, 0.0);
   EXPECT_EQ(run.Text(19, 5, 16), "Hc       0\xF8" "00.0'");
 }
 

@@ -26,7 +26,7 @@ TEST(NavigatorPass, AltitudesBelowZeroShowTheirSign) {
   // Ho is lower still (refraction near the horizon), so both Ho slots carry the sign.
   EXPECT_EQ(run.Text(15, 59, 9), "Ho      -") << run.Screen();
   EXPECT_EQ(run.Text(20, 5, 9), "Ho      -") << run.Screen();
-  EXPECT_LT(run.s().observedAltitude, 0.0);
+  EXPECT_LT(run.s().result.corrections.observedAltitude, 0.0);
   // Page 1 shows the same Ho, with its sign.
   EXPECT_EQ(run.Text(19, 5, 16), "Hc      44\xF8" "09.3'");
   ASSERT_TRUE(run.More(Line("p1")));

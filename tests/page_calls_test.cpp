@@ -46,9 +46,9 @@ TEST(WorksheetPages, EachPageHandsItsLineOfPositionBack) {
   EXPECT_NEAR(r3.azimuth, before.azimuth, 1.0);
   EXPECT_EQ(std::fabs(r3.observedAltitude * 60 - std::nearbyint(r3.observedAltitude * 60)) < 1e-6, true)
       << "Ho to the minute";
-  EXPECT_NEAR(r3.observedAltitude, three.s().observedAltitude, 0.5 / 60);
+  EXPECT_NEAR(r3.observedAltitude, three.s().result.corrections.observedAltitude, 0.5 / 60);
   EXPECT_EQ(r3.bodyName, three.s().bodyName);
-  EXPECT_NEAR(r3.declination, three.s().declination, 0.5 / 60);
+  EXPECT_NEAR(r3.declination, three.s().result.almanac.declination, 0.5 / 60);
   EXPECT_EQ(three.s().pageThreeShown, 1);
   EXPECT_EQ(three.s().pageOneShown + three.s().pageTwoShown, 0);
   EXPECT_EQ(r3.gha, before.gha) << "the page leaves the rest of the record";
@@ -63,7 +63,7 @@ TEST(WorksheetPages, EachPageHandsItsLineOfPositionBack) {
     EXPECT_NEAR(r.azimuth, before.azimuth, 0.2);
     EXPECT_NEAR(r.interceptSize, before.interceptSize, 1.0);
     EXPECT_EQ(r.directionText, before.directionText);
-    EXPECT_NEAR(r.observedAltitude, run.s().observedAltitude, 0.5 / 60);
+    EXPECT_NEAR(r.observedAltitude, run.s().result.corrections.observedAltitude, 0.5 / 60);
     EXPECT_EQ(run.s().pageOneShown, one ? 1 : 0);
     EXPECT_EQ(run.s().pageTwoShown, one ? 0 : 1);
     EXPECT_EQ(run.s().pageThreeShown, 0);

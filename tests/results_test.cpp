@@ -50,7 +50,7 @@ TEST(Results, BelowTheHorizonBlinksWithItsMark) {
   // Canopus never rises at 46 N.
   Session run(Enters(1) + Line("can") + Enters(11) + kCompute);
   run.Go();
-  EXPECT_LT(run.s().computedAltitude, 0);
+  EXPECT_LT(run.s().result.reduction.computedAltitude, 0);
   EXPECT_EQ(run.Text(19, 22, 2), texts::kBelowHorizonMark);
   EXPECT_EQ(run.Text(19, 10, 1), texts::kNegativeMarker);
   EXPECT_TRUE(run.Attr(19, 5) & 0x80);
@@ -100,7 +100,7 @@ TEST(ResultPrompt, TheNextFormKeepsTheValuesJustUsed) {
   run.Go();
   EXPECT_EQ(run.Text(2, 39, 6), "SUN LL");
   EXPECT_EQ(run.Text(4, 12, 5), "15/08");
-  EXPECT_EQ(run.s().sha, 0) << "a new sight clears the SHA";
+  EXPECT_EQ(run.s().result.almanac.sha, 0) << "a new sight clears the SHA";
 }
 
 TEST(ResultPrompt, ExtendedBlockAndPrinterLog) {
@@ -144,12 +144,12 @@ TEST(Results, GreenwichDateIsACalendarDay) {
     Session run(Line("") + Line("sun") + Enters(2) + Line("3000") + "e" + Line(c.date) +
                 Line("010000") + "s" + Enters(2) + Line("1000") + Line("") + kCompute);
     run.Go();
-    EXPECT_EQ(run.s().dayOfMonth, 0) << c.date;
-    EXPECT_EQ(run.s().dayOfYear, c.dayOfYear) << c.date;
+    EXPECT_EQ(run.s().time.instant.dayOfMonth, 0) << c.date;
+    EXPECT_EQ(run.s().time.instant.dayOfYear, c.dayOfYear) << c.date;
     EXPECT_EQ(run.Text(10, 12, 2), c.shownDay) << c.date;
     EXPECT_EQ(run.Text(9, 12, 8), "23:00:00") << c.date;
-    EXPECT_NEAR(std::remainder(run.s().gha - c.gha, 360.0), 0.0, 0.02 / 60) << c.date;
-    EXPECT_NEAR(run.s().declination, c.dec, 0.02 / 60) << c.date;
+    EXPECT_NEAR(std::remainder(run.s().result.almanac.gha - c.gha, 360.0), 0.0, 0.02 / 60) << c.date;
+    EXPECT_NEAR(run.s().result.almanac.declination, c.dec, 0.02 / 60) << c.date;
   }
 }
 
@@ -160,6 +160,6 @@ TEST(Results, ABodyChangedAfterAStarIsNotShownAsAStar) {
               Enters(3) + Line("fx") + Line("sun") + Enters(4) + kCompute);
   run.Go();
   EXPECT_EQ(run.s().bodyName, "SUN LL");
-  EXPECT_TRUE(run.s().starMarker.empty());
+  EXPECT_TRUE(run.s().result.almanac.starMarker.empty());
   EXPECT_EQ(run.Text(13, 5, 4), "GHAh");
 }

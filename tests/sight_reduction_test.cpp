@@ -18,7 +18,7 @@
 #include "nav/time_reduction.h"
 #include "nav/work.h"
 #include "result/results.h"
-#include "screen/sight_reduction.h"
+#include "screen/form_sight.h"
 #include "tests/harness.h"
 
 using nav::Method;
@@ -129,8 +129,8 @@ struct Fixture {
   void Reduce(double latitude, double longitude, double gha, double declination) {
     p.s.drLatitude = latitude;
     p.s.drLongitude = longitude;
-    p.s.gha = gha;
-    p.s.declination = declination;
+    p.s.result.almanac.gha = gha;
+    p.s.result.almanac.declination = declination;
     ReduceSight(p);
   }
 };
@@ -139,39 +139,18 @@ struct Fixture {
 
 TEST(SightReduction, InterceptSignAndHemisphereTexts) {
   Fixture f;
-  f.s().observedAltitude = 30.0 - 5.0 / 60.0;  // Hc 30, Ho 5' lower: 5' away
+  f.s().result.corrections.observedAltitude = 30.0 - 5.0 / 60.0;  // Hc 30, Ho 5' lower: 5' away
   f.Reduce(0.0, 0.0, 60.0, 0.0);
-  EXPECT_NEAR(f.s().intercept, 5.0, 1e-9);
-  EXPECT_EQ(f.s().longitudeSide, texts::kWestLetter);  // 0 counts as west
-  EXPECT_EQ(f.s().latitudeSide, texts::kNorthLetter);  // ... and as north
-  EXPECT_EQ(f.s().declinationSide, texts::kNorthLetter);
-  f.s().observedAltitude = 31.0;  // Hc 30 22.5'
+  EXPECT_NEAR(f.s().result.reduction.intercept, 5.0, 1e-9);
+  EXPECT_EQ(LongitudeSide(f.s().result.reduction), texts::kWestLetter);  // 0 counts as west
+  EXPECT_EQ(LatitudeSide(f.s().result.reduction), texts::kNorthLetter);  // ... and as north
+  EXPECT_EQ(DeclinationSide(f.s().result.almanac), texts::kNorthLetter);
+  f.s().result.corrections.observedAltitude = 31.0;  // Hc 30 22.5'
   f.Reduce(-10.0, -20.0, 40.0, -5.0);
-  EXPECT_LT(f.s().intercept, 0.0);
-  EXPECT_EQ(f.s().longitudeSide, texts::kEastLetter);
-  EXPECT_EQ(f.s().latitudeSide, texts::kSouthLetter);
-  EXPECT_EQ(f.s().declinationSide, texts::kSouthLetter);
-}
-
-TEST(SightReduction, QuietModeStopsAfterTheAzimuth) {
-  // On the equator at t 60 the body bears 270 at Hc 30. Quiet, only the azimuth is taken;
-  // otherwise the shown azimuth is the same and Hc and the intercept follow.
-  Fixture quiet;
-  quiet.s().azimuthShown = 123;
-  quiet.s().computedAltitude = 45;
-  quiet.s().intercept = 7;
-  quiet.s().quietReduction = 1;
-  quiet.Reduce(0.0, 0.0, 60.0, 0.0);
-  EXPECT_NEAR(quiet.s().azimuth, 270, 1e-9);
-  EXPECT_EQ(quiet.s().azimuthShown, 123);
-  EXPECT_EQ(quiet.s().computedAltitude, 45);
-  EXPECT_EQ(quiet.s().intercept, 7);
-  Fixture shown;
-  shown.s().observedAltitude = 30.0;
-  shown.Reduce(0.0, 0.0, 60.0, 0.0);
-  EXPECT_NEAR(shown.s().azimuthShown, 270, 1e-9);
-  EXPECT_EQ(shown.s().azimuth, shown.s().azimuthShown);
-  EXPECT_NEAR(shown.s().computedAltitude, 30, 1e-9);
+  EXPECT_LT(f.s().result.reduction.intercept, 0.0);
+  EXPECT_EQ(LongitudeSide(f.s().result.reduction), texts::kEastLetter);
+  EXPECT_EQ(LatitudeSide(f.s().result.reduction), texts::kSouthLetter);
+  EXPECT_EQ(DeclinationSide(f.s().result.almanac), texts::kSouthLetter);
 }
 
 // --- An intercept of exactly zero is toward ------------------------------------------------
@@ -209,13 +188,13 @@ TEST(ZeroIntercept, TheResultScreenShowsToward) {
     harness::Session run(harness::KeepForm() + harness::Line("go"));
     ASSERT_TRUE(run.Go()) << "the program waits at the result prompt";
     State& s = run.s();
-    s.observedAltitude = c.exact ? s.computedAltitude : std::nextafter(s.computedAltitude, -1e9);
+    s.result.corrections.observedAltitude = c.exact ? s.result.reduction.computedAltitude : std::nextafter(s.result.reduction.computedAltitude, -1e9);
     ReduceSight(*run.program);
     if (c.exact) {
-      EXPECT_EQ(s.intercept, 0.0);
+      EXPECT_EQ(s.result.reduction.intercept, 0.0);
     }
     ShowResults(*run.program);
-    EXPECT_EQ(s.directionText, c.want);
+    EXPECT_EQ(s.sightRecord.directionText, c.want);
     const std::string slot = "Int      0.0' " + std::string(c.want);
     EXPECT_EQ(run.Text(21, 5, static_cast<int>(slot.size())), slot)
         << "want \"" << slot << "\" got \"" << run.Text(21, 5, 20) << "\"";

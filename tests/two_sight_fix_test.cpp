@@ -139,23 +139,26 @@ TEST(StoreSight, AnAssumedPositionSightKeepsItsShownAzimuthAndStoresTheDrOne) {
   State& s = p.s;
   s.drLatitude = 46.1;
   s.drLongitude = 16.4;
-  s.gha = 80.0;
-  s.declination = 38.8;
+  s.result.almanac.gha = 80.0;
+  s.result.almanac.declination = 38.8;
   s.methodText = std::string(texts::kAssumedPositionText);
-  s.sha = 80.7;
-  s.horizontalParallax = 0.9;
+  s.result.almanac.sha = 80.7;
+  s.result.almanac.horizontalParallax = 0.9;
   s.sightRecord.azimuth = 291.0;  // as shown from the assumed position
-  s.sightRecord.gha = s.gha;
+  s.sightRecord.gha = s.result.almanac.gha;
+  s.result.reduction.lha = 64.0;  // the shown reduction from the assumed position
+  s.result.reduction.azimuth = 291.0;
   StoreSight(p);
   // Zn from the DR position: tan Z = -cos d sin t / (cos L sin d - sin L cos d cos t).
-  const double t = (s.gha - s.drLongitude) * kR, L = s.drLatitude * kR, d = s.declination * kR;
+  const double t = (s.result.almanac.gha - s.drLongitude) * kR, L = s.drLatitude * kR, d = s.result.almanac.declination * kR;
   const double want = std::fmod(std::atan2(-std::cos(d) * std::sin(t),
                                            std::cos(L) * std::sin(d) - std::sin(L) * std::cos(d) * std::cos(t)) / kR + 360.0,
                                 360.0);
   EXPECT_EQ(s.shownAzimuth, 291.0);
   EXPECT_NEAR(s.storedSight.azimuth, want, 1e-9);
-  EXPECT_EQ(s.methodText, texts::kAssumedPositionText) << "the method comes back";
-  EXPECT_EQ(s.quietReduction, 0);
-  EXPECT_EQ(s.sha, 0) << "the new-sight clearing";
-  EXPECT_EQ(s.horizontalParallax, 0);
+  EXPECT_EQ(s.methodText, texts::kAssumedPositionText) << "the method stays";
+  EXPECT_EQ(s.result.reduction.lha, 64.0) << "the shown result stays as it is";
+  EXPECT_EQ(s.result.reduction.azimuth, 291.0);
+  EXPECT_EQ(s.result.almanac.sha, 0) << "the new-sight clearing";
+  EXPECT_EQ(s.result.almanac.horizontalParallax, 0);
 }
