@@ -23,6 +23,8 @@
 #include "screen/defaults.h"
 #include "screen/texts.h"
 
+using namespace screens;
+
 #ifndef CELNAV_VERSION
 #define CELNAV_VERSION "0.1.0"
 #endif

@@ -56,11 +56,11 @@ bool FormExtras::Open(const FormOptions& options, std::ostream& err) {
 }
 
 // Gives the program the air's refraction factor and the log's writer.
-void FormExtras::Attach(Program& p) {
+void FormExtras::Attach(screens::Program& p) {
   p.s.refractionFactor = options_.refractionFactor;
   if (log_) {
     SightLog* log = log_.get();
-    p.sightLog = [log](const State& s) { return log->Write(s); };
+    p.sightLog = [log](const screens::State& s) { return log->Write(s); };
   }
 }
 

@@ -33,7 +33,7 @@ class FormExtras {
   // empty). Returns: false after a message on err when the file cannot be opened.
   bool Open(const FormOptions& options, std::ostream& err);
   // Sets the refraction factor and the sight log of the program.
-  void Attach(Program& p);
+  void Attach(screens::Program& p);
   // Says on err, after the run, that rows of the log were lost (returns true if so).
   bool ReportLoss(std::ostream& err) const;
 

@@ -10,6 +10,8 @@
 
 namespace cli {
 
+using namespace screens;
+
 namespace {
 
 constexpr int kDegreeDecimals = 8;     // 1e-8 degree is 0.0000006'

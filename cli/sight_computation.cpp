@@ -14,6 +14,8 @@
 
 namespace cli {
 
+using namespace screens;
+
 using almanac::CivilFromDays;
 using almanac::DaysFromCivil;
 

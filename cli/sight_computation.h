@@ -26,7 +26,7 @@ struct SightResult {
 };
 
 // Gathers the result figures from the state of a computed sight.
-SightResult ResultOfState(const State& s, std::string id);
+SightResult ResultOfState(const screens::State& s, std::string id);
 
 // Computes sights one after another through the navigation core; nothing is kept from one
 // sight to the next, so memory stays constant however many rows pass.

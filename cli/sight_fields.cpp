@@ -15,6 +15,8 @@
 
 namespace cli {
 
+using namespace screens;
+
 namespace {
 
 // Whether a day exists in a month of the Gregorian calendar.

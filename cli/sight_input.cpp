@@ -14,6 +14,8 @@
 
 namespace cli {
 
+using namespace screens;
+
 namespace {
 
 // The text of a column of the row, empty when the header or the row lacks it.

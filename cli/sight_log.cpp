@@ -12,6 +12,8 @@
 
 namespace cli {
 
+using namespace screens;
+
 namespace {
 
 // |degrees| in whole degrees and minutes with four decimals of the minute, and whether the

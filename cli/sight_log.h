@@ -13,7 +13,7 @@ namespace cli {
 std::string SightLogHeader();
 // One row of the log for the computed sight in the state, without the line end.
 // Given: s, the state after the computation; number, the sight's number in the session (its id).
-std::string SightLogRow(const State& s, long number);
+std::string SightLogRow(const screens::State& s, long number);
 
 // Appends the rows to a stream that stays open for the whole run.
 class SightLog {
@@ -22,7 +22,7 @@ class SightLog {
   SightLog(std::ostream& out, bool header);
   // Writes the row of a computed sight and flushes it, so that a crash loses no sight.
   // Returns: false when the row could not be written.
-  bool Write(const State& s);
+  bool Write(const screens::State& s);
   // Whether a row could not be written.
   bool Failed() const { return failed_; }
 

@@ -7,6 +7,8 @@
 #include "screen/texts.h"
 #include "screen/frames.h"
 
+namespace screens {
+
 namespace {
 
 // Page 1: four lines in the title box, a mark under it, then seven lines from column 1.
@@ -51,7 +53,7 @@ static_assert(texts::kPageFourFrameTitle.size() <= 36 && texts::kPageThreeHeadin
 // The page number at (24, 77), the full-screen frame over the page, and the wait for a key.
 void EndFramedPage(Program& p, int number, std::string_view frameTitle) {
   p.con.PrintAt(24, 77, std::to_string(number));
-  nav::DrawAltBox(p.con, 1, 80, 25, std::string(frameTitle));
+  DrawAltBox(p.con, 1, 80, 25, std::string(frameTitle));
   p.con.ReadKey();
 }
 
@@ -69,7 +71,7 @@ void ShowIntroPages(Program& p) {
   // Page 1: the title box, its lines, the mark and the text under it.
   con.Clear();
   con.ShowCursor(false);
-  nav::DrawBox(con, 2, 72, 11, std::string(texts::kTitleFrameTitle));
+  DrawBox(con, 2, 72, 11, std::string(texts::kTitleFrameTitle));
   PrintSlots(con, texts::kTitleBoxLines, kTitleBoxSlots);
   con.PrintAt(14, 37, texts::kTitleMark);
   PrintSlots(con, texts::kTitlePageLines, kTitlePageSlots);
@@ -93,3 +95,5 @@ void ShowIntroPages(Program& p) {
   PrintSlots(con, texts::kPageFourLines, kPageFourSlots);
   EndFramedPage(p, 4, texts::kPageFourFrameTitle);
 }
+
+}  // namespace screens

@@ -7,6 +7,8 @@
 #include "console/console.h"
 #include "screen/state.h"
 
+namespace screens {
+
 // Where one line of a fixed page text goes.
 //   row, column   its first cell; column 0: straight after the text printed before it
 //   width         the most characters the line may have
@@ -64,3 +66,5 @@ void PrintSlots(console::Console& con, std::string_view text, const std::array<T
 
 // The title page and three pages of introduction, each held until a key is pressed.
 void ShowIntroPages(Program& p);
+
+}  // namespace screens

@@ -8,6 +8,8 @@
 #include "screen/cues.h"
 #include "form/distance_caption.h"
 
+namespace screens {
+
 namespace {
 
 // Frame pieces of the closing screen (code page 437 double lines) and the two decorations
@@ -147,3 +149,5 @@ void DrawClosingPage(Program& p) {
   con.PrintAt(24, 1, std::string(19, kDecorationA) + Centred(texts::kClosingBottom, kBottomWidth) +
                          std::string(19, kDecorationB));
 }
+
+}  // namespace screens

@@ -3,6 +3,8 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 // Seconds each frame of the closing screen stands before the next is drawn inside it, and
 // the pause after the two centre texts.
 inline constexpr double kClosingFrameSeconds = 0.04;
@@ -14,3 +16,5 @@ Place QuitDialog(Program& p);
 void ClosingScreen(Program& p);
 // The closing page as it stands before the last pause (the frames take their pauses).
 void DrawClosingPage(Program& p);
+
+}  // namespace screens

@@ -6,6 +6,8 @@
 #include "screen/command_matcher.h"
 #include "screen/texts.h"
 
+namespace screens {
+
 // What a word does on the start screen (the dispatch is in dialogs/start_screen.cpp).
 enum class StartEffect {
   HorizonOn, Flag, ExtendedOn, ExtendedOff, SoundOff, SoundOn, Restart, Quit, QuitDialog,
@@ -48,3 +50,5 @@ inline constexpr auto kStartWords = std::to_array<CommandWord<StartEffect>>({
 });
 
 static_assert(WordsAreUpperCase(kStartWords) && EveryWordReachable(kStartWords));
+
+}  // namespace screens

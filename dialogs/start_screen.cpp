@@ -14,6 +14,8 @@
 #include "form/distance_caption.h"
 #include "screen/notice.h"
 
+namespace screens {
+
 namespace {
 
 // The list of the second box.
@@ -37,8 +39,8 @@ void DrawStartScreen(Program& p) {
   con.Clear();
   con.ShowCursor(false);
   if (p.s.plainLayout != 1) {
-    nav::DrawBox(con, 2, 72, 9, std::string(texts::kStartBoxTitle));
-    nav::DrawBox(con, 13, 30, 9, std::string(texts::kStartListBoxTitle));
+    DrawBox(con, 2, 72, 9, std::string(texts::kStartBoxTitle));
+    DrawBox(con, 13, 30, 9, std::string(texts::kStartListBoxTitle));
   }
   con.PrintAt(2, 32, texts::kStartHeading);
   con.PrintAt(4, 12, texts::kStartLine1);
@@ -119,3 +121,5 @@ Place RunStartScreen(Program& p, bool draw) {
     if (next != Place::StartScreenPrompt) return next;
   }
 }
+
+}  // namespace screens

@@ -6,6 +6,8 @@
 #include "screen/command_matcher.h"
 #include "screen/texts.h"
 
+namespace screens {
+
 // What a word does at the fix prompt (the dispatch is in fixscreen/fix_screen.cpp).
 enum class FixEffect {
   Flag, CaptionOn, CaptionOff, Miles, Kilometres, Cables, DistanceOff, HorizonOn, HorizonOff,
@@ -52,3 +54,5 @@ inline constexpr auto kFixWords = std::to_array<CommandWord<FixEffect>>({
 });
 
 static_assert(WordsAreUpperCase(kFixWords) && EveryWordReachable(kFixWords));
+
+}  // namespace screens

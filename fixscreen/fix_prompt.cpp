@@ -14,6 +14,8 @@
 #include "screen/text_layout.h"
 #include "screen/texts.h"
 
+namespace screens {
+
 namespace {
 
 std::string S(std::string_view text) { return std::string(text); }
@@ -89,3 +91,4 @@ Place FixPrompt(Program& p) {
   return Place::FixPrompt;
 }
 
+}  // namespace screens

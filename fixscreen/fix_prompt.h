@@ -3,5 +3,9 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 // The prompt under the fix screen on row 23; returns where the program goes next.
 Place FixPrompt(Program& p);
+
+}  // namespace screens

@@ -10,6 +10,8 @@
 #include "screen/texts.h"
 #include "screen/frames.h"
 
+namespace screens {
+
 namespace {
 
 std::string S(std::string_view text) { return std::string(text); }
@@ -38,7 +40,7 @@ void ShowRecords(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
   const SightRecord& now = s.sightRecord;
-  if (s.plainLayout != 1) nav::DrawBox(con, 1, 80, 8, S(texts::kRecordsTitle));
+  if (s.plainLayout != 1) DrawBox(con, 1, 80, 8, S(texts::kRecordsTitle));
   con.SetColour(15, 0);
   con.Locate(1, 62, false);
   con.PrintLine(texts::kStampText);
@@ -94,7 +96,7 @@ void FixCoordinate(Program& p, int row, std::string_view label, double value,
 // The fix half: the box, the latitude, the longitude and the distance from the DR position.
 void ShowFixBox(Program& p) {
   State& s = p.s;
-  if (s.plainLayout != 1) nav::DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
+  if (s.plainLayout != 1) DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
   p.con.Locate(11, 33, false);
   p.con.PrintLine(texts::kFixHeading);
   FixCoordinate(p, 13, texts::kFixLatitudeLabel, s.fixLatitude, texts::kNorthText, texts::kSouthText);
@@ -147,3 +149,5 @@ void ShowFixOverlay(Program& p, FixScreenMode mode, bool fromForm) {
   s.recordsFromForm = 0;
   RestoreScreen(p);
 }
+
+}  // namespace screens

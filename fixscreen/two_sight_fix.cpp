@@ -11,6 +11,8 @@
 #include "result/results.h"
 #include "nav/sight_reduction.h"
 
+namespace screens {
+
 namespace {
 
 // A line of the fix box at (row, column), ending its line.
@@ -58,7 +60,7 @@ void StoreSight(Program& p) {
 // Opens the fix message box: a frame at rows 12 to 19, columns 28 to 53, its inside blanked,
 // and the message-box cue.
 void OpenFixBox(Program& p) {
-  nav::DrawBox(p.con, 12, 26, 8, std::string(texts::kFixBoxTitle));
+  DrawBox(p.con, 12, 26, 8, std::string(texts::kFixBoxTitle));
   for (int row = 13; row <= 18; ++row) p.con.Blank(row, 29, 24);
   CueDouble(p);
 }
@@ -146,3 +148,5 @@ Place FixWord(Program& p) {
   ShowFixMessage(p, refusal);
   return Place::ResultPromptFull;
 }
+
+}  // namespace screens

@@ -7,6 +7,8 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 // The refusals and the failure that the fix box shows.
 enum class FixMessage { BelowHorizon, NoIntersection, NoFirstSight, SameSight, MethodMismatch };
 
@@ -20,3 +22,5 @@ Place ComputeFix(Program& p);
 // The store-sight and fix words of the result prompt, with their refusals.
 Place StoreSightWord(Program& p);
 Place FixWord(Program& p);
+
+}  // namespace screens

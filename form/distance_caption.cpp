@@ -8,6 +8,7 @@
 #include "screen/text_layout.h"
 #include "screen/cues.h"
 
+namespace screens {
 
 // Notes:
 //  1. The height of eye is put aside only when the artificial horizon was off, so that the
@@ -113,3 +114,5 @@ void EnterCaption(Program& p) {
     return;
   }
 }
+
+}  // namespace screens

@@ -3,6 +3,8 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 // Allowed distances: units 1 and 2 (nautical miles, kilometres), unit 3 (cables).
 inline constexpr double kDistanceMin12 = 0.1, kDistanceMax12 = 5.0;
 inline constexpr double kDistanceMin3 = 1.0, kDistanceMax3 = 50.0;
@@ -18,3 +20,5 @@ void EnterDistance(Program& p);
 void ShowDistanceNote(Program& p);
 void CheckEyeHeightForDistance(Program& p);
 void EnterCaption(Program& p);
+
+}  // namespace screens

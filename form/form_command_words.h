@@ -6,6 +6,8 @@
 #include "screen/command_matcher.h"
 #include "screen/texts.h"
 
+namespace screens {
+
 // What a word does at the form's prompt (the dispatch is in form/form_commands.cpp).
 enum class FormEffect {
   // Option words, tested first.
@@ -63,3 +65,5 @@ inline constexpr auto kFormLaterWords = std::to_array<CommandWord<FormEffect>>({
 static_assert(WordsAreUpperCase(kFormOptionWords) && WordsAreUpperCase(kFormLaterWords));
 static_assert(EveryWordReachable(kFormOptionWords) && EveryWordReachable(kFormLaterWords));
 static_assert(NoWordShared(kFormOptionWords, kFormLaterWords));
+
+}  // namespace screens

@@ -15,6 +15,8 @@
 #include "form/distance_caption.h"
 #include "screen/notice.h"
 
+namespace screens {
+
 namespace {
 
 // Columns of row 7 that the prompt owns from column 34: its text and the typed word.
@@ -138,3 +140,5 @@ Place FormPromptShort(Program& p) {
   if (const auto effect = MatchCommand(s.commandText, kFormLaterWords)) return Dispatch(p, *effect);
   return Place::Compute;
 }
+
+}  // namespace screens

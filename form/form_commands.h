@@ -3,7 +3,11 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 // The prompt after the distance note and the help line.
 Place FormPromptFull(Program& p);
 // The prompt alone.
 Place FormPromptShort(Program& p);
+
+}  // namespace screens

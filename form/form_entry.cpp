@@ -17,6 +17,8 @@
 #include "screen/cues.h"
 #include "form/distance_caption.h"
 
+namespace screens {
+
 namespace {
 
 // Reads one field with the line editor at (row, column); the entry is left in entryText.
@@ -322,3 +324,5 @@ Place EnterFormFields(Program& p) {
   EnterMethodGroup(p);
   return EnterBodyGroup(p);
 }
+
+}  // namespace screens

@@ -4,6 +4,8 @@
 #include "almanac/ephemeris.h"
 #include "screen/state.h"
 
+namespace screens {
+
 // Bounds of the entries, in the packed forms the user types.
 inline constexpr double kLatMax = 9000;        // 90 00.0' (also the largest sextant altitude)
 inline constexpr double kLonMax = 18000;       // 180 00.0'
@@ -31,3 +33,5 @@ Place EnterFormFields(Program& p);                  // from the method field
 Place EnterBodyGroup(Program& p);                   // from the body name
 Place EnterDateGroup(Program& p);                   // from the date
 Place EnterSextantGroup(Program& p, Place from);    // EntrySextantGroup, EntryEyeHeight or EntrySextantAltitude
+
+}  // namespace screens

@@ -8,6 +8,8 @@
 #include "screen/texts.h"
 #include "screen/frames.h"
 
+namespace screens {
+
 namespace {
 
 // The unit name shown after the distance.
@@ -41,7 +43,7 @@ void Piece(console::Console& con, int row, int column, char piece) {
 void DrawFormFrame(Program& p) {
   using namespace formpieces;
   console::Console& con = p.con;
-  nav::DrawBox(con, 1, 80, 22, std::string());
+  DrawBox(con, 1, 80, 22, std::string());
   const std::string rule(78, kHorizontal);
   Piece(con, 1, 27, kTopJunction);
   Piece(con, 1, 54, kTopJunction);
@@ -239,3 +241,5 @@ void ShowDistance(Program& p) {
   p.con.PrintLine(console::Format(texts::kDistanceFormat, std::string(texts::kDistanceLabel).c_str(),
                                   number.c_str(), std::string(UnitText(s.distanceUnit)).c_str()));
 }
+
+}  // namespace screens

@@ -3,6 +3,8 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 void DrawFormFrame(Program& p);
 void ShowFormHeader(Program& p);
 void ShowFormFields(Program& p);
@@ -35,3 +37,5 @@ void ShowDistance(Program& p);
 // The height of eye put aside by the artificial horizon, back in force and then forgotten
 // (0 means none is put aside).
 void RestoreSavedEyeHeight(State& s);
+
+}  // namespace screens

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace screens {
+
 namespace help {
 
 inline constexpr int kPageCount = 14;
@@ -38,3 +40,5 @@ struct HelpBook {
 const HelpBook& Book();
 
 }  // namespace help
+
+}  // namespace screens

@@ -5,6 +5,8 @@
 #include "screen/text_layout.h"
 #include "screen/frames.h"
 
+namespace screens {
+
 namespace {
 
 // What a key does in the help.
@@ -95,7 +97,7 @@ void DrawPage(Program& p, int page, Flag& topic) {
   const help::HelpPage& shown = book.pages[static_cast<std::size_t>(page - 1)];
   console::Console& con = p.con;
   con.Clear();
-  nav::DrawTitleRule(con, 1, 80, shown.title);
+  DrawTitleRule(con, 1, 80, shown.title);
   if (page == 1) topic = kHelpWhole;
   const std::size_t count = shown.lines.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -115,7 +117,7 @@ void DrawPage(Program& p, int page, Flag& topic) {
   if (page == 1 || page == 6 || page == 7 || page == 8 || page == 12) {
     con.PrintAt(25, CentredColumn(static_cast<int>(book.hint.size())), book.hint);
   }
-  if (page == 6 && topic == kHelpWords) nav::DrawAltBox(con, 1, 80, 24, shown.title);
+  if (page == 6 && topic == kHelpWords) DrawAltBox(con, 1, 80, 24, shown.title);
 }
 
 }  // namespace
@@ -147,3 +149,5 @@ void OpenHelp(Program& p, Flag topic) {
   RestoreScreen(p);
   p.s.helpTopic = kHelpWhole;
 }
+
+}  // namespace screens

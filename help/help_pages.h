@@ -3,6 +3,8 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 // Topics of the help: the page it opens at, and whether it closes at the end of the topic.
 inline constexpr Flag kHelpWhole = 0;      // from page 1, the whole help
 inline constexpr Flag kHelpWords = 5;      // page 6 framed: the command words
@@ -19,3 +21,5 @@ void OpenHelp(Program& p, Flag topic);
 // Shows the help pages until the user leaves them; the screen is cleared on leaving.
 // Given: helpTopic, the topic to open at. Changes: helpTopic becomes 0 once page 1 is shown.
 void ShowHelp(Program& p, Flag& helpTopic);
+
+}  // namespace screens

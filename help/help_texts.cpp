@@ -7,6 +7,8 @@
 #include "screen/text_layout.h"
 #include "screen/texts.h"
 
+namespace screens {
+
 namespace help {
 
 namespace {
@@ -583,3 +585,5 @@ const HelpBook& Book() {
 }
 
 }  // namespace help
+
+}  // namespace screens

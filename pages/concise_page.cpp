@@ -7,7 +7,9 @@
 #include "screen/frames.h"
 #include "pages/page_texts.h"
 
-namespace nav {
+namespace screens {
+
+using namespace nav;
 
 namespace {
 
@@ -184,4 +186,4 @@ std::optional<PageHandBack> ReductionPage3(console::Console& con, const PageInpu
   return back;
 }
 
-}  // namespace nav
+}  // namespace screens

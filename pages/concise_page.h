@@ -9,7 +9,7 @@
 #include "nav/worksheet_pages.h"
 #include "pages/page_common.h"
 
-namespace nav {
+namespace screens {
 
 // The sign texts that page 3 shows beside its magnitudes: plus or minus; for H, Hc and Ho
 // blank or minus. A magnitude that shows as zero takes the plus (or blank) text.
@@ -17,11 +17,11 @@ struct ConciseSigns {
   std::string_view d, B, Z1, F, H, Z2, corr1, corr2, Hc, ho;
 };
 // The sign texts of a worked page 3.
-ConciseSigns ConciseSignsOf(const ConciseWork& w);
+ConciseSigns ConciseSignsOf(const nav::ConciseWork& w);
 
 // Page 3, the concise sight reduction tables. Reads input.observedAltitude, declination,
 // drLatitude, drLongitude, gha, lha, longitudeSide, method, bodyName, caption, captionOn,
 // stamp, quiet and plain. Returns nothing when input.quiet (the page is only worked).
 std::optional<PageHandBack> ReductionPage3(console::Console& con, const PageInput& input, PageFlags& flags);
 
-}  // namespace nav
+}  // namespace screens

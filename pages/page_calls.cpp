@@ -9,15 +9,17 @@
 #include "pages/page_texts.h"
 #include "pages/result_pages.h"
 
+namespace screens {
+
 // Page 3 compares the state's longitude text with its own west text.
-static_assert(nav::page_texts::kWest == texts::kWestLetter);
+static_assert(page_texts::kWest == texts::kWestLetter);
 
 namespace {
 
 // What the pages read, from the main flow's state.
 // Given: s. Returns: the page input (pages/page_common.h), every flag 1 read as true.
-nav::PageInput PageInputOf(const State& s) {
-  nav::PageInput in;
+PageInput PageInputOf(const State& s) {
+  PageInput in;
   in.reductionLatitude = s.result.reduction.latitude;
   in.drLatitude = s.drLatitude;
   in.drLongitude = s.drLongitude;
@@ -38,7 +40,7 @@ nav::PageInput PageInputOf(const State& s) {
 }
 
 // The page flags of the main flow's state.
-nav::PageFlags PageFlagsOf(const State& s) {
+PageFlags PageFlagsOf(const State& s) {
   return {s.pageOneShown, s.pageTwoShown, s.pageThreeShown, s.pageOneDrawn, s.pageTwoDrawn};
 }
 
@@ -46,7 +48,7 @@ nav::PageFlags PageFlagsOf(const State& s) {
 // Given: flags, as the page left them; handBack, the page's line of position, if any.
 // Changes: the page flags of s and, with a hand-back, the declination, azimuth, Ho, body
 //   name, intercept, direction text and method tag of s.sightRecord.
-void TakeBack(State& s, const nav::PageFlags& flags, const std::optional<nav::PageHandBack>& handBack) {
+void TakeBack(State& s, const PageFlags& flags, const std::optional<PageHandBack>& handBack) {
   s.pageOneShown = flags.pageOneShown;
   s.pageTwoShown = flags.pageTwoShown;
   s.pageThreeShown = flags.pageThreeShown;
@@ -72,16 +74,16 @@ void TakeBack(State& s, const nav::PageFlags& flags, const std::optional<nav::Pa
 // Notes:
 //  1. The page works from the main flow's own reduction position (DR or assumed).
 void OpenPageOne(Program& p) {
-  nav::PageFlags flags = PageFlagsOf(p.s);
-  const std::optional<nav::PageHandBack> back = nav::ReductionPage1(p.con, PageInputOf(p.s), flags);
+  PageFlags flags = PageFlagsOf(p.s);
+  const std::optional<PageHandBack> back = ReductionPage1(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }
 
 // Worksheet page 2 (the A and B tables) with the main flow's variables.
 // Changes: as OpenPageOne.
 void OpenPageTwo(Program& p) {
-  nav::PageFlags flags = PageFlagsOf(p.s);
-  const nav::PageHandBack back = nav::ReductionPage2(p.con, PageInputOf(p.s), flags);
+  PageFlags flags = PageFlagsOf(p.s);
+  const PageHandBack back = ReductionPage2(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }
 
@@ -90,7 +92,9 @@ void OpenPageTwo(Program& p) {
 // Notes:
 //  1. The page is given the dead-reckoning position and works out its own assumed position.
 void OpenPageThree(Program& p) {
-  nav::PageFlags flags = PageFlagsOf(p.s);
-  const std::optional<nav::PageHandBack> back = nav::ReductionPage3(p.con, PageInputOf(p.s), flags);
+  PageFlags flags = PageFlagsOf(p.s);
+  const std::optional<PageHandBack> back = ReductionPage3(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }
+
+}  // namespace screens

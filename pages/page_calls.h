@@ -4,6 +4,10 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 void OpenPageOne(Program& p);
 void OpenPageTwo(Program& p);
 void OpenPageThree(Program& p);
+
+}  // namespace screens

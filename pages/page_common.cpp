@@ -7,7 +7,9 @@
 #include "nav/page_rounding.h"
 #include "pages/page_texts.h"
 
-namespace nav {
+namespace screens {
+
+using namespace nav;
 
 // Direction text of an intercept.
 // Given: direction, toward or away; atAssumedPosition, the line passes through the assumed
@@ -49,4 +51,4 @@ void DrawStampAndCaption(console::Console& con, const std::string& stamp, const 
   }
 }
 
-}  // namespace nav
+}  // namespace screens

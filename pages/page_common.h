@@ -13,7 +13,7 @@
 #include "console/console.h"
 #include "nav/sight.h"
 
-namespace nav {
+namespace screens {
 
 using PageFlag = std::int16_t;
 
@@ -49,7 +49,7 @@ struct PageInput {
   double declination = 0, lha = 0, gha = 0;
   double observedAltitude = 0, directAltitude = 0;
   std::string longitudeSide, bodyName;
-  Method method = Method::DeadReckoning;
+  nav::Method method = nav::Method::DeadReckoning;
   std::string caption;
   bool captionOn = false;
   std::string stamp;
@@ -82,7 +82,7 @@ struct PageHandBack {
 
 // The text of an intercept's direction: the small-intercept text when atAssumedPosition,
 // else toward or away.
-std::string_view DirectionText(Direction direction, bool atAssumedPosition);
+std::string_view DirectionText(nav::Direction direction, bool atAssumedPosition);
 // Whole degrees and minutes of |v| as the pages print them: "123°04'".
 std::string DegMinText(double v);
 // The same with tenths of a minute: "123°04.5'".
@@ -95,4 +95,4 @@ std::string_view SignText(double v, int decimals, std::string_view plus, std::st
 void DrawStampAndCaption(console::Console& con, const std::string& stamp, const std::string& caption,
                          bool captionOn);
 
-}  // namespace nav
+}  // namespace screens

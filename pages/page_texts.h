@@ -3,7 +3,9 @@
 
 #include <string_view>
 
-namespace nav::page_texts {
+namespace screens {
+
+namespace page_texts {
 
 // Shared by the three pages.
 inline constexpr std::string_view kCaptionLabel = "Cap:";
@@ -103,4 +105,6 @@ inline constexpr std::string_view kBTLabel = "B(t)", kAKLLabel = "A(K~L)", kZnLa
 inline constexpr std::string_view kDividedRow2Middle =
     "                                     ";
 
-}  // namespace nav::page_texts
+}  // namespace page_texts
+
+}  // namespace screens

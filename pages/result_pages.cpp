@@ -7,7 +7,9 @@
 #include "screen/frames.h"
 #include "pages/page_texts.h"
 
-namespace nav {
+namespace screens {
+
+using namespace nav;
 
 namespace {
 
@@ -234,4 +236,4 @@ PageHandBack ReductionPage2(console::Console& con, const PageInput& input, PageF
   return back;
 }
 
-}  // namespace nav
+}  // namespace screens

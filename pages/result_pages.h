@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "pages/page_common.h"
 
-namespace nav {
+namespace screens {
 
 // Page 1, the cosine-haversine method. Reads input.directAltitude, observedAltitude,
 // reductionLatitude, declination, lha, method, bodyName, caption, captionOn, stamp and plain.
@@ -18,4 +18,4 @@ std::optional<PageHandBack> ReductionPage1(console::Console& con, const PageInpu
 // lha, bodyName, caption, captionOn, stamp and plain.
 PageHandBack ReductionPage2(console::Console& con, const PageInput& input, PageFlags& flags);
 
-}  // namespace nav
+}  // namespace screens

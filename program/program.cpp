@@ -13,6 +13,8 @@
 #include "result/compute.h"
 #include "result/results.h"
 
+namespace screens {
+
 // Start-up: the defaults, then the integrity check of the stored texts.
 // Notes:
 //  1. Texts that do not match their recorded checksum mean an altered or damaged program:
@@ -81,3 +83,5 @@ void RunProgram(Program& p) {
     }
   }
 }
+
+}  // namespace screens

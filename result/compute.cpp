@@ -5,6 +5,8 @@
 #include "screen/cues.h"
 #include "screen/notice.h"
 
+namespace screens {
+
 // Computes the sight from the form's values.
 // Returns: the result screen; or, when the shore line lies beyond the visible horizon, the
 // sextant group of the form, so that the distance is asked again.
@@ -34,3 +36,5 @@ Place ComputeSight(Program& p) {
   }
   return Place::Results;
 }
+
+}  // namespace screens

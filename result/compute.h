@@ -3,6 +3,10 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 // Computes the sight (screen/form_sight.h) under the computing message; returns the result
 // screen, or the sextant group when the shore line lies beyond the visible horizon.
 Place ComputeSight(Program& p);
+
+}  // namespace screens

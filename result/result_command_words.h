@@ -6,6 +6,8 @@
 #include "screen/command_matcher.h"
 #include "screen/texts.h"
 
+namespace screens {
+
 // What a word does at the result prompt (the dispatch is in result/result_prompt.cpp).
 enum class ResultEffect {
   Flag, HideHelp, HorizonOn, HorizonOff, Edit, Quit, Restart, CaptionOn, CaptionOff, StoreSight,
@@ -63,3 +65,5 @@ inline constexpr auto kResultWords = std::to_array<CommandWord<ResultEffect>>({
 });
 
 static_assert(WordsAreUpperCase(kResultWords) && EveryWordReachable(kResultWords));
+
+}  // namespace screens

@@ -14,6 +14,8 @@
 #include "result/result_command_words.h"
 #include "result/results.h"
 
+namespace screens {
+
 namespace {
 
 bool PageCurrent(const State& s) { return s.pageOneShown || s.pageTwoShown || s.pageThreeShown; }
@@ -74,7 +76,7 @@ Place Dispatch(Program& p, ResultEffect command) {
     case ResultEffect::DistanceOff:
       p.con.Blank(3, 56, 23);
       // The concise page's rule under its heading is mended where the note stood.
-      if (s.pageThreeShown && s.plainLayout != 1) p.con.PrintAt(3, 56, std::string(23, nav::pieces::kHorizontalB));
+      if (s.pageThreeShown && s.plainLayout != 1) p.con.PrintAt(3, 56, std::string(23, pieces::kHorizontalB));
       p.con.Blank(24, 5, 70);
       s.distanceUnit = kDistanceOff;
       return Place::ResultPromptFull;
@@ -170,3 +172,5 @@ Place ResultPrompt(Program& p, bool full) {
   CueError(p);
   return Place::ResultPromptFull;
 }
+
+}  // namespace screens

@@ -13,6 +13,8 @@
 #include "screen/cues.h"
 #include "screen/notice.h"
 
+namespace screens {
+
 namespace {
 
 std::string S(std::string_view text) { return std::string(text); }
@@ -236,3 +238,5 @@ void ShowExtendedBlock(Program& p) {
   p.con.PrintAt(20, 28, console::Format(texts::kAriesLhaFormat, S(texts::kAriesLhaLabel).c_str(), s.result.almanac.lhaAries));
   if (s.printerLog == 1) PrintLogLine(p);
 }
+
+}  // namespace screens

@@ -3,6 +3,8 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 // Above this size (degrees) the small corrections are shown in degrees and minutes.
 inline constexpr double kSmallCorrectionsBig = 1.0;
 // The smallest change of declination from the whole hour worth showing, minutes of arc.
@@ -16,3 +18,5 @@ void ShowExtendedBlock(Program& p);
 Place ResultPrompt(Program& p, bool full);
 // Clears the almanac values that a new sight must not inherit.
 void ClearSightValues(Program& p);
+
+}  // namespace screens

@@ -6,6 +6,8 @@
 #include "screen/texts.h"
 #include "screen/cues.h"
 
+namespace screens {
+
 namespace {
 
 // Rows in test order; the first row that takes the entry wins. A row takes every prefix of
@@ -99,3 +101,5 @@ bool RecogniseBody(Program& p) {
   p.s.bodyName = std::string(name);
   return true;
 }
+
+}  // namespace screens

@@ -6,6 +6,8 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 // One row of the body table: an entry that is a prefix of high, at least as long as low (itself
 // a prefix of high), names the canonical body. An exact row has low == high.
 struct BodyRow {
@@ -17,3 +19,5 @@ std::span<const BodyRow> BodyTable();
 std::string_view CanonicalBodyName(std::string_view entry);
 // Replaces bodyName by its canonical name; false (after the error cue) when none matches.
 bool RecogniseBody(Program& p);
+
+}  // namespace screens

@@ -45,6 +45,8 @@
 #include <optional>
 #include <string_view>
 
+namespace screens {
+
 // One command word of a prompt and what it does there.
 template <typename Effect>
 struct CommandWord {
@@ -115,3 +117,5 @@ constexpr bool NoWordShared(const std::array<CommandWord<Effect>, N>& first,
   }
   return true;
 }
+
+}  // namespace screens

@@ -4,6 +4,8 @@
 
 #include "screen/texts.h"
 
+namespace screens {
+
 // Attention cue: before the distance and caption entries and with the horizon warning.
 void CueAttention(Program& p) {
   if (p.s.soundOff == 1) return;
@@ -61,3 +63,5 @@ void ClearRows17To20(Program& p) {
     p.con.PrintLine(std::string(26, ' '));
   }
 }
+
+}  // namespace screens

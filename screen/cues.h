@@ -3,6 +3,8 @@
 
 #include "screen/state.h"
 
+namespace screens {
+
 // Tone durations in milliseconds.
 // Notes:
 //  1. D1 (60 ms) is the common beep of five of the seven tones: long enough to be heard as a
@@ -22,3 +24,5 @@ void ClearZoneFields(Program& p);
 void ClearMessageLines(Program& p);
 void ClearRow7Field(Program& p);
 void ClearRows17To20(Program& p);
+
+}  // namespace screens

@@ -3,6 +3,8 @@
 #include "screen/field_printers.h"
 #include "screen/texts.h"
 
+namespace screens {
+
 // The form's values at start-up and at every restart; other state is left as it is.
 void SetStartupDefaults(Program& p) {
   State& s = p.s;
@@ -29,3 +31,5 @@ void SetStartupDefaults(Program& p) {
   s.caption = std::string(texts::kStartingCaption);
   p.con.SetColour(7, 0);
 }
+
+}  // namespace screens

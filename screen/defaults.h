@@ -4,6 +4,8 @@
 #include "almanac/ephemeris.h"
 #include "screen/state.h"
 
+namespace screens {
+
 // The stored defaults of the form.
 inline constexpr double kAlmanacYear = almanac::kAlmanacYear;  // the year of the tables
 inline constexpr double kDefaultLatitude = 46.0 + 10.0 / 60.0;    // 46 10.0 N
@@ -21,3 +23,5 @@ void SetStartupDefaults(Program& p);
 // The restart word of every prompt: abandons the screen that is active; the start-up sequence
 // runs again (Place::StartUp), with its defaults, and the main cycle follows.
 inline Place RestartProgram(Program&) { return Place::StartUp; }
+
+}  // namespace screens

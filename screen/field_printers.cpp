@@ -5,6 +5,8 @@
 #include "console/format.h"
 #include "screen/texts.h"
 
+namespace screens {
+
 // Day and month of the form's date number (day x 100 + month); the year made whole.
 void SplitDate(Program& p) {
   State& s = p.s;
@@ -81,3 +83,5 @@ nav::SplitTime PrintTimeField(Program& p, int row, int column, std::string_view 
   con.PrintLine(suffix);
   return t;
 }
+
+}  // namespace screens

@@ -8,6 +8,8 @@
 #include "screen/state.h"
 #include "nav/packed.h"
 
+namespace screens {
+
 // Packed forms: an angle is whole degrees x 100 + minutes, a time hours x 10000 + minutes x 100
 // + seconds, a date day x 100 + month.
 using nav::PackedAngleToDegrees;
@@ -37,3 +39,5 @@ void ShowAngleSign(Program& p, int row, int column, const nav::SplitAngle& shown
 using nav::kMinutesCarry;
 using nav::kMinutesLeadingZero;
 using nav::kTimeNudge;
+
+}  // namespace screens

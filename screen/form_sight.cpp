@@ -6,6 +6,8 @@
 #include "screen/notice.h"
 #include "screen/texts.h"
 
+namespace screens {
+
 namespace {
 
 // The warning for a shore line beyond the visible horizon: row 3 in blinking colour, both
@@ -64,3 +66,5 @@ std::string_view DeclinationSide(const almanac::AlmanacValues& v) {
 std::string_view DirectionWord(nav::Direction d) {
   return d == nav::Direction::Away ? texts::kAwayText : texts::kTowardText;
 }
+
+}  // namespace screens

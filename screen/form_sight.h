@@ -11,6 +11,8 @@
 #include "nav/time_reduction.h"
 #include "screen/state.h"
 
+namespace screens {
+
 using nav::kCablesPerMile;
 using nav::kCurvatureFar;
 using nav::kCurvatureNear;
@@ -58,3 +60,5 @@ std::string_view LatitudeSide(const nav::Reduction& r);
 std::string_view DeclinationSide(const almanac::AlmanacValues& v);
 // The word of the line's direction from the position of the reduction: AWAY or TOWARD.
 std::string_view DirectionWord(nav::Direction d);
+
+}  // namespace screens

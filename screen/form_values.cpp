@@ -2,6 +2,8 @@
 
 #include "screen/texts.h"
 
+namespace screens {
+
 nav::Method MethodOfText(std::string_view methodText) {
   return methodText == texts::kAssumedPositionText ? nav::Method::AssumedPosition
                                                    : nav::Method::DeadReckoning;
@@ -43,3 +45,5 @@ nav::Sight SightOfState(const State& s) {
   g.refractionFactor = s.refractionFactor;
   return g;
 }
+
+}  // namespace screens

@@ -5,6 +5,8 @@
 #include "nav/sight.h"
 #include "nav/time_reduction.h"
 
+namespace screens {
+
 // The method of the form's method text: the assumed-position text, or any other the DR.
 nav::Method MethodOfText(std::string_view methodText);
 // The kind of time of the form's time-kind text: universal, daylight, or any other zone time.
@@ -17,3 +19,5 @@ nav::WatchReading WatchOfState(const State& s);
 // Notes:
 //  1. The body must be a stored name (the body-name recognition has run).
 nav::Sight SightOfState(const State& s);
+
+}  // namespace screens

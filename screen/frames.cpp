@@ -1,6 +1,6 @@
 #include "screen/frames.h"
 
-namespace nav {
+namespace screens {
 
 namespace {
 
@@ -75,4 +75,4 @@ void DrawTitleRule(console::Console& con, const int& row, const int& width, cons
   if (edge.leftColumn + static_cast<int>(edge.text.size()) - 1 < console::kColumns) con.PrintLine();
 }
 
-}  // namespace nav
+}  // namespace screens

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 
-namespace nav {
+namespace screens {
 
 // Code page 437 frame pieces.
 namespace pieces {
@@ -23,4 +23,4 @@ void DrawAltBox(console::Console& con, const int& top, const int& width, const i
                 const std::string& title);
 void DrawTitleRule(console::Console& con, const int& row, const int& width, const std::string& title);
 
-}  // namespace nav
+}  // namespace screens

@@ -6,6 +6,8 @@
 #include "screen/texts.h"
 #include "screen/cues.h"
 
+namespace screens {
+
 // The characters a field of the given entry kind admits (upper case; empty for no kind).
 std::string_view KindCharacters(int kind) {
   static constexpr std::array<std::string_view, 7> kSets = {
@@ -84,3 +86,5 @@ void LineEditor(Program& p) {
     con.Print(std::string_view(&upper, 1));
   }
 }
+
+}  // namespace screens

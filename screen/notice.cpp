@@ -2,6 +2,8 @@
 
 #include "screen/texts.h"
 
+namespace screens {
+
 // A pause measured on the clock.
 // Given: seconds, the length of the pause. Changes: pauseStart, the clock reading at its start.
 // Notes:
@@ -24,3 +26,5 @@ void ShowNotice(Program& p, int row, int column) {
   p.con.Blank(row, column, 18);
   p.con.SetColour(7, 0);
 }
+
+}  // namespace screens

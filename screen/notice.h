@@ -4,6 +4,8 @@
 #include "screen/state.h"
 #include "screen/texts.h"
 
+namespace screens {
+
 // Seconds a notice stays on the screen.
 inline constexpr double kNoticeSeconds = 3.0;
 
@@ -19,3 +21,5 @@ void ShowNotice(Program& p, int row, int column);
 // to 74, takes them away whole.
 inline constexpr int kRowNoticeColumn = 5;
 static_assert(texts::kPrinterNotice.size() <= 22 && texts::kSightLogNotice.size() <= 22);
+
+}  // namespace screens

@@ -1,5 +1,7 @@
 #include "screen/screen_save.h"
 
+namespace screens {
+
 // Copies all 2000 cells and the cursor position; a second save overwrites the first.
 void SaveScreen(Program& p) {
   p.screenBuffer = p.con.GetCells();
@@ -16,3 +18,5 @@ void RestoreScreen(Program& p) {
 // Discards the keys waiting in the console's input (decoded, half decoded or unread); with
 // none waiting it returns at once.
 void FlushKeyboard(Program& p) { p.con.FlushKeys(); }
+
+}  // namespace screens

@@ -13,6 +13,8 @@
 #include "nav/sight.h"
 #include "nav/time_reduction.h"
 
+namespace screens {
+
 using Flag = std::int16_t;
 
 // Values of distanceUnit: no shore-line distance, or the unit of horizonDistance.
@@ -149,3 +151,5 @@ struct Program {
   console::Cells screenBuffer{};
   int savedCursorRow = 1, savedCursorColumn = 1;
 };
+
+}  // namespace screens

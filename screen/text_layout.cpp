@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 
+namespace screens {
+
 // The text in upper case (ASCII letters only).
 std::string UpperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -21,3 +23,5 @@ std::string PadRight(std::string_view text, int width) {
 // First column of a centred text: the nearest integer to the centre (40.5) minus half the
 // length, halves rounding up.
 int CentredColumn(int length) { return static_cast<int>(std::floor(40.5 - length / 2.0 + 0.5)); }
+
+}  // namespace screens

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace screens {
+
 // The text in upper case (ASCII letters), as every command line and answer is compared.
 std::string UpperCase(std::string text);
 
@@ -13,3 +15,5 @@ std::string PadRight(std::string_view text, int width);
 
 // First column of a text of the given length centred on the 80 columns (centre 40.5).
 int CentredColumn(int length);
+
+}  // namespace screens

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace screens {
+
 namespace texts {
 
 namespace {
@@ -40,3 +42,5 @@ std::uint64_t ComputeTextChecksum() {
 bool TextsIntact() { return ComputeTextChecksum() == kRecordedTextChecksum; }
 
 }  // namespace texts
+
+}  // namespace screens

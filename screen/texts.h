@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+namespace screens {
+
 namespace texts {
 
 #define CELNAV_TEXT(name, text) inline constexpr std::string_view name = text;
@@ -36,3 +38,5 @@ extern const std::uint64_t kRecordedTextChecksum;
 bool TextsIntact();
 
 }  // namespace texts
+
+}  // namespace screens

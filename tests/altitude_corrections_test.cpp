@@ -16,6 +16,8 @@
 #include "screen/form_sight.h"
 #include "screen/cues.h"
 
+using namespace screens;
+
 namespace {
 
 // A sight of Vega on day 300 of 2028 at the given Hs: no dip, no index correction, standard

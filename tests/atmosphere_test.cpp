@@ -18,6 +18,8 @@
 #include "nav/work.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 namespace {
 
 std::string Reduce(const std::string& book, std::vector<std::string> args, int& status) {

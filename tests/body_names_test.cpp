@@ -9,6 +9,8 @@
 #include "screen/defaults.h"
 #include "screen/texts.h"
 
+using namespace screens;
+
 TEST(BodyNames, AbbreviationsExpandAndShortOnesAreRefused) {
   struct Case { const char* entry; const char* canonical; } cases[] = {
       {"ARCTURUS", "ARCTURUS"}, {"ARC", "ARCTURUS"}, {"AR", "ARCTURUS"}, {"A", ""}, {"AC", ""},

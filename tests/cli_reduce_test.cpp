@@ -19,6 +19,8 @@
 #include "result/compute.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 namespace {
 
 struct Outcome {

@@ -10,6 +10,8 @@
 #include "form/form_command_words.h"
 #include "result/result_command_words.h"
 
+using namespace screens;
+
 namespace {
 
 enum class Toy { A, B, C };

@@ -4,6 +4,8 @@
 #include "screen/texts.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 using harness::Enters;
 using harness::KeepForm;
 using harness::Line;

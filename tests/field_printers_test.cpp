@@ -4,6 +4,8 @@
 #include "screen/field_printers.h"
 #include "screen/texts.h"
 
+using namespace screens;
+
 namespace {
 
 struct Fixture {

@@ -18,6 +18,8 @@
 #include "screen/form_sight.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 using harness::Enters;
 using harness::KeepForm;
 using harness::Line;

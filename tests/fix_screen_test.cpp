@@ -11,6 +11,8 @@
 #include "screen/texts.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 using harness::FormWith;
 using harness::KeepForm;
 using harness::Line;

@@ -18,6 +18,8 @@
 #include "cli/reduce_command.h"
 #include "fixscreen/two_sight_fix.h"
 
+using namespace screens;
+
 namespace {
 
 struct TrueFix {

@@ -9,6 +9,8 @@
 #include "screen/texts.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 using harness::Line;
 using harness::Session;
 

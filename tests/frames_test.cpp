@@ -3,7 +3,7 @@
 #include "console/headless_console.h"
 #include "screen/frames.h"
 
-using namespace nav;
+using namespace screens;
 
 TEST(Frames, FullWidthBoxOfTheForm) {
   console::HeadlessConsole con;

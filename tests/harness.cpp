@@ -8,6 +8,8 @@
 #include "program/program.h"
 #include "screen/defaults.h"
 
+using namespace screens;
+
 namespace harness {
 
 Session::Session(std::string_view keys, Begin begin) : keys_(keys), begin_(begin) {}

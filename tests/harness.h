@@ -12,6 +12,8 @@
 #include "console/headless_console.h"
 #include "screen/state.h"
 
+using namespace screens;
+
 namespace harness {
 
 // Where a run starts: at the first form, past the introduction pages and the start screen

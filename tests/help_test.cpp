@@ -21,6 +21,8 @@
 #include "result/result_command_words.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 using harness::KeepForm;
 using harness::Line;
 using harness::Session;
@@ -33,7 +35,7 @@ std::string PageShown(const console::Console& con) {
   std::string mark = con.RowText(25).substr(76, 4);
   if (con.RowText(25).substr(69, 4) == "last") mark = "14";
   mark.erase(std::remove(mark.begin(), mark.end(), ' '), mark.end());
-  if (console::CellChar(con.At(2, 1)) == static_cast<unsigned char>(nav::pieces::kVerticalB)) mark += "f";
+  if (console::CellChar(con.At(2, 1)) == static_cast<unsigned char>(pieces::kVerticalB)) mark += "f";
   if (mark == "7" && con.RowText(21).find_first_not_of(' ') != std::string::npos) mark += "+";
   return mark;
 }

@@ -7,6 +7,8 @@
 #include "screen/texts.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 using harness::KeepForm;
 using harness::Line;
 using harness::Session;

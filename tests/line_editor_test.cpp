@@ -3,6 +3,8 @@
 #include "console/headless_console.h"
 #include "screen/line_editor.h"
 
+using namespace screens;
+
 namespace {
 
 // The editor on the latitude field (row 3, column 40, width 8, kind 1) with "OLD" shown.

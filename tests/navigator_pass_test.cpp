@@ -8,6 +8,8 @@
 #include "help/help_book.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 using harness::Enters;
 using harness::KeepForm;
 using harness::Line;

@@ -8,10 +8,12 @@
 #include "pages/page_texts.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 using harness::KeepForm;
 using harness::Line;
 using harness::Session;
-namespace tx = nav::page_texts;
+namespace tx = page_texts;
 
 namespace {
 

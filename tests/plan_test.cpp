@@ -18,6 +18,8 @@
 #include "nav/twilight.h"
 #include "screen/texts.h"
 
+using namespace screens;
+
 namespace {
 
 struct TrueDay {

@@ -9,6 +9,8 @@
 #include "result/results.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 using harness::Enters;
 using harness::KeepForm;
 using harness::Line;

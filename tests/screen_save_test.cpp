@@ -6,6 +6,8 @@
 #include "screen/defaults.h"
 #include "screen/screen_save.h"
 
+using namespace screens;
+
 TEST(ScreenSave, RestoreGivesBackEveryCellAndTheCursor) {
   console::HeadlessConsole con;
   Program p(con);

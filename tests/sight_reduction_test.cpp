@@ -21,6 +21,8 @@
 #include "screen/form_sight.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 using nav::Method;
 
 TEST(SightReduction, AssumedPositionWholeDegrees) {

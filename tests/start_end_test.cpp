@@ -11,6 +11,8 @@
 #include "form/distance_caption.h"
 #include "tests/harness.h"
 
+using namespace screens;
+
 using harness::Begin;
 using harness::KeepForm;
 using harness::Line;

@@ -5,6 +5,8 @@
 
 #include "screen/texts.h"
 
+using namespace screens;
+
 TEST(Texts, ChecksumMatchesTheRecordedValue) {
   char now[32];
   std::snprintf(now, sizeof now, "0x%016llXULL",

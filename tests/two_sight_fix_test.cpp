@@ -13,6 +13,8 @@
 #include "screen/texts.h"
 #include "nav/running_fix.h"
 
+using namespace screens;
+
 namespace {
 
 constexpr double kR = 3.14159265358979323846 / 180.0;

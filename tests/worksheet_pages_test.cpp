@@ -16,6 +16,8 @@
 #include "pages/page_texts.h"
 #include "pages/result_pages.h"
 
+using namespace screens;
+
 namespace {
 
 using nav::ConciseWork;
@@ -41,7 +43,7 @@ ConciseWork Concise(double latitude, double longitude, double gha, double declin
                            .lha = nav::NormDegreesOf(gha - longitude), .observedAltitude = ho, .method = method});
 }
 // The direction text that a page shows for its intercept.
-std::string_view Shown(const ConciseWork& w) { return nav::DirectionText(w.direction, w.atAssumedPosition); }
+std::string_view Shown(const ConciseWork& w) { return DirectionText(w.direction, w.atAssumedPosition); }
 
 }  // namespace
 
@@ -117,7 +119,7 @@ TEST(ConcisePage, EdgeCasesOfTheRules) {
     EXPECT_NEAR(w.F, c.F, 1e-6);
     EXPECT_EQ(w.F0, c.F0);
     EXPECT_NEAR(w.Hc, c.Hc, 1e-6) << "want " << c.Hc * 60 << "' got " << w.Hc * 60 << "'";
-    EXPECT_EQ(nav::ConciseSignsOf(w).d, c.declinationSign);
+    EXPECT_EQ(ConciseSignsOf(w).d, c.declinationSign);
     double hc = 0, zn = 0;
     Direct(w.L, w.t, w.declination, hc, zn);
     EXPECT_NEAR(w.Hc, hc, 0.6 * kMinute) << "the meridian altitude";
@@ -134,10 +136,10 @@ TEST(ConcisePage, SignsBelowTheHorizonAndInTheSouth) {
   const ConciseWork above = Concise(50, 20, 55, Deg(45, 15) - 80.0);
   EXPECT_LT(below.F, 0);
   EXPECT_LT(below.H, 0);
-  EXPECT_EQ(nav::ConciseSignsOf(below).H, nav::page_texts::kMinus);
+  EXPECT_EQ(ConciseSignsOf(below).H, page_texts::kMinus);
   EXPECT_GT(below.Z2, 90);
   EXPECT_LT(below.Hc, 0);
-  EXPECT_EQ(nav::ConciseSignsOf(below).Hc, nav::page_texts::kMinus);
+  EXPECT_EQ(ConciseSignsOf(below).Hc, page_texts::kMinus);
   (void)above;
   // Southern latitude with LHA 200 (east): Zn = 180 - Z.
   const ConciseWork south = Concise(-30, 0, 200, -20);
@@ -152,12 +154,12 @@ TEST(ConcisePage, SmallInterceptTextOnlyFromAnAssumedPosition) {
   const ConciseWork exact = Concise(50, 20, 40, 20);
   const ConciseWork ap = Concise(50, 20, 40, 20, exact.Hc, nav::Method::AssumedPosition);
   EXPECT_LT(ap.intercept, 0.5);
-  EXPECT_EQ(Shown(ap), nav::page_texts::kSmallIntercept);
+  EXPECT_EQ(Shown(ap), page_texts::kSmallIntercept);
   EXPECT_EQ(ap.direction, nav::Direction::Away) << "the direction beneath the text";
   const ConciseWork dr = Concise(50, 20, 40, 20, exact.Hc, nav::Method::DeadReckoning);
-  EXPECT_EQ(Shown(dr), nav::page_texts::kAway) << "Hc >= Ho is away";
+  EXPECT_EQ(Shown(dr), page_texts::kAway) << "Hc >= Ho is away";
   const ConciseWork toward = Concise(50, 20, 40, 20, exact.Hc + 3 * kMinute, nav::Method::AssumedPosition);
-  EXPECT_EQ(Shown(toward), nav::page_texts::kToward);
+  EXPECT_EQ(Shown(toward), page_texts::kToward);
   EXPECT_NEAR(toward.intercept, 3, 1e-6);
 }
 
@@ -240,7 +242,7 @@ struct Drawn {
 };
 Drawn DrawAll(double latitude, double declination, double lha, double ho) {
   Drawn drawn{};
-  nav::PageInput in;
+  PageInput in;
   in.reductionLatitude = in.drLatitude = latitude;
   in.drLongitude = 10;
   in.declination = declination;
@@ -256,17 +258,17 @@ Drawn DrawAll(double latitude, double declination, double lha, double ho) {
   int n = 0;
   for (int page = 1; page <= 3; ++page) {
     console::HeadlessConsole con;
-    nav::PageFlags flags;
-    std::optional<nav::PageHandBack> back;
+    PageFlags flags;
+    std::optional<PageHandBack> back;
     if (page == 1) {
-      back = nav::ReductionPage1(con, in, flags);
+      back = ReductionPage1(con, in, flags);
     } else if (page == 2) {
-      back = nav::ReductionPage2(con, in, flags);
+      back = ReductionPage2(con, in, flags);
     } else {
-      back = nav::ReductionPage3(con, in, flags);
+      back = ReductionPage3(con, in, flags);
     }
     for (int row = 1; row <= console::kRows; ++row) drawn.screens += con.RowText(row) + "\n";
-    const nav::PageHandBack handBack = back.value_or(nav::PageHandBack{});
+    const PageHandBack handBack = back.value_or(PageHandBack{});
     drawn.numbers[n++] = handBack.declination;
     drawn.numbers[n++] = handBack.azimuth;
     drawn.numbers[n++] = handBack.observedAltitude;

@@ -28,6 +28,8 @@
 #include "program/program.h"
 #include "screen/defaults.h"
 
+using namespace screens;
+
 namespace {
 
 namespace fs = std::filesystem;
