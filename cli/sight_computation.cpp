@@ -132,7 +132,7 @@ bool SightComputer::Compute(const SightInput& in, SightResult& result, RowFault&
   sight.longitude = west;
   sight.eyeHeight = in.artificialHorizon ? 0.0 : in.eyeHeight;
   sight.artificialHorizon = in.artificialHorizon;
-  sight.distanceUnit = static_cast<nav::DistanceUnit>(in.distanceUnit);
+  sight.distanceUnit = in.distanceUnit;
   sight.distance = in.distance;
   sight.sextantAltitude = in.sextantAltitude;
   sight.indexCorrection = in.indexCorrectionMinutes / 60.0;

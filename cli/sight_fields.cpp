@@ -355,9 +355,8 @@ bool ReadYesNo(std::string_view text, bool& yes, std::string& why) {
   return true;
 }
 
-// A distance unit as the form numbers them (kDistanceMiles, kDistanceKilometres,
-// kDistanceCables).
-bool ReadDistanceUnit(std::string_view text, int& unit, std::string& why) {
+// A distance unit of the core (nav::DistanceUnit): miles, kilometres or cables.
+bool ReadDistanceUnit(std::string_view text, nav::DistanceUnit& unit, std::string& why) {
   const std::string k = UpperCase(std::string(Trim(text)));
   if (k.empty() || k == "NMI" || k == "NM" || k == "M") {
     unit = kDistanceMiles;

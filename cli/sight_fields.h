@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "nav/sight.h"
+
 namespace cli {
 
 // A plain decimal number: optional sign, digits, optional fraction. Nothing else (no
@@ -46,9 +48,9 @@ bool ReadTimeKind(std::string_view text, std::string& kind, std::string& why);
 // Yes or no: 1, Y, YES, TRUE, AH are yes; 0, N, NO, FALSE or empty are no.
 bool ReadYesNo(std::string_view text, bool& yes, std::string& why);
 
-// A distance unit, as the form numbers them (screen/state.h): NMI, NM, M (nautical miles),
+// A distance unit (nav::DistanceUnit): NMI, NM, M (nautical miles),
 // KM, CABLE, CABLES, CBL.
-bool ReadDistanceUnit(std::string_view text, int& unit, std::string& why);
+bool ReadDistanceUnit(std::string_view text, nav::DistanceUnit& unit, std::string& why);
 
 // The method: DR (also C, DIRECT; the default when empty) or A/P (also AP, ASSUMED).
 bool ReadMethod(std::string_view text, bool& assumedPosition, std::string& why);

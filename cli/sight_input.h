@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/csv.h"
+#include "nav/sight.h"
 
 namespace cli {
 
@@ -23,7 +24,7 @@ struct SightInput {
   double latitude = 0, longitude = 0;
   double eyeHeight = 0;              // metres
   bool artificialHorizon = false;
-  int distanceUnit = 0;              // as the form numbers them: kDistanceOff, ... (screen/state.h)
+  nav::DistanceUnit distanceUnit = nav::DistanceUnit::Off;
   double distance = 0;
   double sextantAltitude = 0;        // degrees
   double indexCorrectionMinutes = 0;

@@ -77,7 +77,7 @@ const char* Kind(const std::string& kind) {
   return "ZT";
 }
 
-// The sight book's name of each distance unit, by the form's number of it (screen/state.h).
+// The sight book's name of each distance unit, in the order of nav::DistanceUnit.
 constexpr const char* kUnitNames[4] = {"", "nmi", "km", "cable"};
 
 }  // namespace
@@ -105,7 +105,7 @@ std::string SightLogRow(const State& s, long number) {
       std::to_string(number), CsvField(s.bodyName), date, Time(s.packedWatchTime), Kind(s.timeKind),
       Fixed(s.watchCorrection, 1), DegreesMinutes(s.drLatitude, "N", "S"),
       DegreesMinutes(s.drLongitude, "W", "E"), ah ? std::string() : Fixed(s.eyeHeight, 4), ah ? "1" : "0",
-      dist ? Fixed(s.horizonDistance, 4) : std::string(), dist ? kUnitNames[s.distanceUnit] : "",
+      dist ? Fixed(s.horizonDistance, 4) : std::string(), dist ? kUnitNames[static_cast<int>(s.distanceUnit)] : "",
       Altitude(s.sextantAltitude), Fixed(s.indexCorrection * 60.0, 4), CsvField(s.methodText)};
   std::string row;
   for (const std::string& f : fields) {

@@ -23,7 +23,7 @@ namespace {
 constexpr int kFormPromptWidth = 20;
 
 // A distance-unit word: the unit, its display, then the sextant group (which opens the entry).
-Place SetDistanceUnit(Program& p, Flag unit, bool withNote) {
+Place SetDistanceUnit(Program& p, DistanceUnit unit, bool withNote) {
   p.s.distanceUnit = unit;
   ShowDistance(p);
   ClearRow7Field(p);

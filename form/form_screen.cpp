@@ -13,7 +13,7 @@ namespace screens {
 namespace {
 
 // The unit name shown after the distance.
-std::string_view UnitText(Flag unit) {
+std::string_view UnitText(DistanceUnit unit) {
   switch (unit) {
     case kDistanceKilometres: return texts::kUnitKilometres;
     case kDistanceCables: return texts::kUnitCables;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/format.h"
-#include "almanac/bodies.h"
+#include "almanac/body.h"
 #include "almanac/calendar.h"
 #include "screen/field_printers.h"
 #include "screen/form_sight.h"
@@ -44,8 +44,10 @@ void ValueAt(Program& p, int row, int column, std::string_view format, std::stri
   p.con.PrintAt(row, column, console::Format(format, S(label).c_str(), value) + S(after));
 }
 
+// Whether the form's body is the Moon (either limb).
 bool IsMoon(const std::string& body) {
-  return body == almanac::kMoonLowerLimb || body == almanac::kMoonUpperLimb;
+  const almanac::Body* b = almanac::FindBody(body);
+  return b != nullptr && b->IsMoon();
 }
 
 // The Greenwich day of the month as a calendar shows it: the time reduction may hand on day 0

@@ -38,7 +38,7 @@ nav::Sight SightOfState(const State& s) {
   g.longitude = s.drLongitude;
   g.eyeHeight = s.eyeHeight;
   g.artificialHorizon = s.artificialHorizon == 1;
-  g.distanceUnit = static_cast<nav::DistanceUnit>(s.distanceUnit);
+  g.distanceUnit = s.distanceUnit;
   g.distance = s.horizonDistance;
   g.sextantAltitude = s.sextantAltitude;
   g.indexCorrection = s.indexCorrection;

@@ -18,7 +18,10 @@ namespace screens {
 using Flag = std::int16_t;
 
 // Values of distanceUnit: no shore-line distance, or the unit of horizonDistance.
-inline constexpr Flag kDistanceOff = 0, kDistanceMiles = 1, kDistanceKilometres = 2, kDistanceCables = 3;
+using nav::DistanceUnit;
+inline constexpr DistanceUnit kDistanceOff = DistanceUnit::Off, kDistanceMiles = DistanceUnit::Miles,
+                              kDistanceKilometres = DistanceUnit::Kilometres,
+                              kDistanceCables = DistanceUnit::Cables;
 
 // A sight as kept for the two-sight fix: its line of position (DR position, GHA,
 // declination, azimuth and Ho), and what the screens show of it.
@@ -60,7 +63,7 @@ struct State {
   double year = 0;
   Flag logPhase = 1;
   Flag artificialHorizon = 0;
-  Flag distanceUnit = 0;
+  DistanceUnit distanceUnit = kDistanceOff;
   double horizonDistance = 0;
   Flag plainLayout = 0;
   Flag soundOff = 0;

@@ -214,7 +214,7 @@ struct FormFixture {
     p.s.year = 2028;
     p.s.time.instant.dayOfYear = 300;
     p.s.eyeHeight = 9.0;
-    p.s.distanceUnit = 1;
+    p.s.distanceUnit = kDistanceMiles;
   }
   State& s() { return p.s; }
 };

@@ -14,7 +14,7 @@ using harness::Session;
 TEST(ShoreLineDistance, UnitWordOpensTheEntryWithItsNote) {
   Session run(KeepForm() + Line("nm"));
   run.Go();
-  EXPECT_EQ(run.s().distanceUnit, 1);
+  EXPECT_EQ(run.s().distanceUnit, kDistanceMiles);
   EXPECT_EQ(run.Text(3, 56, 4), "Dist");
   EXPECT_NE(run.Row(24).find(texts::kDistanceNote), std::string::npos);
   EXPECT_EQ(run.CursorRow(), 3);
@@ -27,7 +27,7 @@ TEST(ShoreLineDistance, UnitWordOpensTheEntryWithItsNote) {
 TEST(ShoreLineDistance, ClearTextEndsTheModeAndRangesAreEnforced) {
   Session off(KeepForm() + Line("nm") + Line("--"));
   off.Go();
-  EXPECT_EQ(off.s().distanceUnit, 0);
+  EXPECT_EQ(off.s().distanceUnit, kDistanceOff);
   EXPECT_EQ(off.Text(3, 56, 23), std::string(23, ' '));
   EXPECT_EQ(off.Row(24).find(texts::kDistanceNote), std::string::npos);
   EXPECT_EQ(off.CursorRow(), 4);  // on to the height of eye

@@ -147,7 +147,7 @@ TEST(FixPrompt, OptionWordsStayAndAnUnknownWordIsRefused) {
   EXPECT_EQ(s.soundOff, 1);
   EXPECT_EQ(s.artificialHorizon, 1);
   EXPECT_EQ(s.eyeHeight, 0);
-  EXPECT_EQ(s.distanceUnit, 1) << "a distance unit after the artificial horizon";
+  EXPECT_EQ(s.distanceUnit, kDistanceMiles) << "a distance unit after the artificial horizon";
   EXPECT_EQ(s.captionOn, 1);
   EXPECT_EQ(options.CursorRow(), 23);
   EXPECT_EQ(options.ErrorCues(), 0);

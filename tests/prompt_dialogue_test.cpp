@@ -32,7 +32,7 @@ TEST(DistanceNote, TheHorizonWordThatEndsADistanceTakesItsNoteAway) {
   Session form(withDistance + Line("ah") + Enters(2));
   ASSERT_TRUE(form.Go());
   EXPECT_EQ(form.s().artificialHorizon, 1);
-  EXPECT_EQ(form.s().distanceUnit, 0);
+  EXPECT_EQ(form.s().distanceUnit, kDistanceOff);
   EXPECT_FALSE(ShowsDistanceNote(form)) << form.Row(24);
   EXPECT_NE(form.Row(25).find(texts::kFormHelpLineA), std::string::npos) << "the help line stays";
 

@@ -110,13 +110,13 @@ TEST(StartScreen, OptionWordsHoldIntoTheFirstForm) {
   run.Go();
   EXPECT_EQ(run.s().extendedLines, 1);
   EXPECT_EQ(run.s().captionOn, 1);
-  EXPECT_EQ(run.s().distanceUnit, 2);
+  EXPECT_EQ(run.s().distanceUnit, kDistanceKilometres);
   EXPECT_EQ(run.s().soundOff, 1);
   // The artificial horizon keeps the height of eye aside for later and ends the distance.
   Session horizon(kThroughPages + Line("nm") + Line("ah"), Begin::WithIntro);
   horizon.Go();
   EXPECT_EQ(horizon.s().artificialHorizon, 1);
-  EXPECT_EQ(horizon.s().distanceUnit, 0);
+  EXPECT_EQ(horizon.s().distanceUnit, kDistanceOff);
   EXPECT_EQ(horizon.s().eyeHeight, 0);
   EXPECT_EQ(horizon.s().savedEyeHeight, 10);
 }
@@ -129,7 +129,7 @@ TEST(StartScreen, TheFirstMilesWordShowsTheDistanceNoteAndTheOffWordWipesIt) {
   EXPECT_EQ(on.Text(24, 8, texts::kStartHint.size()), texts::kStartHint);
   Session off(kThroughPages + Line("nm") + Line("doff"), Begin::WithIntro);
   off.Go();
-  EXPECT_EQ(off.s().distanceUnit, 0);
+  EXPECT_EQ(off.s().distanceUnit, kDistanceOff);
   EXPECT_EQ(off.Text(24, column, texts::kDistanceNote.size()), std::string(texts::kDistanceNote.size(), ' '));
 }
 
