@@ -3,6 +3,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "cli/command_options.h"
 #include "cli/sight_book.h"
@@ -30,13 +31,20 @@ int RunReduceCommand(const std::vector<std::string>& args, std::istream& in, std
   SightInput sight;
   SightResult result;
   RowFault fault;
+  std::string line;  // one row of output, its buffer kept from row to row
   bool failed = false;
   for (;;) {
     const SightBook::Step step = book.Next(sight, fault);
     if (step == SightBook::Step::End) break;
     if (step == SightBook::Step::Sight && computer.Compute(sight, result, fault)) {
-      out << (options.json ? ResultJson(result, options.notation) : ResultCsv(result, options.notation))
-          << '\n';
+      line.clear();
+      if (options.json) {
+        AppendResultJson(line, result, options.notation);
+      } else {
+        AppendResultCsv(line, result, options.notation);
+      }
+      line += '\n';
+      out << line;
       if (!out) break;
       continue;
     }
