@@ -82,27 +82,7 @@ SightResult ResultOfState(const State& s, std::string id) {
   const almanac::Body* found = almanac::FindBody(s.bodyName);
   almanac::Body body = found ? *found : almanac::kAriesBody;
   body.name = s.bodyName;
-  const almanac::Instant t{static_cast<int>(s.year), static_cast<int>(s.month), static_cast<int>(s.time.instant.dayOfMonth),
-                           static_cast<int>(s.time.instant.dayOfYear), s.time.instant.ut};
-  nav::SightWork w;
-  w.almanac.gha = s.result.almanac.gha;
-  w.almanac.declination = s.result.almanac.declination;
-  w.almanac.sha = s.result.almanac.sha;
-  w.almanac.horizontalParallax = s.result.almanac.horizontalParallax;
-  w.almanac.semiDiameter = s.result.almanac.semiDiameter;
-  w.corrections.dip = s.result.corrections.dip;
-  w.corrections.refraction = s.result.corrections.refraction;
-  w.corrections.additionalCorrection = s.result.corrections.additionalCorrection;
-  w.corrections.apparentAltitude = s.result.corrections.apparentAltitude;
-  w.corrections.observedAltitude = s.result.corrections.observedAltitude;
-  w.reduction.latitude = s.result.reduction.latitude;
-  w.reduction.longitude = s.result.reduction.longitude;
-  w.reduction.lha = s.result.reduction.lha;
-  w.reduction.computedAltitude = s.result.reduction.computedAltitude;
-  w.reduction.azimuth = s.result.reduction.azimuth;
-  w.reduction.intercept = s.result.reduction.intercept;
-  w.reduction.direction = s.result.reduction.intercept > 0 ? nav::Direction::Away : nav::Direction::Toward;
-  return ResultOfWork(std::move(id), body, t, w);
+  return ResultOfWork(std::move(id), body, SightOfState(s).instant, s.result);
 }
 
 SightComputer::SightComputer(double refractionFactor) : refractionFactor_(refractionFactor) {}
