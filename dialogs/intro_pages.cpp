@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "form/form_screen.h"
+#include "screen/frames.h"
 #include "screen/screen_save.h"
 #include "screen/texts.h"
 #include "screen/frames.h"

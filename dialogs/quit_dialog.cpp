@@ -6,7 +6,7 @@
 #include "screen/text_layout.h"
 #include "screen/texts.h"
 #include "screen/cues.h"
-#include "form/distance_caption.h"
+#include "screen/horizon.h"
 
 namespace screens {
 

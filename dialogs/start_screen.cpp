@@ -11,7 +11,7 @@
 #include "screen/texts.h"
 #include "screen/frames.h"
 #include "screen/cues.h"
-#include "form/distance_caption.h"
+#include "screen/horizon.h"
 #include "screen/notice.h"
 
 namespace screens {

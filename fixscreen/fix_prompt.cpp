@@ -6,7 +6,7 @@
 #include "fixscreen/fix_command_words.h"
 #include "fixscreen/fix_screen.h"
 #include "fixscreen/two_sight_fix.h"
-#include "form/distance_caption.h"
+#include "screen/horizon.h"
 #include "help/help_pages.h"
 #include "screen/cues.h"
 #include "screen/defaults.h"

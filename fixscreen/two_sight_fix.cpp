@@ -8,7 +8,7 @@
 #include "nav/running_fix.h"
 #include "screen/frames.h"
 #include "screen/cues.h"
-#include "result/results.h"
+#include "screen/form_sight.h"
 #include "nav/sight_reduction.h"
 
 namespace screens {

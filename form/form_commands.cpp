@@ -2,6 +2,7 @@
 
 #include "fixscreen/fix_screen.h"
 #include "dialogs/quit_dialog.h"
+#include "screen/caption.h"
 #include "screen/form_sight.h"
 #include "help/help_pages.h"
 #include "form/form_command_words.h"
@@ -12,7 +13,8 @@
 #include "result/compute.h"
 #include "screen/text_layout.h"
 #include "screen/cues.h"
-#include "form/distance_caption.h"
+#include "form/distance_entry.h"
+#include "screen/horizon.h"
 #include "screen/notice.h"
 
 namespace screens {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "console/format.h"
+#include "screen/caption.h"
 #include "screen/body_names.h"
 #include "screen/line_editor.h"
 #include "screen/form_sight.h"
@@ -15,7 +16,7 @@
 #include "screen/defaults.h"
 #include "screen/texts.h"
 #include "screen/cues.h"
-#include "form/distance_caption.h"
+#include "form/distance_entry.h"
 
 namespace screens {
 

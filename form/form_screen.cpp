@@ -7,6 +7,7 @@
 #include "screen/text_layout.h"
 #include "screen/texts.h"
 #include "screen/frames.h"
+#include "screen/horizon.h"
 
 namespace screens {
 
@@ -217,13 +218,6 @@ void ShowIndexCorrectionField(Program& p) {
                        kIndexCorrectionSlotWidth));
 }
 
-// The height of eye put aside by the artificial horizon, back in force and then forgotten
-// (0 means none is put aside).
-void RestoreSavedEyeHeight(State& s) {
-  if (s.savedEyeHeight == 0) return;
-  s.eyeHeight = s.savedEyeHeight;
-  s.savedEyeHeight = 0;
-}
 
 // Shows the shore-line distance on row 3 (from column 56) with its unit.
 // Notes:

@@ -1,6 +1,7 @@
 // The form: frame, header, and the display routines of its fields.
 #pragma once
 
+#include "screen/frames.h"
 #include "screen/state.h"
 
 namespace screens {
@@ -24,18 +25,9 @@ void ShowSextantAltitudeField(Program& p);
 void ShowWatchCorrectionField(Program& p);
 void ShowIndexCorrectionField(Program& p);
 
-// Form frame pieces (code page 437).
-namespace formpieces {
-inline constexpr char kHorizontal = '\xC4', kTopJunction = '\xC2', kVertical = '\xB3';
-inline constexpr char kRow6Left = '\xC3', kRow6Right = '\xB4', kCrossing = '\xC5',
-                      kBottomJunction = '\xC1';
-}  // namespace formpieces
 
 // Shows the shore-line distance on row 3 (from column 56) with its unit; the artificial
 // horizon ends and a height of eye put aside comes back.
 void ShowDistance(Program& p);
-// The height of eye put aside by the artificial horizon, back in force and then forgotten
-// (0 means none is put aside).
-void RestoreSavedEyeHeight(State& s);
 
 }  // namespace screens

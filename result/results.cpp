@@ -195,11 +195,6 @@ void PrintLogLine(Program& p) {
 
 }  // namespace
 
-// A new sight must not inherit the last one's SHA or horizontal parallax.
-void ClearSightValues(Program& p) {
-  p.s.result.almanac.sha = 0;
-  p.s.result.almanac.horizontalParallax = 0;
-}
 
 // The result screen: every value of the sight written into the form's result slots.
 // Notes:

@@ -16,7 +16,5 @@ Place ShowResults(Program& p);
 void ShowExtendedBlock(Program& p);
 // The result prompt on row 23; full also shows the distance note and the help line.
 Place ResultPrompt(Program& p, bool full);
-// Clears the almanac values that a new sight must not inherit.
-void ClearSightValues(Program& p);
 
 }  // namespace screens

@@ -67,4 +67,10 @@ std::string_view DirectionWord(nav::Direction d) {
   return d == nav::Direction::Away ? texts::kAwayText : texts::kTowardText;
 }
 
+// A new sight must not inherit the last one's SHA or horizontal parallax.
+void ClearSightValues(Program& p) {
+  p.s.result.almanac.sha = 0;
+  p.s.result.almanac.horizontalParallax = 0;
+}
+
 }  // namespace screens

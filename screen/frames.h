@@ -23,4 +23,11 @@ void DrawAltBox(console::Console& con, const int& top, const int& width, const i
                 const std::string& title);
 void DrawTitleRule(console::Console& con, const int& row, const int& width, const std::string& title);
 
+// Form frame pieces (code page 437).
+namespace formpieces {
+inline constexpr char kHorizontal = '\xC4', kTopJunction = '\xC2', kVertical = '\xB3';
+inline constexpr char kRow6Left = '\xC3', kRow6Right = '\xB4', kCrossing = '\xC5',
+                      kBottomJunction = '\xC1';
+}  // namespace formpieces
+
 }  // namespace screens

@@ -31,17 +31,9 @@ std::string Reduce(const std::string& book, std::vector<std::string> args, int& 
 
 // The value of a named column in the first result row of CSV output.
 double Column(const std::string& csv, const std::string& name) {
-  std::istringstream in(csv);
-  std::string header, row;
-  std::getline(in, header);
-  std::getline(in, row);
-  std::vector<std::string> names, fields;
-  std::istringstream h(header), r(row);
-  for (std::string f; std::getline(h, f, ',');) names.push_back(f);
-  for (std::string f; std::getline(r, f, ',');) fields.push_back(f);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == name) return std::stod(fields.at(i));
-  }
+  const auto columns = harness::FirstCsvRow(csv);
+  const auto found = columns.find(name);
+  if (found != columns.end()) return std::stod(found->second);
   ADD_FAILURE() << "no column " << name << " in " << csv;
   return 0;
 }

@@ -104,4 +104,18 @@ std::string CompareGolden(const console::Console& con, const std::string& name) 
          want.str() + "--- got\n" + got;
 }
 
+std::map<std::string, std::string> FirstCsvRow(const std::string& csv) {
+  std::istringstream in(csv);
+  std::string header, row;
+  std::getline(in, header);
+  std::getline(in, row);
+  std::vector<std::string> names, fields;
+  std::istringstream h(header), r(row);
+  for (std::string f; std::getline(h, f, ',');) names.push_back(f);
+  for (std::string f; std::getline(r, f, ',');) fields.push_back(f);
+  std::map<std::string, std::string> columns;
+  for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) columns[names[i]] = fields[i];
+  return columns;
+}
+
 }  // namespace harness

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,5 +96,8 @@ std::string SouthEastSight(const char* body, const char* time, const char* altit
 std::string CompareGolden(const Session& run, const std::string& name);
 // The same for a screen drawn on a console directly.
 std::string CompareGolden(const console::Console& con, const std::string& name);
+
+// The first result row of CSV output (celnav reduce, fix), by column name.
+std::map<std::string, std::string> FirstCsvRow(const std::string& csv);
 
 }  // namespace harness

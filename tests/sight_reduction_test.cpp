@@ -205,21 +205,6 @@ TEST(ZeroIntercept, TheResultScreenShowsToward) {
 
 namespace {
 
-// The first result row of celnav reduce's CSV output, by column name.
-std::map<std::string, std::string> FirstRow(const std::string& csv) {
-  std::istringstream in(csv);
-  std::string header, row;
-  std::getline(in, header);
-  std::getline(in, row);
-  std::vector<std::string> names, fields;
-  std::istringstream h(header), r(row);
-  for (std::string f; std::getline(h, f, ',');) names.push_back(f);
-  for (std::string f; std::getline(r, f, ',');) fields.push_back(f);
-  std::map<std::string, std::string> columns;
-  for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) columns[names[i]] = fields[i];
-  return columns;
-}
-
 // The direction celnav reduce writes for Vega on 15 November 2028 at the given UT, from
 // 45.3 N 7.2 E with the eye at the water, reduced from the DR position.
 std::string ReducedDirection(const char* ut, double hs) {
@@ -228,7 +213,7 @@ std::string ReducedDirection(const char* ut, double hs) {
   std::istringstream in(std::string("body,ut,lat,lon,he,hs\n") + row);
   std::ostringstream out, err;
   EXPECT_EQ(cli::RunReduceCommand({}, in, out, err), 0) << err.str() << row;
-  return FirstRow(out.str())["direction"];
+  return harness::FirstCsvRow(out.str())["direction"];
 }
 
 }  // namespace

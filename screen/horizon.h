@@ -1,4 +1,5 @@
-// The shore-line distance entry (dip short of the horizon) and the caption entry.
+// The horizon a sight is taken against: the sea horizon, a shore line short of it, or an
+// artificial horizon; the ranges that a shore-line distance admits, and its note.
 #pragma once
 
 #include "screen/state.h"
@@ -16,9 +17,11 @@ inline constexpr double kEyeHeightMin = 1.0, kEyeHeightMax = 60.0;
 void ArtificialHorizonOn(Program& p);
 void ArtificialHorizonOff(Program& p);
 
-void EnterDistance(Program& p);
+// The height of eye put aside by the artificial horizon, back in force and then forgotten
+// (0 means none is put aside).
+void RestoreSavedEyeHeight(State& s);
+
+// The reminder on row 24 that a shore-line distance is in force (not in the concise mode).
 void ShowDistanceNote(Program& p);
-void CheckEyeHeightForDistance(Program& p);
-void EnterCaption(Program& p);
 
 }  // namespace screens

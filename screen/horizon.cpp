@@ -1,0 +1,45 @@
+#include "screen/horizon.h"
+
+#include "screen/text_layout.h"
+#include "screen/texts.h"
+
+namespace screens {
+
+// The height of eye put aside by the artificial horizon, back in force and then forgotten
+// (0 means none is put aside).
+void RestoreSavedEyeHeight(State& s) {
+  if (s.savedEyeHeight == 0) return;
+  s.eyeHeight = s.savedEyeHeight;
+  s.savedEyeHeight = 0;
+}
+
+// Notes:
+//  1. The height of eye is put aside only when the artificial horizon was off, so that the
+//     word given twice does not put aside the 0 it left; and it is brought back only when one
+//     was put aside, so that the off word alone does not wipe the height.
+//  2. A height put aside is brought back once (by the off word or by a shore-line distance)
+//     and then forgotten, so that it never replaces a height typed after it.
+void ArtificialHorizonOn(Program& p) {
+  State& s = p.s;
+  if (s.artificialHorizon == 0) {
+    s.savedEyeHeight = s.eyeHeight;
+    s.eyeHeight = 0;
+  }
+  s.artificialHorizon = 1;
+  s.distanceUnit = kDistanceOff;
+}
+
+void ArtificialHorizonOff(Program& p) {
+  State& s = p.s;
+  if (s.artificialHorizon == 1) RestoreSavedEyeHeight(s);
+  s.artificialHorizon = 0;
+}
+
+// The reminder on row 24 that a shore-line distance is in force (not in the concise mode).
+void ShowDistanceNote(Program& p) {
+  if (p.s.pageThreeMode == 1) return;
+  p.con.Locate(24, CentredColumn(static_cast<int>(texts::kDistanceNote.size())), false);
+  p.con.Print(texts::kDistanceNote);
+}
+
+}  // namespace screens
