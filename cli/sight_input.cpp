@@ -10,7 +10,7 @@
 #include "screen/state.h"
 #include "screen/text_layout.h"
 #include "screen/texts.h"
-#include "form/distance_caption.h"
+#include "screen/horizon.h"
 
 namespace cli {
 
