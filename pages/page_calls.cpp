@@ -34,7 +34,6 @@ PageInput PageInputOf(const State& s) {
   in.caption = s.caption;
   in.captionOn = s.captionOn == 1;
   in.stamp = std::string(texts::kStampText);
-  in.quiet = s.quietReduction == 1;
   in.plain = s.plainLayout == 1;
   return in;
 }
@@ -88,7 +87,7 @@ void OpenPageTwo(Program& p) {
 }
 
 // Worksheet page 3 (the concise tables) with the main flow's variables.
-// Changes: as OpenPageOne; with quietReduction 1 only the page flags.
+// Changes: as OpenPageOne.
 // Notes:
 //  1. The page is given the dead-reckoning position and works out its own assumed position.
 void OpenPageThree(Program& p) {

@@ -99,8 +99,6 @@ struct State {
   // --- The latest sight worked: its almanac values, hour-circle angles, corrections and
   // reduction, as the core gave them; the result screen and the pages only read it ---
   nav::SightWork result;
-  // Kept for the worksheet pages: 1 makes a page work without drawing.
-  Flag quietReduction = 0;
 
   // --- Result screen, distance and caption ---
   SightRecord sightRecord;
