@@ -99,10 +99,10 @@ void ShowFixBox(Program& p) {
   if (s.plainLayout != 1) DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
   p.con.Locate(11, 33, false);
   p.con.PrintLine(texts::kFixHeading);
-  FixCoordinate(p, 13, texts::kFixLatitudeLabel, s.fixLatitude, texts::kNorthText, texts::kSouthText);
-  FixCoordinate(p, 15, texts::kFixLongitudeLabel, s.fixLongitude, texts::kWestText, texts::kEastText);
+  FixCoordinate(p, 13, texts::kFixLatitudeLabel, s.fix.latitude, texts::kNorthText, texts::kSouthText);
+  FixCoordinate(p, 15, texts::kFixLongitudeLabel, s.fix.longitude, texts::kWestText, texts::kEastText);
   p.con.Locate(18, 29, false);
-  p.con.PrintLine(console::Format(texts::kFormatFF1, S(texts::kFixDistanceLabel).c_str(), s.fixDistance) +
+  p.con.PrintLine(console::Format(texts::kFormatFF1, S(texts::kFixDistanceLabel).c_str(), s.fix.distance) +
                   S(texts::kFixDistanceUnit));
 }
 
@@ -118,7 +118,7 @@ void WaitForLine(Program& p, int row, int column) {
 // The fix screen, or one half of it.
 // Given (in p.s): fixScreenMode, recordsFromForm (1: the
 //   current sight has no azimuth or intercept yet), storedSight, sightRecord, shownAzimuth,
-//   fixLatitude, fixLongitude, fixDistance, plainLayout, the page flags.
+//   fix, plainLayout, the page flags.
 // Notes:
 //  1. The fix box and the records alone end with a wait for a line (its text is discarded); the caller restores
 //     the screen that was under them.

@@ -108,9 +108,7 @@ Place ComputeFix(Program& p) {
     ShowFixMessage(p, FixMessage::NoIntersection);
     return Place::ResultPromptShort;
   }
-  s.fixLatitude = fix->latitude;
-  s.fixLongitude = fix->longitude;
-  s.fixDistance = fix->distance;
+  s.fix = *fix;
   s.fixScreenMode = FixScreenMode::Full;
   ShowFixScreen(p);
   return Place::FixPrompt;

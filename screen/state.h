@@ -108,8 +108,7 @@ struct State {
   // --- Two-sight fix and fix screen (kept across a restart) ---
   SightRecord storedSight;            // the first sight; its GHA is 0 while none is stored
   double shownAzimuth = 0;            // the stored sight's azimuth as it was shown
-  double fixLatitude = 0, fixLongitude = 0;  // degrees, north and west positive
-  double fixDistance = 0;             // from the second DR position, nautical miles
+  nav::Fix fix;                       // the last fix: west positive; miles from the second DR
   FixScreenMode fixScreenMode = FixScreenMode::Full;
   Flag recordsFromForm = 0;           // 1 while the form's prompt shows an overlay
 };

@@ -70,7 +70,7 @@ TEST(FixScreen, AZeroCoordinateIsNorthOrWest) {
   for (const Case& c : cases) {
     console::HeadlessConsole con;
     Program p(con);
-    p.s.fixLatitude = p.s.fixLongitude = c.degrees;
+    p.s.fix.latitude = p.s.fix.longitude = c.degrees;
     ShowFixScreen(p);
     EXPECT_EQ(con.RowText(13).substr(47, c.latitude.size()), c.latitude) << c.degrees;
     EXPECT_EQ(con.RowText(15).substr(47, c.longitude.size()), c.longitude) << c.degrees;
@@ -113,7 +113,7 @@ TEST(FixScreen, EachRefusalOpensTheFixBoxWithItsMessage) {
   Session apart(kVegaStored + high + Line("fx"));
   apart.Go();
   EXPECT_NE(apart.s().storedSight.gha, apart.s().sightRecord.gha);
-  EXPECT_EQ(apart.s().fixLatitude, 0);
+  EXPECT_EQ(apart.s().fix.latitude, 0);
 }
 
 TEST(FixPrompt, EnterStoresTheSecondSightAndTheLeaveWordDoesNot) {

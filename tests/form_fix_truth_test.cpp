@@ -81,11 +81,11 @@ TEST(FormFixTruth, EightFixesTypedThroughTheFormLieOnTheTruePositions) {
     ASSERT_EQ(run.CursorRow(), 23) << f.name << ": not at the fix prompt\n" << run.Screen();
     ASSERT_EQ(run.CursorColumn(), 47) << f.name << "\n" << run.Screen();
     const State& s = run.s();
-    const double miss = MilesBetween(s.fixLatitude, s.fixLongitude, f.latitude, f.longitude);
+    const double miss = MilesBetween(s.fix.latitude, s.fix.longitude, f.latitude, f.longitude);
     std::printf("%-28s cut %4.1f  miss %.3f nm\n", f.name, f.cut, miss);
     if (f.cut >= 30) {
       EXPECT_LE(miss, kMissMiles) << f.name << ": want " << f.latitude << " " << f.longitude
-                                  << " got " << s.fixLatitude << " " << s.fixLongitude;
+                                  << " got " << s.fix.latitude << " " << s.fix.longitude;
       worst = std::fmax(worst, miss);
     }
     // The screen shows the fix's hemispheres.
