@@ -5,6 +5,7 @@
 #include "almanac/almanac_tables.h"
 #include "almanac/bodies.h"
 #include "almanac/series.h"
+#include "almanac/years.h"
 #include "almanac/angles.h"
 
 namespace almanac {
@@ -22,12 +23,9 @@ static_assert(sizeof tb::kAries + sizeof tb::kSun + sizeof tb::kMoon + sizeof tb
 static_assert(sizeof tb::kSun / sizeof tb::kSun[0] == (kLastBodyMonth - kFirstBodyMonth + 1) / 3 &&
               sizeof tb::kMoon / sizeof tb::kMoon[0] == kLastBodyMonth - kFirstBodyMonth + 1);
 
-// Leap-year day numbers of the first day of each month, and of the first day of its quarter.
-constexpr int kMonthStart[12] = {1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336};
-constexpr int kQuarterStart[12] = {1, 1, 1, 92, 92, 92, 183, 183, 183, 275, 275, 275};
-
 // Day numbers and series arguments of one instant, shared by the Aries series and the body.
 struct SeriesTime {
+  const YearTables* year;  // the tables of the instant's year
   int month;           // 1..12
   double bodyDay;      // day number on the bodies' time scale (TT)
   double uQuarter;     // series argument of the body's quarter block
@@ -38,20 +36,20 @@ struct SeriesTime {
 int MonthOf(int month) { return month >= 1 && month <= 12 ? month : 0; }
 
 // Sidereal time from the Aries series for the time in hours.
-// Given: time (UT hours), dayOfYear, month (1..12).
+// Given: y, the year's tables; time (UT hours), dayOfYear, month (1..12).
 // Changes: ghaAries, the GHA of Aries (degrees).
 // Returns: the day numbers and series arguments of the bodies for the same instant.
-SeriesTime AriesSeries(double time, double dayOfYear, int month, double& ghaAries) {
+SeriesTime AriesSeries(const YearTables& y, double time, double dayOfYear, int month, double& ghaAries) {
   const double day = dayOfYear + time / 24.0;
-  const int quarter = kQuarterStart[month - 1];
-  const int monthStart = kMonthStart[month - 1];
+  const int quarter = QuarterStartDay(y.year, month);
+  const int monthStart = MonthStartDay(y.year, month);
   const double u = 2.0 * (day - quarter) / tb::kHalfSpanQuarter + tb::kTimeOffset;
   const int block = (month - 1) / 3;
-  const double s = SeriesSum(tb::kAries[block], 36, u);
+  const double s = SeriesSum(y.aries[block], 36, u);
   ghaAries = 15.0 * NormHoursOf(s / tb::kScaleA + time);
   // The bodies are tabulated against terrestrial time.
-  const double bodyDay = day + tb::kBodyDayOffset;
-  return {month, bodyDay, 2.0 * (bodyDay - quarter) / tb::kHalfSpanQuarter + tb::kTimeOffset,
+  const double bodyDay = day + y.bodyDayOffset;
+  return {&y, month, bodyDay, 2.0 * (bodyDay - quarter) / tb::kHalfSpanQuarter + tb::kTimeOffset,
           2.0 * (bodyDay - monthStart) / tb::kHalfSpanMonth + tb::kTimeOffset};
 }
 
@@ -65,15 +63,16 @@ struct Block {
 // The table block of a planet, the Sun or the Moon for the instant.
 Block FindBlock(const Body& body, const SeriesTime& st) {
   const int quarter = (st.month - kFirstBodyMonth) / 3;
-  if (body.IsSun()) return {tb::kSun[quarter], 24, st.uQuarter};
-  if (body.IsMoon()) return {tb::kMoon[st.month - kFirstBodyMonth], 36, st.uMonth};
+  const YearTables& y = *st.year;
+  if (body.IsSun()) return {y.sun[quarter], 24, st.uQuarter};
+  if (body.IsMoon()) return {y.moon[st.month - kFirstBodyMonth], 36, st.uMonth};
   switch (static_cast<Planet>(body.index)) {
-    case Planet::Venus: return {tb::kVenus[quarter], 36, st.uQuarter};
-    case Planet::Mars: return {tb::kMars[quarter], 18, st.uQuarter};
-    case Planet::Jupiter: return {tb::kJupiter[quarter], 18, st.uQuarter};
+    case Planet::Venus: return {y.venus[quarter], 36, st.uQuarter};
+    case Planet::Mars: return {y.mars[quarter], 18, st.uQuarter};
+    case Planet::Jupiter: return {y.jupiter[quarter], 18, st.uQuarter};
     case Planet::Saturn: break;
   }
-  return {tb::kSaturn[quarter], 12, st.uQuarter};
+  return {y.saturn[quarter], 12, st.uQuarter};
 }
 
 // Body from its block: SHA, GHA, declination, and the Moon's HP and SD or the Sun's SD.
@@ -101,12 +100,13 @@ void BodyFromBlock(const Body& body, const Block& b, double ghaAries, AlmanacVal
 //  1. Each star has one record for January to June and one for July to December, chosen
 //     by the month like the blocks: one record over the whole year would leave the
 //     half-yearly terms of nutation and aberration at up to 0.027'.
-void StarPath(double dayOfYear, int month, int star, double ghaAries, AlmanacValues& v) {
-  const double w = (dayOfYear + tb::kStarE0) / tb::kStarE1;
+void StarPath(const YearTables& y, double dayOfYear, int month, int star, double ghaAries,
+              AlmanacValues& v) {
+  const double w = (dayOfYear + tb::kStarE0) / y.starE1;
   const double angle = tb::kStarRate * w * kRadiansPerDegree;
   const double sinA = std::sin(angle), cosA = std::cos(angle);
   // Five terms of SHA, then five of declination, each in units of 1 / kStarScale degree.
-  const double* r = tb::kStars[(month - 1) / 6][star];
+  const double* r = y.stars[(month - 1) / 6][star];
   auto terms = [&](const double* t) {
     return t[0] / tb::kStarScale + t[1] / tb::kStarScale + t[2] / tb::kStarScale * w +
            t[3] / tb::kStarScale * sinA + t[4] / tb::kStarScale * cosA;
@@ -124,7 +124,7 @@ void BodyAt(const Body& body, double dayOfYear, const SeriesTime& st, double gha
     case BodyKind::Aries: return;
     case BodyKind::Star:
       v.starMarker = kStarMarker;
-      StarPath(dayOfYear, st.month, body.index, ghaAries, v);
+      StarPath(*st.year, dayOfYear, st.month, body.index, ghaAries, v);
       return;
     default: BodyFromBlock(body, FindBlock(body, st), ghaAries, v);
   }
@@ -146,13 +146,14 @@ AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest
   const int m = MonthOf(t.month);
   if (m == 0) return v;
   // Aries and the body at the whole hour.
-  SeriesTime st = AriesSeries(std::floor(t.ut), t.dayOfYear, m, v.ghaAries);
+  const YearTables& y = NearestTables(t.year);
+  SeriesTime st = AriesSeries(y, std::floor(t.ut), t.dayOfYear, m, v.ghaAries);
   v.ghaAriesHour = v.ghaAries;
   BodyAt(body, t.dayOfYear, st, v.ghaAries, v);
   v.ghaHour = v.gha;
   v.declinationHour = v.declination;
   // Aries, its increment from the hour, and the body at the instant.
-  st = AriesSeries(t.ut, t.dayOfYear, m, v.ghaAries);
+  st = AriesSeries(y, t.ut, t.dayOfYear, m, v.ghaAries);
   v.ariesIncrement = NormDegreesOf(v.ghaAries - v.ghaAriesHour);
   BodyAt(body, t.dayOfYear, st, v.ghaAries, v);
   return v;
@@ -161,7 +162,7 @@ AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest
 bool IsServedMonth(int month) { return month >= kFirstBodyMonth && month <= kLastBodyMonth; }
 
 bool Serves(const Body& body, const Instant& t) {
-  return t.year == kAlmanacYear && IsServedMonth(t.month) && body.kind != BodyKind::Aries;
+  return TablesFor(t.year) != nullptr && IsServedMonth(t.month) && body.kind != BodyKind::Aries;
 }
 
 }  // namespace almanac
