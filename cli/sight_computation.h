@@ -1,10 +1,13 @@
-// A sight computed with the form's own routines (time reduction, almanac, altitude
-// corrections, sight reduction), for the command line and the form's sight log.
+// A sight of a sight book worked through the navigation core (time reduction, almanac,
+// corrections, reduction), and the figures that the command line and the form's sight log
+// write of it.
 #pragma once
 
 #include <string>
 
 #include "cli/sight_input.h"
+#include "almanac/ephemeris.h"
+#include "nav/sight.h"
 #include "screen/state.h"
 
 namespace cli {
@@ -27,6 +30,11 @@ struct SightResult {
 
 // Gathers the result figures from the state of a computed sight.
 SightResult ResultOfState(const screens::State& s, std::string id);
+
+// Gathers the result figures of a sight the core has worked.
+// Given: id, the row's id; body; t, the Greenwich instant; w, the work (without obstacle).
+SightResult ResultOfWork(std::string id, const almanac::Body& body, const almanac::Instant& t,
+                         const nav::SightWork& w);
 
 // Computes sights one after another through the navigation core; nothing is kept from one
 // sight to the next, so memory stays constant however many rows pass.
