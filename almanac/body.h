@@ -36,7 +36,6 @@ struct Body {
   constexpr bool IsPlanet(Planet p) const {
     return kind == BodyKind::Planet && index == static_cast<std::uint8_t>(p);
   }
-  friend constexpr bool operator==(const Body& a, const Body& b) { return a.name == b.name; }
 };
 
 namespace detail {

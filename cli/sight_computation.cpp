@@ -5,6 +5,7 @@
 #include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
 #include "console/format.h"
+#include "screen/form_sight.h"
 #include "screen/form_values.h"
 #include "screen/texts.h"
 #include "nav/corrections.h"
@@ -73,7 +74,7 @@ SightResult ResultOfWork(std::string id, const almanac::Body& body, const almana
   r.computedAltitude = d.computedAltitude;
   r.azimuth = d.azimuth;
   r.intercept = d.intercept;
-  r.direction = std::string(d.direction == nav::Direction::Away ? texts::kAwayText : texts::kTowardText);
+  r.direction = std::string(DirectionWord(d.direction));
   return r;
 }
 
