@@ -8,7 +8,10 @@
 
 namespace almanac {
 
-// The almanac year of the tables.
+// The years the tables carry, both inclusive.
+inline constexpr int kFirstYear = 2001;
+inline constexpr int kLastYear = 2050;
+// The year of the program's own default sight and of the headless tests.
 inline constexpr int kAlmanacYear = 2028;
 // First and last month for which the tables hold the bodies (Aries: every month).
 inline constexpr int kFirstBodyMonth = 1;
@@ -65,10 +68,18 @@ AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest
 // The same at longitude 0.
 inline AlmanacValues AlmanacAt(const Body& body, const Instant& t) { return Ephemeris(body, t, 0.0); }
 
+// Whether the tables carry a year.
+constexpr bool Carries(int year) { return year >= kFirstYear && year <= kLastYear; }
+
+// The year the tables carry nearest to a year.
+constexpr int NearestCarriedYear(int year) {
+  return year < kFirstYear ? kFirstYear : year > kLastYear ? kLastYear : year;
+}
+
 // Whether the tables hold the bodies (not only Aries) for a month.
 bool IsServedMonth(int month);
 
-// Whether the tables hold a body at an instant: the almanac year, a served month, and a
+// Whether the tables hold a body at an instant: a carried year, a served month, and a
 // body of the catalogue other than Aries.
 bool Serves(const Body& body, const Instant& t);
 

@@ -6,6 +6,7 @@
 
 #include "almanac/almanac_tables.h"
 #include "almanac/calendar.h"
+#include "almanac/ephemeris.h"
 
 namespace almanac {
 
@@ -34,8 +35,7 @@ inline constexpr std::array<YearTables, 1> kYears = {{
     {2028, tables::kBodyDayOffset, tables::kStarE1, tables::kAries, tables::kSun, tables::kMoon,
      tables::kVenus, tables::kMars, tables::kJupiter, tables::kSaturn, tables::kStars},
 }};
-inline constexpr int kFirstYear = kYears.front().year;
-inline constexpr int kLastYear = kYears.back().year;
+static_assert(kYears.front().year >= kFirstYear && kYears.back().year <= kLastYear);
 
 // The tables of a year, or nullptr when they are not carried.
 constexpr const YearTables* TablesFor(int year) {
@@ -47,8 +47,8 @@ constexpr const YearTables* TablesFor(int year) {
 
 // The tables of a year, or of the nearest year carried.
 constexpr const YearTables& NearestTables(int year) {
-  if (year <= kFirstYear) return kYears.front();
-  if (year >= kLastYear) return kYears.back();
+  if (year <= kYears.front().year) return kYears.front();
+  if (year >= kYears.back().year) return kYears.back();
   const YearTables* y = TablesFor(year);
   return y != nullptr ? *y : kYears.back();
 }
