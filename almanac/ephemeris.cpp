@@ -14,14 +14,30 @@ namespace {
 
 namespace tb = tables;
 
-// The tables hold 2860 values: 4 quarter blocks of Aries, the Sun and each planet, 12 Moon
-// month blocks, and a record of each of the 23 stars for each half of the year.
-static_assert(sizeof tb::kAries + sizeof tb::kSun + sizeof tb::kMoon + sizeof tb::kVenus +
-                  sizeof tb::kMars + sizeof tb::kJupiter + sizeof tb::kSaturn +
-                  sizeof tb::kStars ==
+// A year's tables hold 2860 values: 4 quarter blocks of Aries, the Sun and each planet, 12
+// Moon month blocks, and a record of each of the 23 stars for each half of the year.
+namespace y0 = tb::y2028;
+static_assert(sizeof y0::kAries + sizeof y0::kSun + sizeof y0::kMoon + sizeof y0::kVenus +
+                  sizeof y0::kMars + sizeof y0::kJupiter + sizeof y0::kSaturn +
+                  sizeof y0::kStars ==
               2860 * sizeof(double));
-static_assert(sizeof tb::kSun / sizeof tb::kSun[0] == (kLastBodyMonth - kFirstBodyMonth + 1) / 3 &&
-              sizeof tb::kMoon / sizeof tb::kMoon[0] == kLastBodyMonth - kFirstBodyMonth + 1);
+static_assert(sizeof y0::kSun / sizeof y0::kSun[0] == (kLastBodyMonth - kFirstBodyMonth + 1) / 3 &&
+              sizeof y0::kMoon / sizeof y0::kMoon[0] == kLastBodyMonth - kFirstBodyMonth + 1);
+
+// The instant in the tables of its Greenwich year: a Greenwich day before 1 January or after
+// 31 December moves to the neighbouring year's December or January when the tables carry
+// that year. At the ends of the span the instant stays, in its year's margins.
+Instant InTablesYear(const Instant& t) {
+  if (t.dayOfYear < 1 && Carries(t.year - 1)) {
+    const int days = IsLeap(t.year - 1) ? 366 : 365;
+    return {t.year - 1, 12, 31 + t.dayOfYear, days + t.dayOfYear, t.ut};
+  }
+  const int days = IsLeap(t.year) ? 366 : 365;
+  if (t.dayOfYear > days && Carries(t.year + 1)) {
+    return {t.year + 1, 1, t.dayOfYear - days, t.dayOfYear - days, t.ut};
+  }
+  return t;
+}
 
 // Day numbers and series arguments of one instant, shared by the Aries series and the body.
 struct SeriesTime {
@@ -76,7 +92,8 @@ Block FindBlock(const Body& body, const SeriesTime& st) {
 }
 
 // Body from its block: SHA, GHA, declination, and the Moon's HP and SD or the Sun's SD.
-void BodyFromBlock(const Body& body, const Block& b, double ghaAries, AlmanacValues& v) {
+void BodyFromBlock(const Body& body, const Block& b, double moonSdPerHp, double ghaAries,
+                   AlmanacValues& v) {
   const bool moon = body.IsMoon();
   // Right ascension (hours), then SHA and GHA.
   const double ra = SeriesSum(b.values, b.length, b.u) / (moon ? tb::kScaleA : tb::kScaleB);
@@ -88,7 +105,7 @@ void BodyFromBlock(const Body& body, const Block& b, double ghaAries, AlmanacVal
   // The third series: the Moon's parallax or the Sun's semi-diameter.
   if (moon) {
     v.horizontalParallax = SeriesSum(b.values + 2 * b.length, b.length, b.u) / tb::kScaleParallax;
-    v.semiDiameter = v.horizontalParallax * tb::kMoonSdPerHp;
+    v.semiDiameter = v.horizontalParallax * moonSdPerHp;
   } else if (body.IsSun()) {
     v.semiDiameter = SeriesSum(b.values + 2 * b.length, b.length, b.u) / tb::kScaleSunSd;
   }
@@ -126,16 +143,18 @@ void BodyAt(const Body& body, double dayOfYear, const SeriesTime& st, double gha
       v.starMarker = kStarMarker;
       StarPath(*st.year, dayOfYear, st.month, body.index, ghaAries, v);
       return;
-    default: BodyFromBlock(body, FindBlock(body, st), ghaAries, v);
+    default: BodyFromBlock(body, FindBlock(body, st), st.year->moonSdPerHp, ghaAries, v);
   }
 }
 
 }  // namespace
 
-AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest) {
+AlmanacValues Ephemeris(const Body& body, const Instant& local, double longitudeWest) {
   AlmanacValues v;
+  const Instant t = InTablesYear(local);
+  const YearTables& y = NearestTables(t.year);
   // Low-precision part: Aries, its LHA, the Sun, provisional body values.
-  const LowPrecision low = LowPrecisionPart(kRadiansPerDegree, t.ut, t.dayOfMonth, t.month,
+  const LowPrecision low = LowPrecisionPart(y.low, kRadiansPerDegree, t.ut, t.dayOfMonth, t.month,
                                             t.year, longitudeWest);
   v.ghaAries = low.ghaAries;
   v.lhaAries = low.lhaAries;
@@ -146,7 +165,6 @@ AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest
   const int m = MonthOf(t.month);
   if (m == 0) return v;
   // Aries and the body at the whole hour.
-  const YearTables& y = NearestTables(t.year);
   SeriesTime st = AriesSeries(y, std::floor(t.ut), t.dayOfYear, m, v.ghaAries);
   v.ghaAriesHour = v.ghaAries;
   BodyAt(body, t.dayOfYear, st, v.ghaAries, v);

@@ -5,12 +5,10 @@
 #include <string_view>
 
 #include "almanac/body.h"
+#include "almanac/year_span.h"
 
 namespace almanac {
 
-// The years the tables carry, both inclusive.
-inline constexpr int kFirstYear = 2001;
-inline constexpr int kLastYear = 2050;
 // The year of the program's own default sight and of the headless tests.
 inline constexpr int kAlmanacYear = 2028;
 // First and last month for which the tables hold the bodies (Aries: every month).
@@ -67,14 +65,6 @@ AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest
 
 // The same at longitude 0.
 inline AlmanacValues AlmanacAt(const Body& body, const Instant& t) { return Ephemeris(body, t, 0.0); }
-
-// Whether the tables carry a year.
-constexpr bool Carries(int year) { return year >= kFirstYear && year <= kLastYear; }
-
-// The year the tables carry nearest to a year.
-constexpr int NearestCarriedYear(int year) {
-  return year < kFirstYear ? kFirstYear : year > kLastYear ? kLastYear : year;
-}
 
 // Whether the tables hold the bodies (not only Aries) for a month.
 bool IsServedMonth(int month);

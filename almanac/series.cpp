@@ -20,17 +20,17 @@ double SeriesSum(const double* coefficients, int n, double u) {
 }
 
 double LowSunRightAscension(double x, double y, double radiansPerDegree) {
-  const double* s = tables::kLow;
   // On the equinoctial colure the quotient has no value; take its limit.
   if (x == 0.0) return y > 0.0 ? 0.0 : 180.0;
-  double a = std::atan(y / x) / radiansPerDegree + s[20];
-  if (x > 0.0) a += s[21];
+  // The branches of the arc tangent (the constants s20 and s21 of every year).
+  double a = std::atan(y / x) / radiansPerDegree + 90.0;
+  if (x > 0.0) a += 180.0;
   return a;
 }
 
-LowPrecision LowPrecisionPart(double radiansPerDegree, double time, double dayOfMonth,
-                              double month, double year, double longitude) {
-  const double* s = tables::kLow;
+LowPrecision LowPrecisionPart(const double* low, double radiansPerDegree, double time,
+                              double dayOfMonth, double month, double year, double longitude) {
+  const double* s = low;
   const double rpd = radiansPerDegree;
   LowPrecision out{};
   // Day count from the epoch by the Julian day number formula (January and February

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "almanac/almanac_tables.h"
+#include "almanac/tables/y2028.h"
+#include "almanac/tables/y2050.h"
 #include "almanac/bodies.h"
+#include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
 #include "almanac/series.h"
 #include "nav/angles.h"
@@ -55,78 +58,125 @@ Call MakeCall(std::string body, int month, int dom, int doy, double hours) {
   return c;
 }
 
-// The almanac values of a stored body name at a Greenwich date and UT of the almanac year.
-AlmanacValues AlmanacAt(std::string_view body, int month, int dom, int doy, double hours) {
-  return almanac::AlmanacAt(almanac::BodyNamed(body), {almanac::kAlmanacYear, month, dom, doy, hours});
+// The almanac values of a stored body name at a Greenwich date and UT, the local date in
+// 2028 unless a year is given.
+AlmanacValues AlmanacAt(std::string_view body, int month, int dom, int doy, double hours,
+                        int year = almanac::kAlmanacYear) {
+  return almanac::AlmanacAt(almanac::BodyNamed(body), {year, month, dom, doy, hours});
 }
 
 // Apparent places from JPL DE405 reduced with ERFA (tools/ephemeris/spot_values.py), never
 // from running Ephemeris. Margins: month 7 with Greenwich day 182, month 12 with day 367,
-// month 9 with day 275; in the first half, month 1 with day 0 (31 December 2027), month 6
-// with day 183 (1 July), month 4 with day 91.
+// month 9 with day 275; in the first half, month 1 with day 0 (31 December 2027, from the
+// tables of 2027), month 6 with day 183 (1 July), month 4 with day 91. Then 2001 to 2050:
+// the ends of the span (31 December 2000 and 1 January 2051 in the margins), 29 February
+// 2024, tonight's sky of 20 December 2026, and 31 December into 1 January across two years.
 struct Spot {
+  int year;
   const char* body;
   int month, dayOfMonth, dayOfYear;
   double hours, gha, dec, hp, sd;
 };
 constexpr Spot kSpots[] = {
-    {"SUN LL", 7, 1, 183, 12.0, 359.000431, 23.046270, 0.000000, 0.262197},
-    {"SUN UL", 12, 21, 356, 15.25, 49.148614, -23.435555, 0.000000, 0.270973},
-    {"SUN LL", 7, 0, 182, 20.5, 126.531225, 23.091885, 0.000000, 0.262199},
-    {"SUN UL", 12, 32, 367, 6.0, 269.103669, -22.971570, 0.000000, 0.271096},
-    {"MOON LL", 7, 31, 213, 23.5, 44.451226, -25.941776, 0.940358, 0.256142},
-    {"MOON UL", 8, 1, 214, 0.5, 58.896132, -25.943479, 0.939970, 0.256036},
-    {"MOON LL", 9, 31, 275, 13.0, 220.722492, -1.894792, 0.899669, 0.245060},
-    {"MOON UL", 11, 17, 322, 4.75, 246.743742, -24.240791, 0.988306, 0.269201},
-    {"VENUS", 9, 22, 266, 6.25, 314.788278, 15.119136, 0.000000, 0.000000},
-    {"MARS", 10, 15, 289, 18.0, 146.855884, 14.453484, 0.000000, 0.000000},
-    {"JUPITER", 11, 30, 335, 3.0, 275.395956, -6.817388, 0.000000, 0.000000},
-    {"SATURN", 12, 31, 366, 23.99, 67.752938, 10.634273, 0.000000, 0.000000},
-    {"ARCTURUS", 8, 10, 223, 20.0, 45.578081, 19.035819, 0.000000, 0.000000},
-    {"RIGIL KENTAURUS", 12, 1, 336, 4.0, 270.150074, -60.951766, 0.000000, 0.000000},
-    {"KOCHAB", 9, 30, 274, 12.0, 327.112369, 74.039307, 0.000000, 0.000000},
-    {"SIRIUS", 7, 0, 182, 2.0, 207.073164, -16.756420, 0.000000, 0.000000},
-    // January to June: every body in both quarters, the Moon on both sides of 1 March.
-    {"SUN UL", 1, 0, 0, 18.0, 89.254904, -23.073261, 0.000000, 0.271078},
-    {"SUN LL", 1, 1, 1, 0.5, 186.722606, -23.052611, 0.000000, 0.271080},
-    {"SUN UL", 5, 20, 141, 10.0, 330.859416, 20.129872, 0.000000, 0.263400},
-    {"SUN LL", 6, 31, 183, 4.0, 239.016262, 23.070162, 0.000000, 0.262198},
-    {"MOON LL", 1, 0, 0, 21.0, 89.249848, -11.616796, 0.900982, 0.245417},
-    {"MOON UL", 2, 29, 60, 23.5, 124.885010, 16.632733, 0.919428, 0.250442},
-    {"MOON LL", 3, 1, 61, 0.5, 139.425918, 16.815137, 0.919771, 0.250535},
-    {"MOON UL", 6, 30, 182, 22.0, 45.431208, -15.658906, 0.974951, 0.265564},
-    {"MOON LL", 6, 31, 183, 3.0, 117.836802, -16.668124, 0.973398, 0.265141},
-    {"VENUS", 2, 14, 45, 19.25, 65.217604, 3.437399, 0.000000, 0.000000},
-    {"VENUS", 6, 1, 153, 6.0, 270.367878, 23.014731, 0.000000, 0.000000},
-    {"MARS", 1, 20, 20, 5.0, 238.314710, -17.963616, 0.000000, 0.000000},
-    {"MARS", 4, 12, 103, 16.5, 71.657454, 6.654424, 0.000000, 0.000000},
-    {"JUPITER", 3, 31, 91, 23.99, 18.162379, 5.278597, 0.000000, 0.000000},
-    {"JUPITER", 4, 0, 91, 12.0, 197.767189, 5.256787, 0.000000, 0.000000},
-    {"SATURN", 1, 15, 15, 8.0, 213.534453, 6.071275, 0.000000, 0.000000},
-    {"SATURN", 6, 31, 183, 1.0, 257.254512, 12.275207, 0.000000, 0.000000},
-    {"ACHERNAR", 1, 0, 0, 12.0, 254.998835, -57.098174, 0.000000, 0.000000},
-    {"CANOPUS", 2, 10, 41, 3.0, 88.584202, -52.714811, 0.000000, 0.000000},
-    {"KOCHAB", 5, 25, 146, 22.0, 351.325374, 74.039415, 0.000000, 0.000000},
-    {"SIRIUS", 6, 31, 183, 2.0, 208.058780, -16.756376, 0.000000, 0.000000},
+    {2028, "SUN LL", 7, 1, 183, 12.0, 359.000429, 23.046269, 0.000000, 0.262197},
+    {2028, "SUN UL", 12, 21, 356, 15.25, 49.148612, -23.435555, 0.000000, 0.270973},
+    {2028, "SUN LL", 7, 0, 182, 20.5, 126.531223, 23.091884, 0.000000, 0.262199},
+    {2028, "SUN UL", 12, 32, 367, 6.0, 269.103665, -22.971570, 0.000000, 0.271096},
+    {2028, "MOON LL", 7, 31, 213, 23.5, 44.451198, -25.941777, 0.940358, 0.256142},
+    {2028, "MOON UL", 8, 1, 214, 0.5, 58.896104, -25.943480, 0.939970, 0.256036},
+    {2028, "MOON LL", 9, 31, 275, 13.0, 220.722471, -1.894782, 0.899669, 0.245060},
+    {2028, "MOON UL", 11, 17, 322, 4.75, 246.743712, -24.240794, 0.988306, 0.269201},
+    {2028, "VENUS", 9, 22, 266, 6.25, 314.788276, 15.119136, 0.000000, 0.000000},
+    {2028, "MARS", 10, 15, 289, 18.0, 146.855883, 14.453484, 0.000000, 0.000000},
+    {2028, "JUPITER", 11, 30, 335, 3.0, 275.395955, -6.817389, 0.000000, 0.000000},
+    {2028, "SATURN", 12, 31, 366, 23.99, 67.752938, 10.634273, 0.000000, 0.000000},
+    {2028, "ARCTURUS", 8, 10, 223, 20.0, 45.578081, 19.035819, 0.000000, 0.000000},
+    {2028, "RIGIL KENTAURUS", 12, 1, 336, 4.0, 270.150074, -60.951766, 0.000000, 0.000000},
+    {2028, "KOCHAB", 9, 30, 274, 12.0, 327.112369, 74.039307, 0.000000, 0.000000},
+    {2028, "SIRIUS", 7, 0, 182, 2.0, 207.073164, -16.756420, 0.000000, 0.000000},
+    {2028, "SUN UL", 1, 0, 0, 18.0, 89.254903, -23.073261, 0.000000, 0.271078},
+    {2028, "SUN LL", 1, 1, 1, 0.5, 186.722603, -23.052611, 0.000000, 0.271080},
+    {2028, "SUN UL", 5, 20, 141, 10.0, 330.859414, 20.129873, 0.000000, 0.263400},
+    {2028, "SUN LL", 6, 31, 183, 4.0, 239.016260, 23.070162, 0.000000, 0.262198},
+    {2028, "MOON LL", 1, 0, 0, 21.0, 89.249837, -11.616792, 0.900982, 0.245417},
+    {2028, "MOON UL", 2, 29, 60, 23.5, 124.884986, 16.632742, 0.919428, 0.250442},
+    {2028, "MOON LL", 3, 1, 61, 0.5, 139.425895, 16.815146, 0.919771, 0.250535},
+    {2028, "MOON UL", 6, 30, 182, 22.0, 45.431181, -15.658916, 0.974951, 0.265564},
+    {2028, "MOON LL", 6, 31, 183, 3.0, 117.836775, -16.668133, 0.973398, 0.265141},
+    {2028, "VENUS", 2, 14, 45, 19.25, 65.217602, 3.437400, 0.000000, 0.000000},
+    {2028, "VENUS", 6, 1, 153, 6.0, 270.367879, 23.014730, 0.000000, 0.000000},
+    {2028, "MARS", 1, 20, 20, 5.0, 238.314708, -17.963616, 0.000000, 0.000000},
+    {2028, "MARS", 4, 12, 103, 16.5, 71.657453, 6.654424, 0.000000, 0.000000},
+    {2028, "JUPITER", 3, 31, 91, 23.99, 18.162379, 5.278598, 0.000000, 0.000000},
+    {2028, "JUPITER", 4, 0, 91, 12.0, 197.767189, 5.256788, 0.000000, 0.000000},
+    {2028, "SATURN", 1, 15, 15, 8.0, 213.534453, 6.071275, 0.000000, 0.000000},
+    {2028, "SATURN", 6, 31, 183, 1.0, 257.254512, 12.275207, 0.000000, 0.000000},
+    {2028, "ACHERNAR", 1, 0, 0, 12.0, 254.998835, -57.098174, 0.000000, 0.000000},
+    {2028, "CANOPUS", 2, 10, 41, 3.0, 88.584202, -52.714811, 0.000000, 0.000000},
+    {2028, "KOCHAB", 5, 25, 146, 22.0, 351.325374, 74.039415, 0.000000, 0.000000},
+    {2028, "SIRIUS", 6, 31, 183, 2.0, 208.058780, -16.756376, 0.000000, 0.000000},
+    {2001, "SUN LL", 1, 0, 0, 12.0, 359.205011, -23.052310, 0.000000, 0.271089},
+    {2001, "MOON LL", 2, 28, 59, 23.0, 100.585196, 11.957604, 0.943592, 0.257023},
+    {2001, "MOON UL", 3, 1, 60, 1.0, 129.626913, 12.315631, 0.944484, 0.257266},
+    {2001, "VENUS", 4, 1, 91, 5.5, 267.689685, 10.422761, 0.000000, 0.000000},
+    {2001, "MARS", 12, 32, 366, 20.0, 52.530347, -5.572704, 0.000000, 0.000000},
+    {2001, "JUPITER", 6, 15, 166, 14.0, 30.699528, 22.975423, 0.000000, 0.000000},
+    {2001, "SATURN", 9, 30, 273, 3.25, 343.793866, 20.772565, 0.000000, 0.000000},
+    {2001, "SIRIUS", 2, 10, 41, 19.0, 324.616549, -16.720601, 0.000000, 0.000000},
+    {2024, "MOON UL", 2, 29, 60, 6.0, 39.773315, -13.272979, 0.910607, 0.248039},
+    {2024, "SUN LL", 2, 29, 60, 12.0, 356.901340, -7.672710, 0.000000, 0.269068},
+    {2026, "MOON UL", 12, 20, 354, 18.0, 320.752881, 20.434170, 0.991854, 0.270168},
+    {2026, "SUN UL", 12, 31, 365, 23.5, 171.701509, -23.038140, 0.000000, 0.271083},
+    {2026, "VEGA", 12, 20, 354, 17.25, 68.598080, 38.809200, 0.000000, 0.000000},
+    {2026, "JUPITER", 12, 20, 354, 20.0, 239.967545, 13.368109, 0.000000, 0.000000},
+    {2026, "SATURN", 12, 20, 354, 18.5, 358.504491, 0.879654, 0.000000, 0.000000},
+    {2026, "VENUS", 10, 1, 274, 0.5, 163.677006, -20.974333, 0.000000, 0.000000},
+    {2026, "MARS", 7, 0, 181, 22.0, 189.535093, 20.164999, 0.000000, 0.000000},
+    {2027, "MOON LL", 1, 0, 0, 22.0, 230.272718, -13.391345, 0.934570, 0.254566},
+    {2027, "SUN LL", 1, 0, 0, 22.0, 149.208927, -23.043048, 0.000000, 0.271083},
+    {2027, "SUN UL", 3, 31, 90, 23.9, 177.482204, 4.367406, 0.000000, 0.266823},
+    {2027, "SUN LL", 4, 0, 90, 23.95, 178.232359, 4.368212, 0.000000, 0.266822},
+    {2027, "MOON UL", 2, 28, 59, 12.0, 87.453732, -27.161884, 0.912150, 0.248459},
+    {2027, "MOON LL", 3, 1, 60, 12.0, 74.976092, -27.684303, 0.905987, 0.246781},
+    {2027, "ANTARES", 7, 15, 196, 21.0, 0.705810, -26.493627, 0.000000, 0.000000},
+    {2027, "JUPITER", 1, 0, 0, 4.0, 10.556617, 13.555816, 0.000000, 0.000000},
+    {2035, "SUN LL", 6, 21, 172, 12.0, 359.544604, 23.432122, 0.000000, 0.262322},
+    {2035, "MOON LL", 12, 32, 366, 1.0, 166.889068, -16.900895, 0.900304, 0.245233},
+    {2035, "MOON UL", 9, 15, 258, 9.0, 161.132109, -12.007389, 0.926599, 0.252395},
+    {2035, "VENUS", 11, 5, 309, 16.0, 40.663922, -21.886417, 0.000000, 0.000000},
+    {2035, "MARS", 3, 1, 60, 2.0, 276.557592, -23.585307, 0.000000, 0.000000},
+    {2035, "JUPITER", 7, 1, 182, 0.0, 237.478827, 14.854522, 0.000000, 0.000000},
+    {2035, "SATURN", 10, 1, 274, 6.0, 321.013900, 16.658722, 0.000000, 0.000000},
+    {2035, "CAPELLA", 12, 31, 365, 20.0, 320.234671, 46.028831, 0.000000, 0.000000},
+    {2050, "SUN UL", 12, 32, 366, 6.0, 269.163520, -22.995379, 0.000000, 0.271091},
+    {2050, "MOON LL", 6, 15, 166, 3.0, 279.080042, 13.801983, 0.970948, 0.264474},
+    {2050, "VENUS", 8, 1, 213, 20.0, 74.944663, 1.486726, 0.000000, 0.000000},
+    {2050, "MARS", 12, 31, 365, 18.0, 5.447047, 2.010857, 0.000000, 0.000000},
+    {2050, "JUPITER", 4, 1, 91, 10.0, 223.404081, 21.763754, 0.000000, 0.000000},
+    {2050, "SATURN", 1, 1, 1, 0.5, 168.678393, -20.838284, 0.000000, 0.000000},
+    {2050, "DENEB", 10, 10, 283, 4.0, 128.168498, 45.471339, 0.000000, 0.000000},
 };
 constexpr Spot kAriesSpots[] = {
-    {"ARIES", 3, 20, 80, 0.0, 178.053451, 0, 0, 0},
-    {"ARIES", 5, 15, 136, 17.5, 136.468193, 0, 0, 0},
-    {"ARIES", 1, 0, 0, 21.0, 55.063986, 0, 0, 0},
-    {"ARIES", 7, 1, 183, 12.0, 100.068102, 0, 0, 0},  // eraGst06a, 2028-07-01 12 h UT1
+    {2028, "ARIES", 3, 20, 80, 0.0, 178.053451, 0, 0, 0},
+    {2028, "ARIES", 5, 15, 136, 17.5, 136.468193, 0, 0, 0},
+    {2028, "ARIES", 1, 0, 0, 21.0, 55.063986, 0, 0, 0},
+    {2028, "ARIES", 7, 1, 183, 12.0, 100.068102, 0, 0, 0},
+    {2001, "ARIES", 1, 1, 1, 0.0, 100.710623, 0, 0, 0},
+    {2035, "ARIES", 12, 31, 365, 23.5, 92.722342, 0, 0, 0},
+    {2050, "ARIES", 12, 31, 365, 12.0, 280.117139, 0, 0, 0},
 };
 
 }  // namespace
 
 TEST(Ephemeris, AgreesWithTheSourceWithinTwoHundredthsOfAMinute) {
   for (const Spot& s : kSpots) {
-    const AlmanacValues v = AlmanacAt(s.body, s.month, s.dayOfMonth, s.dayOfYear, s.hours);
+    const AlmanacValues v = AlmanacAt(s.body, s.month, s.dayOfMonth, s.dayOfYear, s.hours, s.year);
     const double cosDec = std::cos(s.dec * nav::kRadiansPerDegree);
     const double tol = 0.02 * kArcmin;
     EXPECT_NEAR(AngleDiff(v.gha, s.gha) * cosDec, 0.0, tol)
-        << s.body << " day " << s.dayOfYear << " " << s.hours << " h: GHA want " << s.gha
+        << s.year << " " << s.body << " day " << s.dayOfYear << " " << s.hours << " h: GHA want " << s.gha
         << " got " << v.gha;
-    EXPECT_NEAR(v.declination, s.dec, tol) << s.body << " day " << s.dayOfYear << ": dec";
+    EXPECT_NEAR(v.declination, s.dec, tol) << s.year << " " << s.body << " day " << s.dayOfYear << ": dec";
     if (s.hp > 0) {
       EXPECT_NEAR(v.horizontalParallax, s.hp, tol) << s.body << ": HP";
     }
@@ -138,9 +188,9 @@ TEST(Ephemeris, AgreesWithTheSourceWithinTwoHundredthsOfAMinute) {
 
 TEST(Ephemeris, AriesAgreesWithApparentSiderealTimeAllYear) {
   for (const Spot& s : kAriesSpots) {
-    const AlmanacValues v = AlmanacAt("SUN LL", s.month, s.dayOfMonth, s.dayOfYear, s.hours);
+    const AlmanacValues v = AlmanacAt("SUN LL", s.month, s.dayOfMonth, s.dayOfYear, s.hours, s.year);
     EXPECT_NEAR(AngleDiff(v.ghaAries, s.gha), 0.0, 0.01 * kArcmin)
-        << "day " << s.dayOfYear << " " << s.hours << " h: want " << s.gha << " got "
+        << s.year << " day " << s.dayOfYear << " " << s.hours << " h: want " << s.gha << " got "
         << v.ghaAries;
   }
 }
@@ -171,6 +221,27 @@ TEST(Ephemeris, NeighbouringBlocksAgreeAtTheirCommonDay) {
   const AlmanacValues july = AlmanacAt("MOON LL", 7, 32, 214, 6.0);
   const AlmanacValues august = AlmanacAt("MOON LL", 8, 1, 214, 6.0);
   EXPECT_NE(july.gha, august.gha);
+}
+
+TEST(Ephemeris, ALocalDateAcrossNewYearTakesTheNeighbouringYearsTables) {
+  // Local 31 December with the Greenwich day 1 January, and local 1 January with the
+  // Greenwich day 31 December: the same instant as from the other year's side, to the bit.
+  struct Case { const char* body; int year; } cases[] = {
+      {"MOON LL", 2035}, {"SUN UL", 2026}, {"JUPITER", 2027}, {"SIRIUS", 2012}, {"SATURN", 2028}};
+  for (const Case& c : cases) {
+    const int days = almanac::IsLeap(c.year) ? 366 : 365;
+    const AlmanacValues late = AlmanacAt(c.body, 12, 32, days + 1, 2.5, c.year);
+    const AlmanacValues early = AlmanacAt(c.body, 1, 1, 1, 2.5, c.year + 1);
+    EXPECT_EQ(late.gha, early.gha) << c.body << " " << c.year;
+    EXPECT_EQ(late.declination, early.declination) << c.body << " " << c.year;
+    EXPECT_EQ(late.ghaAries, early.ghaAries) << c.body << " " << c.year;
+    const AlmanacValues before = AlmanacAt(c.body, 1, 0, 0, 21.0, c.year + 1);
+    const AlmanacValues after = AlmanacAt(c.body, 12, 31, days, 21.0, c.year);
+    EXPECT_EQ(before.gha, after.gha) << c.body << " " << c.year;
+  }
+  // At the ends of the span the year's own margins serve.
+  EXPECT_TRUE(almanac::Serves(almanac::BodyNamed("VENUS"), {2001, 1, 0, 0, 23.0}));
+  EXPECT_TRUE(almanac::Serves(almanac::BodyNamed("VENUS"), {2050, 12, 32, 366, 1.0}));
 }
 
 TEST(Ephemeris, WholeHourValuesAndIncrementAtTheEndOfTheDay) {
@@ -228,7 +299,7 @@ TEST(Ephemeris, ParallaxAndSemiDiameterByBody) {
 
   Call moon = MakeCall("MOON UL", 8, 2, 215, 9.0);
   moon.Run();
-  EXPECT_NEAR(moon.sd, moon.hp * almanac::tables::kMoonSdPerHp, 1e-12);
+  EXPECT_NEAR(moon.sd, moon.hp * almanac::tables::y2028::kMoonSdPerHp, 1e-12);
   EXPECT_GT(moon.hp, 53.0 * kArcmin);
   EXPECT_LT(moon.hp, 62.0 * kArcmin);
 }
@@ -257,8 +328,8 @@ TEST(Ephemeris, LowPrecisionPartFollowsTheTables) {
   for (const Case& k : cases) {
     Call c = MakeCall("SUN LL", k.month, k.dom, k.doy, k.hours);
     c.longitude = k.longitude;
-    const auto low = almanac::LowPrecisionPart(nav::kRadiansPerDegree, c.time, c.dayOfMonth, c.month, c.year,
-                                                 c.longitude);
+    const auto low = almanac::LowPrecisionPart(almanac::tables::y2028::kLow, nav::kRadiansPerDegree, c.time,
+                                               c.dayOfMonth, c.month, c.year, c.longitude);
     c.Run();
     EXPECT_NEAR(AngleDiff(low.ghaAries, c.ghaAries), 0.0, 0.1 * kArcmin) << "day " << k.doy;
     EXPECT_NEAR(AngleDiff(c.lhaAries, low.ghaAries - k.longitude), 0.0, 1e-9);
@@ -298,7 +369,8 @@ TEST(Ephemeris, BodyNamesAndGroups) {
   EXPECT_TRUE(almanac::BodyNamed("FOMALHAUT").IsStar());
   EXPECT_FALSE(almanac::BodyNamed("VENUS").IsStar());
   EXPECT_FALSE(almanac::Serves(almanac::kAriesBody, july));
-  EXPECT_FALSE(almanac::Serves(almanac::BodyNamed("VENUS"), {2027, 7, 1, 182, 0.0}));
+  EXPECT_FALSE(almanac::Serves(almanac::BodyNamed("VENUS"), {2000, 7, 1, 182, 0.0}));
+  EXPECT_FALSE(almanac::Serves(almanac::BodyNamed("VENUS"), {2051, 1, 1, 1, 0.0}));
   EXPECT_EQ(almanac::FindBody("sun ll"), nullptr);
   EXPECT_TRUE(almanac::IsServedMonth(1) && almanac::IsServedMonth(6));
   EXPECT_TRUE(almanac::IsServedMonth(7) && almanac::IsServedMonth(12));
@@ -313,9 +385,10 @@ TEST(Ephemeris, BodyNamesAndGroups) {
 TEST(Ephemeris, TimeMappingKeepsTheSeriesArgumentWithinTwo) {
   namespace tb = almanac::tables;
   // From 0 h of the Greenwich day before the block's first day to 24 h of the day after
-  // its last (a 92-day quarter, a 31-day month), on the bodies' time scale.
-  const double quarter[] = {-1.0, 93.0 + tb::kBodyDayOffset};
-  const double month[] = {-1.0, 32.0 + tb::kBodyDayOffset};
+  // its last (a 92-day quarter, a 31-day month), on the bodies' time scale of the year with
+  // the largest TT - UT1.
+  const double quarter[] = {-1.0, 93.0 + tb::y2050::kBodyDayOffset};
+  const double month[] = {-1.0, 32.0 + tb::y2050::kBodyDayOffset};
   for (double d : quarter) {
     const double u = 2.0 * d / tb::kHalfSpanQuarter + tb::kTimeOffset;
     EXPECT_GE(u, -2.0) << "quarter, day " << d;

@@ -1,16 +1,23 @@
 #!/usr/bin/python3
-"""Generate almanac/almanac_tables.h: the almanac's Chebyshev tables and stored constants.
+"""Generate the almanac's Chebyshev tables and stored constants.
 
-    /usr/bin/python3 tools/ephemeris/generate_tables.py > almanac/almanac_tables.h
+    /usr/bin/python3 tools/ephemeris/generate_tables.py --all        # every file, in parallel
+    /usr/bin/python3 tools/ephemeris/generate_tables.py --year 2027   # one year, to stdout
+    /usr/bin/python3 tools/ephemeris/generate_tables.py --common      # almanac/almanac_tables.h
+    /usr/bin/python3 tools/ephemeris/generate_tables.py --index       # almanac/tables/all_years.h
 
-Needs Debian's python3-numpy and python3-erfa, and the DE405 records exported once into
-tools/ephemeris/de405_2028_h1.txt and de405_2028.txt (export_de405.py).  The output is the same byte for byte on
-every run: coefficients are written as whole numbers of their scale units.
+Needs Debian's python3-numpy, python3-erfa, python3-casacore and casacore-data-jpl-de405.
+The output is the same byte for byte on every run: coefficients are written as whole
+numbers of their scale units.
 """
 from __future__ import annotations
 
-import hashlib
+import argparse
+import concurrent.futures
 import math
+import os
+import pathlib
+import subprocess
 import sys
 
 import erfa
@@ -36,8 +43,22 @@ KP = 1e9   # the Moon's horizontal parallax (degrees)
 KS = 1e9   # the Sun's semi-diameter (degrees)
 KX = 1e7   # star terms (degrees)
 
-QUARTERS = (1, 92, 183, 275)
-MONTHS = (1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336)
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+def is_leap(year: int) -> bool:
+    return year % 4 == 0 and (year % 100 != 0 or year % 400 == 0)
+
+
+def month_starts(year: int) -> tuple[int, ...]:
+    """Day of the year of the first day of each month, and one past the last day."""
+    days = (31, 29 if is_leap(year) else 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31)
+    starts = [1]
+    for d in days:
+        starts.append(starts[-1] + d)
+    return tuple(starts)
+
+
 PLANETS = (("VENUS", "venus", 36), ("MARS", "mars", 18),
            ("JUPITER", "jupiter", 18), ("SATURN", "saturn", 12))
 SUN_LENGTH, MOON_LENGTH, ARIES_LENGTH = 24, 36, 36
@@ -50,7 +71,15 @@ SUN_LENGTH, MOON_LENGTH, ARIES_LENGTH = 24, 36, 36
 # the months of that half can reach (one record over the whole year misses 0.02').
 K_STAR = 1.0 / (9.2025 / 3600.0)
 E0 = -274.5                 # centres w on 1 October, midday
-STAR_HALVES = ((0, 183), (182, 367))   # first and last Greenwich day of each half
+
+
+def star_halves(year: int) -> tuple[tuple[int, int], tuple[int, int]]:
+    """First and last Greenwich day of each half: 0 .. 1 July, 30 June .. the day after the
+    year (0..183 and 182..367 in a leap year)."""
+    starts = month_starts(year)
+    return (0, starts[6]), (starts[6] - 1, starts[12])
+
+
 STAR_ITERATIONS = 100       # Lawson iterations of the least-maximum star fits
 
 
@@ -168,7 +197,7 @@ def star_record(sha: np.ndarray, dec: np.ndarray, days: np.ndarray, e1: float) -
 
 def low_precision_constants() -> list[tuple[str, float, str]]:
     """Constants s1..s21 of the low-precision Sun and sidereal time (Meeus, ch. 12, 22, 25)."""
-    t_cent = (YEAR_MID_JD - 2451545.0) / 36525.0
+    t_cent = (2400000.5 + src.MJD_DAY0 + 274.0 - 2451545.0) / 36525.0
     centre = 1.914602 - 0.004817 * t_cent     # first term of the equation of centre, degrees
     s14 = math.sqrt(2 * 0.019993)             # so that s14 R sin E has both centre terms
     s15 = centre / s14
@@ -205,9 +234,6 @@ def low_precision_constants() -> list[tuple[str, float, str]]:
     ]
 
 
-YEAR_MID_JD = 2400000.5 + src.MJD_DAY0 + 274.0
-
-
 def fmt(value: float) -> str:
     return repr(float(value))
 
@@ -240,40 +266,11 @@ def nested_array_lines(name: str, halves: list[list[list[int]]], comment: str) -
     return lines
 
 
-def main() -> int:
-    de = src.De405()
-    aries = [aries_block(q) for q in QUARTERS]
-    sun = [body_block(de, "sun", q, W_QUARTER, SUN_LENGTH)[0] for q in QUARTERS]
-    moon, hp_sd = [], []
-    for m in MONTHS:
-        values, samples = body_block(de, "moon", m, W_MONTH, MOON_LENGTH)
-        moon.append(values)
-        hp_sd.append(samples)
-    hp = np.concatenate([s[0] for s in hp_sd])
-    sd = np.concatenate([s[1] for s in hp_sd])
-    q_ratio = round(float(np.sum(hp * sd) / np.sum(hp * hp)), 8)
-    planets = {name: [body_block(de, body, q, W_QUARTER, n)[0] for q in QUARTERS]
-               for name, body, n in PLANETS}
-    truths = [star_truth(first, last) for first, last in STAR_HALVES]
-    e1 = best_e1(truths)
-    stars = [[star_record(*truth[name], e1) for name in src.STARS] for truth in truths]
-
-    digests = [hashlib.sha256(path.read_bytes()).hexdigest() for path in src.DE405_FILES]
+def common_header() -> str:
+    """The constants every year shares: time mapping, scales and the star formula."""
     out = [
-        "// Generated by tools/ephemeris/generate_tables.py; do not edit by hand.",
-        "// Regenerate: /usr/bin/python3 tools/ephemeris/generate_tables.py > almanac/almanac_tables.h",
-        "// From: JPL DE405 records in tools/ephemeris/",
-    ]
-    out += [f"//   {path.name} (sha256 {digest})," for path, digest in zip(src.DE405_FILES, digests)]
-    out += [
-        "//   reduced to geocentric apparent places (light time, deflection, aberration, IAU",
-        f"//   2006/2000A precession-nutation, true equinox of date) with ERFA {erfa.version.erfa_version}",
-        f"//   (pyerfa {erfa.__version__}, numpy {np.__version__}); Aries from ERFA's apparent",
-        "//   sidereal time; stars from their Hipparcos catalogue values through eraAtci13.",
-        f"// Settings: year {src.YEAR}, TT - UT1 = {src.DELTA_T} s, {NODES}-node Chebyshev",
-        "//   interpolation truncated to the series lengths; stars fitted for the least maximum",
-        "//   error (Lawson) over nine instants of each day 0..183 (January to June) and",
-        "//   182..367 (July to December), e1 searched likewise.",
+        "// Generated by tools/ephemeris/generate_tables.py --common; do not edit by hand.",
+        "// The constants that the tables of every year share (almanac/tables/y*.h hold the years).",
         "#pragma once",
         "",
         "namespace almanac::tables {",
@@ -282,19 +279,86 @@ def main() -> int:
         f"inline constexpr double kHalfSpanQuarter = {fmt(W_QUARTER)};",
         f"inline constexpr double kHalfSpanMonth = {fmt(W_MONTH)};",
         f"inline constexpr double kTimeOffset = {fmt(C0)};",
-        f"inline constexpr double kBodyDayOffset = {fmt(src.DELTA_T)} / 86400.0;",
         "// Scale divisors of the stored coefficients (units per hour or per degree).",
         f"inline constexpr double kScaleA = {fmt(KA)};",
         f"inline constexpr double kScaleB = {fmt(KB)};",
         f"inline constexpr double kScaleC = {fmt(KC)};",
         f"inline constexpr double kScaleParallax = {fmt(KP)};",
         f"inline constexpr double kScaleSunSd = {fmt(KS)};",
-        f"inline constexpr double kMoonSdPerHp = {fmt(q_ratio)};",
         "// Star formula: w = (day of year + e0) / e1; the periodic pair is in k * w degrees.",
         f"inline constexpr double kStarE0 = {fmt(E0)};",
-        f"inline constexpr double kStarE1 = {fmt(e1)};",
         f"inline constexpr double kStarScale = {fmt(KX)};",
         f"inline constexpr double kStarRate = {fmt(K_STAR)};",
+        "// Series lengths of the bodies and the number of stars.",
+        f"inline constexpr int kSunLength = {SUN_LENGTH};",
+        f"inline constexpr int kMoonLength = {MOON_LENGTH};",
+        f"inline constexpr int kAriesLength = {ARIES_LENGTH};",
+    ]
+    out += [f"inline constexpr int k{name.capitalize()}Length = {n};" for name, _, n in PLANETS]
+    out += [f"inline constexpr int kStarCount = {len(src.STARS)};",
+            "", "}  // namespace almanac::tables", ""]
+    return "\n".join(out)
+
+
+def index_header(years: list[int]) -> str:
+    """Every year's header and the catalogue of the years, in order."""
+    out = ["// Generated by tools/ephemeris/generate_tables.py --index; do not edit by hand.",
+           "// The years the almanac's tables carry, each from its own header.",
+           "#pragma once", "", "#include <array>", "", '#include "almanac/year_tables.h"']
+    out += [f'#include "almanac/tables/y{y}.h"' for y in years]
+    out += ["", "namespace almanac {", "",
+            f"inline constexpr std::array<YearTables, {len(years)}> kYears = {{{{"]
+    for y in years:
+        n = f"tables::y{y}::"
+        out.append(f"    {{{y}, {n}kBodyDayOffset, {n}kStarE1, {n}kMoonSdPerHp, {n}kLow, {n}kAries,")
+        out.append(f"     {n}kSun, {n}kMoon, {n}kVenus, {n}kMars, {n}kJupiter, {n}kSaturn, {n}kStars}},")
+    out += ["}};", "", "}  // namespace almanac", ""]
+    return "\n".join(out)
+
+
+def year_header(year: int) -> str:
+    """The tables of one year."""
+    src.set_year(year)
+    starts = month_starts(year)
+    quarters, months = starts[0:12:3], starts[:12]
+    de = src.De405()
+    aries = [aries_block(q) for q in quarters]
+    sun = [body_block(de, "sun", q, W_QUARTER, SUN_LENGTH)[0] for q in quarters]
+    moon, hp_sd = [], []
+    for m in months:
+        values, samples = body_block(de, "moon", m, W_MONTH, MOON_LENGTH)
+        moon.append(values)
+        hp_sd.append(samples)
+    hp = np.concatenate([s[0] for s in hp_sd])
+    sd = np.concatenate([s[1] for s in hp_sd])
+    q_ratio = round(float(np.sum(hp * sd) / np.sum(hp * hp)), 8)
+    planets = {name: [body_block(de, body, q, W_QUARTER, n)[0] for q in quarters]
+               for name, body, n in PLANETS}
+    halves = star_halves(year)
+    truths = [star_truth(first, last) for first, last in halves]
+    e1 = best_e1(truths)
+    stars = [[star_record(*truth[name], e1) for name in src.STARS] for truth in truths]
+
+    (h1a, h1b), (h2a, h2b) = halves
+    out = [
+        f"// Generated by tools/ephemeris/generate_tables.py --year {year}; do not edit by hand.",
+        f"// From: JPL DE405, records from MJD {de.starts[0]:.0f} to {de.starts[-1] + 32.0:.0f} of {src.DE405_TABLE}",
+        f"//   (sha256 {de.digest()}),",
+        "//   reduced to geocentric apparent places (light time, deflection, aberration, IAU",
+        f"//   2006/2000A precession-nutation, true equinox of date) with ERFA {erfa.version.erfa_version}",
+        f"//   (pyerfa {erfa.__version__}, numpy {np.__version__}); Aries from ERFA's apparent",
+        "//   sidereal time; stars from their Hipparcos catalogue values through eraAtci13.",
+        f"// Settings: year {year}, TT - UT1 = {src.DELTA_T} s, {NODES}-node Chebyshev",
+        "//   interpolation truncated to the series lengths; stars fitted for the least maximum",
+        f"//   error (Lawson) over nine instants of each day {h1a}..{h1b} (January to June) and",
+        f"//   {h2a}..{h2b} (July to December), e1 searched likewise.",
+        "#pragma once",
+        "",
+        f"namespace almanac::tables::y{year} {{",
+        "",
+        f"inline constexpr double kBodyDayOffset = {fmt(src.DELTA_T)} / 86400.0;",
+        f"inline constexpr double kMoonSdPerHp = {fmt(q_ratio)};",
+        f"inline constexpr double kStarE1 = {fmt(e1)};",
         "",
         "// Low-precision Sun and sidereal time.",
         "inline constexpr double kLow[22] = {",
@@ -304,27 +368,64 @@ def main() -> int:
         out.append(f"    {fmt(value)},  // {name}: {comment}")
     out.append("};")
     out.append("")
-    quarters = ", ".join(str(q) for q in QUARTERS)
-    months = ", ".join(str(m) for m in MONTHS)
-    out += array_lines("kAries", aries, f"Aries, quarters from days {quarters}: "
+    q_text = ", ".join(str(q) for q in quarters)
+    m_text = ", ".join(str(m) for m in months)
+    out += array_lines("kAries", aries, f"Aries, quarters from days {q_text}: "
                        "sidereal time minus UT (hours x kScaleA)")
     out.append("")
-    out += array_lines("kSun", sun, f"Sun, quarters from days {quarters}: RA (h x kScaleB), "
+    out += array_lines("kSun", sun, f"Sun, quarters from days {q_text}: RA (h x kScaleB), "
                        "dec (deg x kScaleC), SD (deg x kScaleSunSd)")
     out.append("")
-    out += array_lines("kMoon", moon, f"Moon, months from days {months}: RA (h x kScaleA), "
+    out += array_lines("kMoon", moon, f"Moon, months from days {m_text}: RA (h x kScaleA), "
                        "dec (deg x kScaleB), HP (deg x kScaleParallax)")
     for name, _, n in PLANETS:
         out.append("")
         out += array_lines(f"k{name.capitalize()}", planets[name],
-                           f"{name.capitalize()}, quarters from days {quarters}: RA (h x kScaleB), "
+                           f"{name.capitalize()}, quarters from days {q_text}: RA (h x kScaleB), "
                            f"dec (deg x kScaleC), {n} coefficients each")
     out.append("")
     out += nested_array_lines("kStars", stars, "Stars, January to June then July to December, "
                               "in the compare order: SHA then dec, each as whole degrees, "
                               "remainder, rate, sine and cosine amplitudes (x kStarScale)")
-    out += ["", "}  // namespace almanac::tables", ""]
-    sys.stdout.write("\n".join(out))
+    out += ["", f"}}  // namespace almanac::tables::y{year}", ""]
+    return "\n".join(out)
+
+
+def write_year(year: int) -> str:
+    """Run this script for one year in its own process, into almanac/tables/y<year>.h."""
+    path = ROOT / "almanac" / "tables" / f"y{year}.h"
+    text = subprocess.run([sys.executable, __file__, "--year", str(year)], check=True,
+                          capture_output=True, text=True).stdout
+    path.write_text(text)
+    return path.name
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser()
+    what = parser.add_mutually_exclusive_group(required=True)
+    what.add_argument("--year", type=int)
+    what.add_argument("--common", action="store_true")
+    what.add_argument("--index", action="store_true")
+    what.add_argument("--all", action="store_true", help="write every file under almanac/")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    args = parser.parse_args()
+    years = list(range(src.FIRST_YEAR, src.LAST_YEAR + 1))
+    if args.year is not None:
+        if args.year not in years:
+            print(f"generate_tables.py: the tables carry {years[0]} to {years[-1]}", file=sys.stderr)
+            return 2
+        sys.stdout.write(year_header(args.year))
+    elif args.common:
+        sys.stdout.write(common_header())
+    elif args.index:
+        sys.stdout.write(index_header(years))
+    else:
+        (ROOT / "almanac" / "tables").mkdir(exist_ok=True)
+        (ROOT / "almanac" / "almanac_tables.h").write_text(common_header())
+        (ROOT / "almanac" / "tables" / "all_years.h").write_text(index_header(years))
+        with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
+            for name in pool.map(write_year, years):
+                print(name, file=sys.stderr)
     return 0
 
 

@@ -1,9 +1,9 @@
 """The source chain of the almanac tables: JPL DE405 reduced to apparent places with ERFA.
 
 Everything here is vectorised over numpy arrays of instants.  Instants are given as the
-almanac day number D = day of the year + UT / 24 of the year 2028 (D = 1.0 is 2028 January 1,
-0 h UT); UT is taken as UT1, and TT = UT1 + DELTA_T (TDB is taken equal to TT: the 1.7 ms
-difference moves the Moon by 0.001").
+almanac day number D = day of the year + UT / 24 of the year in force (set_year; D = 1.0 is
+January 1, 0 h UT); UT is taken as UT1, and TT = UT1 + DELTA_T, the year's value from the
+table below (TDB is taken equal to TT: the 1.7 ms difference moves the Moon by 0.001").
 
 Reduction (IAU 2006/2000A, as in the IERS Conventions 2010 and the ERFA routines):
   1. barycentric positions and velocities from DE405 (the Earth from the Earth-Moon
@@ -19,6 +19,7 @@ aberration, to CIRS) and the equation of the origins (eraEo06a) to the true equi
 """
 from __future__ import annotations
 
+import datetime
 import math
 import pathlib
 
@@ -26,13 +27,58 @@ import erfa
 import numpy as np
 
 HERE = pathlib.Path(__file__).resolve().parent
-# The exported records: January to June (from 2027 December 6), then July to December.
-DE405_FILES = (HERE / "de405_2028_h1.txt", HERE / "de405_2028.txt")
+# JPL DE405 as Debian's casacore-data-jpl-de405 ships it (one row per 32-day record).
+DE405_TABLE = "/usr/share/casacore/data/ephemerides/DE405"
+
+FIRST_YEAR, LAST_YEAR = 2001, 2050
+
+# TT - UT1 (seconds) at the middle of each year (1 July, 0 h).  Observed: the monthly
+# determinations of the IERS Rapid Service/Prediction Center at USNO (deltat.data, TT - UT1
+# from IERS Bulletins A and B), the value for 1 July of each year.  2026: the prediction of
+# the same centre (deltat.preds of 2026: 69.11 s at 2026.5).
+DELTA_T_OBSERVED = {
+    2001: 64.2117, 2002: 64.4132, 2003: 64.5512, 2004: 64.6530, 2005: 64.7995,
+    2006: 64.9895, 2007: 65.3413, 2008: 65.6288, 2009: 65.9509, 2010: 66.2409,
+    2011: 66.4749, 2012: 66.7708, 2013: 67.1266, 2014: 67.4858, 2015: 67.8606,
+    2016: 68.3964, 2017: 68.8245, 2018: 69.1134, 2019: 69.3582, 2020: 69.4241,
+    2021: 69.3514, 2022: 69.2527, 2023: 69.2201, 2024: 69.1879, 2025: 69.1406,
+    2026: 69.11,
+}
+# From 2027 a prediction: from 69.11 s at 2026.5, the mean rate of the decade before
+# (2016.5 to 2026.5: 0.0714 s a year), accelerating by the tidal lengthening of the day
+# of the long-term parabola dT = -20 + 32 T^2 s, T in centuries from 1820 (Morrison and
+# Stephenson 2004): 0.0064 s a year per year.
+DELTA_T_EPOCH, DELTA_T_AT_EPOCH = 2026.5, 69.11
+DELTA_T_RATE = (69.11 - 68.3964) / 10.0
+DELTA_T_ACCELERATION = 2.0 * 32.0 / 100.0 ** 2
+
+
+def delta_t(year: int) -> float:
+    """TT - UT1 (seconds, to 0.01 s) taken for a whole year of the tables."""
+    if year in DELTA_T_OBSERVED:
+        return round(DELTA_T_OBSERVED[year], 2)
+    t = year + 0.5 - DELTA_T_EPOCH
+    return round(DELTA_T_AT_EPOCH + DELTA_T_RATE * t + 0.5 * DELTA_T_ACCELERATION * t * t, 2)
+
+
+def mjd_of_day0(year: int) -> float:
+    """MJD of January 0, 0 h of a year (day number 0 of the almanac day count)."""
+    return float(datetime.date(year, 1, 1).toordinal() - datetime.date(1858, 11, 17).toordinal() - 1)
+
 
 YEAR = 2028
-MJD_DAY0 = 61770.0          # MJD of 2028 January 0, 0 h (day number 0)
-DELTA_T = 69.1              # TT - UT1 in seconds, predicted for 2028 (IERS Bulletin A trend)
+MJD_DAY0 = mjd_of_day0(YEAR)
+DELTA_T = delta_t(YEAR)
 DELTA_T_DAYS = DELTA_T / 86400.0
+
+
+def set_year(year: int) -> None:
+    """Make every function of this module work in the day count and TT - UT1 of a year."""
+    global YEAR, MJD_DAY0, DELTA_T, DELTA_T_DAYS
+    YEAR, MJD_DAY0, DELTA_T = year, mjd_of_day0(year), delta_t(year)
+    DELTA_T_DAYS = DELTA_T / 86400.0
+
+
 AU_KM = 149597870.691       # DE405's astronomical unit
 C_KM_PER_DAY = 299792.458 * 86400.0
 EMRAT = 81.30056            # DE405 Earth/Moon mass ratio
@@ -93,14 +139,27 @@ def tt_mjd(day: np.ndarray) -> np.ndarray:
 class De405:
     """The exported DE405 records (by default both files), evaluated by their Chebyshev series."""
 
-    def __init__(self, *paths: pathlib.Path) -> None:
-        rows = []
-        for path in paths or DE405_FILES:
-            rows += [line.split() for line in path.read_text().splitlines()
-                     if not line.startswith("#")]
-        rows.sort(key=lambda r: float(r[0]))
-        self.starts = np.array([float(r[0]) for r in rows])
-        self.coeffs = np.array([[float(v) for v in r[1:]] for r in rows])
+    def __init__(self, first_mjd: float | None = None, last_mjd: float | None = None) -> None:
+        """The records that cover TDB MJD first_mjd .. last_mjd (by default the year in
+        force, from the Greenwich day before it to 60 days after it: the fitted spans,
+        their margins and the light time of the farthest planet)."""
+        import casacore.tables as tables
+        first = MJD_DAY0 - 40.0 if first_mjd is None else first_mjd
+        last = MJD_DAY0 + 430.0 if last_mjd is None else last_mjd
+        table = tables.table(DE405_TABLE, ack=False)
+        starts = table.getcol("MJD")
+        rows = [r for r, start in enumerate(starts) if start + 32.0 > first and start <= last]
+        self.starts = np.array([float(starts[r]) for r in rows])
+        self.coeffs = np.array([table.getcell("x", r) for r in rows], dtype=float)
+        table.close()
+
+    def digest(self) -> str:
+        """SHA-256 of the records read (start MJDs and coefficients as little-endian doubles)."""
+        import hashlib
+        h = hashlib.sha256()
+        h.update(self.starts.astype("<f8").tobytes())
+        h.update(self.coeffs.astype("<f8").tobytes())
+        return h.hexdigest()
 
     def state(self, item: str, mjd: np.ndarray) -> tuple[np.ndarray, np.ndarray]:
         """Position (km) and velocity (km/day) of one DE405 item at TDB MJD values."""
