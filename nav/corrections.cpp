@@ -78,10 +78,9 @@ Corrections CorrectAltitude(const Sight& sight, const almanac::AlmanacValues& al
   }
   const double ha = c.apparentAltitude;
   c.refraction = Refraction(ha, sight.refractionFactor);
-  // The table of Venus and Mars holds for the almanac year only.
-  c.additionalCorrection = sight.instant.year == almanac::kAlmanacYear
-                               ? AdditionalCorrection(sight.body, sight.instant.dayOfYear, ha)
-                               : 0.0;
+  // Venus and Mars: the table of the sight's year (none outside the years carried).
+  c.additionalCorrection =
+      AdditionalCorrection(sight.body, sight.instant.year, sight.instant.dayOfYear, ha);
   c.mainCorrection =
       MainCorrection(sight.body, ha, c.refraction, almanac.horizontalParallax, almanac.semiDiameter);
   c.totalCorrection = c.mainCorrection + c.additionalCorrection;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "almanac/body.h"
+#include "almanac/calendar.h"
+#include "almanac/year_span.h"
 #include "console/headless_console.h"
 #include "screen/texts.h"
 #include "nav/additional_correction.h"
@@ -137,13 +139,14 @@ TEST(AltitudeCorrections, MoonLimbsTakeParallaxInAltitudeAndSemiDiameter) {
   }
 }
 
-TEST(AltitudeCorrections, AdditionalCorrectionOnlyForVenusAndMarsInTheAlmanacYear) {
+TEST(AltitudeCorrections, AdditionalCorrectionOnlyForVenusAndMarsInTheYearsCarried) {
   // Day 150, Hs 10 with no dip and no index correction, so Ha 10: refraction
-  // -cot(10 + 4.775 / 13) = -cot(10.3673) = -5.466'. Venus near inferior conjunction takes
-  // 0.5' more, Mars 0.1'; neither outside the almanac year. The Sun's lower limb takes its
-  // SD, 15.8': -5.466 + 15.8 = +10.334'.
+  // -cot(10 + 4.775 / 13) = -cot(10.3673) = -5.466'. Venus near inferior conjunction in 2028
+  // takes 0.5' more, far from it in 2027 0.1', Mars 0.1'; none outside 2001 to 2050. The
+  // Sun's lower limb takes its SD, 15.8': -5.466 + 15.8 = +10.334'.
   struct Case { const char* body; int year; double additional, total; } cases[] = {
-      {"VENUS", 2028, 0.5, -4.966},  {"VENUS", 2027, 0.0, -5.466}, {"MARS", 2028, 0.1, -5.366},
+      {"VENUS", 2028, 0.5, -4.966},  {"VENUS", 2027, 0.1, -5.366}, {"MARS", 2028, 0.1, -5.366},
+      {"VENUS", 2000, 0.0, -5.466},  {"MARS", 2051, 0.0, -5.466},
       {"VEGA", 2028, 0.0, -5.466},   {"JUPITER", 2028, 0.0, -5.466}, {"SUN LL", 2028, 0.0, 10.334}};
   for (auto c : cases) {
     nav::Sight s = StarSight(10.0);
@@ -256,36 +259,47 @@ TEST(AltitudeCorrections, ShoreLineBeyondTheHorizonWarnsAndStops) {
 }
 
 TEST(AdditionalCorrectionTable, DayAndAltitudeRoundHalvesToEven) {
-  // Venus: days 1-41 scheme 1 (0.1' from 0 to 60); days 42-90 scheme 2 (0.2' to 41).
-  struct Case { double day, altitude, minutes; } cases[] = {
-      {41.4, 10, 0.1}, {41.5, 10, 0.2}, {42.5, 10, 0.2}, {40.5, 10, 0.1},
-      {10, 60.5, 0.1}, {10, 61.5, 0.0}, {10, -0.5, 0.1}, {10, -0.6, 0.0}, {0, 10, 0.0}};
+  // Venus 2028: days 1-41 scheme 1 (0.1' from 0 to 60); days 42-90 scheme 2 (0.2' to 41).
+  // Day 0 of 2028 is 31 December 2027, in 2027's last range (scheme 1, 0.1' at 10 degrees);
+  // the span ends have no year beyond them (2001's Venus table starts on day 1).
+  struct Case { int year; double day, altitude, minutes; } cases[] = {
+      {2028, 41.4, 10, 0.1}, {2028, 41.5, 10, 0.2}, {2028, 42.5, 10, 0.2},
+      {2028, 40.5, 10, 0.1}, {2028, 10, 60.5, 0.1}, {2028, 10, 61.5, 0.0},
+      {2028, 10, -0.5, 0.1}, {2028, 10, -0.6, 0.0}, {2028, 0, 10, 0.1},
+      {2001, 0, 10, 0.0},    {2000, 100, 10, 0.0},  {2051, 100, 10, 0.0}};
   for (auto c : cases) {
-    EXPECT_NEAR(nav::AdditionalCorrection(almanac::BodyNamed("VENUS"), c.day, c.altitude) * 60.0, c.minutes, 1e-9)
-        << "day " << c.day << " altitude " << c.altitude;
+    EXPECT_NEAR(nav::AdditionalCorrection(almanac::BodyNamed("VENUS"), c.year, c.day, c.altitude) * 60.0,
+                c.minutes, 1e-9)
+        << c.year << " day " << c.day << " altitude " << c.altitude;
   }
+  // 1 January from either side of New Year.
+  EXPECT_EQ(nav::AdditionalCorrection(almanac::BodyNamed("MARS"), 2034, 366, 5.0),
+            nav::AdditionalCorrection(almanac::BodyNamed("MARS"), 2035, 1, 5.0));
 }
 
-TEST(AdditionalCorrectionTable, RangesCoverTheYearInSchemeOrder) {
-  struct Planet {
-    std::span<const nav::CorrectionRange> ranges;
-    std::vector<int> schemes;
-    int firstDay;
-  } planets[] = {{nav::VenusRanges(), {1, 2, 3, 4, 5, 4, 3, 2, 1}, 1},
-                 {nav::MarsRanges(), {1, 2, 3, 4, 3, 2}, 0}};
-  for (const Planet& planet : planets) {
-    ASSERT_EQ(planet.ranges.size(), planet.schemes.size());
-    int next = planet.firstDay;
-    for (std::size_t i = 0; i < planet.ranges.size(); ++i) {
-      const nav::CorrectionRange& r = planet.ranges[i];
-      EXPECT_EQ(r.scheme, planet.schemes[i]);
-      if (r.lastDay < r.firstDay) continue;  // an empty range
-      EXPECT_EQ(r.firstDay, next);
-      next = r.lastDay + 1;
+TEST(AdditionalCorrectionTable, RangesCoverEachYearInSchemeOrder) {
+  for (int year = almanac::kFirstYear; year <= almanac::kLastYear; ++year) {
+    struct Planet {
+      std::span<const nav::CorrectionRange> ranges;
+      std::vector<int> schemes;
+      int firstDay;
+    } planets[] = {{nav::VenusRanges(year), {1, 2, 3, 4, 5, 4, 3, 2, 1}, 1},
+                   {nav::MarsRanges(year), {1, 2, 3, 4, 3, 2}, 0}};
+    for (const Planet& planet : planets) {
+      ASSERT_EQ(planet.ranges.size(), planet.schemes.size());
+      int next = planet.firstDay;
+      for (std::size_t i = 0; i < planet.ranges.size(); ++i) {
+        const nav::CorrectionRange& r = planet.ranges[i];
+        EXPECT_EQ(r.scheme, planet.schemes[i]);
+        if (r.lastDay < r.firstDay) continue;  // an empty range
+        EXPECT_EQ(r.firstDay, next) << year;
+        next = r.lastDay + 1;
+      }
+      EXPECT_EQ(next, (almanac::IsLeap(year) ? 366 : 365) + 2) << year << ": to the day after the year";
     }
-    EXPECT_GE(next, 367) << "days up to 366 covered";
   }
-  EXPECT_EQ(nav::VenusRanges()[4].lastDay, 180);
+  EXPECT_EQ(nav::VenusRanges(2028)[4].lastDay, 180);
+  EXPECT_TRUE(nav::VenusRanges(2000).empty() && nav::MarsRanges(2051).empty());
   // Every scheme falls with altitude from its number of tenths at the horizon.
   for (int scheme = 1; scheme <= 5; ++scheme) {
     const auto bands = nav::SchemeBands(scheme);

@@ -1,15 +1,14 @@
 #!/usr/bin/python3
 """Generate nav/additional_correction.cpp: the additional altitude correction of Venus and
-Mars for the almanac year 2028.
+Mars for every year the almanac carries (2001 to 2050).
 
     /usr/bin/python3 tools/additional_correction/generate_table.py > nav/additional_correction.cpp
-    /usr/bin/python3 tools/additional_correction/generate_table.py --report   # fit summary
+    /usr/bin/python3 tools/additional_correction/generate_table.py --report [--year Y]   # fit summary
 
-Needs Debian's python3-numpy and python3-erfa.  The DE405 records of the whole year are the
-almanac's exports (tools/ephemeris/de405_2028_h1.txt for January to June and
-de405_2028.txt), read and reduced by the almanac's own reader (tools/ephemeris/sources.py);
-the parallaxes agree with tools/ephemeris/venus_mars_2028.csv.  The output is the same byte
-for byte on every run.
+Needs Debian's python3-numpy, python3-erfa and python3-casacore with casacore-data-jpl-de405.
+The DE405 records of each year are read and reduced by the almanac's own reader
+(tools/ephemeris/sources.py), with the year's TT - UT1.  The output is the same byte for
+byte on every run.
 
 The correction (minutes of arc, to be added to the apparent altitude H) is the one of the
 nautical almanacs that tabulated the planets' centre of disc:
@@ -32,8 +31,9 @@ The values are laid out in the table's fixed shape: five altitude schemes, schem
 s tenths of a minute at the horizon and falling by a tenth wherever s * 0.1' * cos H passes
 a half tenth (so c1..c5 are 0.1'..0.5' and the bounds b1..b21 are the altitudes where the
 cosine steps fall); Venus has nine date ranges with schemes 1 2 3 4 5 4 3 2 1, the first
-from day 1, the fifth ending on day 180; Mars six ranges with schemes 1 2 3 4 3 2 from day
-0.  The range bounds are chosen by dynamic programming to minimise the squared difference
+from day 1 (in 2028 the fifth ending on day 180, as the form's table has always had it);
+Mars six ranges with schemes 1 2 3 4 3 2 from day 0.  Each year has its own ranges, to the
+day after its last day.  The range bounds are chosen by dynamic programming to minimise the squared difference
 between the table and the computed values over every day and every whole altitude that
 twilight allows (H <= E, the altitude 0 always; higher altitudes keep the scheme's values,
 as daylight sights are to be corrected from their own geometry); a range may come out
@@ -41,7 +41,9 @@ empty (first day after last day) when the year's values never call for its schem
 """
 from __future__ import annotations
 
+import concurrent.futures
 import math
+import os
 import pathlib
 import sys
 
@@ -51,13 +53,18 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "ephemeris"))
 import sources as src  # noqa: E402
 
-DE405_YEAR = src.DE405_FILES
-LAST_DAY = 367                        # Greenwich day 367 is 2029 January 1 (local 31 December)
+YEARS = range(src.FIRST_YEAR, src.LAST_YEAR + 1)
 ALTITUDES = np.arange(0, 91)          # whole degrees
 RADIUS_KM = {"venus": 6051.8, "mars": 3396.19}   # IAU mean (Venus) and equatorial (Mars) radii
 VENUS_SHAPE = (1, 2, 3, 4, 5, 4, 3, 2, 1)
 MARS_SHAPE = (1, 2, 3, 4, 3, 2)
-VENUS_FIRST, VENUS_FIFTH_END, MARS_FIRST = 1, 180, 0
+VENUS_FIRST, MARS_FIRST = 1, 0
+VENUS_FIFTH_END = {2028: 180}         # the fifth Venus range's last day, where it is fixed
+
+
+def last_day(year: int) -> int:
+    """The Greenwich day after the year's last day (local 31 December)."""
+    return (366 if year % 4 == 0 else 365) + 1
 
 
 def cosine_bands(scheme: int) -> list[tuple[int, int, int]]:
@@ -103,10 +110,10 @@ def planet_geometry(de, body: str, days: np.ndarray):
     return p, k, np.degrees(elongation)
 
 
-def computed_tenths(de, body: str) -> tuple[np.ndarray, np.ndarray]:
-    """Correction in tenths of a minute, rounded, for days 0..LAST_DAY x altitudes 0..90,
+def computed_tenths(de, body: str, last: int) -> tuple[np.ndarray, np.ndarray]:
+    """Correction in tenths of a minute, rounded, for days 0..last x altitudes 0..90,
     and the mask of the altitudes that the planet can have in twilight (H <= E)."""
-    days = np.arange(0, LAST_DAY + 1) + 0.5
+    days = np.arange(0, last + 1) + 0.5
     p, k, e = planet_geometry(de, body, days)
     h = np.radians(ALTITUDES)[None, :]
     e = np.radians(e)[:, None]
@@ -115,14 +122,14 @@ def computed_tenths(de, body: str) -> tuple[np.ndarray, np.ndarray]:
     return np.floor(minutes * 10.0 + 0.5), (h <= np.maximum(e, np.radians(1.0)))
 
 
-def fit_ranges(truth: np.ndarray, reachable: np.ndarray, shape, first_day: int,
+def fit_ranges(truth: np.ndarray, reachable: np.ndarray, shape, first_day: int, last: int,
                fixed_end=None):
-    """Date ranges for the schemes of shape, in order, covering first_day..LAST_DAY.
+    """Date ranges for the schemes of shape, in order, covering first_day..last.
 
     fixed_end is (range index, last day) when one range must end on a given day.  Ranges may
     be empty.  Returns [(first, last, scheme)] and the total squared error.
     """
-    days = list(range(first_day, LAST_DAY + 1))
+    days = list(range(first_day, last + 1))
     cost = {s: (reachable[days] * (truth[days] - scheme_values(s)[None, :]) ** 2).sum(axis=1)
             for s in set(shape)}
     prefix = {s: np.concatenate([[0.0], np.cumsum(c)]) for s, c in cost.items()}
@@ -147,7 +154,7 @@ def fit_ranges(truth: np.ndarray, reachable: np.ndarray, shape, first_day: int,
     return ranges, best[m, n]
 
 
-def table_error(truth, reachable, ranges, from_day=0, to_day=LAST_DAY):
+def table_error(truth, reachable, ranges, from_day, to_day):
     """Largest and RMS difference (tenths) between the laid-out table and the computed values,
     over the altitudes that twilight can reach, on the days from_day..to_day that the ranges
     hold."""
@@ -173,7 +180,7 @@ def bounds_b() -> list[int]:
 
 
 HEAD = """\
-// The additional altitude correction of Venus and Mars for the almanac year 2028.
+// The additional altitude correction of Venus and Mars for every year of the almanac.
 //
 // GENERATED by tools/additional_correction/generate_table.py from JPL DE405; do not edit.
 // The values are p cos H - k cos(theta) (horizontal parallax in altitude plus the offset of
@@ -185,6 +192,8 @@ HEAD = """\
 #include <cmath>
 
 #include "almanac/body.h"
+#include "almanac/calendar.h"
+#include "almanac/year_span.h"
 
 namespace {
 
@@ -202,41 +211,43 @@ int SchemeOfDay(std::span<const CorrectionRange> ranges, double day) {
   return 0;
 }
 
+// The index of a carried year in the tables.
+std::size_t YearIndex(int year) { return static_cast<std::size_t>(year - almanac::kFirstYear); }
+
 }  // namespace
 
 namespace nav {
 
-std::span<const CorrectionRange> VenusRanges() { return kVenusRanges; }
-std::span<const CorrectionRange> MarsRanges() { return kMarsRanges; }
+std::span<const CorrectionRange> VenusRanges(int year) {
+  if (!almanac::Carries(year)) return {};
+  return kVenusRanges[YearIndex(year)];
+}
+std::span<const CorrectionRange> MarsRanges(int year) {
+  if (!almanac::Carries(year)) return {};
+  return kMarsRanges[YearIndex(year)];
+}
 std::span<const AltitudeBand> SchemeBands(int scheme) {
   if (scheme < 1 || scheme > 5) return {};
   const auto& bands = kSchemes[static_cast<std::size_t>(scheme - 1)];
   return {bands.data(), static_cast<std::size_t>(kSchemeSizes[scheme - 1])};
 }
 
-// Additional altitude correction of Venus and Mars.
-// Given:
-//   body              the body (almanac/body.h)
-//   dayOfYear         Greenwich day of the year of the sight
-//   apparentAltitude  Ha, degrees
-// Returns: the correction, degrees, to be added to Ha (0 for every other body, and for a
-//   day or an altitude that no range or band holds).
-// Notes:
-//  1. The day and the altitude are taken to the nearest whole number, an exact half to the
-//     even one (2.5 gives 2, 3.5 gives 4).
-//  2. The table holds for the almanac year only; the caller tests the year.
-double AdditionalCorrection(const almanac::Body& body, double dayOfYear, double apparentAltitude) {
-  std::span<const CorrectionRange> ranges;
-  if (body.IsPlanet(almanac::Planet::Venus)) {
-    ranges = kVenusRanges;
-  } else if (body.IsPlanet(almanac::Planet::Mars)) {
-    ranges = kMarsRanges;
-  } else {
-    return 0.0;
-  }
+double AdditionalCorrection(const almanac::Body& body, int year, double dayOfYear,
+                            double apparentAltitude) {
+  const bool venus = body.IsPlanet(almanac::Planet::Venus);
+  if (!venus && !body.IsPlanet(almanac::Planet::Mars)) return 0.0;
   // Whole day and whole degree, halves to even (the default rounding mode).
-  const double day = std::nearbyint(dayOfYear);
+  double day = std::nearbyint(dayOfYear);
   const double altitude = std::nearbyint(apparentAltitude);
+  // A Greenwich day across New Year is a day of the neighbouring year, as in the almanac.
+  if (day < 1 && almanac::Carries(year - 1)) {
+    day += almanac::IsLeap(year - 1) ? 366 : 365;
+    --year;
+  } else if (day > (almanac::IsLeap(year) ? 366 : 365) && almanac::Carries(year + 1)) {
+    day -= almanac::IsLeap(year) ? 366 : 365;
+    ++year;
+  }
+  const std::span<const CorrectionRange> ranges = venus ? VenusRanges(year) : MarsRanges(year);
   // The first band of the day's scheme that holds the altitude gives the value.
   for (const AltitudeBand& band : SchemeBands(SchemeOfDay(ranges, day))) {
     if (altitude >= band.low && altitude <= band.high) return kCorrections[band.value - 1];
@@ -248,7 +259,7 @@ double AdditionalCorrection(const almanac::Body& body, double dayOfYear, double 
 """
 
 
-def render(venus, mars, b) -> str:
+def render(years, b) -> str:
     out = [HEAD]
     out.append("// c1..c5: the correction values, degrees (0.1' to 0.5').\n")
     out.append("constexpr double kCorrections[5] = {\n    ")
@@ -269,42 +280,61 @@ constexpr std::array<std::array<AltitudeBand, 5>, 5> kSchemes = {{
 constexpr int kSchemeSizes[5] = {1, 2, 3, 4, 5};
 
 """)
-    for name, ranges in (("Venus", venus), ("Mars", mars)):
-        out.append(f"// {name}: date ranges (days of the year, inclusive) and their schemes.\n")
-        out.append(f"constexpr std::array<CorrectionRange, {len(ranges)}> k{name}Ranges = {{{{\n")
-        for first, last, scheme in ranges:
-            note = "  // empty: 2028 never calls for this scheme" if last < first else ""
-            out.append(f"    {{{first}, {last}, {scheme}}},{note}\n")
+    count = len(years)
+    for index, name in ((0, "Venus"), (1, "Mars")):
+        size = len(years[0][1][index])
+        out.append(f"// {name}: each year's date ranges (days of the year, inclusive) and their\n"
+                   "// schemes; a range whose first day is after its last is empty.\n")
+        out.append(f"constexpr std::array<std::array<CorrectionRange, {size}>, {count}> "
+                   f"k{name}Ranges = {{{{\n")
+        for year, ranges in years:
+            out.append(f"    {{{{  // {year}\n")
+            for first, last, scheme in ranges[index]:
+                out.append(f"        {{{first}, {last}, {scheme}}},\n")
+            out.append("    }},\n")
         out.append("}};\n\n")
     out.append(TAIL)
     return "".join(out)
 
 
-def main() -> int:
-    de = src.De405(*DE405_YEAR)
-    venus_truth, venus_reach = computed_tenths(de, "venus")
-    mars_truth, mars_reach = computed_tenths(de, "mars")
-    venus, _ = fit_ranges(venus_truth, venus_reach, VENUS_SHAPE, VENUS_FIRST,
-                          fixed_end=(4, VENUS_FIFTH_END))
-    mars, _ = fit_ranges(mars_truth, mars_reach, MARS_SHAPE, MARS_FIRST)
+def year_fit(year: int):
+    """Venus and Mars ranges of one year, with the computed values they lay out."""
+    src.set_year(year)
+    de = src.De405()
+    last = last_day(year)
+    venus_truth, venus_reach = computed_tenths(de, "venus", last)
+    mars_truth, mars_reach = computed_tenths(de, "mars", last)
+    fifth = VENUS_FIFTH_END.get(year)
+    venus, _ = fit_ranges(venus_truth, venus_reach, VENUS_SHAPE, VENUS_FIRST, last,
+                          fixed_end=(4, fifth) if fifth else None)
+    mars, _ = fit_ranges(mars_truth, mars_reach, MARS_SHAPE, MARS_FIRST, last)
     # An empty range is written just past the year so that its bounds read as empty.
-    mars = [(f, l, s) if l >= f else (LAST_DAY + 1, LAST_DAY, s) for f, l, s in mars]
-    venus = [(f, l, s) if l >= f else (LAST_DAY + 1, LAST_DAY, s) for f, l, s in venus]
+    mars = [(f, l, s) if l >= f else (last + 1, last, s) for f, l, s in mars]
+    venus = [(f, l, s) if l >= f else (last + 1, last, s) for f, l, s in venus]
+    return (venus, mars), (venus_truth, venus_reach, mars_truth, mars_reach)
+
+
+def ranges_of_year(year: int):
+    return year, year_fit(year)[0]
+
+
+def main() -> int:
     if "--report" in sys.argv:
-        for name, truth, reach, ranges in (("Venus", venus_truth, venus_reach, venus),
-                                           ("Mars", mars_truth, mars_reach, mars)):
-            worst, rms = table_error(truth, reach, ranges)
-            print(f"{name}: ranges {ranges}")
-            print(f"  table - computed: max {worst / 10:.1f}', rms {rms / 10:.3f}'")
-            for half, first, last in (("January to June", 0, 182),
-                                      ("July to December", 183, LAST_DAY)):
-                worst, rms = table_error(truth, reach, ranges, first, last)
-                print(f"    {half} (days {first}..{last}): max {worst / 10:.1f}',"
-                      f" rms {rms / 10:.3f}'")
-            print(f"  computed at 0 deg: min {truth[:, 0].min() / 10:.1f}' "
-                  f"max {truth[:, 0].max() / 10:.1f}'; overall max {truth.max() / 10:.1f}'")
+        years = [int(sys.argv[sys.argv.index("--year") + 1])] if "--year" in sys.argv else YEARS
+        for year in years:
+            (venus, mars), (vt, vr, mt, mr) = year_fit(year)
+            last = last_day(year)
+            print(f"{year}")
+            for name, truth, reach, ranges in (("Venus", vt, vr, venus), ("Mars", mt, mr, mars)):
+                worst, rms = table_error(truth, reach, ranges, 0, last)
+                print(f"  {name}: ranges {ranges}")
+                print(f"    table - computed: max {worst / 10:.1f}', rms {rms / 10:.3f}'")
+                print(f"    computed at 0 deg: min {truth[:, 0].min() / 10:.1f}' "
+                      f"max {truth[:, 0].max() / 10:.1f}'; overall max {truth.max() / 10:.1f}'")
         return 0
-    sys.stdout.write(render(venus, mars, bounds_b()))
+    with concurrent.futures.ProcessPoolExecutor(os.cpu_count()) as pool:
+        years = list(pool.map(ranges_of_year, YEARS))
+    sys.stdout.write(render(years, bounds_b()))
     return 0
 
 
