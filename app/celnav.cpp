@@ -19,6 +19,7 @@
 #include "console/terminal_console.h"
 #include "screen/body_names.h"
 #include "cli/almanac_command.h"
+#include "almanac/ephemeris.h"
 #include "program/program.h"
 #include "screen/defaults.h"
 #include "screen/texts.h"
@@ -43,8 +44,9 @@ constexpr const char* kUsageHead =
     "       celnav almanac --list\n"
     "\n"
     "A celestial-navigation calculator: type a sextant sight into the form and\n"
-    "get its line of position (Hc, azimuth, intercept). The almanac covers the\n"
-    "whole of 2028. It needs an xterm-compatible terminal of at least 80 x 25.\n";
+    "get its line of position (Hc, azimuth, intercept). The almanac covers every\n"
+    "day from 1 January 2001 to 31 December 2050. It needs an xterm-compatible\n"
+    "terminal of at least 80 x 25.\n";
 
 constexpr const char* kUsageOptions =
     "\n"
@@ -62,6 +64,12 @@ constexpr const char* kUsageOptions =
     "                      scaled by (P / 1010) x (283 / (273 + T)); the form\n"
     "                      shows * before the almanac stamp when the air is not\n"
     "                      standard\n"
+    "  --year YYYY         the year in force, 2001 to 2050: the form starts with it\n"
+    "                      and the almanac-year word Y returns to it (default: the\n"
+    "                      year of the computer's clock, or the nearest carried).\n"
+    "                      At the form's date a year is typed instead of a date:\n"
+    "                      1 to 50 for 2001 to 2050, or 2013 to 2050 in full (2001\n"
+    "                      to 2012 in full are dates: 2012 is 20 December)\n"
     "  --sight-log FILE    append a CSV row per computed sight to FILE (the columns\n"
     "                      of celnav reduce, then its results), which celnav reduce\n"
     "                      and celnav fix read again\n"
@@ -112,9 +120,10 @@ std::string Usage() {
   std::string text = kUsageHead;
   // The span follows the tables, margins included (the Greenwich days that sights on the
   // first and last local days reach).
-  text += "\nThe almanac command serves UT instants\n";
-  text += "  of the bodies  " + cli::AlmanacSpan(false) + "\n";
-  text += "  of Aries       " + cli::AlmanacSpan(true) + "\n";
+  text += "\nThe almanac serves sights of the local dates " + std::to_string(almanac::kFirstYear) +
+          "-01-01 to " + std::to_string(almanac::kLastYear) + "-12-31 (the\n";
+  text += "form, reduce, fix, plan), and the almanac command the UT instants\n";
+  text += "  " + cli::AlmanacSpan() + "\n";
   return text + kUsageOptions + kUsageCommands;
 }
 
@@ -132,7 +141,7 @@ bool ParseOptions(int argc, char** argv, console::TerminalOptions& options, bool
       std::fputs(Usage().c_str(), stdout);
       done = true;
     } else if (arg == "--version") {
-      std::printf("celnav %s (almanac 2028, January to December)\n", CELNAV_VERSION);
+      std::printf("celnav %s (almanac %d to %d)\n", CELNAV_VERSION, almanac::kFirstYear, almanac::kLastYear);
       done = true;
     } else if (arg == "--no-intro") {
       intro = false;

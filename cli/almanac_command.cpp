@@ -22,57 +22,36 @@ constexpr std::string_view kUsage =
     "usage: celnav almanac BODY YYYY-MM-DD HH:MM:SS | --csv BODY FROM TO STEP | --list";
 constexpr std::string_view kCsvHeader = "body,ut,gha_deg,dec_deg,sha_deg,hp_arcmin,sd_arcmin";
 
-// One UT instant near the almanac year: its calendar date, its day number counted from
-// 1 January of the almanac year (day 1; 0 is the day before, 367 the day after a leap year),
-// and the seconds of the day.
+// The tables hold the bodies in every month of every year they carry, so that the span of
+// the command runs without a gap from the first carried year to the last.
+static_assert(kFirstBodyMonth == 1 && kLastBodyMonth == 12);
+
+// One UT instant: its calendar date, its day number counted from 1970-01-01 (day 0), and
+// the seconds of the day.
 struct Instant {
   int year, month, day;
-  int dayNumber;
+  long dayNumber;
   long seconds;
 };
 
-// Day number of a date of the almanac year (1 January is day 1).
-constexpr int DayOfYear(int month, int day) {
-  int n = day;
-  for (int m = 1; m < month; ++m) n += MonthDays(kAlmanacYear, m);
-  return n;
-}
-
-constexpr int kYearDays = DayOfYear(12, 31);
-
-// The day numbers that the tables serve for a body (or Aries), from the Greenwich day
-// before the first day of its first month to the day after the last day of its last month.
+// The day numbers that the tables serve, from the Greenwich day before 1 January of the
+// first carried year to the day after 31 December of the last.
 //   Notes: 1. These margins are the days a sight on the first or last local day of the
 //             tables reaches once its zone time is reduced to UT; the tables are fitted over
 //             them.
 struct DaySpan {
-  int first, last;
+  long first, last;
 };
-constexpr DaySpan ServedDays(bool aries) {
-  const int firstMonth = aries ? 1 : kFirstBodyMonth;
-  const int lastMonth = aries ? 12 : kLastBodyMonth;
-  return {DayOfYear(firstMonth, 1) - 1,
-          DayOfYear(lastMonth, MonthDays(kAlmanacYear, lastMonth)) + 1};
+constexpr DaySpan ServedDays() {
+  return {DaysFromCivil(kFirstYear, 1, 1) - 1, DaysFromCivil(kLastYear, 12, 31) + 1};
 }
 
-// Day number of a date within a month of the almanac year; dates further off are given a
-// number outside every span.
-int DayNumber(int year, int month, int day) {
-  if (year == kAlmanacYear) return DayOfYear(month, day);
-  if (year == kAlmanacYear - 1 && month == 12) return day - 31;
-  if (year == kAlmanacYear + 1 && month == 1) return kYearDays + day;
-  return year < kAlmanacYear ? -1000 : 1000;
-}
-
-// The date of a day number within a month of the almanac year.
-//   Given:   dayNumber   -30 to kYearDays + 31
+// The date of a day number.
 //   Returns: the instant at 0 h of that date
-Instant DateOf(int dayNumber) {
-  if (dayNumber < 1) return {kAlmanacYear - 1, 12, 31 + dayNumber, dayNumber, 0};
-  if (dayNumber > kYearDays) return {kAlmanacYear + 1, 1, dayNumber - kYearDays, dayNumber, 0};
-  int month = 1, day = dayNumber;
-  while (day > MonthDays(kAlmanacYear, month)) day -= MonthDays(kAlmanacYear, month++);
-  return {kAlmanacYear, month, day, dayNumber, 0};
+Instant DateOf(long dayNumber) {
+  Instant t{0, 0, 0, dayNumber, 0};
+  CivilFromDays(dayNumber, t.year, t.month, t.day);
+  return t;
 }
 
 // The date and time as YYYY-MM-DD HH:MM:SS (the separator between them given).
@@ -84,9 +63,9 @@ std::string Stamp(const Instant& t, char separator) {
   return text;
 }
 
-// The span the tables serve for a body, "2027-12-31 00:00:00 to 2029-01-01 23:59:59 UT".
-std::string SpanText(bool aries) {
-  const DaySpan span = ServedDays(aries);
+// The span the tables serve, "2000-12-31 00:00:00 to 2051-01-01 23:59:59 UT".
+std::string SpanText() {
+  const DaySpan span = ServedDays();
   Instant last = DateOf(span.last);
   last.seconds = 86399;
   return Stamp(DateOf(span.first), ' ') + " to " + Stamp(last, ' ') + " UT";
@@ -113,7 +92,7 @@ std::optional<Instant> ParseInstant(std::string_view date, std::string_view time
   if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
   if (*mo < 1 || *mo > 12 || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
   if (*d < 1 || *d > MonthDays(*y, *mo)) return std::nullopt;
-  return Instant{*y, *mo, *d, DayNumber(*y, *mo, *d), *h * 3600L + *mi * 60L + *s};
+  return Instant{*y, *mo, *d, DaysFromCivil(*y, *mo, *d), *h * 3600L + *mi * 60L + *s};
 }
 
 // Parses YYYY-MM-DDTHH:MM:SS.
@@ -122,9 +101,10 @@ std::optional<Instant> ParseStamp(std::string_view stamp) {
   return ParseInstant(stamp.substr(0, 10), stamp.substr(11));
 }
 
-// The instant a number of seconds after 0 h UT of day 0 (the day before 1 January).
+// The instant a number of seconds after 0 h UT of day 0 (1970-01-01); the instants of the
+// command are all later.
 Instant InstantAt(long seconds) {
-  Instant t = DateOf(static_cast<int>(seconds / 86400));
+  Instant t = DateOf(seconds / 86400);
   t.seconds = seconds % 86400;
   return t;
 }
@@ -146,16 +126,6 @@ std::string ResolveBody(std::string_view typed, BodyNameResolver resolve) {
   if (resolve == nullptr) return {};
   std::string name = resolve(upper);
   return FindBody(name) != nullptr && name != kAries ? name : std::string{};
-}
-
-// Checks that the tables serve the body at the instant; writes the message otherwise.
-bool Served(const std::string& body, const Instant& t, std::string_view text, std::ostream& err) {
-  const bool aries = body == kAries;
-  const DaySpan span = ServedDays(aries);
-  if (t.dayNumber >= span.first && t.dayNumber <= span.last) return true;
-  err << "celnav almanac: " << text << " is outside the tables for " << body << " ("
-      << SpanText(aries) << ")\n";
-  return false;
 }
 
 // Angle as a navigator reads it: whole degrees and minutes to 0.1'.
@@ -186,19 +156,38 @@ std::string Minutes(double degrees) {
 bool HasHp(const std::string& body) { return BodyNamed(body).IsMoon(); }
 bool HasSd(const std::string& body) { return HasHp(body) || BodyNamed(body).IsSun(); }
 
+// The body whose table gives the quantities: the body itself, or for Aries (computed with
+// any body) the Sun.
+const Body& TableBody(const std::string& body) { return BodyNamed(body == kAries ? kSunLowerLimb : body); }
+
+// The instant as the tables take it.
+//   Notes: 1. The tables of the year and month holding the day serve it; the margin days
+//             outside the first and last carried year are handed to the nearest year's
+//             tables with the day of the month 0 or 32, as the time reduction of a sight on
+//             the first or last local day hands them.
+almanac::Instant TableInstant(const Instant& t) {
+  const DaySpan span = ServedDays();
+  const Instant block = DateOf(std::clamp(t.dayNumber, span.first + 1, span.last - 1));
+  const long dayOfMonth = t.dayNumber - DaysFromCivil(block.year, block.month, 1) + 1;
+  const long dayOfYear = t.dayNumber - DaysFromCivil(block.year, 1, 1) + 1;
+  return {block.year, block.month, static_cast<int>(dayOfMonth), static_cast<int>(dayOfYear),
+          t.seconds / 3600.0};
+}
+
+// Checks that the tables serve the body at the instant; writes the message otherwise.
+bool Served(const std::string& body, const Instant& t, std::string_view text, std::ostream& err) {
+  const DaySpan span = ServedDays();
+  if (t.dayNumber >= span.first && t.dayNumber <= span.last && Serves(TableBody(body), TableInstant(t))) {
+    return true;
+  }
+  err << "celnav almanac: " << text << " is outside the tables for " << body << " ("
+      << SpanText() << ")\n";
+  return false;
+}
+
 // The almanac quantities of a body (or Aries) at a served UT instant.
-//   Notes: 1. The table block is that of the month holding the day, or for a margin day that
-//             of the nearest served month, with the day of the month 0 or one past its end,
-//             as the time reduction of a sight hands it to the tables.
 AlmanacValues ValuesAt(const std::string& body, const Instant& t) {
-  // Aries is computed with any body; the Sun's table serves the Aries-only months too.
-  const bool aries = body == kAries;
-  const std::string_view name = aries ? kSunLowerLimb : std::string_view(body);
-  const DaySpan span = ServedDays(aries);
-  const int inside = std::clamp(t.dayNumber, span.first + 1, span.last - 1);
-  const int month = DateOf(inside).month;
-  const int dayOfMonth = t.dayNumber - DayOfYear(month, 1) + 1;
-  return AlmanacAt(BodyNamed(name), almanac::Instant{kAlmanacYear, month, dayOfMonth, t.dayNumber, t.seconds / 3600.0});
+  return AlmanacAt(TableBody(body), TableInstant(t));
 }
 
 // One instant as a navigator reads it: GHA, Dec, SHA, GHA Aries, and HP and SD where the
@@ -304,6 +293,6 @@ int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
   return PrintInstant(body, *t, date, time, out);
 }
 
-std::string AlmanacSpan(bool aries) { return SpanText(aries); }
+std::string AlmanacSpan() { return SpanText(); }
 
 }  // namespace cli

@@ -27,11 +27,11 @@ using BodyNameResolver = std::string (*)(std::string_view upperCaseName);
 int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
                       std::ostream& err, BodyNameResolver resolve = nullptr);
 
-// The UT span the tables serve, "2027-12-31 00:00:00 to 2029-01-01 23:59:59 UT".
-// Given: aries, true for the first point of Aries, false for the bodies.
+// The UT span the tables serve, "2000-12-31 00:00:00 to 2051-01-01 23:59:59 UT", for the
+// bodies and Aries alike.
 // Notes: 1. The span runs from the Greenwich day before the first day of the tables to the
 //           day after their last day: a sight on the first or last local day reaches these
 //           days once its zone time is reduced to UT.
-std::string AlmanacSpan(bool aries);
+std::string AlmanacSpan();
 
 }  // namespace cli

@@ -1,12 +1,29 @@
 #include "cli/form_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
 
+#include "almanac/ephemeris.h"
 #include "nav/atmosphere.h"
 
 namespace cli {
+
+bool ReadYearOption(const std::string& text, int& year, std::string& why) {
+  const bool digits = text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+  });
+  const int value = digits ? std::stoi(text) : 0;
+  if (!almanac::Carries(value)) {
+    why = "takes a year from " + std::to_string(almanac::kFirstYear) + " to " +
+          std::to_string(almanac::kLastYear) + ", not '" + text + "'";
+    return false;
+  }
+  year = value;
+  return true;
+}
 
 // The form's options; everything else is passed on.
 // Notes:
@@ -18,7 +35,8 @@ bool TakeFormOptions(int argc, char** argv, FormOptions& o, std::vector<char*>& 
     const bool t = std::strcmp(argv[i], "--temperature") == 0;
     const bool p = std::strcmp(argv[i], "--pressure") == 0;
     const bool log = std::strcmp(argv[i], "--sight-log") == 0;
-    if (!t && !p && !log) {
+    const bool year = std::strcmp(argv[i], "--year") == 0;
+    if (!t && !p && !log && !year) {
       rest.push_back(argv[i]);
       continue;
     }
@@ -30,6 +48,11 @@ bool TakeFormOptions(int argc, char** argv, FormOptions& o, std::vector<char*>& 
     std::string why;
     if (log) {
       o.sightLogFile = value;
+    } else if (year) {
+      if (!ReadYearOption(value, o.year, why)) {
+        err << "celnav: --year " << why << '\n';
+        return false;
+      }
     } else if (!nav::ReadAtmosphereOption(value, t, t ? celsius : hectopascals, why)) {
       err << "celnav: " << argv[i - 1] << ": " << why << '\n';
       return false;
@@ -58,6 +81,7 @@ bool FormExtras::Open(const FormOptions& options, std::ostream& err) {
 // Gives the program the air's refraction factor and the log's writer.
 void FormExtras::Attach(screens::Program& p) {
   p.s.refractionFactor = options_.refractionFactor;
+  p.chosenYear = options_.year;
   if (log_) {
     SightLog* log = log_.get();
     p.sightLog = [log](const screens::State& s) { return log->Write(s); };

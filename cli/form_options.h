@@ -1,5 +1,6 @@
 // The command-line options of the interactive form that this folder serves: the air for
-// the refraction (--temperature, --pressure) and the sight log (--sight-log FILE).
+// the refraction (--temperature, --pressure), the sight log (--sight-log FILE) and the
+// year in force (--year YYYY).
 #pragma once
 
 #include <fstream>
@@ -16,7 +17,12 @@ namespace cli {
 struct FormOptions {
   double refractionFactor = 1.0;
   std::string sightLogFile;  // empty: no log
+  int year = 0;              // the year in force; 0: the computer's clock decides
 };
+
+// Reads the year of --year: four digits naming a year that the almanac carries.
+// Returns: false with the reason in why ("takes a year from 2001 to 2050, not '2051'").
+bool ReadYearOption(const std::string& text, int& year, std::string& why);
 
 // Takes the form's options out of the command line.
 // Given: argc, argv. Changes: options; rest, the other arguments (argv[0] first) for the
@@ -32,7 +38,7 @@ class FormExtras {
   // Opens the sight log for appending (its header is written when the file is new or
   // empty). Returns: false after a message on err when the file cannot be opened.
   bool Open(const FormOptions& options, std::ostream& err);
-  // Sets the refraction factor and the sight log of the program.
+  // Sets the refraction factor, the sight log and the chosen year of the program.
   void Attach(screens::Program& p);
   // Says on err, after the run, that rows of the log were lost (returns true if so).
   bool ReportLoss(std::ostream& err) const;

@@ -86,7 +86,7 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
   if (!ReadPosition(words[0], true, r.latitude, why)) return fail("latitude: " + why);
   if (!ReadPosition(words[1], false, r.longitudeEast, why)) return fail("longitude: " + why);
   if (!ReadDate(words[2], r.year, r.month, r.day, why)) return fail("date: " + why);
-  if (r.year != almanac::kAlmanacYear || !almanac::IsServedMonth(r.month)) {
+  if (!almanac::Carries(r.year) || !almanac::IsServedMonth(r.month)) {
     return fail(words[2] + " is outside the almanac (" + ServedMonths() + ")");
   }
   // The zone of the longitude, as the form reckons zone time: whole hours, west positive.
@@ -306,7 +306,7 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
   DayOfSun d;
   std::string why;
   if (!nav::FindDayOfSun(r.latitude, -r.longitudeEast, midnight + 12.0 * kHour, d, why)) {
-    err << "celnav plan: " << why << " (" << AlmanacSpan(false) << ")\n";
+    err << "celnav plan: " << why << " (" << AlmanacSpan() << ")\n";
     return kExitUsage;
   }
   std::vector<SkyListing> listings;
@@ -337,7 +337,7 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (l.utSeconds < 0) continue;
     if (!ListSky(r, l)) {
       err << "celnav plan: " << UtText(l.utSeconds) << " UT is outside the almanac ("
-          << AlmanacSpan(false) << ")\n";
+          << AlmanacSpan() << ")\n";
       return kExitUsage;
     }
   }

@@ -20,8 +20,11 @@ using namespace screens;
 using almanac::CivilFromDays;
 using almanac::DaysFromCivil;
 
-// The months the almanac serves, for the message of a date outside them: "January to
-// December 2028"; "no month" when it serves none.
+// The months the almanac serves, for the message of a date outside them: "January 2001 to
+// December 2050"; "no month" when it serves none.
+// Notes:
+//  1. The bodies' months are the same in every carried year, so the span runs from the
+//     first of them in the first year to the last in the last year.
 std::string ServedMonths() {
   static const char* const kNames[12] = {"January", "February", "March", "April", "May", "June", "July",
                                          "August", "September", "October", "November", "December"};
@@ -32,8 +35,8 @@ std::string ServedMonths() {
     last = m;
   }
   if (first == 0) return "no month";
-  return std::string(kNames[first - 1]) + " to " + kNames[last - 1] + " " +
-         std::to_string(almanac::kAlmanacYear);
+  return std::string(kNames[first - 1]) + " " + std::to_string(almanac::kFirstYear) + " to " +
+         kNames[last - 1] + " " + std::to_string(almanac::kLastYear);
 }
 
 // The result figures of a worked sight.
@@ -121,7 +124,7 @@ bool SightComputer::Compute(const SightInput& in, SightResult& result, RowFault&
   const nav::SightWork work = nav::WorkSight(sight);
   switch (work.obstacle) {
     case nav::Obstacle::OutsideAlmanac: {
-      // The almanac holds one year, and the bodies for some of its months.
+      // The almanac holds the years of its span, and the bodies for some of their months.
       fault.column = in.fromStamp ? "ut" : "date";
       char date[32];
       std::snprintf(date, sizeof date, "%04d-%02d-%02d", in.year, in.month, in.day);

@@ -49,7 +49,7 @@ class SightComputer {
   double refractionFactor_;
 };
 
-// The months the almanac serves, "January to December 2028", for the message of a date
+// The months the almanac serves, "January 2001 to December 2050", for the message of a date
 // outside them.
 std::string ServedMonths();
 

@@ -117,6 +117,8 @@ class Console {
   virtual double Clock() = 0;
   // Waits the given seconds without burning the CPU (draws the screen first).
   virtual void Wait(double seconds) = 0;
+  // Today's year of the Gregorian calendar, by the computer's local date.
+  virtual int CalendarYear() = 0;
   // Sends one line to the printer; false when the printer target cannot be written.
   virtual bool PrinterLine(std::string_view line) = 0;
 

@@ -35,9 +35,12 @@ std::vector<std::string> ParseKeys(std::string_view script);
 //   2. ReadKey with no key left throws ScriptEnded; PollKey then gives nullopt.
 //   3. The clock starts at kStartClock seconds and moves only when the program waits: Wait
 //      adds its seconds and Tone its duration.
+//   4. The calendar year is kStartYear until a test sets another, so that a run does not
+//      depend on the day it is made.
 class HeadlessConsole : public Console {
  public:
   static constexpr double kStartClock = 36000.0;
+  static constexpr int kStartYear = 2028;
 
   HeadlessConsole() = default;
   explicit HeadlessConsole(std::vector<std::string> keys);
@@ -54,6 +57,8 @@ class HeadlessConsole : public Console {
   void FlushKeys() override;
   void Tone(int hertz, int milliseconds) override;
   double Clock() override { return clock_; }
+  int CalendarYear() override { return calendarYear_; }
+  void SetCalendarYear(int year) { calendarYear_ = year; }
   void Wait(double seconds) override;
   bool PrinterLine(std::string_view line) override;
 
@@ -72,6 +77,7 @@ class HeadlessConsole : public Console {
   std::vector<ToneRecord> tones_;
   std::vector<std::string> printerLines_;
   double clock_ = kStartClock;
+  int calendarYear_ = kStartYear;
   bool printerFails_ = false;
   int flushes_ = 0;
 };

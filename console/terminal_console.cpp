@@ -95,6 +95,17 @@ TerminalConsole::~TerminalConsole() {
 
 double TerminalConsole::Clock() { return MonotonicSeconds(); }
 
+// The year of the local date on the system clock.
+// Notes:
+//  1. A clock that cannot be read gives year 0, which no almanac carries: the caller then
+//     takes the nearest year it does carry.
+int TerminalConsole::CalendarYear() {
+  const time_t now = time(nullptr);
+  tm local {};
+  if (now == static_cast<time_t>(-1) || localtime_r(&now, &local) == nullptr) return 0;
+  return local.tm_year + 1900;
+}
+
 // Reads the terminal size; an unknown size (0 x 0) counts as large enough.
 void TerminalConsole::UpdateSize() {
   winsize size {};

@@ -57,6 +57,7 @@ class TerminalConsole : public Console {
   void FlushKeys() override;
   void Tone(int hertz, int milliseconds) override;
   double Clock() override;
+  int CalendarYear() override;
   void Wait(double seconds) override;
   bool PrinterLine(std::string_view line) override;
   void Present() override;

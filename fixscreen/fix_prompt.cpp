@@ -8,6 +8,7 @@
 #include "fixscreen/two_sight_fix.h"
 #include "screen/horizon.h"
 #include "help/help_pages.h"
+#include "screen/almanac_year.h"
 #include "screen/cues.h"
 #include "screen/defaults.h"
 #include "screen/notice.h"
@@ -50,8 +51,8 @@ Place Dispatch(Program& p, FixEffect effect) {
     case FixEffect::ExtendedOn: s.extendedLines = 1; break;
     case FixEffect::ExtendedOff: s.extendedLines = 0; break;
     case FixEffect::AlmanacYear:
-      s.logPhase = 0;
-      s.year = kAlmanacYear;
+      // A date that the year in force lacks (29 February) refuses the word.
+      if (!ReturnToAlmanacYear(p)) CueError(p);
       break;
     case FixEffect::Notice: ShowNotice(p, 21, 33); break;
     case FixEffect::Help: OpenHelp(p, kHelpWhole); break;

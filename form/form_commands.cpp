@@ -2,6 +2,7 @@
 
 #include "fixscreen/fix_screen.h"
 #include "dialogs/quit_dialog.h"
+#include "screen/almanac_year.h"
 #include "screen/caption.h"
 #include "screen/form_sight.h"
 #include "help/help_pages.h"
@@ -33,18 +34,25 @@ Place SetDistanceUnit(Program& p, DistanceUnit unit, bool withNote) {
   return Place::EntrySextantGroup;
 }
 
-// The almanac-year word: the year back to the almanac year, the time reduced again, and the
-// almanac stamp and notice shown bright.
+// The almanac-year word: the year back to the year in force, the time reduced again, and
+// the almanac stamp and notice shown bright.
+// Notes:
+//  1. A date that the year in force lacks (29 February) refuses the word as the date field
+//     refuses such a date: the blinking mark at the date and the error cue; the year stays.
 void ConfirmAlmanacYear(Program& p) {
   State& s = p.s;
+  if (!ReturnToAlmanacYear(p)) {
+    ShowEntryWarning(p);
+    p.con.SetColour(7, 0);
+    CueError(p);
+    return;
+  }
   p.con.SetColour(15, 0);
-  s.logPhase = 0;
-  s.year = kAlmanacYear;
   TimeReduction(p);
   p.con.Locate(2, 59, false);
   p.con.PrintLine(s.almanacStamp);
   p.con.Locate(4, 18, false);
-  p.con.PrintLine(texts::kAlmanacNotice);
+  p.con.PrintLine(AlmanacNoticeText(s));
   p.con.SetColour(7, 0);
 }
 

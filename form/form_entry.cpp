@@ -10,7 +10,8 @@
 #include "screen/body_names.h"
 #include "screen/line_editor.h"
 #include "screen/form_sight.h"
-#include "almanac/calendar.h"
+#include "almanac/ephemeris.h"
+#include "screen/almanac_year.h"
 #include "screen/field_printers.h"
 #include "form/form_screen.h"
 #include "screen/defaults.h"
@@ -158,21 +159,31 @@ void EnterPositionFields(Program& p) {
 
 bool InsideOpen(double v, double low, double high) { return v > low && v < high; }
 
-// Whether the day of a date number over 100 exists in its month of the almanac year (29
-// February, 30 April, June, September and November are the last days of theirs); 0 (an
-// empty entry) and a month outside 1 to 12, which the month bounds refuse, pass.
-bool DayInMonth(double q) {
-  const double day = std::round(q);
-  const double month = std::round(100.0 * (q - std::trunc(q)));
-  if (month < 1 || month > 12) return true;
-  return day <= almanac::MonthDays(almanac::kAlmanacYear, static_cast<int>(month));
+// The year that an entry of a year range means: the whole year, or two digits after
+// kTwoDigitYearBase. Gives 0 for an entry that is no whole number (28.5).
+double TypedYear(double v) {
+  if (v != std::floor(v)) return 0;
+  return v < kYearRangeBHigh ? kTwoDigitYearBase + v : v;
 }
 
-// The date: a year entry only confirms the almanac year; a date outside the months that the
-// almanac's tables hold is refused with the blinking mark.
+// Refuses a date entry: the blinking mark after the date, then the error cue.
+void RefuseDate(Program& p) {
+  ShowEntryWarning(p);
+  p.con.SetColour(7, 0);
+  CueError(p);
+}
+
+// The date: a year entry sets the year of the sight when the tables carry it; a date outside
+// the months that the almanac's tables hold, or a day its month lacks in the year of the
+// sight, is refused with the blinking mark.
 // Notes:
-//  1. A day that the month does not have (30 February, 31 April, 31 September) is refused
-//     like a month outside the tables, rather than read as the first of the next month.
+//  1. A day that the month does not have (30 February, 31 April, 29 February of a common
+//     year) is refused like a month outside the tables, rather than read as the first of
+//     the next month.
+//  2. Enter alone keeps the date, which must then exist in the year just typed: 29 February
+//     kept into a common year is refused, and a new date must be typed.
+//  3. A year entry that the tables do not carry (99, 2077, 28.5) is refused with the mark
+//     and the year stays.
 void EnterDate(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
@@ -194,17 +205,20 @@ void EnterDate(Program& p) {
     }
     const double v = EntryValue(p);
     if (InsideOpen(v, kYearRangeALow, kYearRangeAHigh) || InsideOpen(v, kYearRangeBLow, kYearRangeBHigh)) {
-      s.year = kAlmanacYear;
+      const double year = TypedYear(v);
+      if (!almanac::Carries(static_cast<int>(year))) {
+        RefuseDate(p);
+        continue;
+      }
+      s.year = year;
       ShowYear(p);
       continue;
     }
     const double q = v / 100.0;
     const double f = q - std::trunc(q);
     if (v > kDateMax || (v < kDateMin && v != 0) || f > kMonthMax || (f < kMonthMin && v != 0) ||
-        !DayInMonth(q)) {
-      ShowEntryWarning(p);
-      p.con.SetColour(7, 0);
-      CueError(p);
+        !DayExistsInYear(v != 0 ? v : s.dateNumber, s.year)) {
+      RefuseDate(p);
       continue;
     }
     if (v != 0) s.dateNumber = v;

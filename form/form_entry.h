@@ -22,9 +22,13 @@ inline constexpr double kDateMax = 3100 + almanac::kLastBodyMonth;
 // the bounds stand a little outside the months they admit.
 inline constexpr double kMonthMin = almanac::kFirstBodyMonth / 100.0 - 0.0000005;
 inline constexpr double kMonthMax = almanac::kLastBodyMonth / 100.0 + 0.0000005;
-// Open ranges of entries read as a year: 1 to 99, and 2013 to 2099 (no date lies in them).
+// Open ranges of entries read as a year, which no date number reaches (the smallest is 101,
+// 1 January; 2012 is 20 December and 2101 21 January): 2013 to 2099 typed whole, and 1 to 99,
+// the last two digits of a year of this century (28 is 2028). The years 2001 to 2012 can
+// be typed with two digits only.
 inline constexpr double kYearRangeALow = 2012, kYearRangeAHigh = 2100;
 inline constexpr double kYearRangeBLow = 0, kYearRangeBHigh = 100;
+inline constexpr double kTwoDigitYearBase = 2000;
 
 // Field entry from the start of a group to the end of the form, or of the group that groupEdit
 // names. Each ends with the time reduction and returns the

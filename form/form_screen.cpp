@@ -5,6 +5,7 @@
 #include "console/format.h"
 #include "screen/field_printers.h"
 #include "screen/text_layout.h"
+#include "screen/almanac_year.h"
 #include "screen/texts.h"
 #include "screen/frames.h"
 #include "screen/horizon.h"
@@ -72,7 +73,7 @@ void ShowFormHeader(Program& p) {
   con.SetColour(15, 0);
   con.Locate(1, 59, false);
   con.PrintLine(texts::kStampText);
-  s.almanacStamp = std::string(texts::kAlmanacStamp);
+  s.almanacStamp = AlmanacStampText(s);
   con.Locate(2, 59, false);
   con.PrintLine(s.almanacStamp);
   // Refraction corrected for the air's temperature and pressure is marked before the stamp.

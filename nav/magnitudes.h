@@ -8,10 +8,15 @@ namespace nav {
 // Magnitude of a star (stored name), or false when the name is not one of the 23 stars.
 bool StarMagnitude(std::string_view name, double& magnitude);
 
-// Magnitude of a planet (VENUS, MARS, JUPITER, SATURN) at a day number of the almanac year
-// (day 1 = 1 January, fraction for the time of day), or false for another name or a day
-// outside the table.
-bool PlanetMagnitude(std::string_view name, double dayNumber, double& magnitude);
+// Magnitude of a planet (VENUS, MARS, JUPITER, SATURN) at a day of a year, or false for
+// another name.
+// Given: year; dayNumber, day 1 = 1 January, the fraction for the time of day (UT); 0 and
+//   the day after the year's last may be given.
+// Notes:
+//  1. The year of the table generated from DE405 distances takes its magnitudes from the
+//     table; other years take them from the planets' mean orbits (Standish), which agree
+//     with the table within 0.02 magnitude.
+bool PlanetMagnitude(std::string_view name, int year, double dayNumber, double& magnitude);
 
 // Magnitude of the Moon from its elongation from the Sun (degrees, 0 to 180).
 double MoonMagnitude(double elongation);

@@ -6,10 +6,10 @@
 #include "nav/magnitudes.h"
 #include "nav/twilight.h"
 #include "almanac/body.h"
-#include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
 #include "nav/angles.h"
 #include "nav/sight_reduction.h"
+#include "nav/ut_instant.h"
 
 namespace nav {
 
@@ -62,7 +62,10 @@ double LeastGap(std::vector<double> zn) {
 // in the band.
 bool BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vector<SkyBody>& bodies) {
   bodies.clear();
-  const double dayNumber = (utSeconds - almanac::SecondsOfDay(almanac::kAlmanacYear, 1, 1)) / 86400.0 + 1.0;
+  // The day of the year with its fraction, for the planets' magnitudes.
+  almanac::Instant t;
+  if (!UtInstant(utSeconds, t)) return false;
+  const double dayNumber = t.dayOfYear + t.ut / 24.0;
   almanac::AlmanacValues sun, moon;
   double sunHc = 0, sunZn = 0;
   for (const almanac::Body& body : ListedBodies()) {
@@ -80,7 +83,7 @@ bool BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vect
       b.magnitude = MoonMagnitude(Elongation(moon, sun));
       if (UpperLimbLit(b.hc, b.zn, sunHc, sunZn)) b.name = std::string(almanac::kMoonUpperLimb);
     } else if (!StarMagnitude(body.name, b.magnitude)) {
-      PlanetMagnitude(body.name, dayNumber, b.magnitude);
+      PlanetMagnitude(body.name, t.year, dayNumber, b.magnitude);
     }
     if (b.hc >= kListLowest && b.hc <= kListHighest) bodies.push_back(b);
   }

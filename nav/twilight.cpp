@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "almanac/body.h"
-#include "almanac/calendar.h"
 #include "nav/angles.h"
+#include "nav/ut_instant.h"
 
 namespace nav {
 
@@ -14,55 +14,6 @@ constexpr double kR = kRadiansPerDegree;
 constexpr double kDay = 86400.0;
 // The Sun's hour angle grows by about 15 degrees an hour.
 constexpr double kSunDegreesPerSecond = 15.0 / 3600.0;
-
-// Table block, day of the month and day of the year of a Greenwich day of the almanac year.
-struct TableDay {
-  int month, dayOfMonth, dayOfYear;
-};
-
-// The month and day of a day number of the almanac year (1 to the year's last day).
-void MonthAndDay(int dayNumber, int& month, int& day) {
-  month = 1;
-  day = dayNumber;
-  while (day > almanac::MonthDays(almanac::kAlmanacYear, month)) {
-    day -= almanac::MonthDays(almanac::kAlmanacYear, month++);
-  }
-}
-
-// The table day that serves a Greenwich day number (day 1 = 1 January; 0 and the year's
-// last day + 1 are the days outside it).
-// Returns: false when no served month holds the day or has it as its day before or after.
-// Notes:
-//  1. A day in a served month takes that month's block; the day before the first served
-//     month counts as day 0 of it, the day after the last as day 32 (or 31, 29, ...) + 1,
-//     as the time reduction of a sight on the first or last local day gives them.
-bool TableDayOf(int dayNumber, TableDay& t) {
-  const int yearDays = almanac::IsLeap(almanac::kAlmanacYear) ? 366 : 365;
-  if (dayNumber < 0 || dayNumber > yearDays + 1) return false;
-  int month = 0, day = 0;
-  if (dayNumber >= 1 && dayNumber <= yearDays) {
-    MonthAndDay(dayNumber, month, day);
-    if (almanac::IsServedMonth(month)) {
-      t = {month, day, dayNumber};
-      return true;
-    }
-  } else {
-    // Outside the year: the last day before it is 31 December of month 0, the first after it
-    // 1 January of month 13.
-    month = dayNumber == 0 ? 0 : 13;
-    day = dayNumber == 0 ? 31 : 1;
-  }
-  const int lastDay = month >= 1 && month <= 12 ? almanac::MonthDays(almanac::kAlmanacYear, month) : 31;
-  if (day == lastDay && month + 1 <= 12 && almanac::IsServedMonth(month + 1)) {
-    t = {month + 1, 0, dayNumber};
-    return true;
-  }
-  if (day == 1 && month - 1 >= 1 && almanac::IsServedMonth(month - 1)) {
-    t = {month - 1, almanac::MonthDays(almanac::kAlmanacYear, month - 1) + 1, dayNumber};
-    return true;
-  }
-  return false;
-}
 
 // The Sun's altitude above the altitude of an event at an instant (degrees), with its
 // semi-diameter for the event at the horizon.
@@ -124,13 +75,12 @@ SunEvent Crossing(const SunAltitude& sun, double from, double to, bool rising, d
 }  // namespace
 
 bool AlmanacAtInstant(const almanac::Body& body, double utSeconds, almanac::AlmanacValues& values) {
-  const double fromYear = utSeconds - almanac::SecondsOfDay(almanac::kAlmanacYear, 1, 1);
-  const double dayCount = std::floor(fromYear / kDay);
-  if (!(dayCount > -10 && dayCount < 400)) return false;
-  TableDay t{};
-  if (!TableDayOf(static_cast<int>(dayCount) + 1, t)) return false;
-  values = almanac::AlmanacAt(body, {almanac::kAlmanacYear, t.month, t.dayOfMonth, t.dayOfYear,
-                                     (fromYear - dayCount * kDay) / 3600.0});
+  almanac::Instant t;
+  if (!UtInstant(utSeconds, t)) return false;
+  // Aries is computed with any body; the Sun's table serves for it.
+  const bool aries = body.kind == almanac::BodyKind::Aries;
+  if (!almanac::Serves(aries ? almanac::BodyNamed(almanac::kSunLowerLimb) : body, t)) return false;
+  values = almanac::AlmanacAt(body, t);
   return true;
 }
 

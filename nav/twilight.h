@@ -19,8 +19,8 @@ inline constexpr double kCivilAltitude = -6.0;             // geometric
 inline constexpr double kNauticalAltitude = -12.0;         // geometric
 
 // The almanac quantities of a body at a UT instant, or false when the tables do not serve
-// the instant (its Greenwich date is neither in a served month nor the day before or after
-// one).
+// the instant (its Greenwich date lies outside the carried years and their margin days, or
+// in a month without the body; nav::UtInstant).
 bool AlmanacAtInstant(const almanac::Body& body, double utSeconds, almanac::AlmanacValues& values);
 
 // Altitude of a body's centre from its place, the form's formula:

@@ -3,6 +3,7 @@
 #include "dialogs/quit_dialog.h"
 #include "fixscreen/two_sight_fix.h"
 #include "help/help_pages.h"
+#include "screen/almanac_year.h"
 #include "screen/caption.h"
 #include "screen/defaults.h"
 #include "screen/screen_save.h"
@@ -110,12 +111,15 @@ Place Dispatch(Program& p, ResultEffect command) {
       ReopenDrawnPage(p);
       return Place::ResultPromptFull;
     case ResultEffect::AlmanacYear:
-      s.logPhase = 0;
-      s.year = kAlmanacYear;
+      // A date that the year in force lacks (29 February) refuses the word.
+      if (!ReturnToAlmanacYear(p)) {
+        CueError(p);
+        return Place::ResultPromptFull;
+      }
       if (!s.pageOneShown && !s.pageTwoShown) {
         p.con.SetColour(15, 0);
         p.con.PrintAt(2, 59, s.almanacStamp);
-        p.con.PrintAt(4, 18, texts::kAlmanacNotice);
+        p.con.PrintAt(4, 18, AlmanacNoticeText(s));
         p.con.SetColour(7, 0);
       }
       return Place::ResultPromptFull;

@@ -5,6 +5,7 @@
 #include "console/format.h"
 #include "almanac/body.h"
 #include "almanac/calendar.h"
+#include "almanac/ephemeris.h"
 #include "screen/field_printers.h"
 #include "screen/form_sight.h"
 #include "screen/defaults.h"
@@ -94,7 +95,7 @@ void ShowTimesAndSmallCorrections(Program& p) {
 void ShowAlmanacAndCorrections(Program& p) {
   State& s = p.s;
   const bool star = !s.result.almanac.starMarker.empty();
-  const bool showParts = s.year == kAlmanacYear && s.result.corrections.additionalCorrection != 0;
+  const bool showParts = almanac::Carries(static_cast<int>(s.year)) && s.result.corrections.additionalCorrection != 0;
   if (star) {
     AngleAt(p, 12, 5, texts::kShaLabel, s.result.almanac.sha);
     AngleAt(p, 13, 5, texts::kAriesHourLabel, s.result.almanac.ghaAriesHour);

@@ -20,7 +20,8 @@ void SetStartupDefaults(Program& p) {
   s.packedIndexCorrection = 0;
   s.timeKind = std::string(texts::kZoneTimeText);
   s.dateNumber = kDefaultDateNumber;
-  s.year = kAlmanacYear;
+  s.almanacYear = YearInForce(p.chosenYear, p.con.CalendarYear());
+  s.year = s.almanacYear;
   s.logPhase = 1;
   s.artificialHorizon = 0;
   s.distanceUnit = kDistanceOff;

@@ -7,7 +7,6 @@
 namespace screens {
 
 // The stored defaults of the form.
-inline constexpr double kAlmanacYear = almanac::kAlmanacYear;  // the year of the tables
 inline constexpr double kDefaultLatitude = 46.0 + 10.0 / 60.0;    // 46 10.0 N
 inline constexpr double kDefaultLongitude = 16.0 + 20.0 / 60.0;   // 16 20.0 W
 inline constexpr double kDefaultPackedTime = 171500;              // 17:15:00 zone time
@@ -17,7 +16,15 @@ inline constexpr double kDefaultHorizonDistance = 2.0;
 inline constexpr const char* kDefaultBody = "VEGA";
 
 
-// The form's values at start-up and at every restart; other state is left as it is.
+// The year in force at start-up: the year chosen on the command line, else today's year
+// when the tables carry it, else the carried year nearest to today's.
+// Given: chosenYear, the command line's year or 0; calendarYear, today's year.
+constexpr int YearInForce(int chosenYear, int calendarYear) {
+  return almanac::Carries(chosenYear) ? chosenYear : almanac::NearestCarriedYear(calendarYear);
+}
+
+// The form's values at start-up and at every restart, the year in force among them (the
+// console's calendar read again); other state is left as it is.
 void SetStartupDefaults(Program& p);
 
 // The restart word of every prompt: abandons the screen that is active; the start-up sequence

@@ -60,7 +60,8 @@ struct State {
   double packedIndexCorrection = 0;   // degrees x 100 + minutes, as entered
   std::string timeKind;
   double dateNumber = 0;              // day x 100 + month
-  double year = 0;
+  double year = 0;                    // the year of the sight
+  double almanacYear = 0;             // the year in force, which the almanac-year word restores
   Flag logPhase = 1;
   Flag artificialHorizon = 0;
   DistanceUnit distanceUnit = kDistanceOff;
@@ -144,6 +145,9 @@ struct Program {
   // False: start-up and restart go straight to the first form, past the introduction pages
   // and the start screen (the command line's --no-intro, and the key-script tests).
   bool introPages = true;
+  // The year in force chosen on the command line (--year); 0: the year of the computer's
+  // clock, or the carried year nearest to it.
+  int chosenYear = 0;
   // Called with the state of every sight computed, when the command line asked for a sight
   // log (--sight-log); empty otherwise. Gives false when the row could not be written.
   std::function<bool(const State&)> sightLog;

@@ -125,19 +125,19 @@ TEST(AlmanacCommand, RefusesWithOneLineAndStatusTwo) {
       {"SUN LL", "2028-7-01", "00:00:00"},
       {"SUN LL", "2028-07-01", "24:00:00"},
       {"SUN LL", "2028-07-01", "12:00"},
-      {"MOON LL", "2027-12-30", "23:59:59"},
-      {"VENUS", "2029-01-02", "00:00:00"},
-      {"ARIES", "2029-01-02", "00:00:00"},
-      {"ARIES", "2027-12-30", "23:59:59"},
-      {"SUN LL", "2027-07-01", "00:00:00"},
+      {"MOON LL", "2000-12-30", "23:59:59"},
+      {"VENUS", "2051-01-02", "00:00:00"},
+      {"ARIES", "2051-01-02", "00:00:00"},
+      {"ARIES", "2000-12-30", "23:59:59"},
+      {"SUN LL", "1999-07-01", "00:00:00"},
       {"SUN LL"},
       {},
       {"--csv", "SUN LL", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "0"},
       {"--csv", "SUN LL", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "-5"},
       {"--csv", "SUN LL", "2028-07-02T00:00:00", "2028-07-01T00:00:00", "60"},
       {"--csv", "SUN LL", "2028-07-01 00:00:00", "2028-07-02T00:00:00", "60"},
-      {"--csv", "VEGA", "2028-12-31T00:00:00", "2029-01-02T00:00:00", "60"},
-      {"--csv", "VEGA", "2027-12-30T23:59:00", "2028-01-01T00:00:00", "60"},
+      {"--csv", "VEGA", "2050-12-31T00:00:00", "2051-01-02T00:00:00", "60"},
+      {"--csv", "VEGA", "2000-12-30T23:59:00", "2001-01-01T00:00:00", "60"},
   };
   for (const auto& args : cases) {
     const Result r = Almanac(args);
@@ -149,15 +149,16 @@ TEST(AlmanacCommand, RefusesWithOneLineAndStatusTwo) {
   }
   EXPECT_NE(Almanac({"PLUTO", "2028-07-01", "00:00:00"}).err.find("PLUTO"), std::string::npos);
   // The refusal names the span served, margins included.
-  const std::string outside = Almanac({"MOON LL", "2027-12-30", "23:59:59"}).err;
+  const std::string outside = Almanac({"MOON LL", "2000-12-30", "23:59:59"}).err;
   EXPECT_NE(outside.find("outside"), std::string::npos) << outside;
-  EXPECT_NE(outside.find("2027-12-31 00:00:00 to 2029-01-01 23:59:59 UT"), std::string::npos) << outside;
-  EXPECT_NE(Almanac({"ARIES", "2029-01-02", "00:00:00"}).err.find("2027-12-31 00:00:00 to 2029-01-01"),
+  EXPECT_NE(outside.find("2000-12-31 00:00:00 to 2051-01-01 23:59:59 UT"), std::string::npos) << outside;
+  EXPECT_NE(Almanac({"ARIES", "2051-01-02", "00:00:00"}).err.find("2000-12-31 00:00:00 to 2051-01-01"),
             std::string::npos);
 }
 
-// The Greenwich days before 1 January and after 31 December, which sights on the first and
-// last local days reach, are served as the form computes them (block of the nearest month).
+// Every day of the carried years, and the Greenwich days before 1 January of the first and
+// after 31 December of the last, which sights on the first and last local days reach, are
+// served as the form computes them.
 TEST(AlmanacCommand, ServesTheMarginDaysOfTheTables) {
   // Want values: DE405 reduced with ERFA (tools/ephemeris/spot_values.py).
   struct Case {
@@ -171,6 +172,11 @@ TEST(AlmanacCommand, ServesTheMarginDaysOfTheTables) {
       {{"SUN UL", "2029-01-01", "06:00:00"}, 269.103669, -22.971570},
       {{"SIRIUS", "2028-06-30", "02:00:00"}, 207.073164, -16.756420},
       {{"ARIES", "2027-12-31", "21:00:00"}, 55.063986, 0},
+      // The ends of the span, and a New Year's Eve in the tables of the year it belongs to.
+      {{"SUN LL", "2000-12-31", "12:00:00"}, 359.205011, -23.052310},
+      {{"SUN UL", "2051-01-01", "06:00:00"}, 269.163520, -22.995379},
+      {{"SUN LL", "2026-12-31", "22:00:00"}, 149.208927, -23.043048},
+      {{"MOON LL", "2026-12-31", "22:00:00"}, 230.272718, -13.391345},
   };
   for (const Case& c : cases) {
     const Result r = Almanac(c.args);
@@ -183,11 +189,11 @@ TEST(AlmanacCommand, ServesTheMarginDaysOfTheTables) {
     }
   }
   // Rows run across the ends of the year and of the tables, dated as the calendar has them.
-  const auto rows = Lines(Almanac({"--csv", "SUN LL", "2028-12-31T23:00:00", "2029-01-01T23:59:59", "43200"}).out);
+  const auto rows = Lines(Almanac({"--csv", "SUN LL", "2050-12-31T23:00:00", "2051-01-01T23:59:59", "43200"}).out);
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[1].substr(0, 26), "SUN LL,2028-12-31T23:00:00");
-  EXPECT_EQ(rows[2].substr(0, 26), "SUN LL,2029-01-01T11:00:00");
-  EXPECT_EQ(rows[3].substr(0, 26), "SUN LL,2029-01-01T23:00:00");
+  EXPECT_EQ(rows[1].substr(0, 26), "SUN LL,2050-12-31T23:00:00");
+  EXPECT_EQ(rows[2].substr(0, 26), "SUN LL,2051-01-01T11:00:00");
+  EXPECT_EQ(rows[3].substr(0, 26), "SUN LL,2051-01-01T23:00:00");
   const auto june = Lines(Almanac({"--csv", "VEGA", "2028-06-30T00:00:00", "2028-07-01T00:00:00", "86400"}).out);
   ASSERT_EQ(june.size(), 3u);
   EXPECT_EQ(june[1].substr(0, 24), "VEGA,2028-06-30T00:00:00");

@@ -218,7 +218,8 @@ TEST(Reduce, RowsThatCannotBeReadAreNamedAndTheOthersGoOn) {
   };
   const Case cases[] = {
       {"XYZ,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0", "row 3, column body: unknown body 'XYZ'"},
-      {"VEGA,2027-05-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0", "row 4, column ut: 2027-05-15 is outside the almanac"},
+      {"VEGA,2051-05-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0",
+       "row 4, column ut: 2051-05-15 is outside the almanac (January 2001 to December 2050)"},
       {"VEGA,2028-11-31T19:30:00,45 18.0 N,7 12.0 E,10,40,0", "row 5, column ut: '2028-11-31' is not a day"},
       {"VEGA,2028-11-15T19:30:00,90 00.1 N,7 12.0 E,10,40,0", "row 6, column lat: '90 00.1 N' is beyond 90"},
       {"VEGA,2028-11-15T19:30:00,45 18.0 N,180.5,10,40,0", "row 7, column lon: '180.5' is beyond 180"},

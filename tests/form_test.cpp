@@ -212,7 +212,7 @@ TEST(FormPrompt, AlmanacYearWordShowsTheStampAndClearsTheLogPhase) {
   Session run(KeepForm() + Line("y"));
   run.Go();
   EXPECT_EQ(run.s().logPhase, 0);
-  EXPECT_EQ(run.Text(4, 18, 4), texts::kAlmanacNotice);
+  EXPECT_EQ(run.Text(4, 18, 4), "2028");  // the headless clock's year
   EXPECT_EQ(run.Attr(4, 18), console::MakeAttribute(15, 0));
   EXPECT_EQ(run.Attr(2, 59), console::MakeAttribute(15, 0));
 }

@@ -17,6 +17,7 @@ Session::Session(std::string_view keys, Begin begin) : keys_(keys), begin_(begin
 bool Session::Go() {
   con = std::make_unique<console::HeadlessConsole>(std::string_view(keys_));
   con->TypeAhead(typeAhead_);
+  con->SetCalendarYear(calendarYear);
   program = std::make_unique<Program>(*con);
   program->introPages = begin_ == Begin::WithIntro;
   if (setUp) setUp(*program);

@@ -55,6 +55,8 @@ class Session {
   std::unique_ptr<Program> program;
   // Runs on the fresh program before every run, as the command-line options would.
   std::function<void(Program&)> setUp;
+  // Today's year on the console's calendar for every run.
+  int calendarYear = console::HeadlessConsole::kStartYear;
   State& s() { return program->s; }
 
  private:

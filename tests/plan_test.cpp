@@ -241,7 +241,7 @@ TEST(PlanCommand, BothSidesOfTheDateLine) {
 // Faults of the command: one line on standard error and status 2.
 TEST(PlanCommand, RefusesWhatItCannotPlan) {
   const std::vector<std::vector<std::string>> cases = {
-      {"45", "-60", "2027-10-15"},               // another year
+      {"45", "-60", "2051-10-15"},               // a year outside the almanac
       {"45", "-60", "2028-13-01"},               // no such date
       {"95", "-60", "2028-10-15"},               // latitude beyond the pole
       {"45", "-190", "2028-10-15"},              // longitude beyond 180
@@ -257,10 +257,11 @@ TEST(PlanCommand, RefusesWhatItCannotPlan) {
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
     EXPECT_EQ(o.err.rfind("celnav plan: ", 0), 0u) << o.err;
   }
-  // A date of another year is named as outside the almanac.
-  const Outcome outside = Plan({"45", "-60", "2029-03-01"});
+  // A date of a year outside the span is named as outside the almanac, with the span.
+  const Outcome outside = Plan({"45", "-60", "2000-03-01"});
   EXPECT_EQ(outside.status, 2);
-  EXPECT_NE(outside.err.find("outside the almanac"), std::string::npos) << outside.err;
+  EXPECT_NE(outside.err.find("outside the almanac (January 2001 to December 2050)"), std::string::npos)
+      << outside.err;
 }
 
 }  // namespace
