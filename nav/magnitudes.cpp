@@ -177,6 +177,13 @@ bool PlanetMagnitude(std::string_view name, int year, double dayNumber, double& 
   return true;
 }
 
+bool PlanetMagnitudeFromOrbits(std::string_view name, double julianDay, double& magnitude) {
+  const int column = PlanetColumn(name);
+  if (column < 0) return false;
+  magnitude = OrbitMagnitude(column, julianDay);
+  return true;
+}
+
 // The Moon's magnitude from its phase angle, taken as 180 degrees less the elongation.
 // Notes:
 //  1. V = -12.73 + 0.026 |a| + 4e-9 a^4, a the phase angle in degrees (Allen, Astrophysical

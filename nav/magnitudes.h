@@ -15,8 +15,14 @@ bool StarMagnitude(std::string_view name, double& magnitude);
 // Notes:
 //  1. The year of the table generated from DE405 distances takes its magnitudes from the
 //     table; other years take them from the planets' mean orbits (Standish), which agree
-//     with the table within 0.02 magnitude.
+//     with the table within 0.01 magnitude.
 bool PlanetMagnitude(std::string_view name, int year, double dayNumber, double& magnitude);
+
+// Magnitude of a planet from the mean orbits of the planet and of the Earth alone, as the
+// years without the generated table take it.
+// Given: name, as PlanetMagnitude; julianDay, the instant (UT).
+// Returns: false for another name.
+bool PlanetMagnitudeFromOrbits(std::string_view name, double julianDay, double& magnitude);
 
 // Magnitude of the Moon from its elongation from the Sun (degrees, 0 to 180).
 double MoonMagnitude(double elongation);

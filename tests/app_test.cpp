@@ -54,6 +54,19 @@ TEST(App, OptionsAndNoTerminal) {
   EXPECT_NE(pipe.output.find("not a terminal"), std::string::npos);
 }
 
+// A year outside the span is refused in one line before any terminal is looked at; a good
+// one passes on to the terminal's own check.
+TEST(App, TheYearOptionIsCheckedFirst) {
+  const Result bad = RunCelnav("--year 2051");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.output, "celnav: --year takes a year from 2001 to 2050, not '2051'\n");
+  EXPECT_EQ(RunCelnav("--year two").status, 2);
+  const Result good = RunCelnav("--year 2028");
+  EXPECT_EQ(good.status, 2);
+  EXPECT_NE(good.output.find("not a terminal"), std::string::npos) << good.output;
+  EXPECT_NE(RunCelnav("--version").output.find("almanac 2001 to 2050"), std::string::npos);
+}
+
 TEST(App, AlmanacTakesTheFormsAbbreviations) {
   const Result arc = RunCelnav("almanac arc 2028-08-01 12:00:00");
   EXPECT_EQ(arc.status, 0);

@@ -192,6 +192,41 @@ TEST(Reduce, ASightTypedIntoTheFormGivesTheSameNumbers) {
   EXPECT_EQ(nav.at("zn"), "167.0");
 }
 
+// A sight whose Greenwich date falls in the year before or after its local date: the
+// tables of the Greenwich year serve it, whether the row gives UT or the local time, and
+// it gives the form's numbers.
+TEST(Reduce, ASightAcrossNewYearIsServedFromEitherSide) {
+  // Want values: DE405 with ERFA (tools/ephemeris/spot_values.py), the Sun's lower limb on
+  // 2026-12-31 at 22:00 UT: GHA 149.208927, Dec -23.043048 degrees.
+  const Outcome sun = Reduce("id,body,ut,date,time,kind,lat,lon,he,hs\n"
+                             "ut,SUN LL,2026-12-31T22:00:00,,,,40 00.0 N,45 00.0 E,10,10\n"
+                             "local,SUN LL,,2027-01-01,01:00:00,ZT,40 00.0 N,45 00.0 E,10,10\n");
+  ASSERT_EQ(sun.status, 0) << sun.err;
+  const auto rows = Rows(sun.out);
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& r : rows) {
+    EXPECT_EQ(r.at("ut"), "2026-12-31T22:00:00") << r.at("id");
+    EXPECT_NEAR(Num(r, "gha"), 149.208927, 0.02 / 60) << r.at("id");
+    EXPECT_NEAR(Num(r, "dec"), -23.043048, 0.02 / 60) << r.at("id");
+  }
+  // Sirius on local 31 December 2028, 23:25:23 zone time at 60 W: 1 January 2029 in UT,
+  // from the assumed position.
+  harness::Session form(harness::Line("") + harness::Line("sirius") + harness::Line("4000") + "n" +
+                        harness::Line("6000") + "w" + harness::Line("3112") + harness::Line("232523") + "s" +
+                        harness::Enters(2) + harness::Line("3000") + harness::Line("") + harness::Line("go"));
+  form.Go();
+  ASSERT_NE(form.s().result.reduction.computedAltitude, 0);
+  const Outcome sirius = Reduce("id,body,ut,date,time,kind,lat,lon,he,hs,method\n"
+                                "ut,SIRIUS,2029-01-01T03:25:23,,,,40 00.0 N,60 00.0 W,10,30,A/P\n"
+                                "local,SIRIUS,,2028-12-31,23:25:23,ZT,40 00.0 N,60 00.0 W,10,30,A/P\n");
+  ASSERT_EQ(sirius.status, 0) << sirius.err;
+  for (const auto& r : Rows(sirius.out)) {
+    EXPECT_EQ(r.at("ut"), "2029-01-01T03:25:23") << r.at("id");
+    EXPECT_NEAR(Num(r, "gha"), form.s().result.almanac.gha, 1e-7) << r.at("id");
+    EXPECT_NEAR(Num(r, "hc"), form.s().result.reduction.computedAltitude, 1e-7) << r.at("id");
+  }
+}
+
 TEST(Reduce, ThreeSpellingsOfAPositionAreOneSight) {
   // 33 54.0' S, 151 12.5' E: decimal degrees, degrees and minutes, the packed number.
   const std::string tail = ",10,40 00.0,0\n";

@@ -14,6 +14,7 @@
 #include "cli/plan_command.h"
 #include "almanac/calendar.h"
 #include "cli/sight_computation.h"
+#include "nav/magnitudes.h"
 #include "nav/sky_plan.h"
 #include "nav/twilight.h"
 #include "screen/texts.h"
@@ -108,7 +109,8 @@ TEST(PlanSky, ListedBodiesAgreeWithTheFormsReduction) {
     int year, month, day, hour, minute;
   };
   const Case cases[] = {{45.0, -60.0, 2028, 10, 15, 9, 51}, {-45.0, 170.0, 2028, 11, 20, 8, 10},
-                        {12.5, -30.25, 2028, 8, 3, 20, 5}};
+                        {12.5, -30.25, 2028, 8, 3, 20, 5},   {50.0, -5.0, 2027, 3, 14, 18, 40},
+                        {-33.9, 151.2, 2026, 12, 31, 23, 50}};
 
   cli::SightComputer form;
   for (const Case& c : cases) {
@@ -137,6 +139,83 @@ TEST(PlanSky, ListedBodiesAgreeWithTheFormsReduction) {
       EXPECT_NEAR(b.zn, r.azimuth, 0.05) << "want " << r.azimuth << " got " << b.zn;
     }
   }
+}
+
+// The Sun's GHA, declination and semi-diameter (degrees) at a UT instant (seconds from 1970),
+// from Meeus's low-accuracy solar coordinates (Astronomical Algorithms, 2nd ed., ch. 25, with
+// the mean sidereal time of ch. 12): within 0.01 degree, and independent of the tables.
+void MeeusSun(double utSeconds, double& gha, double& declination, double& semiDiameter) {
+  constexpr double r = 3.14159265358979323846 / 180.0;
+  const double d = utSeconds / 86400.0 + 2440587.5 - 2451545.0, t = d / 36525.0;
+  const double l0 = 280.46646 + 36000.76983 * t + 0.0003032 * t * t;
+  const double m = (357.52911 + 35999.05029 * t - 0.0001537 * t * t) * r;
+  const double e = 0.016708634 - 0.000042037 * t;
+  const double c = (1.914602 - 0.004817 * t - 0.000014 * t * t) * std::sin(m) +
+                   (0.019993 - 0.000101 * t) * std::sin(2 * m) + 0.000289 * std::sin(3 * m);
+  const double distance = 1.000001018 * (1 - e * e) / (1 + e * std::cos(m + c * r));
+  const double node = (125.04 - 1934.136 * t) * r;
+  const double lambda = (l0 + c - 0.00569 - 0.00478 * std::sin(node)) * r;
+  const double epsilon = (23.439291 - 0.0130042 * t + 0.00256 * std::cos(node)) * r;
+  const double ra = std::atan2(std::cos(epsilon) * std::sin(lambda), std::cos(lambda)) / r;
+  declination = std::asin(std::sin(epsilon) * std::sin(lambda)) / r;
+  const double sidereal = 280.46061837 + 360.98564736629 * d + 0.000387933 * t * t;
+  gha = std::fmod(std::fmod(sidereal - ra, 360.0) + 360.0, 360.0);
+  semiDiameter = 959.63 / 3600.0 / distance;
+}
+
+// A plan of another year than the tables' first: each event of the day lies within a minute
+// of the instant at which Meeus's Sun crosses the event's altitude.
+TEST(PlanTruth, EventsOfOtherYearsAgreeWithAnIndependentSunWithinOneMinute) {
+  struct Case {
+    double latitude, longitude;  // north and east positive
+    const char* date;
+  };
+  const Case cases[] = {{45.0, -60.0, "2027-10-15"}, {-33.9, 151.2, "2026-12-20"}, {60.0, 10.0, "2001-03-01"},
+                        {10.0, -30.0, "2050-12-31"}};
+  constexpr double r = 3.14159265358979323846 / 180.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    const Outcome o = Plan({std::to_string(c.latitude), std::to_string(c.longitude), c.date, "--json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(kEventKeys[i]);
+      const double at = JsonEventSeconds(o.out, kEventKeys[i]);
+      ASSERT_GT(at, 0);
+      // The Sun's altitude above the event's (the upper limb with 34' of refraction at rise
+      // and set), a minute before and after the printed instant: of opposite signs.
+      const auto above = [&](double ut) {
+        double gha = 0, dec = 0, sd = 0;
+        MeeusSun(ut, gha, dec, sd);
+        const double sinH = std::sin(dec * r) * std::sin(c.latitude * r) +
+                            std::cos(dec * r) * std::cos(c.latitude * r) * std::cos((gha + c.longitude) * r);
+        const double event = i == 2 || i == 3 ? -34.0 / 60.0 - sd : (i == 1 || i == 4 ? -6.0 : -12.0);
+        return std::asin(sinH) / r - event;
+      };
+      EXPECT_LT(above(at - 60.0) * above(at + 60.0), 0.0) << "no crossing within a minute of " << at;
+    }
+  }
+}
+
+// The planets' magnitudes of the years without the generated table come from the mean
+// orbits; over the table's year they agree with its DE405 values within 0.01 magnitude.
+TEST(PlanSky, PlanetMagnitudesFromTheOrbitsAgreeWithTheTable) {
+  for (const char* planet : {"VENUS", "MARS", "JUPITER", "SATURN"}) {
+    SCOPED_TRACE(planet);
+    for (int day = 0; day <= 368; day += 4) {
+      double table = 0, orbit = 0;
+      ASSERT_TRUE(nav::PlanetMagnitude(planet, 2028, day, table));
+      const double julianDay = 2440587.5 + static_cast<double>(almanac::DaysFromCivil(2028, 1, 1)) + day - 1;
+      ASSERT_TRUE(nav::PlanetMagnitudeFromOrbits(planet, julianDay, orbit));
+      EXPECT_NEAR(orbit, table, 0.01) << "day " << day;
+    }
+    // Another year takes the orbits: 1 January 2027 is day 366 of 2026 and day 1 of 2027.
+    double endOf2026 = 0, startOf2027 = 0;
+    ASSERT_TRUE(nav::PlanetMagnitude(planet, 2026, 366.0, endOf2026));
+    ASSERT_TRUE(nav::PlanetMagnitude(planet, 2027, 1.0, startOf2027));
+    EXPECT_DOUBLE_EQ(endOf2026, startOf2027);
+  }
+  double m = 0;
+  EXPECT_FALSE(nav::PlanetMagnitude("SIRIUS", 2027, 10, m));
 }
 
 nav::SkyBody Body(const char* name, double magnitude, double hc, double zn) { return {name, magnitude, hc, zn}; }
