@@ -14,7 +14,7 @@ namespace help {
 namespace {
 
 // What the almanac covers, in the words of every page that says so.
-constexpr std::string_view kAlmanacSpan = "the whole of 2028";
+constexpr std::string_view kAlmanacSpan = "every year 2001 to 2050";
 
 // A fixed text as a string, to be joined with others.
 std::string S(std::string_view text) { return std::string(text); }
@@ -131,9 +131,9 @@ void WriteFormFields(Writer& w) {
 void WriteTimeAndSextant(Writer& w) {
   w.Page(3, " Time, sextant and clearing ", " 3");
   w.Line();
-  w.Line(" Date     day x 100 + month: 1512 is 15 December. The almanac holds");
-  w.Line("          " + S(kAlmanacSpan) + ": a month outside 1-12, or a day the month lacks, is");
-  w.Line("          refused with a blinking << mark. A year (28, 2028) confirms 2028.");
+  w.Line(" Date     day x 100 + month: 1512 is 15 December. A month outside 1-12, or a");
+  w.Line("          day the month lacks that year (2902 in 2027), is refused with <<.");
+  w.Line("          A year: 1-50 for 2001-2050, or 2013-2050 whole (2012 is a date).");
   w.Line(" Time     hours x 10000 + minutes x 100 + seconds: 171500 is 17:15:00, and 1430");
   w.Line("          is 00:14:30. Then one key, without Enter, for the kind of time: " +
          S(texts::kZoneTimeText));
@@ -255,7 +255,7 @@ void WriteCommandWords(Writer& w) {
       {Entry(w, R, {kHideHelpWord}, "hide the help lines"),
        Entry(w, kEvery, {kPlainOnWord, kPlainOffWord}, "plain layout on / off")},
       {Entry(w, kEvery, {kHelpWord}, "help (page 1, 7 or 8)"),
-       Entry(w, kEvery, {kAlmanacYearWord}, "almanac year 2028")},
+       Entry(w, kEvery, {kAlmanacYearWord}, "the year in force")},
       {Entry(w, kEvery, {kHelpWord2}, "this page"), Entry(w, kEvery, {kNoticeWord}, "version notice")},
       {Entry(w, kEvery, {kTimeHelpWord}, "appendix (page 12)"),
        Entry(w, kEvery, {kQuitDialogWord}, "quit, asking first")},
@@ -301,10 +301,9 @@ void WriteFormPrompt(Writer& w) {
          w.Ws(F, {kCaptionOnWord, kCaptionOffWord}) + " a caption of two");
   w.Line("   letters at row 2   " + w.Ws(F, {kPlainOnWord, kPlainOffWord}) +
          " the form redrawn without, with frames");
-  w.Line("   " + w.W(F, kAlmanacYearWord) + " the almanac year 2028   " + w.W(F, kNoticeWord) +
-         " the version notice   " + w.W(F, kOverlayFixWord) + " the fix box   " +
-         w.W(F, kOverlayRecordsWord) + " the");
-  w.Line("   two sight records (Enter closes them)");
+  w.Line("   " + w.W(F, kAlmanacYearWord) + " back to the year in force   " + w.W(F, kNoticeWord) +
+         " the version notice   " + w.W(F, kOverlayFixWord) + " the fix box");
+  w.Line("   " + w.W(F, kOverlayRecordsWord) + " the two sight records (Enter closes them)");
   w.Line(" " + w.W(F, kQuitDialogWord) + " asks before it quits: " + S(kQuitAnswerNo) +
          " no, " + S(kQuitAnswerYes) + " at once, " + S(kClosingAnswer) +
          " after the closing screen.");
@@ -437,7 +436,7 @@ void WriteBodyCorrections(Writer& w) {
   w.Line("          the instant (row 12); + SD for the lower limb (MOON), - SD for the");
   w.Line("          upper (MOON UL), the SD worked from the HP: atan(sin HP / 3.67).");
   w.Line("   Venus, Mars  refraction + the additional correction Add, for the parallax");
-  w.Line("          and the phase, from the program's table for 2028 by date and by");
+  w.Line("          and the phase, from the program's table of the year by date and by");
   w.Line("          altitude (0.1' to 0.5'); it is worked for sights at twilight.");
   w.Line(" Corr, the total correction, is the main one plus Add; Ho = Ha + Corr.");
   w.Line();
@@ -457,9 +456,9 @@ void WriteAlmanacAndTime(Writer& w) {
   w.Line();
   w.Line(" The almanac is built in: series fitted to the JPL DE405 ephemeris for the Sun,");
   w.Line(" the Moon, Venus, Mars, Jupiter, Saturn and Aries for " + S(kAlmanacSpan) + ",");
-  w.Line(" and the places of the 23 stars for each half of it. Every GHA and declination");
-  w.Line(" lies within 0.02' of the source, Aries within 0.01': far finer than a sextant");
-  w.Line(" reading. Dates of other years cannot be computed.");
+  w.Line(" and the places of the 23 stars for each half year. Every GHA and declination");
+  w.Line(" lies within 0.02' of the source, Aries within 0.01' (the Moon after 2026 also");
+  w.Line(" within what the predicted delta T leaves). Other years cannot be computed.");
   w.Line();
   w.Line(" The time of the sight is the watch time typed plus WC, of the kind chosen:");
   w.Line("   " + S(texts::kZoneTimeText) +
@@ -469,8 +468,8 @@ void WriteAlmanacAndTime(Writer& w) {
          "  daylight (summer) time, one hour ahead of zone time: ZD is one less");
   w.Line("   " + S(texts::kUniversalTimeText) + "  universal time: no ZD and no zone time on the result");
   w.Line(" GD, the Greenwich date, may be a day before or after the date typed.");
-  w.Line(" UT is taken as UT1; the almanac adds 69.1 s (delta T expected for 2028) to");
-  w.Line(" reach the time scale of its tables.");
+  w.Line(" UT is taken as UT1; the almanac adds delta T of the year (64 s in 2001, 69 s");
+  w.Line(" in 2026, 73 s predicted for 2050) to reach the time scale of its tables.");
   w.Line();
   w.Line(" The result gives the GHA at the whole hour before the sight and the increment");
   w.Line(" for the minutes and seconds (for a star: SHA, the GHA of Aries at the hour and");
