@@ -1,6 +1,5 @@
 #include "cli/almanac_command.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include "almanac/bodies.h"
 #include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
+#include "nav/ut_instant.h"
 
 namespace cli {
 
@@ -34,17 +34,13 @@ struct Instant {
   long seconds;
 };
 
-// The day numbers that the tables serve, from the Greenwich day before 1 January of the
-// first carried year to the day after 31 December of the last.
-//   Notes: 1. These margins are the days a sight on the first or last local day of the
-//             tables reaches once its zone time is reduced to UT; the tables are fitted over
-//             them.
+// The day numbers that the tables serve (nav::kFirstServedDay to nav::kLastServedDay): the
+// Greenwich day before 1 January of the first carried year to the day after 31 December of
+// the last, which sights on the first and last local days reach once reduced to UT.
 struct DaySpan {
   long first, last;
 };
-constexpr DaySpan ServedDays() {
-  return {DaysFromCivil(kFirstYear, 1, 1) - 1, DaysFromCivil(kLastYear, 12, 31) + 1};
-}
+constexpr DaySpan ServedDays() { return {nav::kFirstServedDay, nav::kLastServedDay}; }
 
 // The date of a day number.
 //   Returns: the instant at 0 h of that date
@@ -160,18 +156,11 @@ bool HasSd(const std::string& body) { return HasHp(body) || BodyNamed(body).IsSu
 // any body) the Sun.
 const Body& TableBody(const std::string& body) { return BodyNamed(body == kAries ? kSunLowerLimb : body); }
 
-// The instant as the tables take it.
-//   Notes: 1. The tables of the year and month holding the day serve it; the margin days
-//             outside the first and last carried year are handed to the nearest year's
-//             tables with the day of the month 0 or 32, as the time reduction of a sight on
-//             the first or last local day hands them.
+// The instant as the tables take it (nav::UtInstant), for an instant of the served days.
 almanac::Instant TableInstant(const Instant& t) {
-  const DaySpan span = ServedDays();
-  const Instant block = DateOf(std::clamp(t.dayNumber, span.first + 1, span.last - 1));
-  const long dayOfMonth = t.dayNumber - DaysFromCivil(block.year, block.month, 1) + 1;
-  const long dayOfYear = t.dayNumber - DaysFromCivil(block.year, 1, 1) + 1;
-  return {block.year, block.month, static_cast<int>(dayOfMonth), static_cast<int>(dayOfYear),
-          t.seconds / 3600.0};
+  almanac::Instant table;
+  nav::UtInstant(static_cast<double>(t.dayNumber) * 86400.0 + static_cast<double>(t.seconds), table);
+  return table;
 }
 
 // Checks that the tables serve the body at the instant; writes the message otherwise.
