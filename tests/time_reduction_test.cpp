@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "almanac/calendar.h"
 #include "nav/time_reduction.h"
+#include "nav/ut_instant.h"
 
 using nav::TimeKind;
 
@@ -70,4 +72,34 @@ TEST(TimeReduction, WatchCorrectionOverMidnightMovesTheDay) {
 TEST(TimeReduction, UniversalTimeIsAWholeSecond) {
   const Reduced r = Reduce(14.50694444 + 0.3 / 3600.0, 0, TimeKind::Universal, 0, 1, 7);
   EXPECT_NEAR(r.ut * 3600.0, std::round(r.ut * 3600.0), 1e-6) << "got " << r.ut * 3600.0 << " s";
+}
+
+// A UT instant (seconds from 1970) as the tables take it: its own date inside the carried
+// years, the margin days at the ends of the span handed to the nearest year, nothing beyond.
+TEST(UtInstant, DatesOfTheSpanAndItsMargins) {
+  struct Case {
+    int year, month, day;  // the Greenwich date
+    double hours;
+    bool served;
+    almanac::Instant want;
+  } cases[] = {
+      {2028, 2, 29, 6.5, true, {2028, 2, 29, 60, 6.5}},
+      {2026, 12, 31, 22.0, true, {2026, 12, 31, 365, 22.0}},
+      {2027, 1, 1, 0.0, true, {2027, 1, 1, 1, 0.0}},
+      {2000, 12, 31, 12.0, true, {2001, 1, 0, 0, 12.0}},
+      {2051, 1, 1, 23.5, true, {2050, 12, 32, 366, 23.5}},
+      {2000, 12, 30, 23.99, false, {}},
+      {2051, 1, 2, 0.0, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+    almanac::Instant t;
+    ASSERT_EQ(nav::UtInstant(almanac::SecondsOfDay(c.year, c.month, c.day) + c.hours * 3600.0, t), c.served);
+    if (!c.served) continue;
+    EXPECT_EQ(t.year, c.want.year);
+    EXPECT_EQ(t.month, c.want.month);
+    EXPECT_EQ(t.dayOfMonth, c.want.dayOfMonth);
+    EXPECT_EQ(t.dayOfYear, c.want.dayOfYear);
+    EXPECT_NEAR(t.ut, c.want.ut, 1e-9);
+  }
 }
