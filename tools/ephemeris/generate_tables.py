@@ -394,8 +394,9 @@ def year_header(year: int) -> str:
 def write_year(year: int) -> str:
     """Run this script for one year in its own process, into almanac/tables/y<year>.h."""
     path = ROOT / "almanac" / "tables" / f"y{year}.h"
+    env = dict(os.environ, OMP_NUM_THREADS="1", OPENBLAS_NUM_THREADS="1")
     text = subprocess.run([sys.executable, __file__, "--year", str(year)], check=True,
-                          capture_output=True, text=True).stdout
+                          capture_output=True, text=True, env=env).stdout
     path.write_text(text)
     return path.name
 

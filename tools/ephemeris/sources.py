@@ -9,7 +9,8 @@ Reduction (IAU 2006/2000A, as in the IERS Conventions 2010 and the ERFA routines
   1. barycentric positions and velocities from DE405 (the Earth from the Earth-Moon
      barycentre and the geocentric Moon);
   2. light time, iterated, for the position of the body at the time the light left it;
-  3. light deflection by the Sun (eraLd), not for the Sun itself;
+  3. light deflection by the Sun (eraLd), not for the Sun itself, held at its value 1
+     degree from conjunction for a planet behind the Sun;
   4. annual aberration with the Earth's barycentric velocity (eraAb);
   5. frame bias, precession and nutation to the true equator and equinox of date
      (eraPnm06a), so that Greenwich apparent sidereal time (eraGst06a) minus the right
@@ -85,6 +86,12 @@ EMRAT = 81.30056            # DE405 Earth/Moon mass ratio
 SUN_RADIUS_KM = 696000.0    # gives the Sun's semi-diameter 959.6" at 1 au
 EARTH_RADIUS_KM = 6378.137  # equatorial radius for the Moon's horizontal parallax
 MOON_RADIUS_KM = 1737.4     # for the Moon's semi-diameter (0.2724 of the Earth's radius)
+# The Sun's light deflection of a planet grows without bound as the planet goes behind the
+# Sun (1.75" at the Sun's limb, and more for a line of sight through the disc).  It is held
+# at its value for a planet 1 degree from conjunction as seen from the Sun's centre (the
+# limiter of eraLd on 1 + q.e), where no planet can be seen in the Sun's glare; the series of
+# a quarter cannot follow the narrow peak, which cost them 0.03' at the conjunctions.
+DEFLECTION_LIMIT = math.radians(1.0) ** 2 / 2.0
 
 # DE405 record layout: (offset into the coefficients, coefficients per component, sub-intervals).
 DE405_ITEMS = {
@@ -225,7 +232,7 @@ def apparent_from_states(body_at, earth_at, sun_at, mjd: np.ndarray, deflect: bo
     if deflect:
         psun_then, _ = sun_at(mjd - tau)
         q = _unit(pb - psun_then)
-        direction = erfa.ld(1.0, direction, q, _unit(e), em, 1e-9)
+        direction = erfa.ld(1.0, direction, q, _unit(e), em, DEFLECTION_LIMIT)
     v = ve / C_KM_PER_DAY
     bm1 = np.sqrt(1.0 - np.sum(v * v, axis=-1))
     direction = erfa.ab(direction, v, em, bm1)

@@ -65,7 +65,7 @@ def degrees(dm) -> float:
 
 def additional_minutes(body: str, day_of_year: int, ha: float) -> float:
     """The twilight additional correction of Venus or Mars, rounded to 0.1'."""
-    tenths, _ = table.computed_tenths(src.De405(*table.DE405_YEAR), tb.BODY[body])
+    tenths, _ = table.computed_tenths(src.De405(), tb.BODY[body], table.last_day(src.YEAR))
     return tenths[day_of_year, int(round(ha))] / 10.0
 
 
