@@ -32,13 +32,17 @@ constexpr std::array<Instant, 4> kInstants = {
 constexpr std::array<Instant, 4> kFirstHalfInstants = {
     {{1, 14, 14, 3.25}, {2, 29, 60, 17.5}, {4, 9, 100, 9.75}, {6, 24, 176, 21.0}}};
 
-// AlmanacAt calls for the mix of bodies at the given instants, in turn.
-void RunEphemeris(benchmark::State& state, const std::array<Instant, 4>& instants) {
+// AlmanacAt calls for the mix of bodies at the given instants, in turn, in 2028 or (with
+// everyYear) in each year of the tables in turn.
+void RunEphemeris(benchmark::State& state, const std::array<Instant, 4>& instants,
+                  bool everyYear = false) {
   size_t i = 0;
+  const int years = almanac::kLastYear - almanac::kFirstYear + 1;
   for (auto _ : state) {
     const Instant& t = instants[i % instants.size()];
+    const int year = everyYear ? almanac::kFirstYear + static_cast<int>(i / 4 % years) : almanac::kAlmanacYear;
     const almanac::AlmanacValues v = almanac::AlmanacAt(
-        kMix[i % kMix.size()], {almanac::kAlmanacYear, t.month, t.dayOfMonth, t.dayOfYear, t.hours});
+        kMix[i % kMix.size()], {year, t.month, t.dayOfMonth, t.dayOfYear, t.hours});
     benchmark::DoNotOptimize(v.gha);
     benchmark::DoNotOptimize(v.declination);
     ++i;
@@ -47,8 +51,10 @@ void RunEphemeris(benchmark::State& state, const std::array<Instant, 4>& instant
 }
 void BM_Ephemeris(benchmark::State& state) { RunEphemeris(state, kInstants); }
 void BM_EphemerisJanuaryToJune(benchmark::State& state) { RunEphemeris(state, kFirstHalfInstants); }
+void BM_EphemerisEveryYear(benchmark::State& state) { RunEphemeris(state, kInstants, true); }
 BENCHMARK(BM_Ephemeris);
 BENCHMARK(BM_EphemerisJanuaryToJune);
+BENCHMARK(BM_EphemerisEveryYear);
 
 // The functions of the second theory, found at run time.
 struct Helio { double l, b, r; };
