@@ -45,20 +45,6 @@ KX = 1e7   # star terms (degrees)
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
-
-def is_leap(year: int) -> bool:
-    return year % 4 == 0 and (year % 100 != 0 or year % 400 == 0)
-
-
-def month_starts(year: int) -> tuple[int, ...]:
-    """Day of the year of the first day of each month, and one past the last day."""
-    days = (31, 29 if is_leap(year) else 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31)
-    starts = [1]
-    for d in days:
-        starts.append(starts[-1] + d)
-    return tuple(starts)
-
-
 PLANETS = (("VENUS", "venus", 36), ("MARS", "mars", 18),
            ("JUPITER", "jupiter", 18), ("SATURN", "saturn", 12))
 SUN_LENGTH, MOON_LENGTH, ARIES_LENGTH = 24, 36, 36
@@ -76,7 +62,7 @@ E0 = -274.5                 # centres w on 1 October, midday
 def star_halves(year: int) -> tuple[tuple[int, int], tuple[int, int]]:
     """First and last Greenwich day of each half: 0 .. 1 July, 30 June .. the day after the
     year (0..183 and 182..367 in a leap year)."""
-    starts = month_starts(year)
+    starts = src.month_starts(year)
     return (0, starts[6]), (starts[6] - 1, starts[12])
 
 
@@ -319,7 +305,7 @@ def index_header(years: list[int]) -> str:
 def year_header(year: int) -> str:
     """The tables of one year."""
     src.set_year(year)
-    starts = month_starts(year)
+    starts = src.month_starts(year)
     quarters, months = starts[0:12:3], starts[:12]
     de = src.De405()
     aries = [aries_block(q) for q in quarters]

@@ -67,6 +67,19 @@ def mjd_of_day0(year: int) -> float:
     return float(datetime.date(year, 1, 1).toordinal() - datetime.date(1858, 11, 17).toordinal() - 1)
 
 
+def is_leap(year: int) -> bool:
+    return year % 4 == 0 and (year % 100 != 0 or year % 400 == 0)
+
+
+def month_starts(year: int) -> tuple[int, ...]:
+    """Day of the year of the first day of each month, and one past the last day."""
+    days = (31, 29 if is_leap(year) else 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31)
+    starts = [1]
+    for d in days:
+        starts.append(starts[-1] + d)
+    return tuple(starts)
+
+
 YEAR = 2028
 MJD_DAY0 = mjd_of_day0(YEAR)
 DELTA_T = delta_t(YEAR)

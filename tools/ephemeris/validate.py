@@ -37,18 +37,9 @@ BODIES = [("SUN LL", "sun"), ("MOON LL", "moon"), ("VENUS", "venus"), ("MARS", "
 BAR, ARIES_BAR = 0.02, 0.01
 
 
-def month_starts(year: int) -> tuple[int, ...]:
-    """Day of the year of the first day of each month, and one past the last day."""
-    days = (31, 29 if year % 4 == 0 else 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31)
-    starts = [1]
-    for d in days:
-        starts.append(starts[-1] + d)
-    return tuple(starts)
-
-
 def instants(year: int, months, per_month_random: int, hour_step: int, rng):
     """(month, dayOfMonth, dayOfYear, hours) rows: whole hours and random instants."""
-    starts = month_starts(year)
+    starts = src.month_starts(year)
     rows = []
     for m in months:
         first, length = starts[m - 1], starts[m] - starts[m - 1]
