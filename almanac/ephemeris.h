@@ -1,5 +1,5 @@
 // Almanac data of a body at an instant, from the built-in Chebyshev tables of the almanac
-// year (Aries and every body the whole year).
+// year of the instant (2001 to 2050: Aries and every body the whole year).
 #pragma once
 
 #include <string_view>
@@ -25,6 +25,9 @@ inline constexpr int kLastBodyMonth = 12;
 //  1. The block is chosen by the month of the local date, while the day numbers are those of
 //     the Greenwich date, which may be a day before the first or after the last day of the
 //     month: the tables reach a day beyond each end of every block.
+//  2. A Greenwich day before 1 January or after 31 December is taken in the neighbouring
+//     year's December or January block when the tables carry that year; only at the ends
+//     of the span (31 December 2000, 1 January 2051) are the year's own margins used.
 struct Instant {
   int year = kAlmanacYear;
   int month = 1;
