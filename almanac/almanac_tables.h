@@ -26,6 +26,6 @@ inline constexpr int kVenusLength = 36;
 inline constexpr int kMarsLength = 18;
 inline constexpr int kJupiterLength = 18;
 inline constexpr int kSaturnLength = 12;
-inline constexpr int kStarCount = 23;
+inline constexpr int kStarCount = 58;
 
 }  // namespace almanac::tables

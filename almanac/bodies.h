@@ -19,13 +19,18 @@ inline constexpr std::string_view kMars = "MARS";
 inline constexpr std::string_view kJupiter = "JUPITER";
 inline constexpr std::string_view kSaturn = "SATURN";
 
-// The 23 stars in the order in which the almanac compares them (the order of its star
-// records).
-inline constexpr std::array<std::string_view, 23> kStarNames = {
+// The 58 stars in the order of their star records: the 23 the almanac has always compared
+// first, in that order, then the rest of the navigator's 57 stars and Polaris.
+inline constexpr std::array<std::string_view, 58> kStarNames = {
     "ACHERNAR", "ANTARES", "ALDEBARAN", "ACRUX",   "ARCTURUS", "BETELGEUSE",
     "CANOPUS",  "ALTAIR",  "DENEB",     "CAPELLA", "DUBHE",    "PEACOCK",
     "HAMAL",    "KOCHAB",  "POLLUX",    "RIGEL",   "PROCYON",  "RIGIL KENTAURUS",
     "REGULUS",  "VEGA",    "SIRIUS",    "SPICA",   "FOMALHAUT",
+    "ACAMAR", "ADHARA", "AL NA'IR", "ALIOTH", "ALKAID", "ALNILAM", "ALPHARD",
+    "ALPHECCA", "ALPHERATZ", "ANKAA", "ATRIA", "AVIOR", "BELLATRIX", "DENEBOLA",
+    "DIPHDA", "ELNATH", "ELTANIN", "ENIF", "GACRUX", "GIENAH", "HADAR", "KAUS AUSTRALIS",
+    "MARKAB", "MENKAR", "MENKENT", "MIAPLACIDUS", "MIRFAK", "NUNKI", "POLARIS",
+    "RASALHAGUE", "SABIK", "SCHEDAR", "SHAULA", "SUHAIL", "ZUBENELGENUBI",
 };
 
 // Marker text that the almanac sets for a star.
@@ -35,13 +40,11 @@ inline constexpr std::string_view kStarMarker = "*";
 inline constexpr std::string_view kAries = "ARIES";
 
 // Every body name the almanac serves: Sun and Moon limbs, the four planets, the stars.
-inline constexpr std::array<std::string_view, 31> kBodyNames = {
-    kSunLowerLimb, kSunUpperLimb, kMoonLowerLimb, kMoonUpperLimb, kVenus, kMars, kJupiter,
-    kSaturn, kStarNames[0], kStarNames[1], kStarNames[2], kStarNames[3], kStarNames[4],
-    kStarNames[5], kStarNames[6], kStarNames[7], kStarNames[8], kStarNames[9], kStarNames[10],
-    kStarNames[11], kStarNames[12], kStarNames[13], kStarNames[14], kStarNames[15],
-    kStarNames[16], kStarNames[17], kStarNames[18], kStarNames[19], kStarNames[20],
-    kStarNames[21], kStarNames[22],
-};
+inline constexpr std::array<std::string_view, 8 + kStarNames.size()> kBodyNames = [] {
+  std::array<std::string_view, 8 + kStarNames.size()> names{
+      kSunLowerLimb, kSunUpperLimb, kMoonLowerLimb, kMoonUpperLimb, kVenus, kMars, kJupiter, kSaturn};
+  for (std::size_t i = 0; i < kStarNames.size(); ++i) names[8 + i] = kStarNames[i];
+  return names;
+}();
 
 }  // namespace almanac

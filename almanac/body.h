@@ -39,8 +39,9 @@ struct Body {
 };
 
 namespace detail {
-constexpr std::array<Body, 32> MakeCatalogue() {
-  std::array<Body, 32> c{};
+inline constexpr std::size_t kCatalogueSize = kBodyNames.size() + 1;
+constexpr std::array<Body, kCatalogueSize> MakeCatalogue() {
+  std::array<Body, kCatalogueSize> c{};
   c[0] = {kSunLowerLimb, BodyKind::Sun, Limb::Lower, 0};
   c[1] = {kSunUpperLimb, BodyKind::Sun, Limb::Upper, 0};
   c[2] = {kMoonLowerLimb, BodyKind::Moon, Limb::Lower, 0};
@@ -52,13 +53,13 @@ constexpr std::array<Body, 32> MakeCatalogue() {
   for (std::size_t i = 0; i < kStarNames.size(); ++i) {
     c[8 + i] = {kStarNames[i], BodyKind::Star, Limb::None, static_cast<std::uint8_t>(i)};
   }
-  c[31] = {kAries, BodyKind::Aries, Limb::None, 0};
+  c[kCatalogueSize - 1] = {kAries, BodyKind::Aries, Limb::None, 0};
   return c;
 }
 }  // namespace detail
 
 // Every body the almanac serves, in the order of kBodyNames, then the first point of Aries.
-inline constexpr std::array<Body, 32> kCatalogue = detail::MakeCatalogue();
+inline constexpr std::array<Body, detail::kCatalogueSize> kCatalogue = detail::MakeCatalogue();
 
 // The body of a stored name, or nullptr when the catalogue has none of that name.
 // Notes:
@@ -74,8 +75,8 @@ constexpr const Body* FindBody(std::string_view name) {
 // The catalogue's entry of a stored name that is known to be there.
 constexpr const Body& BodyNamed(std::string_view name) { return *FindBody(name); }
 
-inline constexpr const Body& kAriesBody = kCatalogue[31];
+inline constexpr const Body& kAriesBody = kCatalogue.back();
 
-static_assert(kCatalogue[8 + 19].name == "VEGA");
+static_assert(kCatalogue[8 + 19].name == "VEGA" && kCatalogue[8 + 51].name == "POLARIS");
 
 }  // namespace almanac

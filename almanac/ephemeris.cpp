@@ -14,15 +14,16 @@ namespace {
 
 namespace tb = tables;
 
-// A year's tables hold 2860 values: 4 quarter blocks of Aries, the Sun and each planet, 12
-// Moon month blocks, and a record of each of the 23 stars for each half of the year.
+// A year's tables hold 3560 values: 4 quarter blocks of Aries, the Sun and each planet, 12
+// Moon month blocks, and a record of each of the 58 stars for each half of the year.
 namespace y0 = tb::y2028;
 static_assert(sizeof y0::kAries + sizeof y0::kSun + sizeof y0::kMoon + sizeof y0::kVenus +
                   sizeof y0::kMars + sizeof y0::kJupiter + sizeof y0::kSaturn +
                   sizeof y0::kStars ==
-              2860 * sizeof(double));
+              3560 * sizeof(double));
 static_assert(sizeof y0::kSun / sizeof y0::kSun[0] == (kLastBodyMonth - kFirstBodyMonth + 1) / 3 &&
               sizeof y0::kMoon / sizeof y0::kMoon[0] == kLastBodyMonth - kFirstBodyMonth + 1);
+static_assert(tb::kStarCount == kStarNames.size(), "a record for every star of the catalogue");
 
 // The instant in the tables of its Greenwich year: a Greenwich day before 1 January or after
 // 31 December moves to the neighbouring year's December or January when the tables carry

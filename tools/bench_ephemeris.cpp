@@ -52,6 +52,21 @@ void RunEphemeris(benchmark::State& state, const std::array<Instant, 4>& instant
 void BM_Ephemeris(benchmark::State& state) { RunEphemeris(state, kInstants); }
 void BM_EphemerisJanuaryToJune(benchmark::State& state) { RunEphemeris(state, kFirstHalfInstants); }
 void BM_EphemerisEveryYear(benchmark::State& state) { RunEphemeris(state, kInstants, true); }
+// Every star of the catalogue in turn, Polaris among them, at the July to December instants.
+void BM_EphemerisStars(benchmark::State& state) {
+  size_t i = 0;
+  for (auto _ : state) {
+    const Instant& t = kInstants[i % kInstants.size()];
+    const almanac::AlmanacValues v = almanac::AlmanacAt(
+        almanac::BodyNamed(almanac::kStarNames[i % almanac::kStarNames.size()]),
+        {almanac::kAlmanacYear, t.month, t.dayOfMonth, t.dayOfYear, t.hours});
+    benchmark::DoNotOptimize(v.gha);
+    benchmark::DoNotOptimize(v.declination);
+    ++i;
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_EphemerisStars);
 BENCHMARK(BM_Ephemeris);
 BENCHMARK(BM_EphemerisJanuaryToJune);
 BENCHMARK(BM_EphemerisEveryYear);

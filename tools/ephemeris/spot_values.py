@@ -110,6 +110,17 @@ SPOTS = [
     (2050, "SATURN", "saturn", 1, 1, 1, 0.5),
     (2050, "DENEB", None, 10, 10, 283, 4.0),
     (2050, "ARIES", None, 12, 31, 365, 12.0),
+    # The stars beyond the first 23: Polaris in several years, the fast movers, and both halves.
+    (2026, "POLARIS", None, 12, 20, 354, 18.0),
+    (2035, "POLARIS", None, 3, 15, 74, 5.0),
+    (2050, "POLARIS", None, 9, 30, 273, 22.5),
+    (2001, "DENEBOLA", None, 4, 10, 100, 21.0),
+    (2027, "MENKENT", None, 5, 20, 140, 1.0),
+    (2040, "AL NA'IR", None, 10, 5, 279, 19.0),
+    (2028, "ZUBENELGENUBI", None, 6, 12, 164, 23.0),
+    (2050, "HADAR", None, 2, 1, 32, 4.0),
+    (2012, "KAUS AUSTRALIS", None, 8, 8, 221, 20.0),
+    (2019, "ALPHERATZ", None, 11, 11, 315, 18.0),
 ]
 
 
