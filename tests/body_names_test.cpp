@@ -11,6 +11,24 @@
 
 using namespace screens;
 
+namespace {
+
+// An entry and the body it named.
+struct Form {
+  std::string_view entry, body;
+};
+
+// Every entry the 23-star table took.
+constexpr Form kFormsOfThe23Stars[] = {
+#include "tests/body_name_forms.inc"
+};
+
+}  // namespace
+
+TEST(BodyNames, EveryFormOfThe23StarTableNamesTheSameBody) {
+  for (const Form& f : kFormsOfThe23Stars) EXPECT_EQ(CanonicalBodyName(f.entry), f.body) << f.entry;
+}
+
 TEST(BodyNames, AbbreviationsExpandAndShortOnesAreRefused) {
   struct Case { const char* entry; const char* canonical; } cases[] = {
       {"ARCTURUS", "ARCTURUS"}, {"ARC", "ARCTURUS"}, {"AR", "ARCTURUS"}, {"A", ""}, {"AC", ""},
