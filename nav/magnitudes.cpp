@@ -13,21 +13,34 @@ namespace {
 
 #include "nav/planet_magnitudes.inc"
 
-// Visual magnitudes (V) of the 23 stars, in the almanac's star order. From the Yale Bright
-// Star Catalogue, 5th ed. (Hoffleit and Warren 1991) and the Hipparcos Catalogue (ESA 1997);
-// the close pairs Rigil Kentaurus and Acrux as one light, as the eye and the sextant see
-// them. Betelgeuse and Antares vary by some tenths about these values.
+// Visual magnitudes (V) of the stars, in the almanac's star order.
+// Notes:
+//  1. The first 23 from the Yale Bright Star Catalogue, 5th ed. (Hoffleit and Warren 1991)
+//     and the Hipparcos Catalogue (ESA 1997); the close pairs Rigil Kentaurus and Acrux as
+//     one light, as the eye and the sextant see them. Betelgeuse and Antares vary by some
+//     tenths about these values.
+//  2. The other 35 are the V magnitudes of the Hipparcos Catalogue (ESA 1997, field H5).
+//     Polaris is a Cepheid and varies by less than 0.1.
 struct StarLight {
   std::string_view name;
   double magnitude;
 };
-constexpr std::array<StarLight, 23> kStarLight = {{
+constexpr std::array<StarLight, 58> kStarLight = {{
     {"ACHERNAR", 0.46},  {"ANTARES", 0.96},   {"ALDEBARAN", 0.85},      {"ACRUX", 0.77},
     {"ARCTURUS", -0.04}, {"BETELGEUSE", 0.50}, {"CANOPUS", -0.72},      {"ALTAIR", 0.77},
     {"DENEB", 1.25},     {"CAPELLA", 0.08},   {"DUBHE", 1.79},          {"PEACOCK", 1.94},
     {"HAMAL", 2.00},     {"KOCHAB", 2.08},    {"POLLUX", 1.14},         {"RIGEL", 0.12},
     {"PROCYON", 0.38},   {"RIGIL KENTAURUS", -0.27}, {"REGULUS", 1.35}, {"VEGA", 0.03},
     {"SIRIUS", -1.46},   {"SPICA", 0.98},     {"FOMALHAUT", 1.16},
+    {"ACAMAR", 2.88},    {"ADHARA", 1.50},    {"AL NA'IR", 1.73},       {"ALIOTH", 1.76},
+    {"ALKAID", 1.85},    {"ALNILAM", 1.69},   {"ALPHARD", 1.99},        {"ALPHECCA", 2.22},
+    {"ALPHERATZ", 2.07}, {"ANKAA", 2.40},     {"ATRIA", 1.91},          {"AVIOR", 1.86},
+    {"BELLATRIX", 1.64}, {"DENEBOLA", 2.14},  {"DIPHDA", 2.04},         {"ELNATH", 1.65},
+    {"ELTANIN", 2.24},   {"ENIF", 2.38},      {"GACRUX", 1.59},         {"GIENAH", 2.58},
+    {"HADAR", 0.61},     {"KAUS AUSTRALIS", 1.79}, {"MARKAB", 2.49},    {"MENKAR", 2.54},
+    {"MENKENT", 2.06},   {"MIAPLACIDUS", 1.67}, {"MIRFAK", 1.79},       {"NUNKI", 2.05},
+    {"POLARIS", 1.97},   {"RASALHAGUE", 2.08}, {"SABIK", 2.43},         {"SCHEDAR", 2.24},
+    {"SHAULA", 1.62},    {"SUHAIL", 2.23},    {"ZUBENELGENUBI", 2.75},
 }};
 
 // Every star of the almanac has its magnitude, in the same order.

@@ -5,7 +5,7 @@
 
 namespace nav {
 
-// Magnitude of a star (stored name), or false when the name is not one of the 23 stars.
+// Magnitude of a star (stored name), or false when the name is not one of the almanac's stars.
 bool StarMagnitude(std::string_view name, double& magnitude);
 
 // Magnitude of a planet (VENUS, MARS, JUPITER, SATURN) at a day of a year, or false for
