@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 
 #include "screen/body_names.h"
@@ -77,7 +78,7 @@ void WriteOverview(Writer& w) {
   w.Page(1, " Help pages ", " 1");
   w.Line();
   w.Line(" celnav works a sextant sight of the Sun, the Moon, Venus, Mars, Jupiter,");
-  w.Line(" Saturn or one of 23 stars into a line of position: Hc, the azimuth Zn and the");
+  w.Line(" Saturn or one of 58 stars into a line of position: Hc, the azimuth Zn and the");
   w.Line(" intercept toward or away, from its own almanac for " + S(kAlmanacSpan) + ".");
   w.Line(" A sight: fill in the form, type GO at its prompt, read the result, press Enter");
   w.Line(" for the next sight with every value kept. Two sights give a running fix.");
@@ -114,9 +115,9 @@ void WriteFormFields(Writer& w) {
   w.Line("          " + PadRight(S(texts::kConciseTableText), 5) +
          "by the concise sight reduction tables (page 4)");
   w.Line(" Body     the name, or its first letters: ARC Arcturus, VEG Vega, JU Jupiter,");
-  w.Line("          VEN Venus, MARS, SA Saturn; SUN is the Sun's lower limb, SUN UL its");
+  w.Line("          VEN Venus, MARS, SAT Saturn; SUN is the Sun's lower limb, SUN UL its");
   w.Line("          upper limb; MOON is the Moon's lower limb, MOON UL its upper limb.");
-  w.Line("          The 23 stars and their letters are on page 13.");
+  w.Line("          The 58 stars and their letters are on page 13.");
   w.Line(" Lat      degrees x 100 + minutes: 4530.5 is 45\xF8" "30.5', and 45 alone is 0\xF8" "45.0'.");
   w.Line("          Then one key, without Enter: " + S(texts::kNorthLetter) + " north or " +
          S(texts::kSouthLetter) + " south. Enter keeps");
@@ -456,7 +457,7 @@ void WriteAlmanacAndTime(Writer& w) {
   w.Line();
   w.Line(" The almanac is built in: series fitted to the JPL DE405 ephemeris for the Sun,");
   w.Line(" the Moon, Venus, Mars, Jupiter, Saturn and Aries for " + S(kAlmanacSpan) + ",");
-  w.Line(" and the places of the 23 stars for each half year. Every GHA and declination");
+  w.Line(" and the places of the 58 stars for each half year. Every GHA and declination");
   w.Line(" lies within 0.02' of the source, Aries within 0.01' (the Moon after 2026 also");
   w.Line(" within what the predicted delta T leaves). Other years cannot be computed.");
   w.Line();
@@ -476,43 +477,54 @@ void WriteAlmanacAndTime(Writer& w) {
   w.Line(" its increment), as the almanac's daily pages and increment tables do.");
 }
 
-// The row of the body table that names a body, for its shortest abbreviation.
-std::string_view ShortestName(std::string_view body) {
-  std::string_view shortest = body;
-  for (const BodyRow& row : BodyTable()) {
-    if (row.canonical == body && row.high == body && row.low.size() < shortest.size()) shortest = row.low;
+// A name as the star table shows it: the shortest accepted beginning in capitals, the rest
+// of the name in small letters (ARCturus: ARC, ARCT, ... ARCTURUS are taken).
+std::string Capitals(std::string_view name, std::string_view shortest) {
+  std::string shown(name);
+  for (std::size_t i = shortest.size(); i < shown.size(); ++i) {
+    shown[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(shown[i])));
   }
-  return shortest;
+  return shown;
+}
+std::string Capitals(std::string_view body) { return Capitals(body, FormsOf(body).shortest); }
+
+// The shortest form of one of a body's other spellings.
+std::string SpellingCapitals(std::string_view spelling) {
+  for (const BodyRow& row : BodyTable()) {
+    if (row.high == spelling) return Capitals(spelling, row.low);
+  }
+  return S(spelling);
 }
 
-// Page 13: the stars of the almanac with their abbreviations, and the other bodies.
+// Page 13: the stars of the almanac with their shortest forms, and the other bodies.
 void WriteStars(Writer& w) {
   w.Page(13, " Stars and signs ", "13");
   w.Line();
-  w.Line(" The 23 stars of the almanac. Type the name, or at least the letters shown:");
-  w.Line(" every longer start of the name is taken too (ARC, ARCT, ... for Arcturus).");
+  w.Line(" The 57 stars of the almanac and Polaris. Type a name, or a start of it with at");
+  w.Line(" least its capitals: AR, ARC, ARCT, ... ARCTURUS for " + Capitals("ARCTURUS") + ". " +
+         Capitals("AL NA'IR") + " is also");
+  w.Line(" " + SpellingCapitals("AL NAIR") + " or " + SpellingCapitals("ALNAIR") +
+         ". A start that two stars share (AN, DE, PO) is refused.");
   w.Line();
   std::vector<std::string_view> stars(almanac::kStarNames.begin(), almanac::kStarNames.end());
   std::sort(stars.begin(), stars.end());
-  constexpr std::size_t kRows = 8;
-  for (std::size_t row = 0; row < kRows; ++row) {
-    std::string line = "  ";
-    for (std::size_t column = 0; column < 3; ++column) {
-      const std::size_t i = column * kRows + row;
+  constexpr std::size_t kColumns = 4;
+  const std::size_t rows = (stars.size() + kColumns - 1) / kColumns;
+  for (std::size_t row = 0; row < rows; ++row) {
+    std::string line = " ";
+    for (std::size_t column = 0; column < kColumns; ++column) {
+      const std::size_t i = column * rows + row;
       if (i >= stars.size()) break;
-      line += PadRight(S(stars[i]), 17) + PadRight(S(ShortestName(stars[i])), 8);
+      line += " " + PadRight(Capitals(stars[i]), 17);
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     w.Line(line);
   }
   w.Line();
-  w.Line(" The Sun, the Moon and the planets:");
-  w.Line("  SUN     Sun, lower limb     MOON     Moon, lower limb     VEN   Venus");
-  w.Line("  SUN UL  Sun, upper limb     MOON UL  Moon, upper limb     MARS  Mars");
-  w.Line("                                                            JU    Jupiter");
-  w.Line("                                                            SA    Saturn");
-  w.Line();
-  w.Line(" A star the almanac does not carry, Polaris for one, is refused with a tone.");
+  w.Line("  SUN     Sun, lower limb    MOON     Moon, lower limb    " +
+         PadRight(Capitals(almanac::kVenus), 9) + Capitals(almanac::kJupiter));
+  w.Line("  SUN UL  Sun, upper limb    MOON UL  Moon, upper limb    " +
+         PadRight(Capitals(almanac::kMars), 9) + Capitals(almanac::kSaturn));
 }
 
 // Page 14: the signs and conventions of every screen.

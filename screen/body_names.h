@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "screen/state.h"
 
@@ -15,6 +16,14 @@ struct BodyRow {
 };
 
 std::span<const BodyRow> BodyTable();
+
+// A body's forms, for the lists that tell a navigator what to type.
+struct BodyForms {
+  std::string_view shortest;                 // the shortest accepted beginning of its name
+  std::vector<std::string_view> spellings;   // its other names and spellings, in table order
+};
+// The forms of a canonical name; shortest is the name itself when no row begins it.
+BodyForms FormsOf(std::string_view body);
 // The canonical name an entry designates, or empty when no row takes it.
 std::string_view CanonicalBodyName(std::string_view entry);
 // Replaces bodyName by its canonical name; false (after the error cue) when none matches.

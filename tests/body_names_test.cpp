@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <span>
 
 #include "screen/body_names.h"
 #include "almanac/body.h"
 #include "almanac/ephemeris.h"
 #include "program/program.h"
 #include "screen/defaults.h"
+#include "screen/text_layout.h"
 #include "screen/texts.h"
+#include "tests/harness.h"
 
 using namespace screens;
 
@@ -23,10 +28,116 @@ constexpr Form kFormsOfThe23Stars[] = {
 #include "tests/body_name_forms.inc"
 };
 
+// The entries of that table that a star of the full list now shares with another body.
+constexpr std::string_view kNowShared[] = {"AN", "BE", "DE", "DEN", "DENE", "PO", "POL", "SA"};
+
+// A canonical name without its limb: the two limbs of the Sun or the Moon are one body, whose
+// name alone is the lower limb.
+std::string_view WithoutLimb(std::string_view name) {
+  return name.ends_with(" LL") || name.ends_with(" UL") ? name.substr(0, name.size() - 3) : name;
+}
+
+// The bodies whose rows take some entry beginning with the text.
+std::set<std::string_view> BodiesBeginningWith(std::string_view text) {
+  std::set<std::string_view> bodies;
+  for (const BodyRow& row : BodyTable()) {
+    if (row.high.starts_with(text)) bodies.insert(WithoutLimb(row.canonical));
+  }
+  return bodies;
+}
+
+// The body whose row has the text as its full high bound (a name or a spelling), or empty.
+std::string_view FullText(std::string_view text) {
+  for (const BodyRow& row : BodyTable()) {
+    if (row.high == text) return row.canonical;
+  }
+  return {};
+}
+
 }  // namespace
 
-TEST(BodyNames, EveryFormOfThe23StarTableNamesTheSameBody) {
-  for (const Form& f : kFormsOfThe23Stars) EXPECT_EQ(CanonicalBodyName(f.entry), f.body) << f.entry;
+// A form the table took still names its body, unless a new star now shares it.
+TEST(BodyNames, EveryFormOfThe23StarTableNamesTheSameBodyOrIsNowShared) {
+  for (const Form& f : kFormsOfThe23Stars) {
+    const bool shared = std::find(std::begin(kNowShared), std::end(kNowShared), f.entry) != std::end(kNowShared);
+    EXPECT_EQ(std::string(CanonicalBodyName(f.entry)), shared ? "" : f.body) << f.entry;
+    if (shared) {
+      EXPECT_GE(BodiesBeginningWith(f.entry).size(), 2u) << f.entry;
+    }
+  }
+}
+
+// A beginning of two bodies is refused, never taken as one of them; a full name or spelling
+// is always its own body.
+TEST(BodyNames, ABeginningOfTwoBodiesIsRefusedAndAFullNameIsItsOwn) {
+  const struct {
+    std::string_view entry, one, other;
+  } shared[] = {
+      {"AN", "ANKAA", "ANTARES"},        {"PO", "POLARIS", "POLLUX"},     {"POL", "POLARIS", "POLLUX"},
+      {"DE", "DENEB", "DENEBOLA"},       {"DENE", "DENEB", "DENEBOLA"},   {"BE", "BELLATRIX", "BETELGEUSE"},
+      {"SA", "SABIK", "SATURN"},         {"SU", "SUHAIL", "SUN LL"},      {"MAR", "MARKAB", "MARS"},
+      {"MENK", "MENKAR", "MENKENT"},     {"ALN", "AL NA'IR", "ALNILAM"},  {"ALPHE", "ALPHECCA", "ALPHERATZ"},
+      {"HA", "HADAR", "HAMAL"},          {"EL", "ELNATH", "ELTANIN"},     {"RIG", "RIGEL", "RIGIL KENTAURUS"},
+  };
+  for (const auto& c : shared) {
+    const std::set<std::string_view> bodies = BodiesBeginningWith(c.entry);
+    EXPECT_TRUE(bodies.contains(WithoutLimb(c.one)) && bodies.contains(WithoutLimb(c.other))) << c.entry;
+    EXPECT_EQ(std::string(CanonicalBodyName(c.entry)), "") << c.entry;
+  }
+  // Every beginning of every row, the whole table through.
+  for (const BodyRow& row : BodyTable()) {
+    for (std::size_t n = 1; n <= row.high.size(); ++n) {
+      const std::string_view entry = row.high.substr(0, n);
+      const std::string_view full = FullText(entry);
+      if (!full.empty()) {
+        EXPECT_EQ(CanonicalBodyName(entry), full) << entry;
+      } else if (BodiesBeginningWith(entry).size() > 1) {
+        EXPECT_EQ(std::string(CanonicalBodyName(entry)), "") << entry;
+      }
+    }
+  }
+  EXPECT_EQ(CanonicalBodyName("DENEB"), "DENEB");
+  EXPECT_EQ(CanonicalBodyName("DENEBO"), "DENEBOLA");
+}
+
+// The stars beyond the 23 take every beginning of two letters or more that no other body
+// shares; a trailing space adds nothing to a beginning.
+TEST(BodyNames, EveryNewStarTakesEveryBeginningItDoesNotShare) {
+  const std::span<const BodyRow> table = BodyTable();
+  for (const BodyRow& row : table.subspan(36)) {
+    for (std::size_t n = 1; n <= row.high.size(); ++n) {
+      const std::string_view entry = row.high.substr(0, n);
+      const std::set<std::string_view> bodies = BodiesBeginningWith(entry);
+      if (bodies.size() != 1) continue;
+      std::string_view want = row.canonical;
+      if (n < 2) want = {};
+      if (entry.ends_with(' ')) want = CanonicalBodyName(entry.substr(0, n - 1));
+      EXPECT_EQ(std::string(CanonicalBodyName(entry)), std::string(want)) << "'" << entry << "'";
+    }
+  }
+}
+
+// The spellings navigators use, and what stays refused.
+TEST(BodyNames, NavigatorsSpellingsOfTheNewStars) {
+  const Form cases[] = {
+      {"ALNAIR", "AL NA'IR"},   {"AL NAIR", "AL NA'IR"},  {"AL NA'IR", "AL NA'IR"},   {"ALNA", "AL NA'IR"},
+      {"AL N", "AL NA'IR"},     {"AL ", ""},              {"AL", ""},                 {"ALNI", "ALNILAM"},
+      {"RIGIL KENT", "RIGIL KENTAURUS"},  {"RIGIL KENT.", "RIGIL KENTAURUS"},  {"RIGIL ", "RIGIL KENTAURUS"},
+      {"KAUS AUST", "KAUS AUSTRALIS"},    {"KAUS AUST.", "KAUS AUSTRALIS"},    {"KA", "KAUS AUSTRALIS"},
+      {"ZUBEN", "ZUBENELGENUBI"},         {"ZUBEN'UBI", "ZUBENELGENUBI"},      {"ZU", "ZUBENELGENUBI"},
+      {"ZUBENX", ""},           {"Z", ""},                {"N", ""},                  {"NU", "NUNKI"},
+      {"POLA", "POLARIS"},      {"POLARIS", "POLARIS"},   {"POLL", "POLLUX"},         {"ANK", "ANKAA"},
+      {"ANT", "ANTARES"},       {"BEL", "BELLATRIX"},     {"BET", "BETELGEUSE"},      {"SAB", "SABIK"},
+      {"SAT", "SATURN"},        {"SUH", "SUHAIL"},        {"SUN", "SUN LL"},          {"HAD", "HADAR"},
+      {"MARK", "MARKAB"},       {"MARS", "MARS"},         {"ALPHER", "ALPHERATZ"},    {"ALPHA", "ALPHARD"},
+      {"HAMAL", "HAMAL"},       {"HAM", ""},              {"SCHEAT", ""},             {"KAUS AUSTRALISX", ""},
+  };
+  for (const Form& c : cases) EXPECT_EQ(std::string(CanonicalBodyName(c.entry)), c.body) << "'" << c.entry << "'";
+}
+
+// Every spelling fits the body field's 15 characters.
+TEST(BodyNames, EveryNameFitsTheBodyField) {
+  for (const BodyRow& row : BodyTable()) EXPECT_LE(row.high.size(), 15u) << row.high;
 }
 
 TEST(BodyNames, AbbreviationsExpandAndShortOnesAreRefused) {
@@ -56,7 +167,7 @@ TEST(BodyNames, EveryCanonicalNameMatchesItsOwnRowAndTheTableKeepsItsFixedTexts)
     names.insert(row.canonical);
     EXPECT_EQ(CanonicalBodyName(row.canonical), row.canonical) << row.canonical;
   }
-  EXPECT_EQ(names.size(), 6u + 2u + 23u);  // Sun x2, Moon x2, 4 planets, 23 stars
+  EXPECT_EQ(names.size(), 6u + 2u + almanac::kStarNames.size());  // Sun x2, Moon x2, 4 planets, the stars
   EXPECT_EQ(BodyTable()[22].low, texts::kLogOnWord);
   EXPECT_EQ(BodyTable()[33].canonical, kDefaultBody);
 }
@@ -66,4 +177,28 @@ TEST(BodyNames, EveryServedBodyHasARowAndEveryRowNamesAServedBody) {
     EXPECT_EQ(CanonicalBodyName(body), body) << body;
   }
   for (const BodyRow& row : BodyTable()) EXPECT_NE(almanac::FindBody(row.canonical), nullptr) << row.canonical;
+}
+
+// On the form a shared beginning sounds the error cue and the body is asked again; the name
+// taken stands in the body field.
+TEST(BodyNames, OnTheFormASharedBeginningIsAskedAgain) {
+  using harness::Line;
+  const struct {
+    std::string keys;
+    int errors;
+    std::string_view body;
+  } cases[] = {
+      {Line("an") + Line("ank"), 1, "ANKAA"},
+      {Line("po") + Line("pol") + Line("polaris"), 2, "POLARIS"},
+      {Line("de") + Line("den") + Line("deneb"), 2, "DENEB"},
+      {Line("alnair"), 0, "AL NA'IR"},
+      {Line("kaus aust"), 0, "KAUS AUSTRALIS"},
+  };
+  for (const auto& c : cases) {
+    harness::Session run(harness::Enters(1) + c.keys);
+    run.Go();
+    EXPECT_EQ(run.ErrorCues(), c.errors) << c.keys;
+    EXPECT_EQ(run.s().bodyName, c.body) << c.keys;
+    EXPECT_EQ(run.Text(2, 39, 15), PadRight(std::string(c.body), 15)) << c.keys;
+  }
 }

@@ -210,11 +210,11 @@ TEST(FirstSights, PlainLayoutWordsReturnToTheFullPrompt) {
 
 TEST(FirstSights, ANameTheProgramDoesNotCarryIsRefused) {
   // Stars and a word that sort inside another body's range: never taken for that body.
-  for (const char* name : {"POLARIS", "ANKAA", "SABIK", "BELLATRIX", "DEATH", "ACHAAAAAAAAAAAA", "ARB"}) {
+  for (const char* name : {"SCHEAT", "CASTOR", "MIMOSA", "ALGOL", "DEATH", "ACHAAAAAAAAAAAA", "ARB"}) {
     EXPECT_EQ(CanonicalBodyName(name), "") << name;
   }
   // A refused name plays the error cue and the body is asked again.
-  Session run(Enters(1) + Line("polaris") + Line("pollux"));
+  Session run(Enters(1) + Line("scheat") + Line("pollux"));
   run.Go();
   EXPECT_EQ(run.ErrorCues(), 1);
   EXPECT_EQ(run.s().bodyName, "POLLUX");

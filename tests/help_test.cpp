@@ -257,7 +257,7 @@ TEST(HelpPages, BodyNamesGivenAreTheOnesTheFormTakes) {
     std::string_view typed, body;
   } named[] = {
       {2, "ARC", "ARCTURUS"}, {2, "VEG", "VEGA"},          {2, "JU", almanac::kJupiter},
-      {2, "VEN", almanac::kVenus}, {2, "MARS", almanac::kMars}, {2, "SA", almanac::kSaturn},
+      {2, "VEN", almanac::kVenus}, {2, "MARS", almanac::kMars}, {2, "SAT", almanac::kSaturn},
       {2, "SUN", almanac::kSunLowerLimb}, {2, "SUN UL", almanac::kSunUpperLimb},
       {2, "MOON", almanac::kMoonLowerLimb}, {2, "MOON UL", almanac::kMoonUpperLimb},
       {13, "ARCT", "ARCTURUS"},
@@ -267,21 +267,37 @@ TEST(HelpPages, BodyNamesGivenAreTheOnesTheFormTakes) {
     EXPECT_EQ(CanonicalBodyName(n.typed), n.body) << n.typed;
   }
   EXPECT_TRUE(PageNames(book.pages[12], "Polaris"));
-  EXPECT_EQ(CanonicalBodyName("POLARIS"), "");
-  // Page 13: every star with the letters shown, and every longer start of its name.
+  EXPECT_EQ(CanonicalBodyName("POLARIS"), "POLARIS");
+  // Page 13: every body shown with the letters to type in capitals and the rest of its name in
+  // small letters; the capitals are its shortest form, and every longer start is taken too.
   const help::HelpPage& stars = book.pages[12];
-  for (std::string_view star : almanac::kStarNames) {
-    std::string letters;
+  std::vector<std::string_view> bodies(almanac::kStarNames.begin(), almanac::kStarNames.end());
+  for (std::string_view planet : {almanac::kVenus, almanac::kMars, almanac::kJupiter, almanac::kSaturn}) {
+    bodies.push_back(planet);
+  }
+  for (std::string_view body : bodies) {
+    std::string capitals;
     for (const std::string& line : stars.lines) {
-      const std::size_t at = line.find(std::string(star) + " ");
-      if (at == std::string::npos) continue;
-      std::istringstream rest(line.substr(at + star.size()));
-      rest >> letters;
+      for (std::size_t at = 0; at + body.size() <= line.size(); ++at) {
+        std::string shown = line.substr(at, body.size());
+        std::string upper = shown;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const bool alone = (at == 0 || line[at - 1] == ' ') &&
+                           (at + body.size() == line.size() || line[at + body.size()] == ' ');
+        if (upper != body || !alone || !std::isupper(static_cast<unsigned char>(shown[0]))) continue;
+        std::size_t n = 0;
+        while (n < shown.size() && !std::islower(static_cast<unsigned char>(shown[n]))) ++n;
+        if (shown.substr(n) != upper.substr(n) || n == shown.size()) capitals = shown.substr(0, n);
+        // Past the capitals only small letters and the name's own marks.
+        for (std::size_t i = n; i < shown.size(); ++i) {
+          EXPECT_FALSE(std::isupper(static_cast<unsigned char>(shown[i]))) << shown;
+        }
+      }
     }
-    ASSERT_FALSE(letters.empty()) << star;
-    ASSERT_EQ(std::string(star).rfind(letters, 0), 0u) << star << " " << letters;
-    for (std::size_t n = letters.size(); n <= star.size(); ++n) {
-      EXPECT_EQ(CanonicalBodyName(star.substr(0, n)), star) << star.substr(0, n);
+    ASSERT_FALSE(capitals.empty()) << body;
+    EXPECT_NE(CanonicalBodyName(capitals.substr(0, capitals.size() - 1)), body) << capitals;
+    for (std::size_t n = capitals.size(); n <= body.size(); ++n) {
+      EXPECT_EQ(CanonicalBodyName(body.substr(0, n)), body) << body.substr(0, n);
     }
   }
 }
