@@ -43,7 +43,8 @@ std::string ServedMonths() {
 // Notes:
 //  1. The Greenwich date follows from the local year and the day of the year that the time
 //     reduction gave (which may be 0 or one past the year's last day).
-//  2. SHA is a star's only; SD the Sun's and the Moon's; HP the Moon's.
+//  2. SHA is a star's only; SD the Sun's and the Moon's; HP the Moon's; the latitude by
+//     Polaris that star's, when its circle of equal altitude meets the DR meridian.
 SightResult ResultOfWork(std::string id, const almanac::Body& body, const almanac::Instant& t,
                          const nav::SightWork& w) {
   SightResult r;
@@ -78,6 +79,8 @@ SightResult ResultOfWork(std::string id, const almanac::Body& body, const almana
   r.azimuth = d.azimuth;
   r.intercept = d.intercept;
   r.direction = std::string(DirectionWord(d.direction));
+  r.hasPolarisLatitude = w.polaris && w.polaris->solved;
+  r.polarisLatitude = r.hasPolarisLatitude ? w.polaris->latitude : 0.0;
   return r;
 }
 

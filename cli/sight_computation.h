@@ -26,6 +26,8 @@ struct SightResult {
   double lha = 0, computedAltitude = 0, azimuth = 0;
   double intercept = 0;  // minutes, positive away
   std::string direction;
+  bool hasPolarisLatitude = false;  // a sight of Polaris whose latitude was found
+  double polarisLatitude = 0;       // the latitude by Polaris at the DR longitude
 };
 
 // Gathers the result figures from the state of a computed sight.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "almanac/body.h"
 #include "almanac/ephemeris.h"
@@ -96,18 +97,42 @@ using HourCircleAngles = std::array<double, 4>;
 //                   the hour-circle angles stand, the corrections stop at the dip
 enum class Obstacle : std::uint8_t { None, OutsideAlmanac, BeyondHorizon };
 
+// How far a latitude by Polaris can be trusted, beyond the error of Ho itself.
+//   Sound         from 10 to 70 degrees of latitude: as good as the altitude
+//   LowAltitude   below 10 degrees: Polaris is low and its refraction uncertain
+//   HighLatitude  above 70 degrees: Polaris is high; the figures say how the errors of Ho and
+//                 of the DR longitude carry into the latitude
+enum class PolarisTrust : std::uint8_t { Sound, LowAltitude, HighLatitude };
+
+// The latitude found from a sight of Polaris.
+//   solved            false when no latitude gives Ho at this hour angle (Ho beyond the
+//                     altitudes the star reaches); nothing else is then set
+//   latitude          degrees, north positive
+//   perHo             minutes of latitude per minute of error of Ho (|d latitude / d Ho|)
+//   perLongitude      minutes of latitude per minute of error of the DR longitude
+//   trust             Sound, LowAltitude or HighLatitude
+//   refractionSpread  minutes of latitude that the uncertainty of the refraction may move it
+struct PolarisLatitude {
+  bool solved = false;
+  double latitude = 0, perHo = 0, perLongitude = 0;
+  PolarisTrust trust = PolarisTrust::Sound;
+  double refractionSpread = 0;
+};
+
 // A sight worked from the almanac to its line of position.
 //   obstacle     None when the whole work was done
 //   almanac      the body's almanac values at the instant
 //   angles       the hour-circle angles
 //   corrections  Hs to Ho
 //   reduction    Hc, Zn and the intercept
+//   polaris      for a sight of Polaris, the latitude from it; empty for any other body
 struct SightWork {
   Obstacle obstacle = Obstacle::None;
   almanac::AlmanacValues almanac;
   HourCircleAngles angles{};
   Corrections corrections;
   Reduction reduction;
+  std::optional<PolarisLatitude> polaris;
 };
 
 }  // namespace nav

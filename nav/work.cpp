@@ -2,6 +2,7 @@
 
 #include "almanac/ephemeris.h"
 #include "nav/corrections.h"
+#include "nav/polaris_latitude.h"
 #include "nav/sight_reduction.h"
 
 namespace nav {
@@ -12,7 +13,8 @@ SightWork WorkSight(const Sight& sight) {
     w.obstacle = Obstacle::OutsideAlmanac;
     return w;
   }
-  // The almanac, the hour-circle angles and Ho; then Hc, Zn and the intercept.
+  // The almanac, the hour-circle angles and Ho; then Hc, Zn and the intercept, and for
+  // Polaris the latitude.
   w.almanac = almanac::Ephemeris(sight.body, sight.instant, sight.longitude);
   w.angles = ComputeHourCircleAngles(sight.longitude, w.almanac.ghaAries, w.almanac.ghaSunLow,
                                      w.almanac.gha);
@@ -23,6 +25,7 @@ SightWork WorkSight(const Sight& sight) {
   }
   w.reduction = ReduceSight(sight.method, sight.latitude, sight.longitude, w.almanac.gha,
                             w.almanac.declination, w.corrections.observedAltitude);
+  w.polaris = PolarisLatitudeOf(sight.body, w.almanac, w.corrections, sight.latitude, sight.longitude);
   return w;
 }
 

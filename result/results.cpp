@@ -1,6 +1,7 @@
 #include "result/results.h"
 
 #include <cmath>
+#include <optional>
 
 #include "console/format.h"
 #include "almanac/body.h"
@@ -11,6 +12,7 @@
 #include "screen/defaults.h"
 #include "screen/texts.h"
 #include "nav/angles.h"
+#include "nav/packed.h"
 #include "screen/cues.h"
 #include "screen/notice.h"
 
@@ -154,6 +156,39 @@ void ShowReduction(Program& p) {
   }
 }
 
+// Minutes of latitude per minute of an error, in the notes of the latitude by Polaris.
+std::string PerMinute(double minutes, std::string_view of) {
+  if (!(minutes < kPolarisPerMinuteMost)) return console::Format(texts::kPolarisPerMinuteBeyond, S(of).c_str());
+  return console::Format(texts::kPolarisPerMinuteFormat, minutes, S(of).c_str());
+}
+
+// Rows 18 to 20 of the right column, for a sight of Polaris: the latitude at the DR longitude
+// under the latitude of the reduction and, below 10 or above 70 degrees, how far to trust it.
+// Notes:
+//  1. No field of the result screen uses these cells, whatever the body, method or options.
+//  2. Below 10 degrees: how much a minute of Ho moves the latitude, and the spread that the
+//     uncertainty of the refraction of a low star gives; above 70: the same minute of Ho and
+//     a minute of the DR longitude.
+void ShowPolarisLatitude(Program& p) {
+  const std::optional<nav::PolarisLatitude>& polaris = p.s.result.polaris;
+  if (!polaris) return;
+  if (!polaris->solved) {
+    p.con.PrintAt(18, 59, console::Format(texts::kPolarisNoSolutionFormat, S(texts::kPolarisLatitudeLabel).c_str()));
+    return;
+  }
+  const nav::SplitAngle shown = nav::SplitDegrees(polaris->latitude);
+  const bool south = polaris->latitude < 0 && !ShowsAsZero(shown);
+  AngleAt(p, 18, 59, texts::kPolarisLatitudeLabel, polaris->latitude, south ? texts::kSouthLetter : texts::kNorthLetter);
+  if (polaris->trust == nav::PolarisTrust::Sound) return;
+  p.con.PrintAt(19, 59, PerMinute(polaris->perHo, texts::kObservedAltitudeLabel));
+  if (polaris->trust == nav::PolarisTrust::LowAltitude) {
+    p.con.PrintAt(20, 59, console::Format(texts::kPolarisRefractionFormat,
+                                          std::fmin(polaris->refractionSpread, kPolarisSpreadMost)));
+  } else {
+    p.con.PrintAt(20, 59, PerMinute(polaris->perLongitude, texts::kResultLongitudeLabel));
+  }
+}
+
 // The current sight as kept for a two-sight fix.
 void RecordSight(Program& p) {
   State& s = p.s;
@@ -211,6 +246,7 @@ Place ShowResults(Program& p) {
   ShowTimesAndSmallCorrections(p);
   ShowAlmanacAndCorrections(p);
   ShowReduction(p);
+  ShowPolarisLatitude(p);
   s.pageOneDrawn = s.pageTwoDrawn = 0;
   RecordSight(p);
   if (s.extendedLines == 1) ShowExtendedBlock(p);

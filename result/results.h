@@ -9,6 +9,10 @@ namespace screens {
 inline constexpr double kSmallCorrectionsBig = 1.0;
 // The smallest change of declination from the whole hour worth showing, minutes of arc.
 inline constexpr double kDeclinationChangeMin = 0.05;
+// The largest figures the notes of the latitude by Polaris show (minutes of latitude per
+// minute of error; minutes of the refraction's spread); beyond the first they say "> 99".
+inline constexpr double kPolarisPerMinuteMost = 99.995;
+inline constexpr double kPolarisSpreadMost = 99.9;
 
 // Writes the result screen into the form; returns the result prompt.
 Place ShowResults(Program& p);

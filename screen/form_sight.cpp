@@ -1,5 +1,6 @@
 #include "screen/form_sight.h"
 
+#include "nav/polaris_latitude.h"
 #include "nav/sight_reduction.h"
 #include "screen/cues.h"
 #include "screen/form_values.h"
@@ -52,6 +53,8 @@ void ReduceSight(Program& p) {
   s.result.reduction = nav::ReduceSight(MethodOfText(s.methodText), s.drLatitude, s.drLongitude,
                                         s.result.almanac.gha, s.result.almanac.declination,
                                         s.result.corrections.observedAltitude);
+  s.result.polaris = nav::PolarisLatitudeOf(SightOfState(s).body, s.result.almanac, s.result.corrections,
+                                            s.drLatitude, s.drLongitude);
 }
 
 std::string_view LongitudeSide(const nav::Reduction& r) {

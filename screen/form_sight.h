@@ -50,7 +50,8 @@ bool CorrectAltitude(Program& p);
 bool WorkToObservedAltitude(Program& p);
 
 // Reduces the form's sight (nav::ReduceSight): result.reduction, from the DR position or the
-// assumed position that the method text names, with the result's GHA, declination and Ho.
+// assumed position that the method text names, with the result's GHA, declination and Ho;
+// and result.polaris, the latitude by Polaris at the DR longitude for a sight of that star.
 void ReduceSight(Program& p);
 
 // The hemisphere texts of the result: only a negative value is east or south, so that a
