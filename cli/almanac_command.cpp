@@ -10,6 +10,7 @@
 #include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
 #include "nav/ut_instant.h"
+#include "screen/body_names.h"
 
 namespace cli {
 
@@ -256,13 +257,33 @@ int RunCsv(const std::vector<std::string>& args, std::ostream& out, std::ostream
   return 0;
 }
 
+// The --list form: every body served, one a line, with the forms the form and the sight
+// books take for it.
+// Notes:
+//  1. Columns: the stored name from column 1, the shortest accepted beginning from column
+//     17, then the other spellings, comma separated, from column 26. Aries, which only this
+//     command serves, is named whole.
+void PrintList(std::ostream& out) {
+  const auto line = [&](std::string_view name, std::string_view shortest,
+                        const std::vector<std::string_view>& spellings) {
+    std::string text = std::string(name) + std::string(16 - name.size(), ' ') + std::string(shortest);
+    if (!spellings.empty()) text += std::string(25 - text.size(), ' ');
+    for (std::size_t i = 0; i < spellings.size(); ++i) text += (i > 0 ? ", " : "") + std::string(spellings[i]);
+    out << text << '\n';
+  };
+  for (std::string_view name : kBodyNames) {
+    const screens::BodyForms forms = screens::FormsOf(name);
+    line(name, forms.shortest, forms.spellings);
+  }
+  line(kAries, kAries, {});
+}
+
 }  // namespace
 
 int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
                       std::ostream& err, BodyNameResolver resolve) {
   if (args.size() == 1 && args[0] == "--list") {
-    for (std::string_view name : kBodyNames) out << name << '\n';
-    out << kAries << '\n';
+    PrintList(out);
     return 0;
   }
   if (!args.empty() && args[0] == "--csv") return RunCsv(args, out, err, resolve);

@@ -2,7 +2,8 @@
 //
 //   almanac BODY YYYY-MM-DD HH:MM:SS          the almanac quantities of one UT instant
 //   almanac --csv BODY FROM TO STEP           a CSV row every STEP seconds, FROM..TO (UT)
-//   almanac --list                            every body served, one name a line
+//   almanac --list                            every body served, one a line: its name, its
+//                                             shortest form and its other spellings
 #pragma once
 
 #include <iosfwd>

@@ -9,6 +9,7 @@
 
 #include "cli/almanac_command.h"
 #include "almanac/bodies.h"
+#include "screen/body_names.h"
 
 namespace {
 
@@ -42,14 +43,34 @@ double PrintedDegrees(const std::string& line) {
 
 }  // namespace
 
-TEST(AlmanacCommand, ListsEveryBodyAndAries) {
+TEST(AlmanacCommand, ListsEveryBodyAndAriesWithTheFormsTheFormTakes) {
   const Result r = Almanac({"--list"});
   EXPECT_EQ(r.status, 0);
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), almanac::kBodyNames.size() + 1);
-  EXPECT_EQ(lines.front(), "SUN LL");
-  EXPECT_EQ(lines[17 + 8], "RIGIL KENTAURUS");
-  EXPECT_EQ(lines.back(), "ARIES");
+  EXPECT_EQ(lines.front(), "SUN LL          SUN      SUNLL");
+  EXPECT_EQ(lines[8 + 17], "RIGIL KENTAURUS RIGI     RIGIL KENT.");
+  EXPECT_EQ(lines[8 + 25], "AL NA'IR        AL N     AL NAIR, ALNAIR");
+  EXPECT_EQ(lines[8 + 51], "POLARIS         POLA");
+  EXPECT_EQ(lines.back(), "ARIES           ARIES");
+  const auto trimmed = [](std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+  };
+  for (std::size_t i = 0; i < almanac::kBodyNames.size(); ++i) {
+    const std::string& line = lines[i];
+    const std::string name = trimmed(line.substr(0, 16)), shortest = trimmed(line.substr(16, 9));
+    EXPECT_EQ(name, almanac::kBodyNames[i]);
+    // The shortest form names the body and one letter less does not.
+    EXPECT_EQ(screens::CanonicalBodyName(shortest), name) << line;
+    EXPECT_NE(screens::CanonicalBodyName(shortest.substr(0, shortest.size() - 1)), name) << line;
+    // Every other spelling names it too.
+    std::istringstream rest(line.size() > 25 ? line.substr(25) : "");
+    for (std::string spelling; std::getline(rest, spelling, ',');) {
+      if (spelling.starts_with(' ')) spelling.erase(0, 1);
+      EXPECT_EQ(screens::CanonicalBodyName(spelling), name) << line;
+    }
+  }
 }
 
 TEST(AlmanacCommand, PrintsTheInstantAsANavigatorReadsIt) {
