@@ -1,7 +1,9 @@
 #include "nav/sky_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "nav/magnitudes.h"
 #include "nav/twilight.h"
@@ -16,6 +18,7 @@ namespace nav {
 namespace {
 
 constexpr double kR = kRadiansPerDegree;
+constexpr int kMostInSet = 4;
 
 // The bodies of the list, one name each: the Sun and the Moon by their lower limbs (the
 // Moon's limb is chosen afterwards), the planets, the stars.
@@ -49,8 +52,12 @@ double Elongation(const almanac::AlmanacValues& moon, const almanac::AlmanacValu
 }
 
 // Least gap in azimuth between neighbours of a set (azimuths sorted around the circle).
-double LeastGap(std::vector<double> zn) {
-  std::sort(zn.begin(), zn.end());
+// Given: zn, the azimuths of the set (degrees), in any order; sorted in place.
+double LeastGap(std::span<double> zn) {
+  // Insertion sort: a set has three or four bodies.
+  for (std::size_t i = 1; i < zn.size(); ++i) {
+    for (std::size_t j = i; j > 0 && zn[j] < zn[j - 1]; --j) std::swap(zn[j], zn[j - 1]);
+  }
   double least = 360.0 - (zn.back() - zn.front());
   for (std::size_t i = 1; i < zn.size(); ++i) least = std::min(least, zn[i] - zn[i - 1]);
   return least;
@@ -100,17 +107,18 @@ bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set) {
   }
   std::stable_sort(c.begin(), c.end(), [](const SkyBody& a, const SkyBody& b) { return a.magnitude < b.magnitude; });
   const int n = static_cast<int>(c.size());
-  if (n < count) return false;
+  if (count < 1 || count > kMostInSet || n < count) return false;
   // Indices of the set in increasing order: lexicographic order of index tuples is the order
   // of brightness, so the first set of a spread met is the brightest of that spread.
   std::vector<int> idx(count);
   for (int i = 0; i < count; ++i) idx[i] = i;
   double bestSpread = -1;
   std::vector<int> best;
+  std::array<double, kMostInSet> zn{};
+  const std::span<double> set3or4(zn.data(), static_cast<std::size_t>(count));
   for (;;) {
-    std::vector<double> zn;
-    for (int i : idx) zn.push_back(c[i].zn);
-    const double spread = std::round(LeastGap(zn));
+    for (int i = 0; i < count; ++i) zn[static_cast<std::size_t>(i)] = c[idx[i]].zn;
+    const double spread = std::round(LeastGap(set3or4));
     if (spread > bestSpread) {
       bestSpread = spread;
       best = idx;
@@ -123,12 +131,11 @@ bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set) {
     for (int j = k + 1; j < count; ++j) idx[j] = idx[j - 1] + 1;
   }
   set.bodies.clear();
-  std::vector<double> zn;
-  for (int i : best) {
-    set.bodies.push_back(c[i]);
-    zn.push_back(c[i].zn);
+  for (int i = 0; i < count; ++i) {
+    set.bodies.push_back(c[best[i]]);
+    zn[static_cast<std::size_t>(i)] = c[best[i]].zn;
   }
-  set.spread = LeastGap(zn);
+  set.spread = LeastGap(set3or4);
   return true;
 }
 

@@ -37,7 +37,7 @@ struct SightSet {
 bool BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vector<SkyBody>& bodies);
 
 // The set of `count` bodies (3 or 4) best spread in azimuth among those between the set's
-// altitudes (the Sun left out), or false when fewer stand there.
+// altitudes (the Sun left out), or false when fewer stand there or count is neither.
 // Notes:
 //  1. The best set has the largest least gap in azimuth, rounded to whole degrees; among sets
 //     of equal spread the brightest wins (compared by its brightest body, then the next).

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/plan_command.h"
+#include "almanac/bodies.h"
 #include "almanac/calendar.h"
 #include "cli/sight_computation.h"
 #include "nav/magnitudes.h"
@@ -137,6 +138,76 @@ TEST(PlanSky, ListedBodiesAgreeWithTheFormsReduction) {
       ASSERT_TRUE(form.Compute(in, r, fault)) << fault.reason;
       EXPECT_NEAR(b.hc * 60.0, r.computedAltitude * 60.0, 0.05) << "want " << r.computedAltitude << " got " << b.hc;
       EXPECT_NEAR(b.zn, r.azimuth, 0.05) << "want " << r.azimuth << " got " << b.zn;
+    }
+  }
+}
+
+// Every star of the almanac that stands in the band is listed, and none outside it: the plan
+// chooses from the whole catalogue. The altitudes are the form's, one sight a star.
+TEST(PlanSky, EveryStarInTheBandIsListed) {
+  struct Case {
+    double latitude, longitude;  // east positive
+    int year, month, day, hour, minute;
+  };
+  const Case cases[] = {{45.0, -60.0, 2028, 10, 15, 22, 1}, {-33.9, 151.2, 2031, 12, 1, 9, 30},
+                        {10.0, 40.0, 2045, 8, 9, 15, 50}};
+  cli::SightComputer form;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.latitude) + " " + std::to_string(c.longitude));
+    const double ut = almanac::SecondsOfDay(c.year, c.month, c.day) + c.hour * 3600.0 + c.minute * 60.0;
+    std::vector<nav::SkyBody> bodies;
+    ASSERT_TRUE(nav::BodiesAt(ut, c.latitude, -c.longitude, bodies));
+    int listedStars = 0;
+    for (std::string_view star : almanac::kStarNames) {
+      cli::SightInput in;
+      in.body = std::string(star);
+      in.year = c.year;
+      in.month = c.month;
+      in.day = c.day;
+      in.packedTime = c.hour * 10000.0 + c.minute * 100.0;
+      in.timeKind = std::string(texts::kUniversalTimeText);
+      in.latitude = c.latitude;
+      in.longitude = c.longitude;
+      in.sextantAltitude = 45;
+      cli::SightResult r;
+      cli::RowFault fault;
+      ASSERT_TRUE(form.Compute(in, r, fault)) << star << " " << fault.reason;
+      const bool listed = std::any_of(bodies.begin(), bodies.end(), [&](const nav::SkyBody& b) { return b.name == star; });
+      const double hc = r.computedAltitude;
+      if (std::fabs(hc - nav::kListLowest) < 0.01 || std::fabs(hc - nav::kListHighest) < 0.01) continue;
+      EXPECT_EQ(listed, hc > nav::kListLowest && hc < nav::kListHighest) << star << " Hc " << hc;
+      listedStars += listed;
+    }
+    EXPECT_GE(listedStars, 15);
+  }
+}
+
+// Polaris stands within 0.75 degree of the latitude: listed from 10 to 75 degrees of
+// altitude and taken into a set from 15 to 70, like every other body.
+TEST(PlanSky, PolarisIsListedBetween10And75Degrees) {
+  const struct {
+    double latitude;
+    bool listed;
+  } cases[] = {{-20.0, false}, {8.0, false}, {12.0, true}, {45.0, true}, {73.0, true}, {77.0, false}};
+  const double ut = almanac::SecondsOfDay(2028, 10, 15) + 22 * 3600.0;
+  for (const auto& c : cases) {
+    std::vector<nav::SkyBody> bodies;
+    ASSERT_TRUE(nav::BodiesAt(ut, c.latitude, 60.0, bodies));
+    const auto polaris = std::find_if(bodies.begin(), bodies.end(), [](const nav::SkyBody& b) { return b.name == "POLARIS"; });
+    EXPECT_EQ(polaris != bodies.end(), c.listed) << c.latitude;
+    if (polaris != bodies.end()) {
+      EXPECT_NEAR(polaris->hc, c.latitude, 0.75) << c.latitude;
+      EXPECT_NEAR(polaris->magnitude, 2.0, 0.1);
+    }
+    // In a set only where it stands from 15 to 70 degrees.
+    for (int count : {3, 4}) {
+      nav::SightSet set;
+      if (!nav::SuggestSet(bodies, count, set)) continue;
+      for (const nav::SkyBody& b : set.bodies) {
+        if (b.name == "POLARIS") {
+          EXPECT_TRUE(b.hc >= nav::kSetLowest && b.hc <= nav::kSetHighest) << c.latitude;
+        }
+      }
     }
   }
 }
