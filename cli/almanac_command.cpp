@@ -10,6 +10,7 @@
 #include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
 #include "nav/ut_instant.h"
+#include "cli/sight_input.h"
 #include "screen/body_names.h"
 
 namespace cli {
@@ -234,7 +235,7 @@ int RunCsv(const std::vector<std::string>& args, std::ostream& out, std::ostream
   std::string typed;
   for (size_t i = 1; i + 3 < args.size(); ++i) typed += (i > 1 ? " " : "") + args[i];
   const std::string body = ResolveBody(typed, resolve);
-  if (body.empty()) return Fail(err, "unknown body '" + typed + "' (see --list)");
+  if (body.empty()) return Fail(err, UnknownBodyWhy(typed) + " (see --list)");
   const std::string& fromText = args[args.size() - 3];
   const std::string& toText = args[args.size() - 2];
   const std::string& stepText = args.back();
@@ -291,7 +292,7 @@ int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
   std::string typed;
   for (size_t i = 0; i + 2 < args.size(); ++i) typed += (i > 0 ? " " : "") + args[i];
   const std::string body = ResolveBody(typed, resolve);
-  if (body.empty()) return Fail(err, "unknown body '" + typed + "' (see --list)");
+  if (body.empty()) return Fail(err, UnknownBodyWhy(typed) + " (see --list)");
   const std::string& date = args[args.size() - 2];
   const std::string& time = args.back();
   const auto t = ParseInstant(date, time);

@@ -69,6 +69,20 @@ std::string SightColumns::Missing() const {
   return {};
 }
 
+std::string UnknownBodyWhy(std::string_view typed) {
+  const std::vector<std::string_view> bodies = BodiesSharing(UpperCase(std::string(typed)));
+  if (bodies.size() < 2) return "unknown body " + QuotedWhy(typed, "");
+  std::string names;
+  if (bodies.size() > 3) {
+    names = std::to_string(bodies.size()) + " bodies";
+  } else {
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      names += (i == 0 ? "" : i + 1 == bodies.size() ? " and " : ", ") + std::string(bodies[i]);
+    }
+  }
+  return "body " + QuotedWhy(typed, " begins " + names);
+}
+
 // The body's canonical name, as CanonicalBodyName gives it for the text in upper case.
 // Notes:
 //  1. A book names the same few bodies again and again; the first kRememberedBodies texts
@@ -106,7 +120,7 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
   if (!need(body_, "body")) return false;
   s.body.assign(BodyName(Field(f, body_)));
   if (s.body.empty()) {
-    why = "unknown body " + QuotedWhy(Field(f, body_), "");
+    why = UnknownBodyWhy(Field(f, body_));
     return fail("body");
   }
   // Time: a universal stamp, or the local date, time, kind and watch correction.

@@ -33,6 +33,10 @@ struct SightInput {
   double course = 0, speed = 0;      // degrees true, knots
 };
 
+// Why a body name as typed names no body: "unknown body 'XYZ'", or for a beginning that
+// several bodies share "body 'AN' begins ANTARES and ANKAA" (past three, only how many).
+std::string UnknownBodyWhy(std::string_view typed);
+
 // What was wrong with a row: the column and the reason.
 struct RowFault {
   std::string column, reason;

@@ -168,6 +168,15 @@ std::string_view CanonicalBodyName(std::string_view entry) {
   return {};
 }
 
+std::vector<std::string_view> BodiesSharing(std::string_view entry) {
+  std::vector<std::string_view> bodies;
+  for (const BodyRow& row : kBodyTable) {
+    if (!row.high.starts_with(entry)) continue;
+    if (std::find(bodies.begin(), bodies.end(), row.canonical) == bodies.end()) bodies.push_back(row.canonical);
+  }
+  return bodies;
+}
+
 // Body-name recognition.
 // Given: bodyName, the entry (upper case). Changes: bodyName, to its canonical name.
 // Returns: false when no row takes the entry; the error cue has then been played and

@@ -26,6 +26,9 @@ struct BodyForms {
 BodyForms FormsOf(std::string_view body);
 // The canonical name an entry designates, or empty when no row takes it.
 std::string_view CanonicalBodyName(std::string_view entry);
+// The bodies whose names or spellings begin with the entry, each once, in table order: for
+// an entry that is refused, the bodies it could mean (AN: ANTARES, ANKAA).
+std::vector<std::string_view> BodiesSharing(std::string_view entry);
 // Replaces bodyName by its canonical name; false (after the error cue) when none matches.
 bool RecogniseBody(Program& p);
 

@@ -73,6 +73,27 @@ TEST(AlmanacCommand, ListsEveryBodyAndAriesWithTheFormsTheFormTakes) {
   }
 }
 
+// A beginning that two bodies share is refused with the bodies it could mean.
+TEST(AlmanacCommand, ABeginningOfTwoBodiesIsRefusedWithBoth) {
+  const auto resolve = [](std::string_view name) { return std::string(screens::CanonicalBodyName(name)); };
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"an", "2028-10-15", "22:00:00"}, "celnav almanac: body 'an' begins ANTARES and ANKAA (see --list)\n"},
+      {{"--csv", "po", "2028-10-15T22:00:00", "2028-10-15T23:00:00", "60"},
+       "celnav almanac: body 'po' begins POLLUX and POLARIS (see --list)\n"},
+      {{"vulcan", "2028-10-15", "22:00:00"}, "celnav almanac: unknown body 'vulcan' (see --list)\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Almanac(c.args, resolve);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(Almanac({"pola", "2028-10-15", "22:00:00"}, resolve).status, 0);
+}
+
 TEST(AlmanacCommand, PrintsTheInstantAsANavigatorReadsIt) {
   // Want values: DE405 reduced with ERFA (tools/ephemeris/spot_values.py), 1 July 12 h UT:
   // Sun GHA 359.000431, dec N 23.046270, SD 0.262197 degrees; Aries 100.068102.

@@ -267,6 +267,10 @@ TEST(Reduce, RowsThatCannotBeReadAreNamedAndTheOthersGoOn) {
       {"VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,75", "row 14, column ic: '75' is outside"},
       {"VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10", "row 15, column hs: missing"},
       {"VEGA,2028-11-15T19:30:00,45 18.0 N,-7 12.0,10,40,0", "row 16, column lon: degrees and minutes need"},
+      {"an,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0", "row 17, column body: body 'an' begins ANTARES and ANKAA"},
+      {"Su,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0",
+       "row 18, column body: body 'Su' begins SUN LL, SUN UL and SUHAIL"},
+      {"AL,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0", "row 19, column body: body 'AL' begins 9 bodies"},
   };
   std::string book = "body,ut,lat,lon,he,hs,ic\nVEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0\n";
   for (const Case& c : cases) book += std::string(c.row) + "\n";
@@ -281,6 +285,24 @@ TEST(Reduce, RowsThatCannotBeReadAreNamedAndTheOthersGoOn) {
     EXPECT_EQ(line.rfind(std::string("celnav reduce: ") + c.message, 0), 0u) << line;
   }
   EXPECT_FALSE(std::getline(err, line)) << line;
+}
+
+// A sight book names a star as a navigator writes it: the almanac's short forms, with the
+// apostrophe and the full stop that the form's body field does not take.
+TEST(Reduce, StarsAsNavigatorsWriteThem) {
+  const struct {
+    const char* typed;
+    const char* body;
+  } cases[] = {{"Al Na'ir", "AL NA'IR"}, {"alnair", "AL NA'IR"},  {"Rigil Kent.", "RIGIL KENTAURUS"},
+               {"Kaus Aust.", "KAUS AUSTRALIS"}, {"Zuben'ubi", "ZUBENELGENUBI"}, {"Polaris", "POLARIS"},
+               {"DENEB", "DENEB"},       {"Denebo", "DENEBOLA"}};
+  std::string book = "body,ut,lat,lon,he,hs\n";
+  for (const auto& c : cases) book += std::string(c.typed) + ",2028-10-15T22:01:00,45 00.0 N,60 00.0 W,10,30\n";
+  const Outcome run = Reduce(book);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].at("body"), cases[i].body) << cases[i].typed;
 }
 
 TEST(Reduce, FaultsOfTheCommandAndNoNanOrNegativeZero) {
