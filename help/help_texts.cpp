@@ -515,7 +515,8 @@ void WriteStars(Writer& w) {
     for (std::size_t column = 0; column < kColumns; ++column) {
       const std::size_t i = column * rows + row;
       if (i >= stars.size()) break;
-      line += " " + PadRight(Capitals(stars[i]), 17);
+      line += ' ';
+      line += PadRight(Capitals(stars[i]), 17);
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     w.Line(line);
