@@ -15,13 +15,14 @@ namespace {
 // bound; no entry is taken by rows of two bodies (checked below), so the row that takes an
 // entry names its body. An exact row has low == high.
 // Notes:
-//  1. The first 36 rows are the classic table of 23 stars, each low bound the shortest
-//     abbreviation its body does not share, raised where a later star shares it: AN, BE,
-//     PO and SA now begin two stars or a star and a planet, and are refused. DENEB is an
-//     exact row, for it begins DENEBOLA.
+//  1. The first 36 rows are the classic table of 23 stars with its bounds (HAMAL and MARS
+//     written whole), each raised where a later star shares the beginning: AN, BE, PO and
+//     SA now begin two stars or a star and a planet, and are refused. DENEB is an exact
+//     row, for it begins DENEBOLA.
 //  2. The rows after them carry the other stars, each low bound the shortest beginning of
-//     two letters or more that no other body shares, with the spellings navigators use:
-//     ALNAIR and AL NAIR, and the almanac's short forms RIGIL KENT., KAUS AUST., ZUBEN'UBI.
+//     two letters or more that no other body shares and that does not end in a space (AL N
+//     for AL NA'IR, since AL alone is shared), with the spellings navigators use: ALNAIR and
+//     AL NAIR, and the almanac's short forms RIGIL KENT., KAUS AUST., ZUBEN'UBI.
 //  3. Each limb of the Sun and the Moon is named alike, with or without the space: SUN L,
 //     SUNL, SUN LL, SUNLL for the lower limb and the same with U for the upper; the body name
 //     alone (SUN, MO, MOO, MOON) is the lower limb.
