@@ -67,7 +67,7 @@ STARS = {
 for _name, _short in STARS.items():
     BODIES[_name] = [_name, _short, _name.lower(), _name[: max(len(_short), len(_name) - 2)]]
 CANONICAL = list(BODIES)
-UNKNOWN_BODIES = ["POLARIS", "HAMA", "MAR", "PLUTO", "SUN X", "MOONX", "RIG", "A", "VEGA2", "ARIES", "Z"]
+UNKNOWN_BODIES = ["ALGOL", "HAMA", "MAR", "PLUTO", "SUN X", "MOONX", "RIG", "A", "VEGA2", "ARIES", "Z"]
 
 TIME_KINDS = {"ZT": ["ZT", "zt", "ZONE", "S"], "DT": ["DT", "dt", "DAYLIGHT", "D"],
               "UT": ["UT", "ut", "UTC", "GMT", "UNIVERSAL", "U"]}
@@ -655,7 +655,7 @@ def make_command_cases(m, folder):
             single.append(["almanac"] + name + [date, time])
     for words in (["VEGA", "2027-12-30", "23:59:59"], ["SUN", "2029-01-02", "00:00:00"], ["ARIES", "2029-01-02", "00:00:00"],
                   ["VEGA", "2028-02-30", "12:00:00"], ["VEGA", "2028-06-01", "24:00:00"], ["VEGA", "2028-6-1", "12:00:00"],
-                  ["VEGA", "2028-06-01", "12:00"], ["POLARIS", "2028-06-01", "12:00:00"], ["HAMA", "2028-06-01", "12:00:00"],
+                  ["VEGA", "2028-06-01", "12:00"], ["ALGOL", "2028-06-01", "12:00:00"], ["HAMA", "2028-06-01", "12:00:00"],
                   ["VEGA", "2028-06-01"], [], ["--list", "extra"], ["--list"], ["SUN", "LL", "X", "2028-06-01", "12:00:00"]):
         single.append(["almanac"] + words)
     write_cases(os.path.join(d, "cases_almanac.txt"), single)
