@@ -103,12 +103,29 @@ TEST(PlanTruth, EventsAgreeWithDe405WithinOneMinute) {
   std::printf("largest twilight-time difference from DE405: %.1f s (%s)\n", largest, where);
 }
 
+// A place and a UT minute of the sky the plan lists.
+struct Case {
+  double latitude, longitude;  // east positive
+  int year, month, day, hour, minute;
+};
+
+// The sight the form would take of a body at a case's place and minute (UT).
+cli::SightInput SightAt(const Case& c, std::string body, double sextantAltitude) {
+  cli::SightInput in;
+  in.body = std::move(body);
+  in.year = c.year;
+  in.month = c.month;
+  in.day = c.day;
+  in.packedTime = c.hour * 10000.0 + c.minute * 100.0;
+  in.timeKind = std::string(texts::kUniversalTimeText);
+  in.latitude = c.latitude;
+  in.longitude = c.longitude;
+  in.sextantAltitude = sextantAltitude;
+  return in;
+}
+
 // The listed bodies' Hc and Zn are those of the form's reduction of the same sight.
 TEST(PlanSky, ListedBodiesAgreeWithTheFormsReduction) {
-  struct Case {
-    double latitude, longitude;  // east positive
-    int year, month, day, hour, minute;
-  };
   const Case cases[] = {{45.0, -60.0, 2028, 10, 15, 9, 51}, {-45.0, 170.0, 2028, 11, 20, 8, 10},
                         {12.5, -30.25, 2028, 8, 3, 20, 5},   {50.0, -5.0, 2027, 3, 14, 18, 40},
                         {-33.9, 151.2, 2026, 12, 31, 23, 50}};
@@ -123,16 +140,7 @@ TEST(PlanSky, ListedBodiesAgreeWithTheFormsReduction) {
       SCOPED_TRACE(b.name);
       EXPECT_GE(b.hc, nav::kListLowest);
       EXPECT_LE(b.hc, nav::kListHighest);
-      cli::SightInput in;
-      in.body = b.name;
-      in.year = c.year;
-      in.month = c.month;
-      in.day = c.day;
-      in.packedTime = c.hour * 10000.0 + c.minute * 100.0;
-      in.timeKind = std::string(texts::kUniversalTimeText);
-      in.latitude = c.latitude;
-      in.longitude = c.longitude;
-      in.sextantAltitude = b.hc;
+      const cli::SightInput in = SightAt(c, std::string(b.name), b.hc);
       cli::SightResult r;
       cli::RowFault fault;
       ASSERT_TRUE(form.Compute(in, r, fault)) << fault.reason;
@@ -145,10 +153,6 @@ TEST(PlanSky, ListedBodiesAgreeWithTheFormsReduction) {
 // Every star of the almanac that stands in the band is listed, and none outside it: the plan
 // chooses from the whole catalogue. The altitudes are the form's, one sight a star.
 TEST(PlanSky, EveryStarInTheBandIsListed) {
-  struct Case {
-    double latitude, longitude;  // east positive
-    int year, month, day, hour, minute;
-  };
   const Case cases[] = {{45.0, -60.0, 2028, 10, 15, 22, 1}, {-33.9, 151.2, 2031, 12, 1, 9, 30},
                         {10.0, 40.0, 2045, 8, 9, 15, 50}};
   cli::SightComputer form;
@@ -159,16 +163,7 @@ TEST(PlanSky, EveryStarInTheBandIsListed) {
     ASSERT_TRUE(nav::BodiesAt(ut, c.latitude, -c.longitude, bodies));
     int listedStars = 0;
     for (std::string_view star : almanac::kStarNames) {
-      cli::SightInput in;
-      in.body = std::string(star);
-      in.year = c.year;
-      in.month = c.month;
-      in.day = c.day;
-      in.packedTime = c.hour * 10000.0 + c.minute * 100.0;
-      in.timeKind = std::string(texts::kUniversalTimeText);
-      in.latitude = c.latitude;
-      in.longitude = c.longitude;
-      in.sextantAltitude = 45;
+      const cli::SightInput in = SightAt(c, std::string(star), 45);
       cli::SightResult r;
       cli::RowFault fault;
       ASSERT_TRUE(form.Compute(in, r, fault)) << star << " " << fault.reason;
