@@ -14,6 +14,8 @@ constexpr int kMaxIterations = 50;
 // Lines whose normal matrix is this near singular are parallel for the fix (their cut is
 // under about 0.1 degree).
 constexpr double kParallel = 1e-6;
+// An estimate this near a pole (degrees of latitude; about 0.04 m from it) stands on it.
+constexpr double kPoleLatitude = 90.0 - 1e-9;
 
 // 2 x 2 symmetric normal matrix [a b; b c] and right side (u, v).
 struct Normal {
@@ -102,6 +104,29 @@ void Ellipse(const Normal& m, double sigma, FixResult& f) {
   f.orientation = q;
 }
 
+// Moves the estimate by a step of the least-squares solution.
+// Given: dn, de, the step north and east at the estimate (nautical miles); lat, lon, the
+//   estimate (degrees, north and east positive).
+// Changes: lat, lon, the point reached (longitude in (-180, 180]).
+// Returns: false when that point is a pole, where no longitude and no azimuth are defined.
+// Notes:
+//  1. The step is sailed along the great circle of its direction (the direct problem on the
+//     sphere), not by plane sailing: within a few miles of a pole a step east is many
+//     degrees of longitude, and a step may cross the pole to the far meridian. Near the fix
+//     the steps are short and both ways agree.
+bool Step(double dn, double de, double& lat, double& lon) {
+  const double distance = std::hypot(dn, de) / 60.0 * kR, course = std::atan2(de, dn);
+  const double phi = lat * kR;
+  const double sinLat = std::sin(phi) * std::cos(distance) + std::cos(phi) * std::sin(distance) * std::cos(course);
+  const double next = std::asin(std::fmax(-1.0, std::fmin(1.0, sinLat)));
+  const double dLon = std::atan2(std::sin(course) * std::sin(distance) * std::cos(phi),
+                                 std::cos(distance) - std::sin(phi) * sinLat);
+  lat = next / kR;
+  double west = -(lon + dLon / kR);
+  lon = -nav::NormSignedDegrees(west);
+  return std::fabs(lat) < kPoleLatitude;
+}
+
 }  // namespace
 
 // Gauss-Newton from the DR to the least-squares point, then its ellipse and the odd line.
@@ -121,14 +146,10 @@ FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitud
       return f;
     }
     const double dn = (m.c * m.u - m.b * m.v) / det, de = (m.a * m.v - m.b * m.u) / det;
-    lat += dn / 60.0;
-    lon += de / (60.0 * std::cos(lat * kR));
-    if (std::fabs(lat) > 89.9) {
-      f.why = "the lines do not cut near the DR position";
+    if (!Step(dn, de, lat, lon)) {
+      f.why = "the fix falls on the pole itself, where the lines have no direction";
       return f;
     }
-    double west = -lon;
-    lon = -nav::NormSignedDegrees(west);
     if (std::hypot(dn, de) < kFixConvergence) break;
     if (f.iterations == kMaxIterations) {
       f.why = "the fix does not settle (the lines may not cut near the DR position)";

@@ -44,7 +44,8 @@ inline constexpr double kOutlierRatio = 3.0;
 // Given: lines; startLatitude,
 //   startLongitude, the DR at the time of the fix (degrees, north and east positive);
 //   sigmaMinutes, the least standard error of a line (0: kLineSigmaMinutes).
-// Returns: the fix, or ok = false with the reason (lines nearly parallel, no convergence).
+// Returns: the fix, or ok = false with the reason (lines nearly parallel, no convergence, a
+//   fix on a pole itself).
 // Notes:
 //  1. Each iteration carries the estimate back along every line's run to the place the ship
 //     had at that sight, reduces the sight there (nav/sight_reduction.h) (Hc and Zn from
