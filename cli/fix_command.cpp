@@ -52,6 +52,13 @@ void Run(const FixSight& s, const FixSight& last, double& north, double& east) {
   east = dLon * 60.0 * std::cos(mid * kR);
 }
 
+// The warning of the fix record: the three lines that disagree, the weak geometry, or both.
+std::string FixWarning(const FixResult& f) {
+  std::string warning = f.threeLinesDisagree ? "lines disagree" : "";
+  if (f.weak) warning += std::string(warning.empty() ? "" : "; ") + "weak geometry";
+  return warning;
+}
+
 // The fix record and one record per line, as CSV.
 void WriteCsv(const FixResult& f, const std::vector<FixSight>& sights, const SightResult& last,
               std::ostream& out) {
@@ -60,7 +67,7 @@ void WriteCsv(const FixResult& f, const std::vector<FixSight>& sights, const Sig
   out << "fix,,," << Stamp(last) << ',' << Fixed(f.latitude, 8) << ',' << Fixed(f.longitude, 8) << ','
       << NavAngle(f.latitude, "N", "S") << ',' << NavAngle(f.longitude, "E", "W") << ','
       << Fixed(f.semiMajor, 3) << ',' << Fixed(f.semiMinor, 3) << ',' << Fixed(f.orientation, 1) << ','
-      << Fixed(f.sigma, 3) << ",,," << (f.threeLinesDisagree ? "lines disagree" : "") << '\n';
+      << Fixed(f.sigma, 3) << ",,," << FixWarning(f) << '\n';
   for (std::size_t i = 0; i < sights.size(); ++i) {
     const SightResult& r = sights[i].result;
     out << "line," << CsvField(r.id) << ',' << CsvField(r.body) << ',' << Stamp(r) << ",,,,,,,,,"
@@ -77,7 +84,8 @@ void WriteJson(const FixResult& f, const std::vector<FixSight>& sights, const Si
       << ",\"lon_dm\":" << JsonString(NavAngle(f.longitude, "E", "W"))
       << ",\"semi_major_nmi\":" << Fixed(f.semiMajor, 3) << ",\"semi_minor_nmi\":" << Fixed(f.semiMinor, 3)
       << ",\"orientation_deg\":" << Fixed(f.orientation, 1) << ",\"sigma_nmi\":" << Fixed(f.sigma, 3)
-      << ",\"lines_disagree\":" << (f.threeLinesDisagree ? "true" : "false") << ",\"lines\":[";
+      << ",\"lines_disagree\":" << (f.threeLinesDisagree ? "true" : "false")
+      << ",\"warning\":" << JsonString(FixWarning(f)) << ",\"lines\":[";
   for (std::size_t i = 0; i < sights.size(); ++i) {
     const SightResult& r = sights[i].result;
     out << (i > 0 ? "," : "") << "{\"id\":" << JsonString(r.id) << ",\"body\":" << JsonString(r.body)
@@ -88,7 +96,7 @@ void WriteJson(const FixResult& f, const std::vector<FixSight>& sights, const Si
   out << "]}\n";
 }
 
-// Names the line that stands out, or says that three lines disagree.
+// Names the line that stands out, says that the geometry is weak, or that three lines disagree.
 void Warn(const FixResult& f, const std::vector<FixSight>& sights, std::ostream& err) {
   if (f.outlier >= 0) {
     const FixSight& s = sights[static_cast<std::size_t>(f.outlier)];
@@ -97,6 +105,13 @@ void Warn(const FixResult& f, const std::vector<FixSight>& sights, std::ostream&
                            "times what its error allows; check that sight",
                            s.row, who.c_str(), std::fabs(f.residual[static_cast<std::size_t>(f.outlier)]),
                            f.outlierRatio)
+        << '\n';
+  }
+  if (f.weak) {
+    err << console::Format("celnav fix: warning: weak fix: the best cut of two lines is %.1f deg and the 95%% "
+                           "ellipse reaches %.1f nmi",
+                           f.bestCut, f.semiMajor)
+        << (f.bestCut < nav::kWeakCut ? "; a body at a wider angle to the others would make it sound" : "")
         << '\n';
   }
   if (f.threeLinesDisagree) {

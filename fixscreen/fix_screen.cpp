@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/format.h"
+#include "nav/running_fix.h"
 #include "screen/field_printers.h"
 #include "screen/screen_save.h"
 #include "screen/text_layout.h"
@@ -93,7 +94,8 @@ void FixCoordinate(Program& p, int row, std::string_view label, double value,
   p.con.PrintLine(console::Format(minutes, a.minutes) + S(hemisphere));
 }
 
-// The fix half: the box, the latitude, the longitude and the distance from the DR position.
+// The fix half: the box, the latitude, the longitude, the angle of cut (none before the first
+// fix) and the distance from the DR position.
 void ShowFixBox(Program& p) {
   State& s = p.s;
   if (s.plainLayout != 1) DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
@@ -101,6 +103,13 @@ void ShowFixBox(Program& p) {
   p.con.PrintLine(texts::kFixHeading);
   FixCoordinate(p, 13, texts::kFixLatitudeLabel, s.fix.latitude, texts::kNorthText, texts::kSouthText);
   FixCoordinate(p, 15, texts::kFixLongitudeLabel, s.fix.longitude, texts::kWestText, texts::kEastText);
+  // Row 17: the angle of cut, with a warning when the lines cut too flat for a sound fix.
+  if (s.fix.cut >= 0) {
+    p.con.PrintAt(17, 29, console::Format(texts::kFormatFF4, S(texts::kFixCutLabel).c_str(), s.fix.cut));
+    if (s.fix.cut < nav::kWeakCutDegrees || s.fix.cut > 180.0 - nav::kWeakCutDegrees) {
+      p.con.PrintAt(17, 42, texts::kWeakCutText);
+    }
+  }
   p.con.Locate(18, 29, false);
   p.con.PrintLine(console::Format(texts::kFormatFF1, S(texts::kFixDistanceLabel).c_str(), s.fix.distance) +
                   S(texts::kFixDistanceUnit));

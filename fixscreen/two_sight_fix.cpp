@@ -121,6 +121,7 @@ Place StoreSightWord(Program& p) {
     return Place::ResultPromptFull;
   }
   StoreSight(p);
+  p.s.storedNotice = 1;
   return Place::FormTop;
 }
 

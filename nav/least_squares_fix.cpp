@@ -1,5 +1,6 @@
 #include "nav/least_squares_fix.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "nav/angles.h"
@@ -127,6 +128,31 @@ bool Step(double dn, double de, double& lat, double& lon) {
   return std::fabs(lat) < kPoleLatitude;
 }
 
+// The cut of the two lines nearest a right angle.
+// Given: zn, the azimuths of the lines at the fix (degrees).
+// Returns: that cut, degrees [0, 90].
+// Notes:
+//  1. A line's direction is its azimuth modulo 180. With the directions sorted, the best
+//     partner of each is the one nearest it plus 90, found by a binary search, so that
+//     thousands of lines cost no more than a sort.
+double BestCut(const std::vector<double>& zn) {
+  std::vector<double> d;
+  for (double z : zn) d.push_back(std::fmod(std::fmod(z, 180.0) + 180.0, 180.0));
+  std::sort(d.begin(), d.end());
+  const std::size_t n = d.size();
+  double best = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double target = std::fmod(d[i] + 90.0, 180.0);
+    const std::size_t j = static_cast<std::size_t>(std::lower_bound(d.begin(), d.end(), target) - d.begin());
+    // The two neighbours of the target, on the circle of directions.
+    for (const std::size_t k : {j % n, (j + n - 1) % n}) {
+      const double apart = std::fabs(d[k] - d[i]);
+      best = std::fmax(best, std::fmin(apart, 180.0 - apart));
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 // Gauss-Newton from the DR to the least-squares point, then its ellipse and the odd line.
@@ -168,6 +194,8 @@ FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitud
   if (n == 3 && spread > kOutlierRatio * floor) f.threeLinesDisagree = true;
   f.latitude = lat == 0 ? 0.0 : lat;
   f.longitude = lon == 0 ? 0.0 : lon;
+  f.bestCut = BestCut(zn);
+  f.weak = f.bestCut < kWeakCut || f.semiMajor > kWeakSemiMajor;
   f.azimuth = zn;
   f.residual = residual;
   f.ok = true;

@@ -27,6 +27,8 @@ struct FixResult {
   int outlier = -1;              // index of a line that stands out, or -1
   double outlierRatio = 0;       // its leave-one-out residual over its expected error
   bool threeLinesDisagree = false;  // three lines whose spread is far beyond their error
+  double bestCut = 0;  // the cut of the two lines nearest a right angle, degrees [0, 90]
+  bool weak = false;   // no two lines cut at kWeakCut or more, or semiMajor beyond kWeakSemiMajor
 };
 
 // Least standard error of one line of position, minutes of arc (nautical miles), used when
@@ -37,6 +39,11 @@ inline constexpr double kLineSigmaMinutes = 0.5;
 inline constexpr double kEllipse95 = 2.4477468306808166;
 // Iterations end when the fix moves less than this, nautical miles.
 inline constexpr double kFixConvergence = 0.01;
+// A fix is weak when no two of its lines cut at this angle or more (degrees; a cut of c and
+// one of 180 - c are the same pair of lines) ...
+inline constexpr double kWeakCut = 30.0;
+// ... or when its 95 % ellipse reaches farther than this from it (nautical miles).
+inline constexpr double kWeakSemiMajor = 10.0;
 // A line's leave-one-out residual beyond this many expected errors is named.
 inline constexpr double kOutlierRatio = 3.0;
 
@@ -57,7 +64,10 @@ inline constexpr double kOutlierRatio = 3.0;
 //  2. The standard error of one line is the larger of sigmaMinutes and the spread of the
 //     residuals (n - 2 degrees of freedom); the covariance of the fix is that squared times
 //     (A'A)^-1, and the ellipse scales its axes by kEllipse95.
-//  3. With four lines or more each line is compared with the fix of the others (its
+//  3. The geometry is judged by the best cut of any two lines at the fix and by the ellipse
+//     (weak, bestCut): lines that cut flat let a small error of one move the fix far along
+//     the other, whatever their residuals say.
+//  4. With four lines or more each line is compared with the fix of the others (its
 //     leave-one-out residual over its expected error); the worst beyond kOutlierRatio is
 //     named. Three lines can say only that they disagree, not which one is wrong.
 FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitude,

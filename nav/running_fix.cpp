@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "nav/angles.h"
+#include "nav/sight_reduction.h"
 
 namespace nav {
 
@@ -74,9 +75,15 @@ std::optional<Fix> SolveFix(const LineOfPosition& first, const LineOfPosition& s
   PointOnCircle(second, gp.z + angle, lat2, lon2);
   const double dist2 = DistanceFromDr(second, lat2, lon2);
   const double dist1 = DistanceFromDr(second, lat1, lon1);
-  if (dist1 < dist2) return Fix{lat1, lon1, 60.0 * dist1};
-  return Fix{lat2, lon2, 60.0 * dist2};
+  Fix fix = dist1 < dist2 ? Fix{lat1, lon1, 60.0 * dist1} : Fix{lat2, lon2, 60.0 * dist2};
+  // The angle of cut, from the azimuths of the two bodies at the fix.
+  const double zn1 = Azimuth(fix.latitude, first.declination, first.gha - fix.longitude);
+  const double zn2 = Azimuth(fix.latitude, second.declination, second.gha - fix.longitude);
+  fix.cut = CutAngle(zn1, zn2);
+  return fix;
 }
+
+double CutAngle(double zn1, double zn2) { return std::fabs(std::remainder(zn2 - zn1, 360.0)); }
 
 
 }  // namespace nav

@@ -20,11 +20,25 @@ struct LineOfPosition {
   double observedAltitude = 0;
 };
 
-// A fix: latitude (north positive), longitude (west positive, (-180, 180]), degrees; and its
-// distance from the second DR position, nautical miles.
+// A fix: latitude (north positive), longitude (west positive, (-180, 180]), degrees; its
+// distance from the second DR position, nautical miles; and the angle at which its two lines
+// cut, degrees [0, 180], negative while no fix has been made.
 struct Fix {
   double latitude = 0, longitude = 0, distance = 0;
+  double cut = -1;
 };
+
+// Lines that cut at less than this, or at more than 180 degrees less this, make a weak fix:
+// a small error of either line moves it far along the other (degrees).
+inline constexpr double kWeakCutDegrees = 30.0;
+
+// The angle at which two lines of position cut.
+// Given: zn1, zn2, the azimuths of the two bodies from the point where they cut (degrees).
+// Returns: the angle between the lines, degrees [0, 180].
+// Notes:
+//  1. A line of position stands square to its body's azimuth, so the lines cut at the
+//     angle between the azimuths; bodies 180 degrees apart give parallel lines again.
+double CutAngle(double zn1, double zn2);
 
 // Added to a denominator of SphericalSolve so that it is never zero (see its notes).
 inline constexpr double kSolveEpsilon = 1e-12;
@@ -50,7 +64,8 @@ void SphericalSolve(double& t, double& b, double& a);
 // Given: first, second: the sights (DR latitude and longitude, GHA, declination, Ho, and for
 //   the first its azimuth from its DR position), degrees.
 // Returns: the fix latitude (north positive), longitude (west positive, in (-180, 180]) and
-//   its distance from the second DR position (nautical miles); none when the two circles do
+//   its distance from the second DR position (nautical miles) and the angle of cut of the two
+//   lines there (the azimuths of the two bodies from the fix); none when the two circles do
 //   not meet.
 // Notes:
 //  1. The first circle is carried to the second DR position: its altitude becomes the one

@@ -42,6 +42,13 @@ Place MainCycleTop(Program& p) {
   if (s.plainLayout != 1) DrawFormFrame(p);
   ShowFormHeader(p);
   ShowFormFields(p);
+  // The store word's notice stands in the form's notice slot until the next command line.
+  if (s.storedNotice == 1) {
+    s.storedNotice = 0;
+    p.con.SetColour(15, 0);
+    p.con.PrintAt(10, 33, texts::kSightStoredNotice);
+    p.con.SetColour(7, 0);
+  }
   if (s.skipToPrompt == 1) {
     s.skipToPrompt = 0;
     return Place::FormPromptFull;  // a fresh screen needs the note and help lines too

@@ -78,6 +78,7 @@ struct State {
   Flag showOneField = 0;
   GroupEdit groupEdit = GroupEdit::Whole;
   Flag skipToPrompt = 0, returnToResults = 0;
+  Flag storedNotice = 0;  // 1: the next drawing of the form tells that a sight was stored
   Flag pageOneShown = 0, pageTwoShown = 0, pageThreeShown = 0;
   Flag pageOneDrawn = 0, pageTwoDrawn = 0, pageThreeMode = 0;
   std::string almanacStamp, commandText;

@@ -6,6 +6,7 @@
 
 #include "console/headless_console.h"
 #include "fixscreen/fix_screen.h"
+#include "nav/running_fix.h"
 #include "program/program.h"
 #include "screen/defaults.h"
 #include "screen/texts.h"
@@ -257,4 +258,61 @@ TEST(Overlays, AtTheResultPromptAndAfterAFix) {
   ASSERT_TRUE(later.Go());
   EXPECT_EQ(later.Text(13, 48, 5), texts::kSouthText);
   EXPECT_EQ(later.Text(15, 48, 4), texts::kEastText);
+}
+
+// The fix box shows the angle at which the lines cut, and warns when it is under 30 degrees
+// or over 150; before any fix there is no cut to show.
+TEST(FixScreen, TheAngleOfCutAndTheWarningOfAWeakFix) {
+  namespace field = harness::field;
+  // The default Vega sight, then Vega again two minutes later: both Zn 284.6.
+  const std::string vegaPair =
+      kVegaStored + FormWith({{field::kTime, Line("171700")}, {field::kAltitude, Line("4405")}}) + kCompute +
+      Line("fx");
+  const std::string blank8(8, ' ');
+  struct Case { const char* name; std::string keys; std::string cut; std::string warning; } cases[] = {
+      {"Canopus and Peacock", kSouthEastFix, "Cut      86\xF8", blank8},
+      {"the Vega pair", vegaPair, "Cut       0\xF8", std::string(texts::kWeakCutText)},
+      {"overlay 1 before any fix", KeepForm() + Line("ov"), std::string(12, ' '), blank8},
+  };
+  for (const Case& c : cases) {
+    Session run(c.keys);
+    ASSERT_TRUE(run.Go()) << c.name;
+    EXPECT_EQ(run.Text(17, 29, 12), c.cut) << c.name;
+    EXPECT_EQ(run.Text(17, 42, 8), c.warning) << c.name;
+  }
+  Session vega(vegaPair);
+  ASSERT_TRUE(vega.Go());
+  EXPECT_LT(vega.s().fix.cut, 1.0);
+  EXPECT_EQ(vega.Text(5, 10, 11), "Zn   284.6\xF8");
+  EXPECT_EQ(vega.Text(5, 57, 11), "Zn   284.6\xF8");
+}
+
+TEST(FixScreen, TheCutIsTheAngleBetweenTheAzimuths) {
+  struct Case { double zn1, zn2, cut; } cases[] = {
+      {284.6, 284.6, 0.0}, {135.6, 221.4, 85.8}, {10.0, 350.0, 20.0}, {0.0, 180.0, 180.0},
+      {300.0, 100.0, 160.0}, {45.0, 315.0, 90.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(nav::CutAngle(c.zn1, c.zn2), c.cut, 1e-9) << c.zn1 << " " << c.zn2;
+    EXPECT_NEAR(nav::CutAngle(c.zn2, c.zn1), c.cut, 1e-9) << c.zn2 << " " << c.zn1;
+  }
+}
+
+// The store word tells on the redrawn form that the sight was kept; the next command line
+// takes the notice away, and a refused store shows none.
+TEST(FixScreen, TheStoreWordSaysTheSightIsStored) {
+  const int width = static_cast<int>(texts::kSightStoredNotice.size());
+  Session stored(kVegaStored);
+  ASSERT_TRUE(stored.Go());
+  EXPECT_EQ(stored.Text(10, 33, width), texts::kSightStoredNotice);
+  EXPECT_EQ(stored.Attr(10, 33), 15);
+  Session entered(kVegaStored + KeepForm());
+  ASSERT_TRUE(entered.Go());
+  EXPECT_EQ(entered.Text(10, 33, width), texts::kSightStoredNotice) << "it stands through the entry";
+  Session next(kVegaStored + KeepForm() + Line("so"));
+  ASSERT_TRUE(next.Go());
+  EXPECT_EQ(next.Text(10, 33, width), std::string(static_cast<std::size_t>(width), ' '));
+  Session newSight(kVega + Line("n"));
+  ASSERT_TRUE(newSight.Go());
+  EXPECT_EQ(newSight.Text(10, 33, width), std::string(static_cast<std::size_t>(width), ' ')) << "N stores nothing";
 }

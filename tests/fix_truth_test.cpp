@@ -7,6 +7,7 @@
 
 #include "nav/running_fix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -251,7 +252,8 @@ TEST(FixTruth, RefusalsAndWarnings) {
                     "ALTAIR,2028-11-15T17:06:00,45 24.0 N,7 04.9 E,10.0,49 31.2\n");
   EXPECT_EQ(hat.status, 0);
   EXPECT_NE(hat.err.find("three lines disagree"), std::string::npos) << hat.err;
-  EXPECT_EQ(Records(hat.out).at(0).at("warning"), "lines disagree");
+  // Their spread makes an ellipse of 24 nmi too: both are said.
+  EXPECT_EQ(Records(hat.out).at(0).at("warning"), "lines disagree; weak geometry");
   EXPECT_EQ(Fix("", {"--sigma", "0"}).status, 2);
   EXPECT_EQ(Fix("", {"--format", "nav"}).status, 2) << "the notation is reduce's";
   // JSON: one object with its lines.
@@ -259,6 +261,46 @@ TEST(FixTruth, RefusalsAndWarnings) {
                            {"--json"});
   EXPECT_EQ(json.out.rfind("{\"ut\":\"2028-11-15T17:06:00\",\"lat\":", 0), 0u) << json.out;
   EXPECT_NE(json.out.find("\"lines\":[{\"id\":\"\",\"body\":\"VEGA\""), std::string::npos) << json.out;
+}
+
+// Lines that cut flat, or a fix whose ellipse reaches far, are told as a weak fix: in the
+// warning column, the JSON field and one line on standard error; the status stays 0.
+TEST(FixTruth, AWeakFixIsToldButStillGiven) {
+  const std::string header = "body,date,time,kind,lat,lon,he,hs\n";
+  // Two Vega sights two minutes apart, both Zn 284.6 from the DR: half a minute of the second
+  // reading moves this fix many miles.
+  const std::string vega = "VEGA,2028-12-15,17:15:00,ZT,46 10.0 N,16 20.0 W,10.0,44 25.2\n";
+  const std::string vegaAgain = "VEGA,2028-12-15,17:17:00,ZT,46 10.0 N,16 20.0 W,10.0,44 05.0\n";
+  const std::string altair = "ALTAIR,2028-11-15T17:06:00,45 24.0 N,7 04.9 E,10.0,49 31.2\n";
+  const std::string vegaNov = "VEGA,2028-11-15T17:00:00,45 24.0 N,7 04.9 E,10.0,61 24.8\n";
+  struct Case {
+    const char* name;
+    std::string book;
+    std::vector<std::string> args;
+    bool weak;
+  } const cases[] = {
+      {"the Vega pair", header + vega + vegaAgain, {}, true},
+      {"Vega and Altair", "body,ut,lat,lon,he,hs\n" + vegaNov + altair, {}, false},
+      {"a wide cut, lines of 5 nmi error", "body,ut,lat,lon,he,hs\n" + vegaNov + altair, {"--sigma", "5"}, true},
+  };
+  for (const Case& c : cases) {
+    const Outcome csv = Fix(c.book, c.args);
+    EXPECT_EQ(csv.status, 0) << c.name << ": a weak fix is still a fix; " << csv.err;
+    const Row fix = Records(csv.out).at(0);
+    EXPECT_EQ(fix.at("warning"), c.weak ? "weak geometry" : "") << c.name;
+    const bool told = csv.err.find("celnav fix: warning: weak fix: the best cut") != std::string::npos;
+    EXPECT_EQ(told, c.weak) << c.name << ": " << csv.err;
+    EXPECT_EQ(std::count(csv.err.begin(), csv.err.end(), '\n'), c.weak ? 1 : 0) << csv.err;
+    std::vector<std::string> json = c.args;
+    json.push_back("--json");
+    const Outcome j = Fix(c.book, json);
+    EXPECT_EQ(j.status, 0);
+    const std::string field = std::string("\"warning\":\"") + (c.weak ? "weak geometry" : "") + '"';
+    EXPECT_NE(j.out.find(field), std::string::npos) << c.name << ": " << j.out;
+  }
+  // The flat pair: the cut stays far under 30 degrees and the ellipse reaches far.
+  const Outcome flat = Fix(header + vega + vegaAgain);
+  EXPECT_GT(Num(Records(flat.out).at(0), "semi_major_nmi"), 10.0);
 }
 
 namespace {
