@@ -184,7 +184,7 @@ void AppendStamp(std::string& out, const SightResult& r) {
 // Notes:
 //  1. Decimal notation gives angles and corrections in degrees with 8 decimals; the
 //     navigator's gives angles in degrees and minutes (text in JSON), corrections in minutes
-//     to 0.1'.
+//     to 0.1', and the intercept as its size to 0.1' beside the direction word.
 void WriteValues(const SightResult& r, Notation n, RowWriter& w) {
   const bool nav = n == Notation::Nav;
   const auto text = [&](std::string_view name, std::string_view value) {
@@ -225,7 +225,9 @@ void WriteValues(const SightResult& r, Notation n, RowWriter& w) {
   angle("lha", true, r.lha, nullptr, nullptr);
   angle("hc", true, r.computedAltitude, nullptr, nullptr);
   number("zn", r.azimuth, nav ? 1 : kDegreeDecimals);
-  number("intercept", r.intercept, nav ? 1 : kInterceptDecimals);
+  // The navigator writes the intercept as a size and a word; the decimal notation keeps the
+  // sign (positive away) for the programs that read it.
+  number("intercept", nav ? std::fabs(r.intercept) : r.intercept, nav ? 1 : kInterceptDecimals);
   text("direction", r.direction);
   angle("polaris_lat", r.hasPolarisLatitude, r.polarisLatitude, "N", "S");
   w.Finish();

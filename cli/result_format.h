@@ -37,7 +37,7 @@ std::string Fixed(double value, int decimals);
 std::string NavAngle(double degrees, const char* positive = nullptr, const char* negative = nullptr);
 // The Greenwich time stamp of a result, YYYY-MM-DDTHH:MM:SS.
 std::string Stamp(const SightResult& r);
-// A text as a JSON string literal, every byte of it kept (control bytes escaped).
+// A text as a JSON string literal, always valid JSON (see AppendJsonString).
 std::string JsonString(const std::string& text);
 
 }  // namespace cli

@@ -122,6 +122,34 @@ TEST(NumberText, TextsOfARowAreQuotedOnlyWhereTheLayoutNeeds) {
   EXPECT_NE(cli::ResultHeaderForLog().find(",lat_used,lon_used,"), std::string::npos);
 }
 
+// An id is any bytes a sight book holds; JSON is UTF-8 only, so a byte that begins no valid
+// sequence is written as its \u00XX and valid UTF-8 stays as it is: the line is always JSON.
+TEST(NumberText, AJsonStringIsValidWhateverBytesTheTextHolds) {
+  struct Case {
+    const char* text;
+    const char* want;  // the JSON string literal
+  };
+  const Case cases[] = {
+      {"plain", "\"plain\""},
+      {"Ma\xC3\xB1" "ana \xE2\x82\xAC \xF0\x9F\x8C\x9F", "\"Ma\xC3\xB1" "ana \xE2\x82\xAC \xF0\x9F\x8C\x9F\""},
+      {"a\xFF" "b", "\"a\\u00ffb\""},                           // a byte that no sequence holds
+      {"\x80", "\"\\u0080\""},                               // a continuation byte alone
+      {"cut \xC3", "\"cut \\u00c3\""},                        // a sequence cut short at the end
+      {"\xE2\x82x", "\"\\u00e2\\u0082x\""},                   // cut short before a plain byte
+      {"\xC0\xAF", "\"\\u00c0\\u00af\""},                     // an overlong '/'
+      {"\xED\xA0\x80", "\"\\u00ed\\u00a0\\u0080\""},           // a surrogate
+      {"\xF4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""},  // above U+10FFFF
+      {"q\"\\\x1f", "\"q\\\"\\\\\\u001f\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cli::JsonString(c.text), c.want) << "text " << c.text;
+    cli::SightResult r;
+    r.id = c.text;
+    EXPECT_TRUE(cli::ResultJson(r, cli::Notation::Decimal).starts_with(std::string("{\"id\":") + c.want + ","))
+        << "text " << c.text;
+  }
+}
+
 TEST(NumberText, APlainNumberIsReadAsFromCharsReadsItOrRefused) {
   struct Case {
     const char* text;

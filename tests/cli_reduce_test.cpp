@@ -187,7 +187,8 @@ TEST(Reduce, ASightTypedIntoTheFormGivesTheSameNumbers) {
   EXPECT_EQ(nav.at("dec"), "13 46.6' N");
   EXPECT_EQ(nav.at("lon"), "19 54.5' W");
   EXPECT_EQ(nav.at("lha"), "354 00.0'");
-  EXPECT_EQ(nav.at("intercept"), "-24.6");
+  // The intercept is written as the navigator writes it: its size and the word.
+  EXPECT_EQ(nav.at("intercept"), "24.6");
   EXPECT_EQ(nav.at("direction"), "TOWARD");
   EXPECT_EQ(nav.at("zn"), "167.0");
 }
