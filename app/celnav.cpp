@@ -110,10 +110,11 @@ constexpr const char* kUsageCommands =
     "  course, speed     fix only: course (degrees true) and speed (knots) from this\n"
     "            sight to the last; without them the run is the change of DR\n"
     "Output columns of reduce: id body ut gha dec sha dip refraction sd hp\n"
-    "additional ha ho lat lon lha hc zn intercept direction (degrees, north and east\n"
-    "positive; the intercept in minutes, positive away). A row that cannot be read\n"
-    "is named on standard error and the others go on; the status is then 1, and 2\n"
-    "for a fault of the command.\n";
+    "additional ha ho lat lon lha hc zn intercept direction polaris_lat warning\n"
+    "(degrees, north and east positive; the intercept in minutes, positive away;\n"
+    "warning names a body below the horizon, an intercept over 60' and an apparent\n"
+    "altitude below 5 deg). A row that cannot be read is named on standard error\n"
+    "and the others go on; the status is then 1, and 2 for a fault of the command.\n";
 
 // The help text: usage, the span of the almanac tables, the options.
 std::string Usage() {

@@ -20,7 +20,7 @@ std::string ResultCsv(const SightResult& r, Notation notation);
 // The same row appended to a line that the caller reuses from row to row.
 void AppendResultCsv(std::string& out, const SightResult& r, Notation notation);
 // The result columns of the form's sight log, after its input columns: the same as
-// ResultCsv without id, body and polaris_lat (a log keeps the columns it was begun with),
+// ResultCsv without id, body, polaris_lat and warning (a log keeps the columns it was begun with),
 // and with ut, lat and lon named ut_used, lat_used and lon_used, so that no column name is
 // given twice.
 std::string ResultHeaderForLog();

@@ -17,7 +17,7 @@ constexpr std::array kAll = {
 
 // Recorded value of ComputeTextChecksum(). A deliberate change of a text needs a new value
 // here; the unit test prints the one to record.
-const std::uint64_t kRecordedTextChecksum = 0x403C1F9CAB1B061AULL;
+const std::uint64_t kRecordedTextChecksum = 0x73CC5804BF2673EFULL;
 
 std::span<const std::string_view> AllTexts() { return kAll; }
 

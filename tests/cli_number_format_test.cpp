@@ -105,16 +105,16 @@ TEST(NumberText, TextsOfARowAreQuotedOnlyWhereTheLayoutNeeds) {
   r.declination = -38.5;
   const std::string csv = cli::ResultCsv(r, cli::Notation::Decimal);
   EXPECT_TRUE(csv.starts_with("\"a,\"\"b\"\"\x01\",VEGA,2028-08-15T00:00:00,0.00000000,-38.50000000,,")) << csv;
-  // The latitude by Polaris is the last column, empty for any other body.
-  EXPECT_TRUE(csv.ends_with(",0.00000000,0.000000,AWAY,")) << csv;
+  // The latitude by Polaris, empty for any other body, and the warning are the last columns.
+  EXPECT_TRUE(csv.ends_with(",0.00000000,0.000000,AWAY,,")) << csv;
   const std::string json = cli::ResultJson(r, cli::Notation::Nav);
   EXPECT_TRUE(json.starts_with("{\"id\":\"a,\\\"b\\\"\\u0001\",\"body\":\"VEGA\",\"ut\":\"2028-08-15T00:00:00\",")) << json;
   EXPECT_NE(json.find(",\"dec\":\"38 30.0' S\",\"sha\":\"\",\"dip\":0.0,"), std::string::npos) << json;
   EXPECT_NE(json.find(",\"sd\":null,\"hp\":null,"), std::string::npos) << json;
-  EXPECT_TRUE(json.ends_with(",\"intercept\":0.0,\"direction\":\"AWAY\",\"polaris_lat\":\"\"}")) << json;
+  EXPECT_TRUE(json.ends_with(",\"intercept\":0.0,\"direction\":\"AWAY\",\"polaris_lat\":\"\",\"warning\":\"\"}")) << json;
   EXPECT_NE(cli::ResultJson(r, cli::Notation::Decimal).find(",\"sha\":null,"), std::string::npos);
-  EXPECT_TRUE(cli::ResultJson(r, cli::Notation::Decimal).ends_with(",\"polaris_lat\":null}"));
-  EXPECT_TRUE(cli::ResultHeader().ends_with(",intercept,direction,polaris_lat")) << cli::ResultHeader();
+  EXPECT_TRUE(cli::ResultJson(r, cli::Notation::Decimal).ends_with(",\"polaris_lat\":null,\"warning\":\"\"}"));
+  EXPECT_TRUE(cli::ResultHeader().ends_with(",intercept,direction,polaris_lat,warning")) << cli::ResultHeader();
   // A sight log keeps the columns it was begun with.
   EXPECT_TRUE(cli::ResultHeaderForLog().ends_with(",intercept,direction")) << cli::ResultHeaderForLog();
   EXPECT_TRUE(cli::ResultHeader().starts_with("id,body,ut,gha,dec,sha,dip,")) << cli::ResultHeader();
