@@ -90,9 +90,11 @@ constexpr const char* kUsageCommands =
     "in zone time and UT, to the minute, or none where the Sun stays above or below;\n"
     "then, at the middle of each nautical twilight (or at --at TIME, a zone time of\n"
     "DATE), every body from 10 to 75 deg with its magnitude, Hc and Zn, and the sets\n"
-    "of three and four bodies from 15 to 70 deg best spread in azimuth. --zone ZD:\n"
-    "the zone description in hours, ZT + ZD = UT (default: the longitude's zone);\n"
-    "--json writes one JSON object.\n"
+    "of three and four bodies from 15 to 70 deg best spread in azimuth (none when\n"
+    "the best spreads less than 30 deg for three, 20 for four). With the Sun above\n"
+    "-3 deg only the Sun, the Moon and Venus at magnitude -4.0 or brighter are\n"
+    "listed. --zone ZD: the zone description in hours, ZT + ZD = UT (default: the\n"
+    "longitude's zone); --json writes one JSON object.\n"
     "\n"
     "Columns, named in the header line (any order; others are ignored):\n"
     "  body      a name or abbreviation as the form takes it: VEGA, sun ll, ven\n"
@@ -110,10 +112,11 @@ constexpr const char* kUsageCommands =
     "  course, speed     fix only: course (degrees true) and speed (knots) from this\n"
     "            sight to the last; without them the run is the change of DR\n"
     "Output columns of reduce: id body ut gha dec sha dip refraction sd hp\n"
-    "additional ha ho lat lon lha hc zn intercept direction (degrees, north and east\n"
-    "positive; the intercept in minutes, positive away). A row that cannot be read\n"
-    "is named on standard error and the others go on; the status is then 1, and 2\n"
-    "for a fault of the command.\n";
+    "additional ha ho lat lon lha hc zn intercept direction polaris_lat warning\n"
+    "(degrees, north and east positive; the intercept in minutes, positive away;\n"
+    "warning names a body below the horizon, an intercept over 60' and an apparent\n"
+    "altitude below 5 deg). A row that cannot be read is named on standard error\n"
+    "and the others go on; the status is then 1, and 2 for a fault of the command.\n";
 
 // The help text: usage, the span of the almanac tables, the options.
 std::string Usage() {

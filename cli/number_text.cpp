@@ -129,30 +129,82 @@ void AppendCsvField(std::string& out, std::string_view text) {
   out += '"';
 }
 
-// A quote, a backslash or a byte below 0x20.
+namespace {
+
+// The length of the UTF-8 sequence that begins at text[at], 0 when the bytes there are no
+// valid sequence.
+// Notes:
+//  1. Valid is what RFC 3629 allows: no overlong form, no surrogate (U+D800 to U+DFFF),
+//     nothing above U+10FFFF.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return 1;
+  // The count of bytes and the range of the second byte, by the lead byte.
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+// Appends \u00XX for a byte.
+void AppendByteEscape(std::string& out, unsigned char u) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.append("\\u00");
+  out += kHex[u >> 4];
+  out += kHex[u & 0xF];
+}
+
+}  // namespace
+
+// A quote, a backslash, a byte below 0x20 or a byte outside valid UTF-8.
 bool NeedsJsonEscapes(std::string_view text) {
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
     if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;
+    const std::size_t length = Utf8Length(text, i);
+    if (length == 0) return true;
+    i += length;
   }
   return false;
 }
 
-// The text between quotes, escaped byte by byte.
+// The text between quotes, escaped sequence by sequence.
 void AppendJsonString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
     const unsigned char u = static_cast<unsigned char>(c);
+    const std::size_t length = Utf8Length(text, i);
     if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
-    } else if (u < 0x20) {
-      out.append("\\u00");
-      out += kHex[u >> 4];
-      out += kHex[u & 0xF];
+    } else if (u < 0x20 || length == 0) {
+      // A control byte, or a byte that begins no valid sequence: its code as \u00XX.
+      AppendByteEscape(out, u);
     } else {
-      out += c;
+      out.append(text.substr(i, length));
+      i += length;
+      continue;
     }
+    ++i;
   }
   out += '"';
 }

@@ -23,12 +23,16 @@ bool NeedsCsvQuotes(std::string_view text);
 // Appends a text as a CSV field: quoted, with each quote doubled, when NeedsCsvQuotes.
 void AppendCsvField(std::string& out, std::string_view text);
 
-// Whether a text changes when written as a JSON string: it holds a quote, a backslash or a
-// control byte.
+// Whether a text changes when written as a JSON string: it holds a quote, a backslash, a
+// control byte or a byte outside valid UTF-8.
 bool NeedsJsonEscapes(std::string_view text);
 
-// Appends a text as a JSON string literal, every byte kept: quote and backslash escaped,
-// control bytes as \u00XX.
+// Appends a text as a JSON string literal, always valid JSON: quote and backslash escaped,
+// valid UTF-8 kept as it is, control bytes as \u00XX.
+// Notes:
+//  1. A byte that begins no valid UTF-8 sequence (a stray 0x80 to 0xFF, an overlong form, a
+//     surrogate, a sequence cut short) is written as \u00XX of its own value, the character
+//     that Latin-1 gives it, so that the output stays JSON and the byte can still be read.
 void AppendJsonString(std::string& out, std::string_view text);
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <utility>
 
 #include "cli/command_options.h"
 #include "cli/result_format.h"
@@ -47,7 +48,9 @@ struct SkyListing {
   double utSeconds = 0;
   bool toSecond = false;  // an instant given off the whole minute is named to the second
   std::vector<SkyBody> bodies;
-  bool hasThree = false, hasFour = false;
+  bool byDay = false;  // the Sun above -3 deg: only what can be taken by day is listed
+  double sunHc = 0;
+  bool hasThree = false, hasFour = false;  // a set was found among the bodies of the band
   SightSet three, four;
 };
 
@@ -168,11 +171,29 @@ bool Middle(const SunEvent& a, const SunEvent& b, double& utSeconds) {
 
 // The sky at one instant: the bodies and the two sets.
 bool ListSky(const PlanRequest& r, SkyListing& l) {
-  if (!nav::BodiesAt(l.utSeconds, r.latitude, -r.longitudeEast, l.bodies)) return false;
+  nav::Sky sky;
+  if (!nav::SkyAt(l.utSeconds, r.latitude, -r.longitudeEast, sky)) return false;
   l.listed = true;
+  l.bodies = std::move(sky.bodies);
+  l.byDay = sky.byDay;
+  l.sunHc = sky.sunHc;
   l.hasThree = nav::SuggestSet(l.bodies, 3, l.three);
   l.hasFour = nav::SuggestSet(l.bodies, 4, l.four);
   return true;
+}
+
+// Why the listing holds only the bodies of the day sky, in two lines of text (each without
+// its indent and line end), or the same as one note for JSON.
+std::string DayLines(const SkyListing& l) {
+  return "The Sun stands at " + NavAngle(l.sunHc) + " (above " + Fixed(nav::kDaylightSunAltitude, 0) +
+         " deg): by day only the Sun, the Moon and\nVenus (magnitude " + Fixed(nav::kVenusDaylightMagnitude, 1) +
+         " or brighter) can be taken; no star is listed.";
+}
+
+// Why a set that was found is not offered: it crowds in azimuth.
+std::string CrowdedText(const SightSet& s, int count) {
+  const double least = count == 4 ? nav::kLeastSpreadOfFour : nav::kLeastSpreadOfThree;
+  return "no good set stands (best spread " + Fixed(std::round(s.spread), 0) + " deg, under " + Fixed(least, 0) + ")";
 }
 
 // The names of a set, "SIRIUS, CAPELLA, DENEB".
@@ -194,6 +215,11 @@ void WriteListingText(std::ostream& out, const PlanRequest& r, const SkyListing&
   }
   out << l.why << " at " << ZoneText(r, l.utSeconds, l.toSecond) << " ZT (" << UtText(l.utSeconds, l.toSecond)
       << " UT)\n";
+  if (l.byDay) {
+    std::string lines = DayLines(l);
+    lines.insert(lines.find('\n') + 1, "  ");
+    out << "  " << lines << '\n';
+  }
   if (l.bodies.empty()) {
     out << "  no body between 10 and 75 deg\n";
     return;
@@ -209,8 +235,10 @@ void WriteListingText(std::ostream& out, const PlanRequest& r, const SkyListing&
   }
   const auto set = [&](const char* what, bool has, const SightSet& s, int count) {
     out << "  " << what;
-    if (has) {
+    if (has && nav::IsGoodSet(s)) {
       out << SetNames(s) << " (spread " << Fixed(std::round(s.spread), 0) << " deg)\n";
+    } else if (has) {
+      out << "none: " << CrowdedText(s, count) << '\n';
     } else {
       out << "none: fewer than " << count << " bodies between 15 and 70 deg\n";
     }
@@ -219,15 +247,17 @@ void WriteListingText(std::ostream& out, const PlanRequest& r, const SkyListing&
   set("Four bodies:  ", l.hasFour, l.four, 4);
 }
 
-// A set as JSON.
-std::string SetJson(bool has, const SightSet& s) {
-  if (!has) return "null";
+// A set as JSON: null when none was found or it crowds, the reason of a crowded one beside it.
+std::string SetJson(const char* key, bool has, const SightSet& s, int count) {
+  std::string j = std::string(",\"") + key + "\":";
+  if (!has) return j + "null";
+  if (!nav::IsGoodSet(s)) return j + "null,\"" + key + "_note\":" + JsonString(CrowdedText(s, count));
   std::string names;
   for (const SkyBody& b : s.bodies) {
     if (!names.empty()) names += ',';
     names += JsonString(b.name);
   }
-  return "{\"bodies\":[" + names + "],\"spread_deg\":" + Fixed(std::round(s.spread), 0) + "}";
+  return j + "{\"bodies\":[" + names + "],\"spread_deg\":" + Fixed(std::round(s.spread), 0) + "}";
 }
 
 // One listing as JSON.
@@ -235,14 +265,20 @@ std::string ListingJson(const PlanRequest& r, const SkyListing& l) {
   std::string j = "{\"when\":" + JsonString(l.label);
   if (!l.listed) return j + ",\"ut\":null,\"zt\":null,\"note\":" + JsonString(l.why) + "}";
   j += ",\"ut\":" + JsonString(UtText(l.utSeconds, l.toSecond)) +
-       ",\"zt\":" + JsonString(ZoneText(r, l.utSeconds, l.toSecond)) + ",\"bodies\":[";
+       ",\"zt\":" + JsonString(ZoneText(r, l.utSeconds, l.toSecond));
+  if (l.byDay) {
+    std::string note = DayLines(l);
+    note[note.find('\n')] = ' ';
+    j += ",\"note\":" + JsonString(note);
+  }
+  j += ",\"bodies\":[";
   bool first = true;
   for (const SkyBody& b : l.bodies) {
     j += std::string(first ? "" : ",") + "{\"name\":" + JsonString(b.name) + ",\"mag\":" + Fixed(b.magnitude, 1) +
          ",\"hc_deg\":" + Fixed(b.hc, 4) + ",\"hc\":" + JsonString(NavAngle(b.hc)) + ",\"zn_deg\":" + Fixed(b.zn, 1) + "}";
     first = false;
   }
-  return j + "],\"three\":" + SetJson(l.hasThree, l.three) + ",\"four\":" + SetJson(l.hasFour, l.four) + "}";
+  return j + "]" + SetJson("three", l.hasThree, l.three, 3) + SetJson("four", l.hasFour, l.four, 4) + "}";
 }
 
 // The whole plan as one JSON object on one line.

@@ -31,8 +31,8 @@ enum class Kind {
 // A result row being written: each value's text is appended in place into the line, then
 // quoted as the layout needs.
 // Notes:
-//  1. A layout of names, and the sight log for id, body and the latitude by Polaris, take no
-//     value: its text goes to a scratch string that is thrown away.
+//  1. A layout of names, and the sight log for id, body, the latitude by Polaris and the
+//     warning, take no value: its text goes to a scratch string that is thrown away.
 //  2. CSV quotes a text only when it holds a comma, a quote or a line end; what this file
 //     writes itself never does.
 class RowWriter {
@@ -69,7 +69,7 @@ class RowWriter {
  private:
   // Begin for the layouts other than CSV.
   std::string& BeginOther(std::string_view name) {
-    kept_ = !(log_ && (name == "id" || name == "body" || name == "polaris_lat"));
+    kept_ = !(log_ && (name == "id" || name == "body" || name == "polaris_lat" || name == "warning"));
     if (!kept_) {
       scratch_.clear();
       return scratch_;
@@ -184,7 +184,7 @@ void AppendStamp(std::string& out, const SightResult& r) {
 // Notes:
 //  1. Decimal notation gives angles and corrections in degrees with 8 decimals; the
 //     navigator's gives angles in degrees and minutes (text in JSON), corrections in minutes
-//     to 0.1'.
+//     to 0.1', and the intercept as its size to 0.1' beside the direction word.
 void WriteValues(const SightResult& r, Notation n, RowWriter& w) {
   const bool nav = n == Notation::Nav;
   const auto text = [&](std::string_view name, std::string_view value) {
@@ -225,9 +225,12 @@ void WriteValues(const SightResult& r, Notation n, RowWriter& w) {
   angle("lha", true, r.lha, nullptr, nullptr);
   angle("hc", true, r.computedAltitude, nullptr, nullptr);
   number("zn", r.azimuth, nav ? 1 : kDegreeDecimals);
-  number("intercept", r.intercept, nav ? 1 : kInterceptDecimals);
+  // The navigator writes the intercept as a size and a word; the decimal notation keeps the
+  // sign (positive away) for the programs that read it.
+  number("intercept", nav ? std::fabs(r.intercept) : r.intercept, nav ? 1 : kInterceptDecimals);
   text("direction", r.direction);
   angle("polaris_lat", r.hasPolarisLatitude, r.polarisLatitude, "N", "S");
+  text("warning", r.warning);
   w.Finish();
 }
 

@@ -20,7 +20,7 @@ std::string ResultCsv(const SightResult& r, Notation notation);
 // The same row appended to a line that the caller reuses from row to row.
 void AppendResultCsv(std::string& out, const SightResult& r, Notation notation);
 // The result columns of the form's sight log, after its input columns: the same as
-// ResultCsv without id, body and polaris_lat (a log keeps the columns it was begun with),
+// ResultCsv without id, body, polaris_lat and warning (a log keeps the columns it was begun with),
 // and with ut, lat and lon named ut_used, lat_used and lon_used, so that no column name is
 // given twice.
 std::string ResultHeaderForLog();
@@ -37,7 +37,7 @@ std::string Fixed(double value, int decimals);
 std::string NavAngle(double degrees, const char* positive = nullptr, const char* negative = nullptr);
 // The Greenwich time stamp of a result, YYYY-MM-DDTHH:MM:SS.
 std::string Stamp(const SightResult& r);
-// A text as a JSON string literal, every byte of it kept (control bytes escaped).
+// A text as a JSON string literal, always valid JSON (see AppendJsonString).
 std::string JsonString(const std::string& text);
 
 }  // namespace cli

@@ -10,6 +10,7 @@
 #include "screen/texts.h"
 #include "nav/corrections.h"
 #include "nav/packed.h"
+#include "nav/sight_checks.h"
 #include "nav/time_reduction.h"
 #include "nav/work.h"
 
@@ -45,6 +46,7 @@ std::string ServedMonths() {
 //     reduction gave (which may be 0 or one past the year's last day).
 //  2. SHA is a star's only; SD the Sun's and the Moon's; HP the Moon's; the latitude by
 //     Polaris that star's, when its circle of equal altitude meets the DR meridian.
+//  3. The warning names the signs of a blunder that the result screen shows on row 24.
 SightResult ResultOfWork(std::string id, const almanac::Body& body, const almanac::Instant& t,
                          const nav::SightWork& w) {
   SightResult r;
@@ -81,6 +83,7 @@ SightResult ResultOfWork(std::string id, const almanac::Body& body, const almana
   r.direction = std::string(DirectionWord(d.direction));
   r.hasPolarisLatitude = w.polaris && w.polaris->solved;
   r.polarisLatitude = r.hasPolarisLatitude ? w.polaris->latitude : 0.0;
+  r.warning = nav::SightWarningText(nav::CheckSight(c, d));
   return r;
 }
 

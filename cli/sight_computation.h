@@ -28,6 +28,7 @@ struct SightResult {
   std::string direction;
   bool hasPolarisLatitude = false;  // a sight of Polaris whose latitude was found
   double polarisLatitude = 0;       // the latitude by Polaris at the DR longitude
+  std::string warning;              // the signs of a blunder (nav::SightWarningText); empty when none
 };
 
 // Gathers the result figures from the state of a computed sight.

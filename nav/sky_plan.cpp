@@ -63,11 +63,10 @@ double LeastGap(std::span<double> zn) {
   return least;
 }
 
-}  // namespace
-
 // Each body through the almanac and the reduction from the DR position, kept when it stands
-// in the band.
-bool BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vector<SkyBody>& bodies) {
+// in the band; the Sun's Hc is kept whether it stands there or not.
+bool ListBodies(double utSeconds, double latitude, double longitudeWest, std::vector<SkyBody>& bodies,
+                double& sunAltitude) {
   bodies.clear();
   // The day of the year with its fraction, for the planets' magnitudes.
   almanac::Instant t;
@@ -95,7 +94,38 @@ bool BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vect
     if (b.hc >= kListLowest && b.hc <= kListHighest) bodies.push_back(b);
   }
   std::stable_sort(bodies.begin(), bodies.end(), [](const SkyBody& a, const SkyBody& b) { return a.zn < b.zn; });
+  sunAltitude = sunHc;
   return true;
+}
+
+// Whether a listed body can be taken by day: the Sun, the Moon, a bright Venus.
+bool SeenByDay(const SkyBody& b) {
+  if (b.name == almanac::kSunLowerLimb || b.name == almanac::kMoonLowerLimb || b.name == almanac::kMoonUpperLimb) {
+    return true;
+  }
+  return b.name == almanac::kVenus && b.magnitude <= kVenusDaylightMagnitude;
+}
+
+}  // namespace
+
+// The bodies of the band, whatever the Sun's altitude.
+bool BodiesAt(double utSeconds, double latitude, double longitudeWest, std::vector<SkyBody>& bodies) {
+  double sunHc = 0;
+  return ListBodies(utSeconds, latitude, longitudeWest, bodies, sunHc);
+}
+
+// The bodies of the band, and by day only those a navigator can see.
+bool SkyAt(double utSeconds, double latitude, double longitudeWest, Sky& sky) {
+  if (!ListBodies(utSeconds, latitude, longitudeWest, sky.bodies, sky.sunHc)) return false;
+  sky.byDay = sky.sunHc > kDaylightSunAltitude;
+  if (sky.byDay) std::erase_if(sky.bodies, [](const SkyBody& b) { return !SeenByDay(b); });
+  return true;
+}
+
+// The spread as written, against the least for the set's size.
+bool IsGoodSet(const SightSet& set) {
+  const double least = set.bodies.size() >= 4 ? kLeastSpreadOfFour : kLeastSpreadOfThree;
+  return std::round(set.spread) >= least;
 }
 
 // Every set of `count` candidates, the best kept.

@@ -13,6 +13,7 @@
 #include "screen/texts.h"
 #include "nav/angles.h"
 #include "nav/packed.h"
+#include "nav/sight_checks.h"
 #include "screen/cues.h"
 #include "screen/notice.h"
 
@@ -189,6 +190,31 @@ void ShowPolarisLatitude(Program& p) {
   }
 }
 
+// Row 24, right of the distance note: the signs of a blunder that the checks of the sight
+// found, each a short mark after the lead ("! Hc<0 Int>60' Ha<5\xF8"); nothing when none.
+// Notes:
+//  1. The same checks give the warning column of the sight-book commands (nav/sight_checks.h).
+//  2. The whole slot is written, blank when no check failed, so that no mark of an earlier
+//     sight stays.
+void ShowSightChecks(Program& p) {
+  const nav::SightChecks checks = nav::CheckSight(p.s.result.corrections, p.s.result.reduction);
+  if (!checks.Any()) {
+    p.con.Blank(24, kSightCheckColumn, kSightCheckWidth);
+    return;
+  }
+  std::string text(texts::kSightCheckLead);
+  const auto add = [&](bool failed, std::string_view mark) {
+    if (failed) text += ' ' + S(mark);
+  };
+  add(checks.belowHorizon, texts::kBelowHorizonCheck);
+  add(checks.largeIntercept, texts::kLargeInterceptCheck);
+  add(checks.lowAltitude, texts::kLowAltitudeCheck);
+  text.resize(kSightCheckWidth, ' ');
+  p.con.SetColour(15, 0);
+  p.con.PrintAt(24, kSightCheckColumn, text);
+  p.con.SetColour(7, 0);
+}
+
 // The current sight as kept for a two-sight fix.
 void RecordSight(Program& p) {
   State& s = p.s;
@@ -247,6 +273,7 @@ Place ShowResults(Program& p) {
   ShowAlmanacAndCorrections(p);
   ShowReduction(p);
   ShowPolarisLatitude(p);
+  ShowSightChecks(p);
   s.pageOneDrawn = s.pageTwoDrawn = 0;
   RecordSight(p);
   if (s.extendedLines == 1) ShowExtendedBlock(p);

@@ -22,4 +22,13 @@ void ShowNotice(Program& p, int row, int column);
 inline constexpr int kRowNoticeColumn = 5;
 static_assert(texts::kPrinterNotice.size() <= 22 && texts::kSightLogNotice.size() <= 22);
 
+// Row 24's signs of a blunder on the result screen start at this column, right of the
+// distance note (at most 26 characters centred, so to column 53), and fill at most 20 cells
+// (to column 74), so that the distance-off word takes them away whole.
+inline constexpr int kSightCheckColumn = 55;
+inline constexpr int kSightCheckWidth = 20;
+static_assert(texts::kSightCheckLead.size() + texts::kBelowHorizonCheck.size() + texts::kLargeInterceptCheck.size() +
+                  texts::kLowAltitudeCheck.size() + 3 <=
+              kSightCheckWidth);
+
 }  // namespace screens

@@ -105,21 +105,49 @@ TEST(NumberText, TextsOfARowAreQuotedOnlyWhereTheLayoutNeeds) {
   r.declination = -38.5;
   const std::string csv = cli::ResultCsv(r, cli::Notation::Decimal);
   EXPECT_TRUE(csv.starts_with("\"a,\"\"b\"\"\x01\",VEGA,2028-08-15T00:00:00,0.00000000,-38.50000000,,")) << csv;
-  // The latitude by Polaris is the last column, empty for any other body.
-  EXPECT_TRUE(csv.ends_with(",0.00000000,0.000000,AWAY,")) << csv;
+  // The latitude by Polaris, empty for any other body, and the warning are the last columns.
+  EXPECT_TRUE(csv.ends_with(",0.00000000,0.000000,AWAY,,")) << csv;
   const std::string json = cli::ResultJson(r, cli::Notation::Nav);
   EXPECT_TRUE(json.starts_with("{\"id\":\"a,\\\"b\\\"\\u0001\",\"body\":\"VEGA\",\"ut\":\"2028-08-15T00:00:00\",")) << json;
   EXPECT_NE(json.find(",\"dec\":\"38 30.0' S\",\"sha\":\"\",\"dip\":0.0,"), std::string::npos) << json;
   EXPECT_NE(json.find(",\"sd\":null,\"hp\":null,"), std::string::npos) << json;
-  EXPECT_TRUE(json.ends_with(",\"intercept\":0.0,\"direction\":\"AWAY\",\"polaris_lat\":\"\"}")) << json;
+  EXPECT_TRUE(json.ends_with(",\"intercept\":0.0,\"direction\":\"AWAY\",\"polaris_lat\":\"\",\"warning\":\"\"}")) << json;
   EXPECT_NE(cli::ResultJson(r, cli::Notation::Decimal).find(",\"sha\":null,"), std::string::npos);
-  EXPECT_TRUE(cli::ResultJson(r, cli::Notation::Decimal).ends_with(",\"polaris_lat\":null}"));
-  EXPECT_TRUE(cli::ResultHeader().ends_with(",intercept,direction,polaris_lat")) << cli::ResultHeader();
+  EXPECT_TRUE(cli::ResultJson(r, cli::Notation::Decimal).ends_with(",\"polaris_lat\":null,\"warning\":\"\"}"));
+  EXPECT_TRUE(cli::ResultHeader().ends_with(",intercept,direction,polaris_lat,warning")) << cli::ResultHeader();
   // A sight log keeps the columns it was begun with.
   EXPECT_TRUE(cli::ResultHeaderForLog().ends_with(",intercept,direction")) << cli::ResultHeaderForLog();
   EXPECT_TRUE(cli::ResultHeader().starts_with("id,body,ut,gha,dec,sha,dip,")) << cli::ResultHeader();
   EXPECT_TRUE(cli::ResultHeaderForLog().starts_with("ut_used,gha,dec,sha,")) << cli::ResultHeaderForLog();
   EXPECT_NE(cli::ResultHeaderForLog().find(",lat_used,lon_used,"), std::string::npos);
+}
+
+// An id is any bytes a sight book holds; JSON is UTF-8 only, so a byte that begins no valid
+// sequence is written as its \u00XX and valid UTF-8 stays as it is: the line is always JSON.
+TEST(NumberText, AJsonStringIsValidWhateverBytesTheTextHolds) {
+  struct Case {
+    const char* text;
+    const char* want;  // the JSON string literal
+  };
+  const Case cases[] = {
+      {"plain", "\"plain\""},
+      {"Ma\xC3\xB1" "ana \xE2\x82\xAC \xF0\x9F\x8C\x9F", "\"Ma\xC3\xB1" "ana \xE2\x82\xAC \xF0\x9F\x8C\x9F\""},
+      {"a\xFF" "b", "\"a\\u00ffb\""},                           // a byte that no sequence holds
+      {"\x80", "\"\\u0080\""},                               // a continuation byte alone
+      {"cut \xC3", "\"cut \\u00c3\""},                        // a sequence cut short at the end
+      {"\xE2\x82x", "\"\\u00e2\\u0082x\""},                   // cut short before a plain byte
+      {"\xC0\xAF", "\"\\u00c0\\u00af\""},                     // an overlong '/'
+      {"\xED\xA0\x80", "\"\\u00ed\\u00a0\\u0080\""},           // a surrogate
+      {"\xF4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""},  // above U+10FFFF
+      {"q\"\\\x1f", "\"q\\\"\\\\\\u001f\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cli::JsonString(c.text), c.want) << "text " << c.text;
+    cli::SightResult r;
+    r.id = c.text;
+    EXPECT_TRUE(cli::ResultJson(r, cli::Notation::Decimal).starts_with(std::string("{\"id\":") + c.want + ","))
+        << "text " << c.text;
+  }
 }
 
 TEST(NumberText, APlainNumberIsReadAsFromCharsReadsItOrRefused) {

@@ -187,9 +187,39 @@ TEST(Reduce, ASightTypedIntoTheFormGivesTheSameNumbers) {
   EXPECT_EQ(nav.at("dec"), "13 46.6' N");
   EXPECT_EQ(nav.at("lon"), "19 54.5' W");
   EXPECT_EQ(nav.at("lha"), "354 00.0'");
-  EXPECT_EQ(nav.at("intercept"), "-24.6");
+  // The intercept is written as the navigator writes it: its size and the word.
+  EXPECT_EQ(nav.at("intercept"), "24.6");
   EXPECT_EQ(nav.at("direction"), "TOWARD");
   EXPECT_EQ(nav.at("zn"), "167.0");
+}
+
+// A row that looks like a blunder says so in the warning column, as the result screen does
+// on row 24, and is still reduced (status 0): the navigator decides.
+TEST(Reduce, ABlunderIsNamedInTheWarningColumn) {
+  struct Case {
+    const char* what;
+    const char* hs;
+    const char* time;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"sound (Int 24.6')", "63 30", "13:00:00", ""},
+      {"Hs a degree too high", "64 30", "13:00:00", "intercept over 60'"},
+      {"read at 3 degrees", "3 00", "13:00:00", "intercept over 60'; apparent altitude below 5 deg"},
+      {"the Sun at midnight, far below", "3 00", "01:00:00",
+       "body below the horizon; intercept over 60'; apparent altitude below 5 deg"},
+  };
+  for (const Case& c : cases) {
+    const std::string book = std::string("body,date,time,kind,lat,lon,he,hs,method\nSUN,15/08/2028,") + c.time +
+                             ",UT,4000 N,2000 W,10," + c.hs + ",A/P\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--format", "nav"}}) {
+      const Outcome run = Reduce(book, args);
+      EXPECT_EQ(run.status, 0) << c.what << run.err;
+      EXPECT_EQ(Rows(run.out).at(0).at("warning"), c.want) << c.what;
+    }
+    const Outcome json = Reduce(book, {"--json"});
+    EXPECT_TRUE(json.out.ends_with(std::string(",\"warning\":\"") + c.want + "\"}\n")) << c.what << json.out;
+  }
 }
 
 // A sight whose Greenwich date falls in the year before or after its local date: the

@@ -314,6 +314,68 @@ TEST(PlanSky, SuggestedSetsAreWidestThenBrightest) {
   EXPECT_FALSE(nav::SuggestSet(two, 3, set));
 }
 
+// A set that crowds in azimuth cuts at small angles: below 30 deg for three bodies or 20 deg
+// for four (the spread in whole degrees, as written) it is not offered.
+TEST(PlanSky, ACrowdedSetIsNotOffered) {
+  struct Case {
+    int count;
+    double spread;  // the least gap, degrees
+    bool good;
+  };
+  const Case cases[] = {{3, 29.4, false}, {3, 29.5, true}, {3, 120.0, true}, {3, 1.0, false},
+                        {4, 19.4, false}, {4, 19.5, true}, {4, 29.0, true},  {4, 0.6, false}};
+  for (const Case& c : cases) {
+    nav::SightSet set;
+    set.bodies.assign(static_cast<std::size_t>(c.count), Body("A", 1.0, 40, 0));
+    set.spread = c.spread;
+    EXPECT_EQ(nav::IsGoodSet(set), c.good) << c.count << " bodies, spread " << c.spread;
+  }
+  // The best of four bodies that stand within 30 deg of each other is found, and is no good.
+  const std::vector<nav::SkyBody> crowded = {Body("A", 1.0, 40, 10), Body("B", 1.0, 40, 20), Body("C", 1.0, 40, 31),
+                                             Body("D", 1.0, 40, 40)};
+  nav::SightSet set;
+  ASSERT_TRUE(nav::SuggestSet(crowded, 3, set));
+  EXPECT_NEAR(set.spread, 10.0, 1e-9);
+  EXPECT_FALSE(nav::IsGoodSet(set));
+  ASSERT_TRUE(nav::SuggestSet(crowded, 4, set));
+  EXPECT_FALSE(nav::IsGoodSet(set));
+}
+
+// With the Sun above -3 deg only the Sun, the Moon and Venus at magnitude -4.0 or brighter
+// are listed; in twilight and at night every body of the band.
+TEST(PlanSky, ByDayOnlyTheSunTheMoonAndABrightVenusAreListed) {
+  const auto takenByDay = [](const nav::SkyBody& b) {
+    return b.name == "SUN LL" || b.name == "MOON LL" || b.name == "MOON UL" ||
+           (b.name == "VENUS" && b.magnitude <= -4.0);
+  };
+  int venusKept = 0, venusDropped = 0, days = 0, nights = 0;
+  // Every 8 days of 2028 at 36 40 N 24 30 W, at 08:00, 11:00 and 14:00 UT (the Sun up) and
+  // 23:00 UT (night).
+  for (int day = 0; day < 366; day += 8) {
+    for (int hour : {8, 11, 14, 23}) {
+      const double ut = almanac::SecondsOfDay(2028, 1, 1) + day * 86400.0 + hour * 3600.0;
+      std::vector<nav::SkyBody> all;
+      nav::Sky sky;
+      ASSERT_TRUE(nav::BodiesAt(ut, 36.0 + 40.0 / 60, 24.5, all));
+      ASSERT_TRUE(nav::SkyAt(ut, 36.0 + 40.0 / 60, 24.5, sky));
+      EXPECT_EQ(sky.byDay, sky.sunHc > -3.0);
+      std::vector<nav::SkyBody> want;
+      for (const nav::SkyBody& b : all) {
+        if (!sky.byDay || takenByDay(b)) want.push_back(b);
+        if (sky.byDay && b.name == "VENUS") ++(takenByDay(b) ? venusKept : venusDropped);
+      }
+      ASSERT_EQ(sky.bodies.size(), want.size()) << "day " << day << " hour " << hour;
+      for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(sky.bodies[i].name, want[i].name);
+      ++(sky.byDay ? days : nights);
+    }
+  }
+  // The table held both kinds of instant, and Venus both bright and faint by day.
+  EXPECT_GT(days, 0);
+  EXPECT_GT(nights, 0);
+  EXPECT_GT(venusKept, 0);
+  EXPECT_GT(venusDropped, 0);
+}
+
 // The text of a plan at mid-latitudes: every event, both listings with their sets, and no
 // line wider than the terminal.
 TEST(PlanCommand, TextNamesEveryEventAndBothTwilights) {
@@ -341,8 +403,41 @@ TEST(PlanCommand, PolarDayGivesNoneAndListsAtTheGivenTime) {
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_NE(o.out.find("\"sunrise\":{\"zt\":null,\"ut\":null,\"note\":\"Sun stays above the horizon\"}"),
             std::string::npos) << o.out;
-  EXPECT_NE(o.out.find("\"when\":\"at\",\"ut\":\"2028-07-15 22:30\",\"zt\":\"23:30\",\"bodies\":[{"), std::string::npos)
+  // Under the midnight sun the listing says why it holds no star.
+  EXPECT_NE(o.out.find("\"when\":\"at\",\"ut\":\"2028-07-15 22:30\",\"zt\":\"23:30\",\"note\":\"The Sun stands at "),
+            std::string::npos)
       << o.out;
+  EXPECT_NE(o.out.find("\"bodies\":[{"), std::string::npos) << o.out;
+}
+
+// By day the plan lists only what can be taken by day and says why: no star with the Sun
+// 47 deg up, none under the midnight sun; the twilight listings carry no such note.
+TEST(PlanCommand, ByDayThePlanSaysWhyNoStarIsListed) {
+  const char* const stars[] = {"VEGA", "ARCTURUS", "ALTAIR", "DENEB", "CAPELLA", "KOCHAB", "DUBHE", "POLARIS"};
+  const std::vector<std::string> cases[] = {{"36 40 N", "24 30 W", "2028-08-14", "--at", "09:00"},
+                                            {"70 00.0 N", "20 00.0 E", "2028-07-15", "--at", "23:30"}};
+  for (const std::vector<std::string>& args : cases) {
+    const Outcome o = Plan(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("(above -3 deg): by day only the Sun, the Moon and\n"
+                         "  Venus (magnitude -4.0 or brighter) can be taken; no star is listed.\n"),
+              std::string::npos)
+        << o.out;
+    for (const char* star : stars) EXPECT_EQ(o.out.find(star), std::string::npos) << star << "\n" << o.out;
+    std::istringstream lines(o.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+    std::vector<std::string> json = args;
+    json.push_back("--json");
+    const Outcome j = Plan(json);
+    EXPECT_NE(j.out.find("\"note\":\"The Sun stands at "), std::string::npos) << j.out;
+    EXPECT_EQ(j.out.find("\n"), j.out.size() - 1);
+  }
+  const Outcome day = Plan(cases[0]);
+  EXPECT_NE(day.out.find("The Sun stands at 47 22.9' (above -3 deg)"), std::string::npos) << day.out;
+  EXPECT_NE(day.out.find("  SUN LL "), std::string::npos) << day.out;
+  const Outcome twilight = Plan({"45 00.0 N", "60 00.0 W", "2028-10-15"});
+  EXPECT_EQ(twilight.out.find("The Sun stands"), std::string::npos) << twilight.out;
+  EXPECT_EQ(twilight.out.find("no good set"), std::string::npos) << twilight.out;
 }
 
 // --at with seconds: the listing is named by the instant its numbers are for, not by the

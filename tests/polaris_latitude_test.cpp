@@ -233,9 +233,12 @@ TEST(PolarisLatitude, ReduceWritesItInItsColumnAndLeavesItEmptyForOtherBodies) {
     for (std::string line; std::getline(rows, line);) lines.push_back(line);
     return lines;
   };
-  const std::vector<std::string> csv = reduce({});
+  // The warning column follows the latitude by Polaris; its words hold no comma.
+  const auto withoutWarning = [](const std::string& line) { return line.substr(0, line.rfind(',')); };
+  std::vector<std::string> csv = reduce({});
   ASSERT_EQ(csv.size(), 4u);
-  EXPECT_TRUE(csv[0].ends_with(",direction,polaris_lat")) << csv[0];
+  EXPECT_TRUE(csv[0].ends_with(",direction,polaris_lat,warning")) << csv[0];
+  for (std::string& line : csv) line = withoutWarning(line);
   const std::string latitude = csv[1].substr(csv[1].rfind(',') + 1);
   EXPECT_NEAR(std::stod(latitude), t.trueLatitude, kLatitudeTolerance) << csv[1];
   EXPECT_TRUE(csv[2].ends_with(",TOWARD,") || csv[2].ends_with(",AWAY,")) << csv[2];
@@ -243,8 +246,9 @@ TEST(PolarisLatitude, ReduceWritesItInItsColumnAndLeavesItEmptyForOtherBodies) {
   const std::vector<std::string> json = reduce({"--json"});
   ASSERT_EQ(json.size(), 3u);
   EXPECT_NE(json[0].find(",\"polaris_lat\":35.3"), std::string::npos) << json[0];
-  EXPECT_TRUE(json[1].ends_with(",\"polaris_lat\":null}")) << json[1];
-  EXPECT_TRUE(json[2].ends_with(",\"polaris_lat\":null}")) << json[2];
-  const std::vector<std::string> nav = reduce({"--format", "nav"});
+  EXPECT_NE(json[1].find(",\"polaris_lat\":null,\"warning\":"), std::string::npos) << json[1];
+  EXPECT_NE(json[2].find(",\"polaris_lat\":null,\"warning\":"), std::string::npos) << json[2];
+  std::vector<std::string> nav = reduce({"--format", "nav"});
+  for (std::string& line : nav) line = withoutWarning(line);
   EXPECT_TRUE(nav[1].ends_with(",35 20.0' N")) << nav[1];
 }

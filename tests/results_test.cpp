@@ -19,9 +19,9 @@ using harness::Session;
 namespace {
 
 // A Sun sight under universal time: 15 August 2028 13:00 UT at 40 N 20 W.
-std::string SunSight(std::string_view method = "") {
+std::string SunSight(std::string_view method = "", std::string_view hs = "6330") {
   return Line(method) + Line("sun") + Line("4000") + "n" + Line("2000") + "w" + Line("1508") +
-         Line("130000") + "u" + Enters(2) + Line("6330") + Line("");
+         Line("130000") + "u" + Enters(2) + Line(hs) + Line("");
 }
 
 const std::string kCompute = Line("go");
@@ -57,6 +57,37 @@ TEST(Results, BelowTheHorizonBlinksWithItsMark) {
   EXPECT_EQ(run.Text(19, 10, 1), texts::kNegativeMarker);
   EXPECT_TRUE(run.Attr(19, 5) & 0x80);
   EXPECT_FALSE(run.Attr(20, 5) & 0x80);
+}
+
+// A sight that looks like a blunder says so on row 24, right of the distance note: a degree
+// slipped in Hs, a body under the horizon, a body too low for a sure refraction.
+TEST(Results, ASightThatLooksLikeABlunderSaysSoOnRow24) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::string want;  // row 24 from column 55, 20 cells
+  };
+  const std::string degree(1, '\xF8');
+  const Case cases[] = {
+      {"a sound sight (Int 24.6')", SunSight(), std::string(20, ' ')},
+      {"Hs a degree too high (Int 84.6')", SunSight("", "6430"), "! Int>60'           "},
+      {"Canopus, never up at 46 N", Enters(1) + Line("can") + Enters(11), "! Hc<0 Int>60'      "},
+      {"the Sun read at 3 degrees", SunSight("", "300"), "! Int>60' Ha<5" + degree + "     "},
+  };
+  for (const Case& c : cases) {
+    Session run(c.keys + kCompute);
+    run.Go();
+    EXPECT_EQ(run.Text(24, 55, 20), c.want) << c.what;
+    EXPECT_EQ(run.Text(24, 1, 54), std::string(54, ' ')) << c.what;
+    if (c.want[0] == '!') {
+      EXPECT_EQ(run.Attr(24, 55), 15) << c.what;
+    }
+  }
+  // The marks of one sight do not stay for the next, sound one.
+  Session next(Enters(1) + Line("can") + Enters(11) + kCompute + Line("") + SunSight() + kCompute);
+  next.Go();
+  EXPECT_EQ(next.Text(21, 5, 18), "Int     24.6' TOWA");
+  EXPECT_EQ(next.Text(24, 55, 20), std::string(20, ' '));
 }
 
 TEST(Results, ConciseMethodWithholdsTheDirectResults) {
