@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -99,7 +100,7 @@ bool Printer::Open() {
   } else {
     fd_ = StartCommand(target_.where, child_);
   }
-  stalled_ = false;
+  lost_ = false;
   return fd_ >= 0;
 }
 
@@ -115,14 +116,14 @@ void Printer::Close() {
 }
 
 // Writes every byte, with SIGPIPE ignored so that a command that has ended gives EPIPE.
-//   Returns: kDone, kStuck when the target took nothing more for kPatienceMs (or at once
-//            after an earlier stall), kFailed on an error
+//   Returns: kDone, kStuck when the target took nothing more for kPatienceMs, kFailed on an
+//            error
 Printer::Outcome Printer::WriteAll(const std::string& bytes) {
   struct sigaction ignore {}, previous {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, &previous);
-  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(stalled_ ? 0 : kPatienceMs);
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(kPatienceMs);
   Outcome outcome = Outcome::kDone;
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
@@ -147,8 +148,23 @@ Printer::Outcome Printer::WriteAll(const std::string& bytes) {
   return outcome;
 }
 
+// True when a lost target has taken in all that was sent to it: nothing waits in the pipe
+// (or, where that cannot be asked, the target takes bytes again).
+bool Printer::Drained() const {
+  int waiting = 0;
+  if (ioctl(fd_, FIONREAD, &waiting) == 0) return waiting == 0;
+  pollfd fd{fd_, POLLOUT, 0};
+  return poll(&fd, 1, 0) > 0 && (fd.revents & POLLOUT) != 0;
+}
+
 bool Printer::Line(std::string_view line) {
+  // A separator of a line that was given up is given up with it.
+  if (line.empty() && lastDropped_) return false;
+  lastDropped_ = true;
   if (!Open()) return false;
+  // A lost target is not waited for again until it has drained.
+  if (lost_ && !Drained()) return false;
+  lost_ = false;
   const std::string bytes = Cp437Text(std::string(line), glyphs_) + '\n';
   Outcome outcome = WriteAll(bytes);
   // A command that has already ended took nothing, though the pipe may have held the line.
@@ -156,10 +172,10 @@ bool Printer::Line(std::string_view line) {
     child_ = -1;
     outcome = Outcome::kFailed;
   }
-  // A target that is stuck stays open (a new command would only pile up behind it), and
-  // further lines are not waited for until it takes one again.
-  stalled_ = outcome == Outcome::kStuck;
+  // A target that is stuck stays open (a new command would only pile up behind it).
+  lost_ = outcome == Outcome::kStuck;
   if (outcome == Outcome::kFailed) Close();
+  lastDropped_ = outcome != Outcome::kDone;
   return outcome == Outcome::kDone;
 }
 

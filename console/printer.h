@@ -36,8 +36,11 @@ struct PrinterTarget {
 //      again. A command that has ended does not raise SIGPIPE in the program.
 //   4. Printing never holds the program: a FIFO that nobody reads cannot be opened (false),
 //      and a target that takes no more bytes (a full pipe or FIFO) is waited for kPatienceMs
-//      at most; the line is then given up (false) and the lines after it are not waited for
-//      until the target takes a line again. A stuck target stays open.
+//      at most, once; the line is then given up (false) and the target is lost: every line
+//      after it is given up at once, without a wait, until the reader has drained all that
+//      was sent. A stuck target stays open.
+//   5. An empty line (a separator) after a line that was given up is given up too, so that
+//      the target never gets a separator without its line.
 class Printer {
  public:
   static constexpr int kPatienceMs = 300;
@@ -59,12 +62,15 @@ class Printer {
   bool Open();
   void Close();
   Outcome WriteAll(const std::string& bytes);
+  bool Drained() const;
 
   PrinterTarget target_;
   Glyphs glyphs_;
   int fd_ = -1;
   pid_t child_ = -1;
-  bool stalled_ = false;             // the last line was given up because the target was full
+  bool lost_ = false;                // a line was given up because the target was full, and
+                                     // the target has not drained since
+  bool lastDropped_ = false;         // the last line was given up
   std::vector<pid_t> finishing_;     // commands whose input is closed, not yet ended
 };
 

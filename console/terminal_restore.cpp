@@ -41,6 +41,26 @@ void WriteAll(const char* bytes, std::size_t size) {
   }
 }
 
+// Blocks SIGTTOU while it lives, so that the terminal's modes and screen can be set from a
+// process group that does not own the terminal: after fg from a shell script, the script's
+// shell may hold the terminal when the program resumes, and a tcsetattr would stop the
+// program again. Async-signal-safe.
+class TerminalOwnerIgnored {
+ public:
+  TerminalOwnerIgnored() {
+    sigset_t ttou;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &before_);
+  }
+  ~TerminalOwnerIgnored() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  TerminalOwnerIgnored(const TerminalOwnerIgnored&) = delete;
+  TerminalOwnerIgnored& operator=(const TerminalOwnerIgnored&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 // Wakes the program's poll through the pipe (a full pipe is awake already).
 void Wake() {
   const char byte = 1;
@@ -65,6 +85,7 @@ void OnResize(int) {
 // Takes the terminal back after the program has been stopped: the program's modes, the
 // alternate screen, and a note that the whole screen must be drawn again (cursor included).
 void TakeTerminalBack() {
+  const TerminalOwnerIgnored unstoppable;
   tcsetattr(STDIN_FILENO, TCSADRAIN, &rawModes);
   WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
   active = 1;
@@ -146,8 +167,11 @@ void Restore() {
   if (!active) return;
   active = 0;
   const int saved = errno;
-  WriteAll(kLeaveScreen, sizeof kLeaveScreen - 1);
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes);
+  {
+    const TerminalOwnerIgnored unstoppable;
+    WriteAll(kLeaveScreen, sizeof kLeaveScreen - 1);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes);
+  }
   errno = saved;
 }
 

@@ -87,13 +87,13 @@ Place Dispatch(Program& p, FormEffect command) {
     case FormEffect::ExtendedOn: s.extendedLines = 1; return Place::FormPromptFull;
     case FormEffect::ExtendedOff: s.extendedLines = 0; return Place::FormPromptFull;
     case FormEffect::AlmanacYear: ConfirmAlmanacYear(p); return Place::FormPromptFull;
-    case FormEffect::Notice: ShowNotice(p, 10, 33); return Place::FormPromptFull;
+    case FormEffect::Notice: p.con.Blank(7, 46, 8); ShowNotice(p, 10, 33); return Place::FormPromptFull;
     case FormEffect::NewSight: ClearRow7Field(p); return Place::EntryAll;
     case FormEffect::StoreSight: ClearRow7Field(p); s.groupEdit = GroupEdit::TimeGroupOnly; return Place::EntryTimeGroup;
     case FormEffect::Fix: ClearRow7Field(p); s.groupEdit = GroupEdit::PositionGroupOnly; return Place::EntryPositionGroup;
     case FormEffect::Sextant: ClearRow7Field(p); return Place::EntrySextantGroup;
     case FormEffect::QuitDialog: s.quitMode = QuitFrom::Form; return QuitDialog(p);
-    case FormEffect::CaptionOn: s.captionOn = 1; EnterCaption(p); return Place::FormPromptFull;
+    case FormEffect::CaptionOn: s.captionOn = 1; p.con.Blank(7, 46, 8); EnterCaption(p); return Place::FormPromptFull;
     case FormEffect::CaptionOff: s.captionOn = 0; p.con.Blank(2, 18, 7); return Place::FormPromptFull;
     case FormEffect::Restart: return RestartProgram(p);
     case FormEffect::Quit: p.con.Clear(); return Place::End;

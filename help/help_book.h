@@ -31,7 +31,7 @@ struct HelpBook {
   std::array<HelpPage, kPageCount> pages;
   // Two pieces that follow the nineteen lines of page 7 while the form's topic is open.
   std::array<std::string, 2> formTopicPieces;
-  std::string hint;         // the key hint of row 25 on the pages a topic can open at
+  std::string hint;         // the key hint of row 25, on every page
   std::string closingMark;  // the mark of page 14, at (25, 70)
   std::vector<WordClaim> claims;
 };

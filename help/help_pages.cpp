@@ -114,9 +114,7 @@ void DrawPage(Program& p, int page, Flag& topic) {
   } else {
     con.PrintAt(25, 78, shown.mark);
   }
-  if (page == 1 || page == 6 || page == 7 || page == 8 || page == 12) {
-    con.PrintAt(25, CentredColumn(static_cast<int>(book.hint.size())), book.hint);
-  }
+  con.PrintAt(25, CentredColumn(static_cast<int>(book.hint.size())), book.hint);
   if (page == 6 && topic == kHelpWords) DrawAltBox(con, 1, 80, 24, shown.title);
 }
 

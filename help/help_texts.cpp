@@ -94,7 +94,7 @@ void WriteOverview(Writer& w) {
   w.Line("   4  the two methods                10  dip and refraction");
   w.Line("   5  the result, row by row         11  semi-diameter, parallax, planets");
   w.Line("   6  every command word             12  appendix: the almanac and time");
-  w.Line("   7  the form's command prompt      13  the stars     14  signs and rules");
+  w.Line("   7  the form's command prompt      13  the stars     14  signs and units");
   w.Line();
   w.Line(" At the form and the result prompt " + w.W(F | R, texts::kHelpWord) +
          " opens the help on that prompt (at the");
@@ -114,6 +114,7 @@ void WriteFormFields(Writer& w) {
   w.Line(" Method   " + S(texts::kAssumedPositionText) + "  from an assumed position (page 4)");
   w.Line("          " + PadRight(S(texts::kConciseTableText), 5) +
          "by the concise sight reduction tables (page 4)");
+  w.Line("          The form labels the method " + S(texts::kMethodLabel) + ", for the reduction (row 2).");
   w.Line(" Body     the name, or its first letters: ARC Arcturus, VEG Vega, JU Jupiter,");
   w.Line("          VEN Venus, MARS, SAT Saturn; SUN is the Sun's lower limb, SUN UL its");
   w.Line("          upper limb; MOON is the Moon's lower limb, MOON UL its upper limb.");
@@ -210,6 +211,9 @@ void WriteResultScreen(Writer& w) {
   w.Line("   " + S(texts::kTowardText) + " or " + S(texts::kAwayText) +
          ". Right: Lat of the position used, Zn the true azimuth.");
   w.Line("   An Hc below the horizon blinks, with a - and the mark " + S(texts::kBelowHorizonMark) + ".");
+  w.Line("   For Polaris, " + S(texts::kPolarisLatitudeLabel) +
+         " on rows 18-20, right: the latitude by Polaris; when weak,");
+  w.Line("   how far it moves per 1' of Ho or of longitude, or the doubt of refraction.");
   w.Line();
   w.Line(" With " + w.W(F | R, texts::kExtendedOnWord) +
          " the middle of rows 17-20 shows ARIES: the SHA of a body that is");
@@ -340,7 +344,8 @@ void WriteResultPrompt(Writer& w) {
          w.W(R, kExtendedOffWord) + " takes it away");
   w.Line("   " + PadRight(w.W(R, kLogOnWord), 6) + "printer log: a line per sight while the Aries block is on; " +
          w.W(R, kLogOffWord) + " off");
-  w.Line("   " + PadRight(w.W(R, kHideHelpWord), 6) + "hide the help lines on rows 24 and 25");
+  w.Line("   " + PadRight(w.W(R, kHideHelpWord), 6) + "hide the help lines on rows 24 and 25; " +
+         w.W(R, kRedrawWord) + " draws them again");
   w.Line("   " + w.Ws(R, {kHorizonOnWord, kHorizonOffWord, kMilesWord, kKilometresWord, kCablesWord,
                         kDistanceOffWord}) +
          "  take effect at the next sight computed");
@@ -419,8 +424,9 @@ void WriteDipAndRefraction(Writer& w) {
   w.Line("   altitude, so Ha = (Hs + IC) / 2, and 2Hs shows the reading corrected.");
   w.Line();
   w.Line(" Refraction, for every body: -cot(Ha + 4.775 / (Ha + 3)) minutes, Ha in");
-  w.Line("   degrees (after Bennett): -36.0' at 0\xF8, -10.2' at 5\xF8, -5.5' at 10\xF8,");
-  w.Line("   -1.0' at 45\xF8, for air of 10\xF8" "C and 1010 hPa. Started with --temperature C");
+  w.Line("   degrees: -36.0' at 0\xF8, -10.2' at 5\xF8, -5.5' at 10\xF8, -1.0' at 45\xF8, in air");
+  w.Line("   of 10\xF8" "C and 1010 hPa. Bennett's formula gives -34.5' at 0\xF8; the two agree");
+  w.Line("   within 0.1' above 10\xF8, 0.3' at 5\xF8 and 2' at 1\xF8. Started with --temperature C");
   w.Line("   and --pressure HPA, celnav scales it by (P / 1010) x (283 / (273 + T)), the");
   w.Line("   almanacs' factor for other air, and shows * before the almanac stamp.");
 }
@@ -498,7 +504,7 @@ std::string SpellingCapitals(std::string_view spelling) {
 
 // Page 13: the stars of the almanac with their shortest forms, and the other bodies.
 void WriteStars(Writer& w) {
-  w.Page(13, " Stars and signs ", "13");
+  w.Page(13, " The stars ", "13");
   w.Line();
   w.Line(" The 57 stars of the almanac and Polaris. Type a name, or a start of it with at");
   w.Line(" least its capitals: AR, ARC, ARCT, ... ARCTURUS for " + Capitals("ARCTURUS") + ". " +
@@ -530,7 +536,7 @@ void WriteStars(Writer& w) {
 
 // Page 14: the signs and conventions of every screen.
 void WriteConventions(Writer& w) {
-  w.Page(14, " Stars and signs ", "14");
+  w.Page(14, " Signs and units ", "14");
   w.Line();
   w.Line(" Latitude and declination: north positive. Type the number, then N or S.");
   w.Line(" Longitude: west positive, east negative, so that the local hour angle is");
@@ -542,7 +548,8 @@ void WriteConventions(Writer& w) {
   w.Line("   off along the opposite bearing. An intercept of 0 reads " + S(texts::kTowardText) + ".");
   w.Line(" Zone description: + in west longitude and - in east, so that UT = ZT + ZD.");
   w.Line(" Hour circles (U, Ar, Sun, Body on rows 7-10): degrees east of your meridian.");
-  w.Line(" Corrections carry their sign: a - is taken off the altitude, a + added.");
+  w.Line(" Corrections are added to the altitude: one shown with a - is taken off, one");
+  w.Line("   shown without a sign is added (Corr 14.9' adds 14.9'); no + is printed.");
   w.Line(" No figure is ever shown as -0; a magnitude's sign stands in its letter");
   w.Line("   (N S E W, " + S(texts::kTowardText) + " " + S(texts::kAwayText) +
          ") or in a mark (- and " + S(texts::kBelowHorizonMark) + " by an Hc below 0).");

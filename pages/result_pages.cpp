@@ -171,17 +171,22 @@ std::string TableValue(double v) { return HasTableValue(v) ? Format(tx::kTableVa
 std::string AngleValue(double v, std::string_view after = {}) {
   return after.empty() ? DegMinTenthsText(v) : Format("%s %s", DegMinTenthsText(v).c_str(), S(after).c_str());
 }
-// Hc or Ho with its minus sign in front when negative.
-std::string AltitudeValue(double v) { return S(SignText(v * 600.0, 0, "", tx::kMinus)) + DegMinTenthsText(v); }
+// A given of the triangle, taken to the whole minute, in whole minutes with its name or side.
+std::string GivenValue(double v, std::string_view after) { return Format("%s %s", DegMinText(v).c_str(), S(after).c_str()); }
+// Hc or Ho with its minus sign in front when negative; Ho, taken to the whole minute, is shown
+// in whole minutes (wholeMinutes), Hc, worked from the tables, to 0.1'.
+std::string AltitudeValue(double v, bool wholeMinutes = false) {
+  return S(SignText(v * 600.0, 0, "", tx::kMinus)) + (wholeMinutes ? DegMinText(v) : DegMinTenthsText(v));
+}
 
 // The values of page 2, in the order the navigator works them.
 void DrawDividedValues(console::Console& con, const DividedWork& w) {
-  TableSlot(con, 6, 6, tx::kTLabel, AngleValue(w.t, SideOfT(w)));
-  TableSlot(con, 8, 6, tx::kLatLabel, AngleValue(w.L, NorthSouth(w.L)));
+  TableSlot(con, 6, 6, tx::kTLabel, GivenValue(w.t, SideOfT(w)));
+  TableSlot(con, 8, 6, tx::kLatLabel, GivenValue(w.L, NorthSouth(w.L)));
   TableSlot(con, 8, 26, tx::kATLabel, TableValue(w.aT));
   TableSlot(con, 8, 46, tx::kBDLabel, TableValue(w.bD));
   TableSlot(con, 8, 66, tx::kBRLabel, TableValue(w.bR), true);
-  TableSlot(con, 10, 6, tx::kDecLabel, AngleValue(w.d, NorthSouth(w.d)));
+  TableSlot(con, 10, 6, tx::kDecLabel, GivenValue(w.d, NorthSouth(w.d)));
   TableSlot(con, 10, 26, tx::kADLabel, TableValue(w.aD));
   TableSlot(con, 10, 46, tx::kBTLabel, TableValue(w.bT));
   if (w.Hc < 0) con.SetColour(31, 0);
@@ -190,7 +195,7 @@ void DrawDividedValues(console::Console& con, const DividedWork& w) {
   con.PrintAt(12, 21, tx::kKLabel);
   TableSlot(con, 12, 26, "", AngleValue(w.K, NorthSouth(w.K)));
   TableSlot(con, 12, 46, tx::kKLLabel, AngleValue(w.KL));
-  TableSlot(con, 14, 6, tx::kHoLabel, AltitudeValue(w.ho));
+  TableSlot(con, 14, 6, tx::kHoLabel, AltitudeValue(w.ho, true));
   TableSlot(con, 14, 26, tx::kBKLLabel, TableValue(w.bKL));
   TableSlot(con, 14, 46, tx::kAKLLabel, TableValue(w.aKL));
   TableSlot(con, 14, 66, tx::kZnLabel, Format(tx::kZnValueFormat, w.Zn), true);

@@ -52,6 +52,10 @@ void ReopenDrawnPage(Program& p) {
   }
 }
 
+// Wipes the typed word from the prompt, for the words that go on to another entry or a pause
+// while the prompt stays on the screen.
+void ClearTypedWord(Program& p) { p.con.Blank(23, 35, static_cast<int>(p.s.commandText.size())); }
+
 // The effect of one command word at the result prompt, and where the program goes next.
 Place Dispatch(Program& p, ResultEffect command) {
   State& s = p.s;
@@ -65,7 +69,10 @@ Place Dispatch(Program& p, ResultEffect command) {
     case ResultEffect::Restart: ClearSightValues(p); return RestartProgram(p);
     case ResultEffect::CaptionOn:
       s.captionOn = 1;
-      if (!PageCurrent(s)) EnterCaption(p);
+      if (!PageCurrent(s)) {
+        ClearTypedWord(p);
+        EnterCaption(p);
+      }
       return Place::ResultPromptFull;
     case ResultEffect::CaptionOff:
       s.captionOn = 0;
@@ -123,7 +130,10 @@ Place Dispatch(Program& p, ResultEffect command) {
         p.con.SetColour(7, 0);
       }
       return Place::ResultPromptFull;
-    case ResultEffect::Notice: ShowNotice(p, 21, 33); return Place::ResultPromptFull;
+    case ResultEffect::Notice:
+      ClearTypedWord(p);
+      ShowNotice(p, 21, 33);
+      return Place::ResultPromptFull;
     case ResultEffect::QuitDialog: s.quitMode = QuitFrom::Results; return QuitDialog(p);
     case ResultEffect::Help: OpenHelp(p, kHelpResults); return Place::ResultPromptFull;
     case ResultEffect::Help2: OpenHelp(p, kHelpWords); return Place::ResultPromptFull;

@@ -116,4 +116,46 @@ TEST_F(PrinterTest, TargetsThatBlockNeverHoldTheProgram) {
   close(reader);
 }
 
+// A printer that stops reading is waited for once; then it is lost, and lines are given up at
+// once, separators with them, until its reader has drained it. The lines come as the log
+// sends them: two lines, then an empty separator.
+TEST_F(PrinterTest, AStuckTargetIsWaitedForOnceAndTakenBackWhenDrained) {
+  using Clock = std::chrono::steady_clock;
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::string received;
+  const auto drain = [&] {
+    char buffer[65536];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
+  };
+  Printer printer(PrinterTarget::File(fifo.string()));
+  const std::string text = "VEGA        SHA  80 32.6  DEC N 38 48.6  ALMANAC 2028 JAN-DEC";
+  // Fill the pipe until a line is given up: the one wait.
+  int sent = 0;
+  while (printer.Line(text) && sent < 100000) ++sent;
+  ASSERT_LT(sent, 100000) << "the FIFO never filled";
+  // 1500 lines more, with their separators: none waited for.
+  const auto start = Clock::now();
+  int taken = 0;
+  for (int i = 0; i < 750; ++i) {
+    taken += printer.Line(text) ? 1 : 0;
+    taken += printer.Line(text) ? 1 : 0;
+    taken += printer.Line("") ? 1 : 0;
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_LT(seconds, Printer::kPatienceMs / 1000.0) << "a lost printer was waited for again";
+  EXPECT_EQ(taken, 0) << "lines taken by a printer that has not drained";
+  // Drained, it takes lines again; nothing it got is a separator without its line.
+  drain();
+  EXPECT_TRUE(printer.Line("BACK"));
+  EXPECT_TRUE(printer.Line(""));
+  drain();
+  close(reader);
+  EXPECT_EQ(received.find("\n\n\n"), std::string::npos) << "a separator written for a line given up";
+  EXPECT_NE(received.front(), '\n');
+  EXPECT_EQ(received.substr(received.size() - 7), "\nBACK\n\n");
+}
+
 }  // namespace

@@ -216,6 +216,63 @@ TEST_F(TerminalTest, SuspendAndResumeGiveBackModesScreenAndCursor) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// After Ctrl-Z the shell of a script may continue the program while it still holds the
+// terminal itself; taking the modes back then must not stop the program again. The child
+// plays that shell: it sends SIGCONT first and hands over the terminal only later.
+TEST_F(TerminalTest, ResumingWhileAnotherGroupHoldsTheTerminalDoesNotStopAgain) {
+  Start([] {
+    signal(SIGTTOU, SIG_IGN);
+    int go[2];
+    if (pipe(go) != 0) return 10;
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      char byte;
+      if (read(go[0], &byte, 1) != 1) _exit(11);
+      signal(SIGTTOU, SIG_DFL);
+      TerminalConsole con;
+      con.PrintAt(1, 1, "ready");
+      const bool ok = con.ReadKey() == "x";
+      _exit(ok ? 0 : 1);
+    }
+    setpgid(job, job);
+    tcsetpgrp(STDIN_FILENO, job);
+    if (write(go[1], "g", 1) != 1) return 12;
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED) != job || !WIFSTOPPED(status)) return 13;
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    if (write(STDOUT_FILENO, "[stopped]", 9) != 9) return 14;
+    char line[16];
+    if (read(STDIN_FILENO, line, sizeof line) <= 0) return 15;
+    // Continue the job while this group still owns the terminal.
+    kill(-job, SIGCONT);
+    for (int i = 0; i < 50; ++i) {
+      const pid_t got = waitpid(job, &status, WNOHANG | WUNTRACED);
+      if (got == job && WIFSTOPPED(status)) {
+        kill(-job, SIGKILL);
+        return 20;  // stopped again by the terminal
+      }
+      if (got == job) return 21;
+      usleep(10000);
+    }
+    tcsetpgrp(STDIN_FILENO, job);
+    if (write(STDOUT_FILENO, "[fg]", 4) != 4) return 16;
+    if (waitpid(job, &status, 0) != job) return 17;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 18;
+  });
+  WaitForScreen();
+  Type("\x1a");  // Ctrl-Z
+  for (int i = 0; i < 250 && output_.find("[stopped]") == std::string::npos; ++i) Drain(20);
+  ASSERT_NE(output_.find("[stopped]"), std::string::npos) << "the job did not stop";
+  Type("fg\n");
+  for (int i = 0; i < 250 && output_.find("[fg]") == std::string::npos; ++i) Drain(20);
+  Type("x");
+  const int status = WaitForChild();
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_NE(WEXITSTATUS(status), 20) << "the program was stopped again when it took the terminal back";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 // Keys typed while the terminal is too small for the screen are not taken.
 TEST_F(TerminalTest, KeysTypedWhileTheTerminalIsTooSmallAreDiscarded) {
   Start([] {

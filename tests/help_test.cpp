@@ -167,7 +167,12 @@ TEST(HelpPaging, PageOneEndsTheTopicAndTheHelpLeavesAClearScreen) {
 TEST(HelpPages, EveryPageFitsItsRowsAndColumns) {
   const help::HelpBook& book = help::Book();
   const std::size_t titleLimits[help::kPageCount] = {12, 24, 32, 14, 12, 20, 14, 22, 14, 18, 30, 30, 20, 20};
-  EXPECT_EQ(book.pages[12].title, book.pages[13].title);
+  // Each page has a title of its own.
+  for (int a = 0; a < help::kPageCount; ++a) {
+    for (int b = a + 1; b < help::kPageCount; ++b) {
+      EXPECT_NE(book.pages[a].title, book.pages[b].title) << "pages " << a + 1 << " and " << b + 1;
+    }
+  }
   EXPECT_LE(book.hint.size(), 32u);
   EXPECT_LE(book.formTopicPieces[0].size(), 66u);
   EXPECT_LE(book.formTopicPieces[1].size(), 76u);
@@ -191,7 +196,7 @@ TEST(HelpPages, EveryPageFitsItsRowsAndColumns) {
     }
   }
   // Drawn, each line stands on its row (page 3's last on row 24), and row 25 holds only the
-  // mark and, on the pages a topic opens at, the hint.
+  // mark and the hint of the keys, which every page shows.
   std::string keys;
   for (int page = 1; page <= help::kPageCount; ++page) {
     SCOPED_TRACE("drawn page " + std::to_string(page));
@@ -206,13 +211,10 @@ TEST(HelpPages, EveryPageFitsItsRowsAndColumns) {
       const int row = page == 3 && i + 1 == shown.lines.size() ? 24 : static_cast<int>(i) + 2;
       EXPECT_EQ(con.RowText(row), want);
     }
-    const bool hinted = page == 1 || page == 6 || page == 7 || page == 8 || page == 12;
     std::string row25(80, ' ');
-    if (hinted) {
-      // Centred on the 80 columns: the nearest column to 40.5 less half the length.
-      const auto at = static_cast<std::size_t>(std::floor(40.5 - book.hint.size() / 2.0 + 0.5)) - 1;
-      row25.replace(at, book.hint.size(), book.hint);
-    }
+    // Centred on the 80 columns: the nearest column to 40.5 less half the length.
+    const auto at = static_cast<std::size_t>(std::floor(40.5 - book.hint.size() / 2.0 + 0.5)) - 1;
+    row25.replace(at, book.hint.size(), book.hint);
     if (page == 14) {
       row25.replace(69, book.closingMark.size(), book.closingMark);
     } else {

@@ -27,6 +27,7 @@
 #include "console/headless_console.h"
 #include "program/program.h"
 #include "screen/defaults.h"
+#include "tools/fuzz_screen_check.h"
 
 using namespace screens;
 
@@ -42,7 +43,7 @@ const char* const kWords[] = {
     "MOON UL", "VEN", "MARS", "JUP", "SAT", "VEGA", "ARC", "RIGIL", "POLARIS", "--", " ", "0",
     "45", "4530", "3630", "8959.9", "8999.9", "9000", "17959.9", "18000", "-1", "107", "3006",
     "3112", "3113", "2902", "2028", "28", "235959", "240000", "0.5", "99999999", "1e308",
-    "-0", "-0.0", "S", "W", "E", "D", "G", "A/P", "9"};
+    "-0", "-0.0", "inf", "-inf", "nan", "NaN", "1e999", "S", "W", "E", "D", "G", "A/P", "9"};
 
 // The scan codes of the extended keys the keyboard gives.
 constexpr unsigned char kScans[] = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68,
@@ -149,13 +150,11 @@ std::string RunOnce(const std::vector<std::string>& keys, Tally& tally) {
     fault = "unknown exception";
   }
   tally.typed += keys.size() - con.KeysLeft();
-  // Nothing on the screen may read NaN or infinity (as the number formats write them, in
-  // lower case: the fields show typed words in upper case), and no cell may be left empty.
+  // Nothing on the screen may read NaN or infinity, save what the user typed, and no cell
+  // may be left empty.
   std::string screen;
   for (int row = 1; row <= console::kRows; ++row) screen += con.RowText(row) + '\n';
-  if (fault.empty() && screen.find("nan") != std::string::npos) fault = "NaN on the screen";
-  if (fault.empty() && screen.find("inf") != std::string::npos) fault = "infinity on the screen";
-  if (fault.empty() && screen.find('\0') != std::string::npos) fault = "an empty cell";
+  if (fault.empty()) fault = fuzz::ScreenFault(screen, fuzz::TypedLines(keys));
   if (screen.find("SIGHT REDUCTION") != std::string::npos) ++tally.results;
   if (std::getenv("FUZZ_SHOW_SCREEN") != nullptr) std::fputs(screen.c_str(), stdout);
   if (!fault.empty()) fault += "\n" + screen;
