@@ -231,6 +231,5 @@ int main(int argc, char** argv) {
     }
   }
   if (status == 3) std::fprintf(stderr, "celnav: its stored texts are damaged; reinstall it\n");
-  extras.ReportLoss(std::cerr);
-  return status;
+  return extras.Finish(status, std::cerr);
 }
