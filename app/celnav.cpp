@@ -39,7 +39,7 @@ constexpr const char* kUsageHead =
     "       celnav fix [--json] [--sigma MIN] [--temperature C] [--pressure P]\n"
     "                  [FILE]\n"
     "       celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json]\n"
-    "       celnav almanac BODY YYYY-MM-DD HH:MM:SS\n"
+    "       celnav almanac BODY YYYY-MM-DD HH:MM:SS   (or one YYYY-MM-DDTHH:MM:SS)\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
     "       celnav almanac --list\n"
     "\n"
