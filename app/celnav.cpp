@@ -39,7 +39,7 @@ constexpr const char* kUsageHead =
     "       celnav fix [--json] [--sigma MIN] [--temperature C] [--pressure P]\n"
     "                  [FILE]\n"
     "       celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json]\n"
-    "       celnav almanac BODY YYYY-MM-DD HH:MM:SS\n"
+    "       celnav almanac BODY YYYY-MM-DD HH:MM:SS   (or one YYYY-MM-DDTHH:MM:SS)\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
     "       celnav almanac --list\n"
     "\n"
@@ -234,6 +234,5 @@ int main(int argc, char** argv) {
     }
   }
   if (status == 3) std::fprintf(stderr, "celnav: its stored texts are damaged; reinstall it\n");
-  extras.ReportLoss(std::cerr);
-  return status;
+  return extras.Finish(status, std::cerr);
 }

@@ -10,6 +10,7 @@
 #include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
 #include "nav/ut_instant.h"
+#include "cli/sight_fields.h"
 #include "cli/sight_input.h"
 #include "screen/body_names.h"
 
@@ -80,23 +81,45 @@ std::optional<int> Digits(std::string_view text, size_t pos, size_t width) {
   return value;
 }
 
-// Parses YYYY-MM-DD and HH:MM:SS.
-// Returns: the instant, or nothing when either text is malformed or not a real date.
-std::optional<Instant> ParseInstant(std::string_view date, std::string_view time) {
-  if (date.size() != 10 || date[4] != '-' || date[7] != '-') return std::nullopt;
-  if (time.size() != 8 || time[2] != ':' || time[5] != ':') return std::nullopt;
-  const auto y = Digits(date, 0, 4), mo = Digits(date, 5, 2), d = Digits(date, 8, 2);
-  const auto h = Digits(time, 0, 2), mi = Digits(time, 3, 2), s = Digits(time, 6, 2);
-  if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
-  if (*mo < 1 || *mo > 12 || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
-  if (*d < 1 || *d > MonthDays(*y, *mo)) return std::nullopt;
-  return Instant{*y, *mo, *d, DaysFromCivil(*y, *mo, *d), *h * 3600L + *mi * 60L + *s};
+// The instant of a date and time read as a sight book reads them (sight_fields.h): the date
+// YYYY-MM-DD or DD/MM/YYYY, the time HH:MM:SS, HH:MM or HHMMSS.
+// Returns: the instant, or nothing with the reason.
+// Notes:
+//  1. The tables are given to the whole second: a time with a fraction of a second is refused
+//     rather than cut.
+std::optional<Instant> InstantOf(int year, int month, int day, double packed, std::string_view text,
+                                 std::string& why) {
+  if (packed != std::floor(packed)) {
+    why = QuotedWhy(text, " has a fraction of a second (give whole seconds)");
+    return std::nullopt;
+  }
+  const long p = static_cast<long>(packed);
+  return Instant{year, month, day, DaysFromCivil(year, month, day), p / 10000 * 3600 + p / 100 % 100 * 60 + p % 100};
 }
 
-// Parses YYYY-MM-DDTHH:MM:SS.
-std::optional<Instant> ParseStamp(std::string_view stamp) {
-  if (stamp.size() != 19 || stamp[10] != 'T') return std::nullopt;
-  return ParseInstant(stamp.substr(0, 10), stamp.substr(11));
+// Parses a date and a time of day.
+std::optional<Instant> ParseInstant(std::string_view date, std::string_view time, std::string& why) {
+  int year = 0, month = 0, day = 0;
+  double packed = 0;
+  if (!ReadDate(date, year, month, day, why) || !ReadTime(time, packed, why)) return std::nullopt;
+  return InstantOf(year, month, day, packed, std::string(date) + " " + std::string(time), why);
+}
+
+// Parses a time stamp, YYYY-MM-DDTHH:MM:SS (a blank for the T and a trailing Z allowed).
+std::optional<Instant> ParseStamp(std::string_view stamp, std::string& why) {
+  int year = 0, month = 0, day = 0;
+  double packed = 0;
+  if (!ReadStamp(stamp, year, month, day, packed, why)) return std::nullopt;
+  return InstantOf(year, month, day, packed, stamp, why);
+}
+
+// The index of the first argument from `first` on that begins with a digit (no body's name
+// does): where the instants begin. args.size() when none does.
+std::size_t FirstInstant(const std::vector<std::string>& args, std::size_t first) {
+  for (std::size_t i = first; i < args.size(); ++i) {
+    if (!args[i].empty() && std::isdigit(static_cast<unsigned char>(args[i][0]))) return i;
+  }
+  return args.size();
 }
 
 // The instant a number of seconds after 0 h UT of day 0 (1970-01-01); the instants of the
@@ -183,10 +206,9 @@ AlmanacValues ValuesAt(const std::string& body, const Instant& t) {
 
 // One instant as a navigator reads it: GHA, Dec, SHA, GHA Aries, and HP and SD where the
 // body has them (Aries: its GHA only).
-int PrintInstant(const std::string& body, const Instant& t, std::string_view date,
-                 std::string_view time, std::ostream& out) {
+int PrintInstant(const std::string& body, const Instant& t, std::ostream& out) {
   const AlmanacValues v = ValuesAt(body, t);
-  out << body << "  " << date << ' ' << time << " UT\n";
+  out << body << "  " << Stamp(t, ' ') << " UT\n";
   if (body != kAries) {
     out << "GHA        " << DegMin(v.gha, true) << '\n';
     out << "Dec       " << Declination(v.declination) << '\n';
@@ -231,21 +253,29 @@ int Fail(std::ostream& err, std::string_view message) {
 int RunCsv(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            BodyNameResolver resolve) {
   if (args.size() < 5) return Fail(err, "--csv needs BODY FROM TO STEP");
-  // The body may be given as several words ("SUN LL" unquoted).
+  // The body may be given as several words ("SUN LL" unquoted); FROM is the first argument
+  // that begins with a digit, or the third from the end when none does.
+  std::size_t at = FirstInstant(args, 2);
+  if (at == args.size()) at = args.size() - 3;
+  if (at + 3 > args.size()) return Fail(err, "--csv needs BODY FROM TO STEP");
+  if (at + 3 < args.size()) return Fail(err, "unexpected " + QuotedWhy(args[at + 3], " after STEP"));
   std::string typed;
-  for (size_t i = 1; i + 3 < args.size(); ++i) typed += (i > 1 ? " " : "") + args[i];
+  for (size_t i = 1; i < at; ++i) typed += (i > 1 ? " " : "") + args[i];
   const std::string body = ResolveBody(typed, resolve);
   if (body.empty()) return Fail(err, UnknownBodyWhy(typed) + " (see --list)");
-  const std::string& fromText = args[args.size() - 3];
-  const std::string& toText = args[args.size() - 2];
-  const std::string& stepText = args.back();
-  const auto from = ParseStamp(fromText);
-  if (!from) return Fail(err, "malformed FROM '" + fromText + "' (want YYYY-MM-DDTHH:MM:SS)");
-  const auto to = ParseStamp(toText);
-  if (!to) return Fail(err, "malformed TO '" + toText + "' (want YYYY-MM-DDTHH:MM:SS)");
-  const auto step = Digits(stepText, 0, stepText.size());
-  if (stepText.empty() || stepText.size() > 7 || !step || *step == 0) {
-    return Fail(err, "malformed STEP '" + stepText + "' (want whole seconds, 1 to 9999999)");
+  const std::string& fromText = args[at];
+  const std::string& toText = args[at + 1];
+  const std::string& stepText = args[at + 2];
+  std::string why;
+  const auto from = ParseStamp(fromText, why);
+  if (!from) return Fail(err, why.insert(0, "malformed FROM: "));
+  const auto to = ParseStamp(toText, why);
+  if (!to) return Fail(err, why.insert(0, "malformed TO: "));
+  // The length is checked first: ten digits would overflow the number.
+  const bool stepFits = !stepText.empty() && stepText.size() <= 7;
+  const auto step = stepFits ? Digits(stepText, 0, stepText.size()) : std::nullopt;
+  if (!step || *step == 0) {
+    return Fail(err, "malformed STEP " + QuotedWhy(stepText, " (want whole seconds, 1 to 9999999)"));
   }
   if (!Served(body, *from, fromText, err)) return kExitUsage;
   if (!Served(body, *to, toText, err)) return kExitUsage;
@@ -288,20 +318,21 @@ int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
     return 0;
   }
   if (!args.empty() && args[0] == "--csv") return RunCsv(args, out, err, resolve);
-  if (args.size() < 3) return Fail(err, kUsage);
+  // The body's words, then the instant: a date and a time, or one time stamp.
+  std::size_t at = FirstInstant(args, 1);
+  if (at == args.size()) at = args.size() >= 3 ? args.size() - 2 : args.size();
+  if (at == 0 || at == args.size() || args.size() - at > 2) return Fail(err, kUsage);
   std::string typed;
-  for (size_t i = 0; i + 2 < args.size(); ++i) typed += (i > 0 ? " " : "") + args[i];
+  for (size_t i = 0; i < at; ++i) typed += (i > 0 ? " " : "") + args[i];
   const std::string body = ResolveBody(typed, resolve);
   if (body.empty()) return Fail(err, UnknownBodyWhy(typed) + " (see --list)");
-  const std::string& date = args[args.size() - 2];
-  const std::string& time = args.back();
-  const auto t = ParseInstant(date, time);
-  if (!t) {
-    return Fail(err, "malformed instant '" + date + " " + time +
-                         "' (want YYYY-MM-DD HH:MM:SS, UT)");
-  }
-  if (!Served(body, *t, date + " " + time, err)) return kExitUsage;
-  return PrintInstant(body, *t, date, time, out);
+  const bool stamp = args.size() - at == 1;
+  const std::string text = stamp ? args[at] : args[at] + " " + args[at + 1];
+  std::string why;
+  const auto t = stamp ? ParseStamp(args[at], why) : ParseInstant(args[at], args[at + 1], why);
+  if (!t) return Fail(err, why.insert(0, "malformed instant: "));
+  if (!Served(body, *t, text, err)) return kExitUsage;
+  return PrintInstant(body, *t, out);
 }
 
 std::string AlmanacSpan() { return SpanText(); }

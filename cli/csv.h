@@ -1,5 +1,6 @@
 // Comma-separated values as the command-line front ends read and write them: one record a
-// line, fields optionally in double quotes ("" inside quotes is one quote).
+// line (a quoted field may carry it over several), fields optionally in double quotes (""
+// inside quotes is one quote).
 #pragma once
 
 #include <string>

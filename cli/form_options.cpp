@@ -95,4 +95,9 @@ bool FormExtras::ReportLoss(std::ostream& err) const {
   return true;
 }
 
+// The run's status, a failure when the log lost a sight.
+int FormExtras::Finish(int status, std::ostream& err) const {
+  return ReportLoss(err) && status == 0 ? 1 : status;
+}
+
 }  // namespace cli

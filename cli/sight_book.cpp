@@ -20,18 +20,63 @@ bool AllBlank(const std::vector<std::string_view>& fields) {
 
 }  // namespace
 
-// The next line with content; blank lines and # comments are counted and skipped.
+// One line of the input, without its line end: a line feed, a carriage return and a line
+// feed, or a carriage return alone (the line end of older spreadsheets).
+// Returns: false at the end of the input with nothing read.
+// Notes:
+//  1. The stream's buffer is read byte by byte; a read that fails (a directory opened as a
+//     file) marks the stream bad, as std::getline would.
+bool SightBook::ReadLine(std::string& line) {
+  line.clear();
+  std::streambuf* in = in_.rdbuf();
+  if (in == nullptr || !in_.good()) return false;
+  try {
+    for (;;) {
+      const int c = in->sbumpc();
+      if (c == std::char_traits<char>::eof()) {
+        in_.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+        return !line.empty();
+      }
+      if (c == '\n') return true;
+      if (c == '\r') {
+        if (in->sgetc() == '\n') in->sbumpc();
+        return true;
+      }
+      line.push_back(static_cast<char>(c));
+    }
+  } catch (...) {
+    in_.setstate(std::ios::badbit);
+    return false;
+  }
+}
+
+// The next record with content; blank lines and # comments are counted and skipped. A
+// quoted field may hold line ends: the record then goes on over the next lines, and its row
+// is the line it begins on.
 // Notes:
 //  1. A UTF-8 byte-order mark before the first line (spreadsheets write one in "CSV UTF-8")
 //     is not part of the first column's name.
+//  2. A quote opens or closes a quoted field, and "" inside one is two of them, so a record
+//     is open while it holds an odd number of quotes.
 bool SightBook::NextLine() {
-  while (std::getline(in_, line_)) {
-    ++row_;
+  const auto odd = [](std::string_view text) {
+    std::size_t quotes = 0;
+    for (const char c : text) quotes += c == '"';
+    return quotes % 2 == 1;
+  };
+  while (ReadLine(line_)) {
+    row_ = ++lines_;
     if (row_ == 1 && line_.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
       line_.erase(0, kByteOrderMark.size());
     }
     const std::string_view t = Trim(line_);
-    if (t.empty() || t == "\r" || t[0] == '#') continue;
+    if (t.empty() || t[0] == '#') continue;
+    for (bool open = odd(line_); open && ReadLine(more_);) {
+      ++lines_;
+      line_ += '\n';
+      line_ += more_;
+      if (odd(more_)) open = false;
+    }
     return true;
   }
   return false;
@@ -50,6 +95,16 @@ bool SightBook::ReadHeader(std::string& why) {
     return false;
   }
   const std::vector<std::string> names(fields_.Fields().begin(), fields_.Fields().end());
+  // A line end the reader does not know (a form feed, a Unicode line separator) leaves the
+  // rows inside the header's names.
+  for (const std::string& name : names) {
+    for (const std::string_view end : {"\n", "\r", "\v", "\f", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
+      if (name.find(end) == std::string::npos) continue;
+      why = "the header holds the text of a data row after ";
+      why.append(QuotedWhy(name.substr(0, name.find(end)), " (put each row on a line of its own)"));
+      return false;
+    }
+  }
   columns_ = std::make_unique<SightColumns>(CsvHeader(names));
   const std::string missing = columns_->Missing();
   if (!missing.empty()) {

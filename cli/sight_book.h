@@ -20,18 +20,22 @@ class SightBook {
   bool ReadHeader(std::string& why);
   // The next sight: Sight with it read, Fault with the fault of its row, or End.
   Step Next(SightInput& sight, RowFault& fault);
-  // The line number of the row last read (the header and skipped lines count).
+  // The line number the record last read began on (the header and skipped lines count).
   long Row() const { return row_; }
 
  private:
-  // The next line that is neither blank nor a comment; false at the end.
+  // The next record that is neither blank nor a comment (a quoted field may carry it over
+  // several lines); false at the end.
   bool NextLine();
+  // One line of the input without its line end (LF, CR LF or CR); false at the end.
+  bool ReadLine(std::string& line);
 
   std::istream& in_;
-  std::string line_;
+  std::string line_, more_;
   CsvRow fields_;
   std::unique_ptr<SightColumns> columns_;
-  long row_ = 0;
+  long row_ = 0;    // the line the last record began on
+  long lines_ = 0;  // the lines read
 };
 
 }  // namespace cli

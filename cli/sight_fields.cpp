@@ -200,24 +200,32 @@ bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::st
                                        : " is not a longitude (write 151.2, 151 12.0 E or 15112.0 E)");
     return false;
   }
+  // A word that is no number is quoted as typed: the words are in upper case, and the letter
+  // taken off "nan" leaves "NA".
+  const auto fault = [&] {
+    if (why.size() >= 16 && why.compare(why.size() - 16, 16, " is not a number") == 0) {
+      why = QuotedWhy(original, " is not a number");
+    }
+    return false;
+  };
   if (letter == 0) {
     if (words.size == 2) {
       why = "degrees and minutes need the hemisphere letter (" + std::string(1, plus) + " or " +
             std::string(1, minus) + ")";
       return false;
     }
-    if (!ReadNumber(word[0], degrees, why)) return false;
+    if (!ReadNumber(word[0], degrees, why)) return fault();
   } else if (words.size == 2) {
-    if (!DegreesMinutes(word[0], word[1], degrees, why)) return false;
+    if (!DegreesMinutes(word[0], word[1], degrees, why)) return fault();
   } else {
     // The form's packed number: degrees x 100 + minutes.
     double packed = 0;
-    if (!ReadNumber(word[0], packed, why)) return false;
+    if (!ReadNumber(word[0], packed, why)) return fault();
     if (packed < 0 || word[0][0] == '+') {
       why = "a number with a hemisphere letter takes no sign";
       return false;
     }
-    if (packed < 100.0) {
+    if (packed < 60.0) {
       const std::string number(word[0]);
       why = QuotedWhy(original, "") + " is ambiguous: write 0 " + number + " " + letter + " for 0 degrees " +
             number + "', or " + (letter == minus ? "-" : "") + number + " for " + number + " degrees";
@@ -225,11 +233,15 @@ bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::st
     }
     const double whole = std::floor(packed / 100.0);
     const double minutes = packed - whole * 100.0;
-    if (minutes >= 60.0) {
+    if (minutes < 60.0) {
+      degrees = whole + minutes / 60.0;
+    } else if (packed <= limit) {
+      // No packed number has 60 minutes or more: 90 N and 180 E are degrees.
+      degrees = packed;
+    } else {
       why = "the minutes of the packed number " + std::string(word[0]) + " are 60 or more";
       return false;
     }
-    degrees = whole + minutes / 60.0;
   }
   if (letter == minus) degrees = -degrees;
   if (std::fabs(degrees) > limit) {
@@ -267,8 +279,12 @@ bool ReadDate(std::string_view text, int& year, int& month, int& day, std::strin
   bool ok = false;
   if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
     ok = Digits(text, 0, 4, year) && Digits(text, 5, 2, month) && Digits(text, 8, 2, day);
-  } else if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
-    ok = Digits(text, 0, 2, day) && Digits(text, 3, 2, month) && Digits(text, 6, 4, year);
+  } else if (const std::size_t first = text.find('/'), second = text.find('/', first + 1);
+             first != std::string_view::npos && second != std::string_view::npos) {
+    // DD/MM/YYYY, the day and month also of one digit (14/8/2028).
+    ok = (first == 1 || first == 2) && (second - first == 2 || second - first == 3) &&
+         text.size() == second + 5 && Digits(text, 0, first, day) &&
+         Digits(text, first + 1, second - first - 1, month) && Digits(text, second + 1, 4, year);
   }
   if (!ok) {
     why = QuotedWhy(text, " is not a date (write 2028-08-15 or 15/08/2028)");

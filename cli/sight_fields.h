@@ -23,14 +23,16 @@ bool ReadNumber(std::string_view text, double& value, std::string& why);
 // Given: text; latitude, true for a latitude (N/S, at most 90), false for a longitude (E/W,
 //        at most 180).
 // Notes:
-//  1. A packed number below 100 with a letter ("36.5 N") could be meant as 36.5 degrees or
+//  1. A packed number below 60 with a letter ("36.5 N") could be meant as 36.5 degrees or
 //     as the packed 0 36.5'; it is refused, with both unambiguous spellings in the reason.
+//  2. A number whose last two whole digits and fraction make 60 minutes or more is no packed
+//     number: within the limit it is degrees (90 N, 180 E, 75.5 S).
 bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::string& why);
 
 // An altitude: decimal degrees (62.9733) or degrees and minutes (62 58.4, 62°58.4').
 bool ReadAltitude(std::string_view text, double& degrees, std::string& why);
 
-// A calendar date, YYYY-MM-DD or DD/MM/YYYY (as the form shows it).
+// A calendar date, YYYY-MM-DD or DD/MM/YYYY (as the form shows it; also D/M/YYYY).
 bool ReadDate(std::string_view text, int& year, int& month, int& day, std::string& why);
 
 // A time of day, HH:MM:SS, HH:MM:SS.s, HH:MM or the form's packed HHMMSS; gives the packed

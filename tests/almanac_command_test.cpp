@@ -166,7 +166,8 @@ TEST(AlmanacCommand, RefusesWithOneLineAndStatusTwo) {
       {"SUN LL", "2028-02-30", "00:00:00"},
       {"SUN LL", "2028-7-01", "00:00:00"},
       {"SUN LL", "2028-07-01", "24:00:00"},
-      {"SUN LL", "2028-07-01", "12:00"},
+      {"SUN LL", "2028-07-01", "12:00:00.5"},
+      {"SUN LL", "2028-07-01", "12"},
       {"MOON LL", "2000-12-30", "23:59:59"},
       {"VENUS", "2051-01-02", "00:00:00"},
       {"ARIES", "2051-01-02", "00:00:00"},
@@ -177,7 +178,11 @@ TEST(AlmanacCommand, RefusesWithOneLineAndStatusTwo) {
       {"--csv", "SUN LL", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "0"},
       {"--csv", "SUN LL", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "-5"},
       {"--csv", "SUN LL", "2028-07-02T00:00:00", "2028-07-01T00:00:00", "60"},
-      {"--csv", "SUN LL", "2028-07-01 00:00:00", "2028-07-02T00:00:00", "60"},
+      {"--csv", "SUN LL", "2028-07-01X00:00:00", "2028-07-02T00:00:00", "60"},
+      {"--csv", "SUN", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "2147483648"},
+      {"--csv", "SUN", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "99999999999999999999"},
+      {"--csv", "SUN", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "3600", "extra"},
+      {"SUN", "2028-07-01", "00:00:00", "extra"},
       {"--csv", "VEGA", "2050-12-31T00:00:00", "2051-01-02T00:00:00", "60"},
       {"--csv", "VEGA", "2000-12-30T23:59:00", "2001-01-01T00:00:00", "60"},
   };
@@ -271,4 +276,47 @@ TEST(AlmanacCommand, EndToEndThroughTheProgram) {
   EXPECT_NE(out.find("S 23 26.1'"), std::string::npos) << out;  // -23.435555 degrees
   EXPECT_EQ(run("vulcan 2028-12-21 15:15:00", out), 2);
   EXPECT_EQ(Lines(out).size(), 1u) << out;
+}
+
+// The instant in any spelling a sight book takes: a date and a time (also HH:MM, HHMMSS and
+// DD/MM/YYYY), or one time stamp as --csv takes it; all give the same values.
+TEST(AlmanacCommand, TakesEverySpellingOfTheInstantThatASightBookTakes) {
+  const Result want = Almanac({"VENUS", "2028-08-14", "11:05:00"});
+  ASSERT_EQ(want.status, 0) << want.err;
+  const std::vector<std::vector<std::string>> spellings = {
+      {"VENUS", "2028-08-14T11:05:00"}, {"VENUS", "2028-08-14T11:05:00Z"}, {"VENUS", "2028-08-14 11:05:00"},
+      {"VENUS", "2028-08-14", "11:05"},  {"VENUS", "14/08/2028", "110500"}, {"VENUS", "14/8/2028", "11:05"},
+  };
+  for (const auto& args : spellings) {
+    const Result r = Almanac(args);
+    EXPECT_EQ(r.status, 0) << args[1] << ": " << r.err;
+    EXPECT_EQ(r.out, want.out) << args[1];
+  }
+  const Result csv = Almanac({"--csv", "SUN LL", "2028-07-01 00:00:00", "2028-07-01T00:02", "60"});
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(Lines(csv.out).size(), 4u) << csv.out;
+}
+
+// The argument at fault is the one named: a step too long for any number, or a word after
+// the step, is not read as part of the body's name.
+TEST(AlmanacCommand, NamesTheArgumentAtFault) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--csv", "SUN LL", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "2147483648"},
+       "celnav almanac: malformed STEP '2147483648' (want whole seconds, 1 to 9999999)\n"},
+      {{"--csv", "SUN LL", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "3600", "extra"},
+       "celnav almanac: unexpected 'extra' after STEP\n"},
+      {{"--csv", "SUN LL", "2028-07-01T00:00:00", "2028-07-02T00:00:00"}, "celnav almanac: --csv needs BODY FROM TO STEP\n"},
+      {{"--csv", "PLUTO", "2028-07-01T00:00:00", "2028-07-02T00:00:00", "60"},
+       "celnav almanac: unknown body 'PLUTO' (see --list)\n"},
+      {{"SUN LL", "2028-07-01", "00:00:00", "extra"},
+       "celnav almanac: usage: celnav almanac BODY YYYY-MM-DD HH:MM:SS | --csv BODY FROM TO STEP | --list\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Almanac(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.message);
+  }
 }

@@ -8,9 +8,11 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "almanac/body.h"
+#include "cli/form_options.h"
 #include "cli/reduce_command.h"
 #include "cli/sight_log.h"
 #include "screen/texts.h"
@@ -262,6 +264,28 @@ TEST(SightLog, ALogThatCannotBeWrittenIsToldAndTheProgramGoesOn) {
   EXPECT_TRUE(log.Failed());
   EXPECT_EQ(run.Text(24, 5, static_cast<int>(texts::kSightLogNotice.size())), texts::kSightLogNotice);
   EXPECT_EQ(run.Text(19, 5, 2), "Hc") << "the result screen is shown all the same";
+}
+
+// A run whose log lost a row ends with status 1 and one line on standard error; a log that
+// took every row leaves the status as it was.
+TEST(SightLog, ARunThatLostARowOfTheLogFails) {
+  char path[] = "/tmp/celnav-log-XXXXXX";
+  close(mkstemp(path));
+  for (const char* file : {"/dev/full", static_cast<const char*>(path)}) {
+    cli::FormOptions options;
+    options.sightLogFile = file;
+    cli::FormExtras extras;
+    std::ostringstream err;
+    ASSERT_TRUE(extras.Open(options, err)) << err.str();
+    harness::Session run(harness::KeepForm() + harness::Line("go"));
+    run.setUp = [&extras](Program& p) { extras.Attach(p); };
+    EXPECT_TRUE(run.Go());
+    const bool lost = std::string(file) == "/dev/full";
+    EXPECT_EQ(extras.Finish(0, err), lost ? 1 : 0) << file;
+    EXPECT_EQ(extras.Finish(2, err), 2) << "a worse status stays";
+    EXPECT_EQ(err.str().find("could not be written") != std::string::npos, lost) << err.str();
+  }
+  std::remove(path);
 }
 
 // The watch time with a fraction of a second, as the form's eight-character field takes it

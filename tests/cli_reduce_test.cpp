@@ -10,6 +10,7 @@
 
 #include "cli/csv.h"
 #include "cli/reduce_command.h"
+#include "cli/sight_fields.h"
 #include "console/headless_console.h"
 #include "screen/form_sight.h"
 #include "screen/field_printers.h"
@@ -276,6 +277,65 @@ TEST(Reduce, ThreeSpellingsOfAPositionAreOneSight) {
   }
 }
 
+// A position read as the navigator meant it, or refused with a reason that quotes what was
+// typed and advises a spelling that is taken.
+TEST(Reduce, APositionIsReadAsMeantOrRefusedWithTrueAdvice) {
+  const struct {
+    const char* text;
+    bool latitude;
+    double degrees;      // when taken
+    const char* reason;  // when refused
+  } cases[] = {
+      {"90 N", true, 90.0, nullptr},
+      {"75.5 S", true, -75.5, nullptr},
+      {"0 90 N", true, 0, "minutes 90 are 60 or more"},
+      {"180 E", false, 180.0, nullptr},
+      {"170 W", false, -170.0, nullptr},
+      {"15112.5 E", false, 151.0 + 12.5 / 60.0, nullptr},
+      {"3354.0 S", true, -(33.0 + 54.0 / 60.0), nullptr},
+      {"95 N", true, 0, "the minutes of the packed number 95 are 60 or more"},
+      {"36.5 N", true, 0, "'36.5 N' is ambiguous: write 0 36.5 N for 0 degrees 36.5', or 36.5 for 36.5 degrees"},
+      {"nan", true, 0, "'nan' is not a number"},
+      {"nan", false, 0, "'nan' is not a number"},
+      {"inf", false, 0, "'inf' is not a number"},
+      {"45 1x N", true, 0, "'45 1x N' is not a number"},
+      {"NA", true, 0, "'NA' is not a number"},
+  };
+  for (const auto& c : cases) {
+    double degrees = -999;
+    std::string why;
+    const bool taken = cli::ReadPosition(c.text, c.latitude, degrees, why);
+    EXPECT_EQ(taken, c.reason == nullptr) << c.text << ": " << why;
+    if (c.reason == nullptr) {
+      EXPECT_NEAR(degrees, c.degrees, 1e-12) << c.text;
+    } else {
+      EXPECT_EQ(why, c.reason) << c.text;
+    }
+  }
+}
+
+// A date of the day and month of one digit, as in 14/8/2028, is the date it says.
+TEST(Reduce, ADateTakesADayAndMonthOfOneDigit) {
+  const struct {
+    const char* text;
+    int year, month, day;  // 0: refused
+  } cases[] = {{"14/8/2028", 2028, 8, 14}, {"4/08/2028", 2028, 8, 4}, {"4/8/2028", 2028, 8, 4},
+               {"14/08/2028", 2028, 8, 14}, {"2028-08-14", 2028, 8, 14}, {"14/8/28", 0, 0, 0},
+               {"/8/2028", 0, 0, 0},        {"14//2028", 0, 0, 0},        {"144/8/2028", 0, 0, 0},
+               {"31/4/2028", 0, 0, 0},      {"1/2/3/2028", 0, 0, 0}};
+  for (const auto& c : cases) {
+    int year = 0, month = 0, day = 0;
+    std::string why;
+    EXPECT_EQ(cli::ReadDate(c.text, year, month, day, why), c.year != 0) << c.text << ": " << why;
+    if (c.year != 0) {
+      EXPECT_EQ(year * 10000 + month * 100 + day, c.year * 10000 + c.month * 100 + c.day) << c.text;
+    }
+  }
+  const Outcome run = Reduce("body,date,time,kind,lat,lon,he,hs\nVEGA,15/11/2028,19:30,UT,45 18.0 N,7 12.0 E,10,40\n"
+                             "VEGA,15/11/2028,19:30:00,UT,45 18.0 N,7 12.0 E,10,40\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
 TEST(Reduce, RowsThatCannotBeReadAreNamedAndTheOthersGoOn) {
   struct Case {
     const char* row;
@@ -388,6 +448,55 @@ TEST(Reduce, ASightBookSavedByASpreadsheetReadsAsTheSameSight) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, want.out);
   }
+}
+
+// Line ends of every kind a spreadsheet writes: CR alone (older exports) reads as CR LF and
+// LF do, and mixed ones too.
+TEST(Reduce, ABookWithCarriageReturnsAloneReadsAsTheSameSights) {
+  const std::string rows[] = {"body,ut,lat,lon,he,hs,ic", "VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0",
+                              "# a comment", "DENEB,2028-11-15T19:35:00,45 18.0 N,7 12.0 E,10,50,0"};
+  const auto book = [&](const std::vector<const char*>& ends) {
+    std::string text;
+    for (std::size_t i = 0; i < std::size(rows); ++i) text += rows[i] + ends[i % ends.size()];
+    return text;
+  };
+  const Outcome want = Reduce(book({"\n"}));
+  ASSERT_EQ(want.status, 0) << want.err;
+  ASSERT_EQ(Rows(want.out).size(), 2u);
+  for (const std::vector<const char*>& ends : {std::vector<const char*>{"\r"}, {"\r\n"}, {"\r", "\n", "\r\n"}}) {
+    const Outcome run = Reduce(book(ends));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, want.out);
+  }
+  // A line end the reader does not take leaves the rows in the header: refused, not a book of
+  // no sights.
+  for (const char* end : {"\f", "\xE2\x80\xA8"}) {
+    const Outcome run = Reduce(rows[0] + end + rows[1] + end);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "celnav reduce: the header holds the text of a data row after 'ic' (put each row on a line of its own)\n");
+  }
+}
+
+// A quoted field may hold line ends: the record goes on over the lines, is one row (named by
+// the line it begins on), and the rows after it keep their line numbers.
+TEST(Reduce, AQuotedFieldMayHoldALineEnd) {
+  const Outcome run = Reduce("body,ut,lat,lon,he,hs,id\n"
+                             "\"VE\nGA\",2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,a\n"
+                             "VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,\"the first\r\nof the \"\"evening\"\"\"\n"
+                             "XYZ,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,c\n"
+                             "VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,\"never closed\n"
+                             "VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,e\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "celnav reduce: row 2, column body: unknown body 'VE\\x0aGA'\n"
+            "celnav reduce: row 6, column body: unknown body 'XYZ'\n"
+            "celnav reduce: row 7: unclosed quote\n");
+  // The one good row, its id whole (the output quotes it again; a line end within a field
+  // is read as a line feed).
+  EXPECT_EQ(run.out.find("\nVEGA,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n\"the first\nof the \"\"evening\"\"\",VEGA,"), std::string::npos) << run.out;
 }
 
 TEST(Reduce, AMessageQuotesARowsTextSafelyAndShort) {
