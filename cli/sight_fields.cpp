@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 
 #include "cli/csv.h"
@@ -233,6 +234,18 @@ bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::st
     }
     const double whole = std::floor(packed / 100.0);
     const double minutes = packed - whole * 100.0;
+    if (minutes < 60.0 && packed <= limit) {
+      // 150 E could be 1 50' or 150 degrees: neither is taken in silence.
+      const auto text = [](double v) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.10g", v);
+        return std::string(buffer);
+      };
+      const std::string number(word[0]), w = text(whole), m = text(minutes);
+      why = QuotedWhy(original, "") + " is ambiguous: write " + w + " " + m + " " + letter + " for " + w +
+            " degrees " + m + "', or " + (letter == minus ? "-" : "") + number + " for " + number + " degrees";
+      return false;
+    }
     if (minutes < 60.0) {
       degrees = whole + minutes / 60.0;
     } else if (packed <= limit) {
