@@ -137,7 +137,7 @@ def events(de, lat, lon, date):
 
 
 def main():
-    de = sources.De405(*sources.DE405_FILES)
+    de = sources.De405()
     results = []
     for name, lat, lon, date in CASES:
         zone, times = events(de, lat, lon, date)
