@@ -9,7 +9,8 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure)
-# The optimised build that scripts/run.sh makes, with every target and no warning allowed.
+# The optimised build with every target and no warning allowed; scripts/run.sh starts the
+# calculator from it and configures it by this same line, so neither rebuilds for the other.
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCELNAV_WERROR=ON >/dev/null
 cmake --build build-release -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCELNAV_SANITIZE=ON >/dev/null
