@@ -4,8 +4,12 @@
 # Offers the file names that begin with the word being completed.
 _celnav_files() {
   compopt -o filenames 2>/dev/null
-  local IFS=$'\n'
-  COMPREPLY+=($(compgen -f -- "$1"))
+  mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -f -- "$1")
+}
+
+# Offers the words of the list $1 that begin with the word being completed.
+_celnav_words() {
+  mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -W "$1" -- "$2")
 }
 
 # Offers the bodies whose names begin with the word being completed (any case), each
@@ -30,8 +34,8 @@ _celnav() {
   # The value of an option.
   case $prev in
     --print-to | --sight-log | --svg) _celnav_files "$cur"; return ;;
-    --print-command) COMPREPLY=($(compgen -c -- "$cur")); return ;;
-    --format) COMPREPLY=($(compgen -W "nav decimal" -- "$cur")); return ;;
+    --print-command) mapfile -t COMPREPLY < <(compgen -c -- "$cur"); return ;;
+    --format) _celnav_words "nav decimal" "$cur"; return ;;
     --temperature | --pressure | --year | --sigma | --zone | --at | --course | --speed | \
     --dr-time | --he | --ic) return ;;
   esac
@@ -44,7 +48,7 @@ _celnav() {
     almanac)
       # celnav almanac BODY ..., --csv BODY ..., --list
       if (( COMP_CWORD == 2 )); then
-        COMPREPLY=($(compgen -W "--csv --list" -- "$cur"))
+        _celnav_words "--csv --list" "$cur"
         [[ $cur == -* ]] || _celnav_bodies "$cur" "${COMP_WORDS[0]}"
       elif (( COMP_CWORD == 3 )) && [[ $prev == --csv ]]; then
         _celnav_bodies "$cur" "${COMP_WORDS[0]}"
@@ -56,13 +60,13 @@ _celnav() {
       if (( COMP_CWORD == 1 )); then
         options+=" reduce fix plan noon identify almanac"
       fi
-      COMPREPLY=($(compgen -W "$options" -- "$cur"))
+      _celnav_words "$options" "$cur"
       return ;;
   esac
 
   # A command's options, or the sight book it reads (the plan takes no file).
   if [[ $cur == -* || $command == plan ]]; then
-    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    _celnav_words "$options" "$cur"
   else
     _celnav_files "$cur"
   fi

@@ -26,9 +26,9 @@ case $mode in
     for option in $(options_of <<< "$help"); do
       grep -q -- "$option\b" <<< "$text" || { echo "--help names $option, the page does not"; status=1; }
     done
-    for command in $(grep -o 'celnav [a-z]\+' <<< "$help" | cut -d' ' -f2 | sort -u); do
+    while read -r command; do
       grep -q "^\.SS $command\$" <<< "$text" || { echo "--help names celnav $command, the page has no section for it"; status=1; }
-    done
+    done < <(grep -o 'celnav [a-z]\+' <<< "$help" | cut -d' ' -f2 | sort -u)
     for option in $(options_of <<< "$text"); do
       grep -q -- "$option\b" <<< "$help" && continue
       [[ " ${pending[*]} " == *" $option "* ]] && continue

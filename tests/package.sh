@@ -25,7 +25,7 @@ done
 # The package.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log"; fail "cpack failed"; exit 1; }
-deb=$(ls "$scratch"/out/*.deb 2>/dev/null | head -1)
+deb=$(find "$scratch/out" -maxdepth 1 -name "*.deb" | head -1)
 [ -n "$deb" ] || { fail "cpack made no .deb"; exit 1; }
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), want $version"
 depends=$(dpkg-deb -f "$deb" Depends)
