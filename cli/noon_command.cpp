@@ -110,7 +110,7 @@ bool LoneRecord(const NoonSight& s, NoonRecord& record, std::string& why, std::o
                                               s.near.transit) * 60.0;
   if (off > kOffMeridianWarningMinutes) {
     err << console::Format("celnav noon: warning: row %ld (%s) was taken %s of time from the meridian "
-                           "passage at the DR longitude; if the DR is right, its latitude is %.1f' off",
+                           "passage at the DR longitude; if the DR longitude is right, its latitude is %.1f' off",
                            s.row, r.body.c_str(), TimeFromMeridian(s.near.hourAngle).c_str(), off)
         << '\n';
   }
