@@ -102,9 +102,9 @@ struct CurveFit {
 //     the given one and Ho - (c/2) t^2 = a + b t is fitted instead: t = -b / c,
 //     Ho = a - (c/2) t^2.
 //  2. The parabola is the altitude's curve near the passage while the hour angle stays well
-//     below the zenith distance: over 15 minutes either side its error is some hundredths of
-//     a minute below 70 degrees of altitude, and grows fast toward the zenith. rmsMinutes
-//     shows it, with the scatter of the readings.
+//     below the zenith distance: for the Sun over 15 minutes either side the extreme comes
+//     out within a few hundredths of a minute up to 70 degrees of altitude, 0.07' at 75,
+//     0.2' at 80 and over 1' at 85. rmsMinutes shows it, with the scatter of the readings.
 //  3. With the declination changing the greatest altitude comes a little before or after
 //     the passage and stands higher than the meridian altitude by (rate)^2 / (4 |c2|): for the
 //     Sun (1' an hour) some thousandths of a minute, for the Moon (up to 15' an hour)
