@@ -2,8 +2,8 @@
 //
 // main() reads the command-line options, refuses to draw into a pipe, sets up the terminal
 // console and runs the program; `celnav almanac ...` reads the almanac tables instead;
-// `celnav reduce` and `celnav fix` work a sight book from the command line, and `celnav plan`
-// plans the twilight sights of a day.
+// `celnav reduce` and `celnav fix` work a sight book from the command line, `celnav noon` its
+// meridian altitudes, and `celnav plan` plans the twilight sights of a day.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +13,7 @@
 
 #include "cli/fix_command.h"
 #include "cli/form_options.h"
+#include "cli/noon_command.h"
 #include "cli/plan_command.h"
 #include "cli/reduce_command.h"
 #include "console/command_output.h"
@@ -38,6 +39,7 @@ constexpr const char* kUsageHead =
     "                     [FILE]\n"
     "       celnav fix [--json] [--sigma MIN] [--temperature C] [--pressure P]\n"
     "                  [FILE]\n"
+    "       celnav noon [--json] [--temperature C] [--pressure P] [FILE]\n"
     "       celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json]\n"
     "       celnav almanac BODY YYYY-MM-DD HH:MM:SS   (or one YYYY-MM-DDTHH:MM:SS)\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
@@ -84,6 +86,15 @@ constexpr const char* kUsageCommands =
     "more sights and writes their least-squares fix at the time of the last one,\n"
     "its 95 % error ellipse and the residual of each line, and warns of a line\n"
     "that stands out (--sigma: the least standard error of a line, default 0.5').\n"
+    "\n"
+    "celnav noon reads meridian altitudes in the columns of reduce: of the Sun at\n"
+    "noon, of any body at its upper transit, of a circumpolar body at its lower\n"
+    "transit (the transit nearer the LHA at the DR). The rows of one body within\n"
+    "3 h of one passage are one passage: a lone row must lie within 30 min of time\n"
+    "of the meridian; several are a noon curve, fitted by a parabola for the\n"
+    "greatest altitude (the least at a lower transit). Columns: id body ut transit\n"
+    "ho dec lat lat_nav sights fit_rms (ut of the altitude used; ho, dec and lat in\n"
+    "degrees, north positive; fit_rms the scatter about the curve in minutes).\n"
     "\n"
     "celnav plan gives sunrise, sunset and the civil (-6 deg) and nautical (-12 deg)\n"
     "twilights of the local DATE at LAT LON (spelt as the lat and lon columns below)\n"
@@ -195,6 +206,13 @@ int main(int argc, char** argv) {
     const int status = reduce ? cli::RunReduceCommand(args, std::cin, std::cout, std::cerr)
                               : cli::RunFixCommand(args, std::cin, std::cout, std::cerr);
     return console::FinishStandardOutput(status, reduce ? "celnav reduce" : "celnav fix");
+  }
+  // The latitude by meridian altitudes.
+  if (argc >= 2 && std::strcmp(argv[1], "noon") == 0) {
+    std::ios::sync_with_stdio(false);
+    const int status = cli::RunNoonCommand(std::vector<std::string>(argv + 2, argv + argc), std::cin,
+                                           std::cout, std::cerr);
+    return console::FinishStandardOutput(status, "celnav noon");
   }
   // The twilight plan.
   if (argc >= 2 && std::strcmp(argv[1], "plan") == 0) {

@@ -13,7 +13,8 @@ namespace cli {
 namespace {
 
 // The options of reduce and fix, read from the words after the command's name.
-// Given: args; command ("reduce" or "fix", for the messages and for the options each takes).
+// Given: args; command ("reduce", "fix" or "noon", for the messages and for the options each
+//   takes).
 // Returns: true, or false after a one-line message on err.
 // Notes:
 //  1. With only one of --temperature and --pressure the other keeps its standard value.

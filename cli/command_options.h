@@ -1,4 +1,4 @@
-// The options shared by celnav reduce and celnav fix.
+// The options shared by celnav reduce, celnav fix and celnav noon.
 #pragma once
 
 #include <iosfwd>
@@ -34,7 +34,7 @@ struct BookInput {
 };
 
 // Reads the options, opens the input and reads the book's header line.
-// Given: args; command ("reduce" or "fix"); in, the standard input; err.
+// Given: args; command ("reduce", "fix" or "noon"); in, the standard input; err.
 // Returns: true, or false after a one-line message on err (the command then ends with
 //   kExitUsage).
 bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,

@@ -1,0 +1,284 @@
+#include "cli/noon_command.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "almanac/calendar.h"
+#include "cli/command_options.h"
+#include "cli/csv.h"
+#include "cli/reduce_command.h"
+#include "cli/sight_book.h"
+#include "cli/sight_computation.h"
+#include "console/format.h"
+#include "nav/meridian_latitude.h"
+#include "screen/texts.h"
+
+namespace cli {
+
+using nav::Transit;
+
+namespace {
+
+// Rows of one body whose passages lie closer than this make one passage (seconds).
+constexpr double kSamePassageSeconds = 3.0 * 3600.0;
+// A lone meridian altitude taken so far off the meridian that its latitude may be this far
+// off is named on err (minutes of arc).
+constexpr double kOffMeridianWarningMinutes = 0.5;
+// Degrees of hour angle per hour, near enough to tell a passage and a time from the meridian.
+constexpr double kNominalRate = 15.0;
+
+// A meridian altitude of the book: its row, what was read and what was computed.
+struct NoonSight {
+  long row = 0;
+  SightInput input;
+  SightResult result;
+  nav::NearTransit near;
+  double passageSeconds = 0;  // the passage it lies nearest, seconds of SightResult::utSeconds
+};
+
+// The rows of one body about one of its transits.
+struct Passage {
+  std::vector<NoonSight> sights;
+};
+
+// One record of the output.
+struct NoonRecord {
+  std::string id, body, ut;
+  Transit transit = Transit::Upper;
+  double ho = 0, declination = 0, latitude = 0;
+  int sights = 1;
+  bool fitted = false;
+  double rmsMinutes = 0;
+};
+
+const char* TransitWord(Transit t) { return t == Transit::Upper ? "upper" : "lower"; }
+
+// The column of a row's time: ut, or time when the row gives date, time and kind.
+std::string TimeColumn(const SightInput& s) { return s.fromStamp ? "ut" : "time"; }
+
+// A time from the meridian as the navigator says it: "42 min", "2 h 05 min".
+std::string TimeFromMeridian(double hourAngle) {
+  const long minutes = std::lround(std::fabs(hourAngle) / kNominalRate * 60.0);
+  if (minutes < 60) return std::to_string(minutes) + " min";
+  return console::Format("%ld h %02ld min", minutes / 60, minutes % 60);
+}
+
+// Whether a row cannot be a meridian altitude, with the fault; a row that may be one is still
+// to be grouped.
+bool Refused(const NoonSight& s, RowFault& fault) {
+  if (std::fabs(s.near.hourAngle) > nav::kCurveHourAngle) {
+    fault = {TimeColumn(s.input), "no meridian sight: " + s.result.body + " stands " +
+                                      TimeFromMeridian(s.near.hourAngle) +
+                                      " of time from its nearest transit at the DR longitude"};
+    return true;
+  }
+  const bool sameName = (s.input.latitude >= 0) == (s.result.declination >= 0);
+  if (s.near.transit == Transit::Lower && !sameName) {
+    fault = {"lat", "no meridian sight: " + s.result.body + " is near its lower transit (LHA " +
+                        Fixed(s.result.lha, 1) + "), which a ship on the other side of the equator " +
+                        "from its declination cannot see"};
+    return true;
+  }
+  return false;
+}
+
+// The passage of the book that a sight belongs to, or null: the same body, the same
+// transit, a passage within kSamePassageSeconds.
+Passage* PassageOf(std::vector<Passage>& passages, const NoonSight& s) {
+  for (Passage& p : passages) {
+    const NoonSight& first = p.sights.front();
+    if (first.result.body == s.result.body && first.near.transit == s.near.transit &&
+        std::fabs(first.passageSeconds - s.passageSeconds) < kSamePassageSeconds) {
+      return &p;
+    }
+  }
+  return nullptr;
+}
+
+// The record of a lone meridian altitude; false with the reason when it stands too far from
+// the meridian. A sight a little off the meridian is named on err with what it may cost.
+bool LoneRecord(const NoonSight& s, NoonRecord& record, std::string& why, std::ostream& err) {
+  const SightResult& r = s.result;
+  if (std::fabs(s.near.hourAngle) > nav::kLoneMeridianHourAngle) {
+    why = "no meridian sight: " + r.body + " stands " + TimeFromMeridian(s.near.hourAngle) +
+          " of time from its meridian passage at the DR longitude (a lone sight must lie within " +
+          "30 min; several sights of one passage make a noon curve)";
+    return false;
+  }
+  const double off = nav::AltitudeOffMeridian(s.input.latitude, r.declination, s.near.hourAngle,
+                                              s.near.transit) * 60.0;
+  if (off > kOffMeridianWarningMinutes) {
+    err << console::Format("celnav noon: warning: row %ld (%s) was taken %s of time from the meridian "
+                           "passage at the DR longitude; if the DR longitude is right, its latitude is %.1f' off",
+                           s.row, r.body.c_str(), TimeFromMeridian(s.near.hourAngle).c_str(), off)
+        << '\n';
+  }
+  record.ut = Stamp(r);
+  record.ho = r.observedAltitude;
+  record.declination = r.declination;
+  record.latitude = nav::MeridianLatitude(r.observedAltitude, r.declination, s.input.latitude,
+                                          s.near.transit);
+  return true;
+}
+
+// The body's declination at an instant, through the same time reduction and almanac as the
+// rows: the sight of `like` moved to the instant (seconds of SightResult::utSeconds).
+bool AtInstant(const SightInput& like, double seconds, SightComputer& computer, SightResult& result,
+               RowFault& fault) {
+  SightInput s = like;
+  const double whole = std::round(seconds);
+  const long days = static_cast<long>(std::floor(whole / 86400.0));
+  const long ofDay = static_cast<long>(whole - static_cast<double>(days) * 86400.0);
+  almanac::CivilFromDays(days, s.year, s.month, s.day);
+  s.packedTime = static_cast<double>(ofDay / 3600 * 10000 + ofDay % 3600 / 60 * 100 + ofDay % 60);
+  s.timeKind = std::string(screens::texts::kUniversalTimeText);
+  s.fromStamp = true;
+  s.watchCorrectionSeconds = 0;
+  return computer.Compute(s, result, fault);
+}
+
+// The record of a noon curve; false with the reason when it has no extreme among its sights.
+// Notes:
+//  1. Times are counted from the first sight's. The curvature that two sights need comes
+//     from the first sight's DR latitude and declination, the extreme altitude of the rows,
+//     and the rate of the hour angle between the first and last rows (the ship's change of
+//     longitude included).
+//  2. The declination is the body's at the time of the fitted extreme; the DR latitude that
+//     chooses the side is that of the sight nearest it.
+bool CurveRecord(const Passage& p, SightComputer& computer, NoonRecord& record, std::string& why) {
+  const NoonSight& first = p.sights.front();
+  const Transit transit = first.near.transit;
+  std::vector<nav::CurveSight> curve;
+  double extreme = first.result.observedAltitude;
+  const NoonSight* earliest = &first;
+  const NoonSight* latest = &first;
+  for (const NoonSight& s : p.sights) {
+    curve.push_back({(s.result.utSeconds - first.result.utSeconds) / 3600.0, s.result.observedAltitude});
+    extreme = transit == Transit::Upper ? std::max(extreme, s.result.observedAltitude)
+                                        : std::min(extreme, s.result.observedAltitude);
+    if (s.result.utSeconds < earliest->result.utSeconds) earliest = &s;
+    if (s.result.utSeconds > latest->result.utSeconds) latest = &s;
+  }
+  const double span = (latest->result.utSeconds - earliest->result.utSeconds) / 3600.0;
+  const double rate = span > 1.0 / 60.0 ? (latest->near.hourAngle - earliest->near.hourAngle) / span : kNominalRate;
+  const double curvature = nav::MeridianCurvature(first.input.latitude, first.result.declination,
+                                                  extreme, rate, transit);
+  const nav::CurveFit fit = nav::FitMeridianCurve(curve, transit, curvature);
+  if (!fit.ok) {
+    why = fit.why;
+    return false;
+  }
+  const double seconds = first.result.utSeconds + fit.hours * 3600.0;
+  const NoonSight* nearest = &first;
+  for (const NoonSight& s : p.sights) {
+    if (std::fabs(s.result.utSeconds - seconds) < std::fabs(nearest->result.utSeconds - seconds)) nearest = &s;
+  }
+  SightResult at;
+  RowFault fault;
+  if (!AtInstant(nearest->input, seconds, computer, at, fault)) {
+    why = "at its fitted extreme " + fault.reason;
+    return false;
+  }
+  record.ut = Stamp(at);
+  record.ho = fit.altitude;
+  record.declination = at.declination;
+  record.latitude = nav::MeridianLatitude(fit.altitude, at.declination, nearest->input.latitude, transit);
+  record.sights = static_cast<int>(p.sights.size());
+  record.fitted = true;
+  record.rmsMinutes = fit.rmsMinutes;
+  return true;
+}
+
+// The message of a passage that could not be worked: it names its first row and all its rows.
+std::string PassageMessage(const Passage& p, const std::string& why) {
+  const NoonSight& first = p.sights.front();
+  std::string rows = "row " + std::to_string(first.row);
+  if (p.sights.size() > 1) {
+    rows = "rows ";
+    for (std::size_t i = 0; i < p.sights.size(); ++i) {
+      rows += (i == 0 ? "" : i + 1 == p.sights.size() ? " and " : ", ") + std::to_string(p.sights[i].row);
+    }
+  }
+  return RowMessage("noon", first.row, TimeColumn(first.input),
+                    "the noon curve of " + first.result.body + " (" + rows + ") " + why);
+}
+
+void WriteCsv(const NoonRecord& r, std::ostream& out) {
+  out << CsvField(r.id) << ',' << CsvField(r.body) << ',' << r.ut << ',' << TransitWord(r.transit) << ','
+      << Fixed(r.ho, 8) << ',' << Fixed(r.declination, 8) << ',' << Fixed(r.latitude, 8) << ','
+      << NavAngle(r.latitude, "N", "S") << ',' << r.sights << ','
+      << (r.fitted ? Fixed(r.rmsMinutes, 2) : "") << '\n';
+}
+
+void WriteJson(const NoonRecord& r, std::ostream& out) {
+  out << "{\"id\":" << JsonString(r.id) << ",\"body\":" << JsonString(r.body) << ",\"ut\":" << JsonString(r.ut)
+      << ",\"transit\":" << JsonString(TransitWord(r.transit)) << ",\"ho\":" << Fixed(r.ho, 8)
+      << ",\"dec\":" << Fixed(r.declination, 8) << ",\"lat\":" << Fixed(r.latitude, 8)
+      << ",\"lat_nav\":" << JsonString(NavAngle(r.latitude, "N", "S")) << ",\"sights\":" << r.sights
+      << ",\"fit_rms\":" << (r.fitted ? Fixed(r.rmsMinutes, 2) : "null") << "}\n";
+}
+
+}  // namespace
+
+// Reads every row, groups the rows by body and passage, and writes a record per passage in
+// the order of their first rows.
+int RunNoonCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  BookInput input;
+  if (!OpenBook(args, "noon", in, err, input)) return kExitUsage;
+  const CommandOptions& options = input.options;
+  SightBook& book = *input.book;
+  // Every row worked from its own DR position, and grouped by body and passage.
+  SightComputer computer(options.refractionFactor);
+  std::vector<Passage> passages;
+  bool failed = false;
+  for (;;) {
+    NoonSight s;
+    RowFault fault;
+    const SightBook::Step step = book.Next(s.input, fault);
+    if (step == SightBook::Step::End) break;
+    s.row = book.Row();
+    s.input.assumedPosition = false;
+    if (step == SightBook::Step::Sight && computer.Compute(s.input, s.result, fault)) {
+      s.near = nav::NearestTransit(s.result.lha);
+      s.passageSeconds = s.result.utSeconds - s.near.hourAngle / kNominalRate * 3600.0;
+      if (!Refused(s, fault)) {
+        Passage* p = PassageOf(passages, s);
+        if (p == nullptr) p = &passages.emplace_back();
+        p->sights.push_back(std::move(s));
+        continue;
+      }
+    }
+    err << RowMessage("noon", book.Row(), fault.column, fault.reason) << '\n';
+    failed = true;
+  }
+  if (ReadingFailed(input, "noon", err)) return kExitUsage;
+  if (!options.json) out << "id,body,ut,transit,ho,dec,lat,lat_nav,sights,fit_rms\n";
+  for (const Passage& p : passages) {
+    const NoonSight& first = p.sights.front();
+    NoonRecord record;
+    record.id = first.result.id;
+    record.body = first.result.body;
+    record.transit = first.near.transit;
+    std::string why;
+    const bool ok = p.sights.size() == 1 ? LoneRecord(first, record, why, err)
+                                         : CurveRecord(p, computer, record, why);
+    if (!ok) {
+      err << (p.sights.size() == 1 ? RowMessage("noon", first.row, TimeColumn(first.input), why)
+                                   : PassageMessage(p, why))
+          << '\n';
+      failed = true;
+      continue;
+    }
+    if (options.json) {
+      WriteJson(record, out);
+    } else {
+      WriteCsv(record, out);
+    }
+    if (!out) break;
+  }
+  return failed ? kExitRowFailed : 0;
+}
+
+}  // namespace cli
