@@ -13,6 +13,7 @@
 
 #include "cli/fix_command.h"
 #include "cli/form_options.h"
+#include "cli/identify_command.h"
 #include "cli/plan_command.h"
 #include "cli/reduce_command.h"
 #include "console/command_output.h"
@@ -38,6 +39,7 @@ constexpr const char* kUsageHead =
     "                     [FILE]\n"
     "       celnav fix [--json] [--sigma MIN] [--temperature C] [--pressure P]\n"
     "                  [FILE]\n"
+    "       celnav identify [--json] [--temperature C] [--pressure P] [FILE]\n"
     "       celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json]\n"
     "       celnav almanac BODY YYYY-MM-DD HH:MM:SS   (or one YYYY-MM-DDTHH:MM:SS)\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
@@ -84,6 +86,15 @@ constexpr const char* kUsageCommands =
     "more sights and writes their least-squares fix at the time of the last one,\n"
     "its 95 % error ellipse and the residual of each line, and warns of a line\n"
     "that stands out (--sigma: the least standard error of a line, default 0.5').\n"
+    "\n"
+    "celnav identify names the body of sights taken with a bearing: the columns of\n"
+    "reduce without body, and zn, the true bearing of the body (degrees), with\n"
+    "zn_tolerance (default 5) and alt_tolerance (default 3 deg) if wanted. Each\n"
+    "star, planet and limb of the Moon is tried from the DR with its own\n"
+    "corrections; the output columns id rank body hc zn d_alt d_zn within give\n"
+    "those within the tolerances, nearest first (d_alt = Ho - Hc in minutes, d_zn\n"
+    "= Zn - zn in degrees). When none is within, standard error says so and the\n"
+    "nearest three are written. --json writes one object per sight.\n"
     "\n"
     "celnav plan gives sunrise, sunset and the civil (-6 deg) and nautical (-12 deg)\n"
     "twilights of the local DATE at LAT LON (spelt as the lat and lon columns below)\n"
@@ -195,6 +206,13 @@ int main(int argc, char** argv) {
     const int status = reduce ? cli::RunReduceCommand(args, std::cin, std::cout, std::cerr)
                               : cli::RunFixCommand(args, std::cin, std::cout, std::cerr);
     return console::FinishStandardOutput(status, reduce ? "celnav reduce" : "celnav fix");
+  }
+  // Naming the body of sights taken with a bearing.
+  if (argc >= 2 && std::strcmp(argv[1], "identify") == 0) {
+    std::ios::sync_with_stdio(false);
+    const int status = cli::RunIdentifyCommand(std::vector<std::string>(argv + 2, argv + argc), std::cin,
+                                               std::cout, std::cerr);
+    return console::FinishStandardOutput(status, "celnav identify");
   }
   // The twilight plan.
   if (argc >= 2 && std::strcmp(argv[1], "plan") == 0) {
