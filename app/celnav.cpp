@@ -2,7 +2,8 @@
 //
 // main() reads the command-line options, refuses to draw into a pipe, sets up the terminal
 // console and runs the program; `celnav almanac ...` reads the almanac tables instead;
-// `celnav reduce` and `celnav fix` work a sight book from the command line, and `celnav plan`
+// `celnav reduce` and `celnav fix` work a sight book from the command line, `celnav identify`
+// names the bodies of sights taken with a bearing, and `celnav plan`
 // plans the twilight sights of a day.
 #include <cstdio>
 #include <cstdlib>
