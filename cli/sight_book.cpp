@@ -86,8 +86,9 @@ bool SightBook::NextLine() {
 bool SightBook::ReadHeader(std::string& why) {
   if (!NextLine()) {
     // A directory, for one, opens as a file and fails at the first read.
-    why = in_.bad() ? "the input cannot be read"
-                    : "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)";
+    why = in_.bad()    ? "the input cannot be read"
+          : needBody_ ? "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)"
+                      : "no header line (the first line names the columns, e.g. ut,lat,lon,he,hs,zn)";
     return false;
   }
   if (!fields_.Split(line_)) {

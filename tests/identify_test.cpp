@@ -314,6 +314,9 @@ TEST(Identify, TheBodyColumnIsNotRequiredNorReadAndTheCommandsFaultsGiveTwo) {
   EXPECT_EQ(noHs.err, "celnav identify: the header has no column hs\n");
   EXPECT_EQ(Identify(std::string(kHeader) + row, {"--format", "nav"}).status, 2);
   EXPECT_EQ(Identify(std::string(kHeader) + row, {"--sigma", "1"}).status, 2);
+  const Outcome empty = Identify("");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_EQ(empty.err, "celnav identify: no header line (the first line names the columns, e.g. ut,lat,lon,he,hs,zn)\n");
   const Outcome missing = Identify("", {"/nonexistent/book.csv"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "celnav identify: cannot read '/nonexistent/book.csv'\n");
