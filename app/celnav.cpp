@@ -3,7 +3,8 @@
 // main() reads the command-line options, refuses to draw into a pipe, sets up the terminal
 // console and runs the program; `celnav almanac ...` reads the almanac tables instead;
 // `celnav reduce` and `celnav fix` work a sight book from the command line, `celnav noon` its
-// meridian altitudes, and `celnav plan` plans the twilight sights of a day.
+// meridian altitudes, `celnav identify` names the bodies of sights taken with a bearing, and
+// `celnav plan` plans the twilight sights of a day.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "cli/fix_command.h"
 #include "cli/form_options.h"
 #include "cli/noon_command.h"
+#include "cli/identify_command.h"
 #include "cli/plan_command.h"
 #include "cli/reduce_command.h"
 #include "console/command_output.h"
@@ -40,6 +42,7 @@ constexpr const char* kUsageHead =
     "       celnav fix [--json] [--sigma MIN] [--temperature C] [--pressure P]\n"
     "                  [FILE]\n"
     "       celnav noon [--json] [--temperature C] [--pressure P] [FILE]\n"
+    "       celnav identify [--json] [--temperature C] [--pressure P] [FILE]\n"
     "       celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json]\n"
     "       celnav almanac BODY YYYY-MM-DD HH:MM:SS   (or one YYYY-MM-DDTHH:MM:SS)\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
@@ -95,6 +98,15 @@ constexpr const char* kUsageCommands =
     "greatest altitude (the least at a lower transit). Columns: id body ut transit\n"
     "ho dec lat lat_nav sights fit_rms (ut of the altitude used; ho, dec and lat in\n"
     "degrees, north positive; fit_rms the scatter about the curve in minutes).\n"
+    "\n"
+    "celnav identify names the body of sights taken with a bearing: the columns of\n"
+    "reduce without body, and zn, the true bearing of the body (degrees), with\n"
+    "zn_tolerance (default 5) and alt_tolerance (default 3 deg) if wanted. Each\n"
+    "star, planet and limb of the Moon is tried from the DR with its own\n"
+    "corrections; the output columns id rank body hc zn d_alt d_zn within give\n"
+    "those within the tolerances, nearest first (d_alt = Ho - Hc in minutes, d_zn\n"
+    "= Zn - zn in degrees). When none is within, standard error says so and the\n"
+    "nearest three are written. --json writes one object per sight.\n"
     "\n"
     "celnav plan gives sunrise, sunset and the civil (-6 deg) and nautical (-12 deg)\n"
     "twilights of the local DATE at LAT LON (spelt as the lat and lon columns below)\n"
@@ -213,6 +225,13 @@ int main(int argc, char** argv) {
     const int status = cli::RunNoonCommand(std::vector<std::string>(argv + 2, argv + argc), std::cin,
                                            std::cout, std::cerr);
     return console::FinishStandardOutput(status, "celnav noon");
+  }
+  // Naming the body of sights taken with a bearing.
+  if (argc >= 2 && std::strcmp(argv[1], "identify") == 0) {
+    std::ios::sync_with_stdio(false);
+    const int status = cli::RunIdentifyCommand(std::vector<std::string>(argv + 2, argv + argc), std::cin,
+                                               std::cout, std::cerr);
+    return console::FinishStandardOutput(status, "celnav identify");
   }
   // The twilight plan.
   if (argc >= 2 && std::strcmp(argv[1], "plan") == 0) {

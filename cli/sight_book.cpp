@@ -86,8 +86,9 @@ bool SightBook::NextLine() {
 bool SightBook::ReadHeader(std::string& why) {
   if (!NextLine()) {
     // A directory, for one, opens as a file and fails at the first read.
-    why = in_.bad() ? "the input cannot be read"
-                    : "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)";
+    why = in_.bad()    ? "the input cannot be read"
+          : needBody_ ? "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)"
+                      : "no header line (the first line names the columns, e.g. ut,lat,lon,he,hs,zn)";
     return false;
   }
   if (!fields_.Split(line_)) {
@@ -105,7 +106,8 @@ bool SightBook::ReadHeader(std::string& why) {
       return false;
     }
   }
-  columns_ = std::make_unique<SightColumns>(CsvHeader(names));
+  header_ = std::make_unique<CsvHeader>(names);
+  columns_ = std::make_unique<SightColumns>(*header_, needBody_);
   const std::string missing = columns_->Missing();
   if (!missing.empty()) {
     why = "the header has no column " + missing;
@@ -116,6 +118,12 @@ bool SightBook::ReadHeader(std::string& why) {
     return false;
   }
   return true;
+}
+
+std::string_view SightBook::Field(int column) const {
+  const std::vector<std::string_view>& f = fields_.Fields();
+  if (column < 0 || static_cast<std::size_t>(column) >= f.size()) return {};
+  return Trim(f[column]);
 }
 
 // The next row read as a sight; rows of blank fields are skipped like blank lines.

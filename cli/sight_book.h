@@ -4,6 +4,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "cli/csv.h"
 #include "cli/sight_input.h"
@@ -14,7 +15,8 @@ class SightBook {
  public:
   enum class Step { Sight, Fault, End };
 
-  explicit SightBook(std::istream& in) : in_(in) {}
+  // Given: in; needBody, false for a book of sights that name no body (SightColumns).
+  explicit SightBook(std::istream& in, bool needBody = true) : in_(in), needBody_(needBody) {}
   // Reads the header (the first line that is neither blank nor a # comment).
   // Returns: false with the reason when there is none or it lacks a needed column.
   bool ReadHeader(std::string& why);
@@ -22,6 +24,11 @@ class SightBook {
   Step Next(SightInput& sight, RowFault& fault);
   // The line number the record last read began on (the header and skipped lines count).
   long Row() const { return row_; }
+  // The index of a column of the header, or -1 when it has none of that name.
+  int Column(std::string_view name) const { return header_ ? header_->Find(name) : -1; }
+  // The text of a column of the row read last, blanks at the ends removed; empty when the
+  // header or the row lacks it.
+  std::string_view Field(int column) const;
 
  private:
   // The next record that is neither blank nor a comment (a quoted field may carry it over
@@ -33,6 +40,8 @@ class SightBook {
   std::istream& in_;
   std::string line_, more_;
   CsvRow fields_;
+  bool needBody_;
+  std::unique_ptr<CsvHeader> header_;
   std::unique_ptr<SightColumns> columns_;
   long row_ = 0;    // the line the last record began on
   long lines_ = 0;  // the lines read

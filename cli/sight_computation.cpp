@@ -97,12 +97,12 @@ SightResult ResultOfState(const State& s, std::string id) {
 
 SightComputer::SightComputer(double refractionFactor) : refractionFactor_(refractionFactor) {}
 
-// One sight through the navigation core: time reduction, then almanac, hour-circle angles,
-// corrections and reduction.
+// The sight of a row as the core takes it: its time reduced to Greenwich, the position west
+// positive.
 // Notes:
 //  1. The watch correction in seconds converts as the form converts it.
 //  2. Longitudes of the row are east positive; the core's are west positive.
-bool SightComputer::Compute(const SightInput& in, SightResult& result, RowFault& fault) {
+nav::Sight CoreSight(const SightInput& in, double refractionFactor) {
   nav::WatchReading watch;
   watch.watchTime = nav::PackedTimeToHours(in.packedTime);
   watch.watchCorrection = nav::PackedTimeToHours(in.watchCorrectionSeconds);
@@ -126,24 +126,37 @@ bool SightComputer::Compute(const SightInput& in, SightResult& result, RowFault&
   sight.distance = in.distance;
   sight.sextantAltitude = in.sextantAltitude;
   sight.indexCorrection = in.indexCorrectionMinutes / 60.0;
-  sight.refractionFactor = refractionFactor_;
-  const nav::SightWork work = nav::WorkSight(sight);
-  switch (work.obstacle) {
+  sight.refractionFactor = refractionFactor;
+  return sight;
+}
+
+// The fault of a row whose sight the core could not work.
+bool ObstacleFault(nav::Obstacle obstacle, const SightInput& in, const nav::Sight& sight, RowFault& fault) {
+  switch (obstacle) {
     case nav::Obstacle::OutsideAlmanac: {
       // The almanac holds the years of its span, and the bodies for some of their months.
       fault.column = in.fromStamp ? "ut" : "date";
       char date[32];
       std::snprintf(date, sizeof date, "%04d-%02d-%02d", in.year, in.month, in.day);
       fault.reason = std::string(date) + " is outside the almanac (" + ServedMonths() + ")";
-      return false;
+      return true;
     }
     case nav::Obstacle::BeyondHorizon:
       fault.column = "dist";
       fault.reason = console::Format("the shore line lies beyond the visible horizon (%.1f nmi for %g m)",
                                      nav::kHorizonPerRootMetre * std::sqrt(sight.eyeHeight), sight.eyeHeight);
-      return false;
+      return true;
     case nav::Obstacle::None: break;
   }
+  return false;
+}
+
+// One sight through the navigation core: time reduction, then almanac, hour-circle angles,
+// corrections and reduction.
+bool SightComputer::Compute(const SightInput& in, SightResult& result, RowFault& fault) {
+  const nav::Sight sight = CoreSight(in, refractionFactor_);
+  const nav::SightWork work = nav::WorkSight(sight);
+  if (ObstacleFault(work.obstacle, in, sight, fault)) return false;
   result = ResultOfWork(in.id, sight.body, sight.instant, work);
   return true;
 }

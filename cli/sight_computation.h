@@ -52,6 +52,15 @@ class SightComputer {
   double refractionFactor_;
 };
 
+// The sight of a row as the core takes it (its time reduced, its longitude west positive).
+// Given: in; refractionFactor, of the air (nav::Sight).
+nav::Sight CoreSight(const SightInput& in, double refractionFactor);
+
+// The fault of a row whose sight met an obstacle: the date outside the almanac (column ut
+// or date) or the shore line beyond the visible horizon (column dist).
+// Returns: false, with fault untouched, when there is no obstacle.
+bool ObstacleFault(nav::Obstacle obstacle, const SightInput& in, const nav::Sight& sight, RowFault& fault);
+
 // The months the almanac serves, "January 2001 to December 2050", for the message of a date
 // outside them.
 std::string ServedMonths();

@@ -49,8 +49,8 @@ void Clear(SightInput& s) {
 
 }  // namespace
 
-SightColumns::SightColumns(const CsvHeader& h)
-    : id_(h.Find("id")), body_(h.Find("body")), date_(h.Find("date")), time_(h.Find("time")),
+SightColumns::SightColumns(const CsvHeader& h, bool needBody)
+    : needBody_(needBody), id_(h.Find("id")), body_(h.Find("body")), date_(h.Find("date")), time_(h.Find("time")),
       kind_(h.Find("kind")), wc_(h.Find("wc")), ut_(h.Find("ut")), lat_(h.Find("lat")),
       lon_(h.Find("lon")), he_(h.Find("he")), ah_(h.Find("ah")), dist_(h.Find("dist")),
       distUnit_(h.Find("dist_unit")), hs_(h.Find("hs")), ic_(h.Find("ic")),
@@ -58,7 +58,7 @@ SightColumns::SightColumns(const CsvHeader& h)
 
 // The first needed column the header lacks.
 std::string SightColumns::Missing() const {
-  if (body_ < 0) return "body";
+  if (needBody_ && body_ < 0) return "body";
   if (ut_ < 0 && date_ < 0) return "date (or ut)";
   if (ut_ < 0 && time_ < 0) return "time (or ut)";
   if (ut_ < 0 && kind_ < 0) return "kind (or ut)";
@@ -117,11 +117,13 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
   Clear(s);
   s.id.assign(Field(f, id_));
   // Body, recognised as the form recognises it.
-  if (!need(body_, "body")) return false;
-  s.body.assign(BodyName(Field(f, body_)));
-  if (s.body.empty()) {
-    why = UnknownBodyWhy(Field(f, body_));
-    return fail("body");
+  if (needBody_) {
+    if (!need(body_, "body")) return false;
+    s.body.assign(BodyName(Field(f, body_)));
+    if (s.body.empty()) {
+      why = UnknownBodyWhy(Field(f, body_));
+      return fail("body");
+    }
   }
   // Time: a universal stamp, or the local date, time, kind and watch correction.
   if (!Field(f, ut_).empty()) {
@@ -165,7 +167,7 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
   if (!Field(f, ic_).empty() && !Bounded(Field(f, ic_), -60, 60, s.indexCorrectionMinutes, why, "minutes")) {
     return fail("ic");
   }
-  if (!ReadMethod(Field(f, method_), s.assumedPosition, why)) return fail("method");
+  if (needBody_ && !ReadMethod(Field(f, method_), s.assumedPosition, why)) return fail("method");
   // Course and speed of the run to the last sight (celnav fix).
   const bool course = !Field(f, course_).empty(), speed = !Field(f, speed_).empty();
   if (course != speed) {

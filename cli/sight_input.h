@@ -45,7 +45,9 @@ struct RowFault {
 // The columns of a sight book, found once from its header.
 class SightColumns {
  public:
-  explicit SightColumns(const CsvHeader& header);
+  // Given: header; needBody, false for a book whose sights name no body (celnav identify
+  //   finds it, from the DR position): the body and method columns are then not read.
+  explicit SightColumns(const CsvHeader& header, bool needBody = true);
   // The first column a sight needs that the header lacks, or empty when it has them all.
   std::string Missing() const;
   // Reads one row.
@@ -57,6 +59,7 @@ class SightColumns {
   // The canonical name of a body as typed (empty when none), remembered for the next rows.
   std::string_view BodyName(std::string_view typed);
 
+  bool needBody_;
   int id_, body_, date_, time_, kind_, wc_, ut_, lat_, lon_, he_, ah_, dist_, distUnit_, hs_, ic_,
       method_, course_, speed_;
   // Texts of the body column already recognised, and the canonical names they give.

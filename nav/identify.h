@@ -1,0 +1,73 @@
+// Naming the body of a sight: every carried star, planet and limb of the Moon tried against
+// the sextant altitude and the bearing taken with it.
+//
+// Angles are decimal degrees (latitude positive north, longitude positive west, azimuths
+// true, from north through east) unless a field says otherwise.
+#pragma once
+
+#include <vector>
+
+#include "almanac/body.h"
+#include "nav/sight.h"
+
+namespace nav {
+
+// How far a body may lie from the sight and still be named (degrees).
+// Notes:
+//  1. Altitude, 3 degrees: tried as the right body, a sight's Ho - Hc is the error of the DR
+//     (1' of altitude a mile at most), a wrong limb of the Moon (half a degree) and a
+//     misread degree of the sextant, the commonest blunder. A DR 60 miles off, a limb and a
+//     degree make 2.5 degrees; each body carries its own dip, refraction, semi-diameter and
+//     parallax, so the Moon's degree of parallax does not count against a star.
+//  2. Azimuth, 5 degrees: a bearing by hand-bearing compass or over the steering compass
+//     with its deviation unknown is good to a few degrees; the nearest body is named first,
+//     so a wide window costs nothing but a longer list.
+inline constexpr double kIdentifyAltitudeTolerance = 3.0;
+inline constexpr double kIdentifyAzimuthTolerance = 5.0;
+// How many bodies are given, nearest first, when none lies within the tolerances.
+inline constexpr int kIdentifyNearest = 3;
+
+// A body tried for the sight.
+//   body       the star, planet or limb of the Moon
+//   hc, zn     computed altitude and true azimuth from the DR position, degrees
+//   dAltitude  Ho - Hc with the sight corrected as this body, minutes of arc
+//   dAzimuth   this body's Zn minus the bearing taken, degrees, (-180, +180]
+//   distance   sqrt((dAltitude / altitude tolerance)^2 + (dAzimuth / azimuth tolerance)^2),
+//              the altitude taken in degrees: 1 on the edge of the window of tolerances
+//   within     |dAltitude| and |dAzimuth| within their tolerances
+struct IdentifyCandidate {
+  almanac::Body body;
+  double hc = 0, zn = 0, dAltitude = 0, dAzimuth = 0, distance = 0;
+  bool within = false;
+};
+
+// The bodies that a sight may be of.
+//   obstacle    None, or why no body could be tried (the same for every body: a date the
+//               almanac does not hold, a shore line beyond the visible horizon)
+//   candidates  the bodies within the tolerances, nearest first (smallest distance); when
+//               none is within them, the kIdentifyNearest nearest, nearest first
+//   anyWithin   whether the candidates are bodies within the tolerances
+struct Identification {
+  Obstacle obstacle = Obstacle::None;
+  std::vector<IdentifyCandidate> candidates;
+  bool anyWithin = false;
+};
+
+// Names the body of a sight from its altitude and the bearing taken with it.
+// Given: sight, a sight with its time reduced (nav/time_reduction.h); its body and method are
+//          not read; bearing, the true bearing of the body taken with the sight, degrees;
+//        altitudeTolerance, azimuthTolerance, degrees, above 0.
+// Returns: the identification (above).
+// Notes:
+//  1. Each body of the catalogue but the Sun and Aries (the 58 stars, the four planets, the
+//     Moon's lower and upper limb) is worked as the sight of that body by WorkSight from the
+//     DR position: Hs corrected with that body's dip, refraction, semi-diameter, parallax and
+//     additional correction, then Hc and Zn. The Sun is left out: a sight of it is never in
+//     doubt.
+//  2. A body below the horizon is tried like any other: its Hc is far below any Hs a
+//     sextant reads, so it lies far off in altitude.
+//  3. Bodies at equal distance keep the order of the catalogue.
+Identification IdentifySight(const Sight& sight, double bearing, double altitudeTolerance,
+                             double azimuthTolerance);
+
+}  // namespace nav

@@ -1,0 +1,325 @@
+// celnav identify: every star sight of the sight makers named first from its Hs and a bearing
+// 4 degrees off, planets and the Moon's limbs among them, rows that no body fits, and the
+// rows and books that cannot be read. The truth is DE405 with ERFA worked independently by
+// tools/sights/identify_cases.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/csv.h"
+#include "cli/identify_command.h"
+
+namespace {
+
+// A sight of the makers: the row and the truth of its own body from the DR.
+struct IdentifyCase {
+  const char* name;
+  const char* body;
+  const char* ut;
+  double latitude, longitude;  // DR, north and east positive
+  double eyeHeight;
+  int artificialHorizon;
+  const char* hs;
+  double indexCorrection;  // minutes
+  double trueZn;           // the azimuth from the ship's true position, degrees
+  double hc, zn, dAltitude;  // from the DR: degrees, degrees, minutes
+  const char* secondRight;   // the body ranked second with the bearing 4 deg right; "" unchecked
+  const char* secondLeft;    // and 4 deg left
+};
+
+// Copied from tools/sights/identify_cases.txt (the output of tools/sights/identify_cases.py).
+constexpr IdentifyCase kCases[] = {
+#include "identify_cases.inc"
+};
+
+// A row that no body fits, and the three nearest bodies.
+struct Nearest {
+  const char* body;
+  double dAltitude, dAzimuth;  // minutes, degrees
+};
+struct EmptyCase {
+  const char* name;
+  const char* ut;
+  double latitude, longitude;
+  double eyeHeight;
+  const char* hs;
+  double indexCorrection;
+  double bearing, znTolerance, altTolerance;
+  Nearest nearest[3];
+};
+
+constexpr EmptyCase kEmpty[] = {
+#include "identify_empty_cases.inc"
+};
+
+// Tolerances against the truth: the almanac's tables are within 0.02' of DE405, and the
+// corrections of the core and of the textbook agree within a few hundredths of a minute.
+constexpr double kAltitudeMinutes = 0.1;  // Hc
+constexpr double kAzimuthMinutes = 0.1;   // Zn and d_zn
+constexpr double kInterceptMinutes = 0.2; // d_alt, Ho and Hc together
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Identify(const std::string& book, std::vector<std::string> args = {}) {
+  std::istringstream in(book);
+  std::ostringstream out, err;
+  const int status = cli::RunIdentifyCommand(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+using Row = std::map<std::string, std::string>;
+
+// The CSV output as rows of named values.
+std::vector<Row> Rows(const std::string& csv) {
+  std::istringstream in(csv);
+  std::string line;
+  std::vector<std::string> names, fields;
+  std::getline(in, line);
+  cli::SplitCsvLine(line, names);
+  std::vector<Row> rows;
+  while (std::getline(in, line)) {
+    cli::SplitCsvLine(line, fields);
+    Row row;
+    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) row[names[i]] = fields[i];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+double Num(const Row& row, const char* name) { return std::stod(row.at(name)); }
+
+// a - b of two angles, degrees, in (-180, 180].
+double Wrap(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d > 180.0) d -= 360.0;
+  if (d <= -180.0) d += 360.0;
+  return d;
+}
+
+std::string Degrees(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.5f", v);
+  return text;
+}
+
+constexpr const char* kHeader = "id,ut,lat,lon,he,ah,hs,ic,zn\n";
+
+// The row of a sight with the bearing taken.
+std::string SightRow(const IdentifyCase& c, const std::string& id, double bearing) {
+  return id + "," + c.ut + "," + Degrees(c.latitude) + "," + Degrees(c.longitude) + "," +
+         Degrees(c.eyeHeight) + "," + (c.artificialHorizon ? "1" : "0") + "," + c.hs + "," +
+         Degrees(c.indexCorrection) + "," + Degrees(bearing) + "\n";
+}
+
+TEST(Identify, EverySightNamedFirstFromItsHsAndABearingFourDegreesOff) {
+  std::string book = kHeader;
+  for (const IdentifyCase& c : kCases) {
+    book += SightRow(c, std::string(c.name) + "+", std::fmod(c.trueZn + 4.0 + 360.0, 360.0));
+    book += SightRow(c, std::string(c.name) + "-", std::fmod(c.trueZn - 4.0 + 360.0, 360.0));
+  }
+  const Outcome o = Identify(book);
+  ASSERT_EQ(o.status, 0) << o.err;
+  std::map<std::string, std::vector<Row>> byId;
+  for (const Row& r : Rows(o.out)) byId[r.at("id")].push_back(r);
+  int stars = 0, starsFirst = 0;
+  long row = 1;
+  std::string notices;  // of the sights that the truth puts outside the window
+  for (const IdentifyCase& c : kCases) {
+    for (const double side : {+4.0, -4.0}) {
+      ++row;
+      const std::string id = std::string(c.name) + (side > 0 ? "+" : "-");
+      const double bearing = std::fmod(c.trueZn + side + 360.0, 360.0);
+      SCOPED_TRACE(id);
+      const std::vector<Row>& rows = byId[id];
+      ASSERT_FALSE(rows.empty());
+      const bool star = std::string(c.body).rfind("MOON", 0) != 0 &&
+                        std::string("VENUS MARS JUPITER SATURN").find(c.body) == std::string::npos;
+      stars += star;
+      starsFirst += star && rows[0].at("body") == c.body;
+      EXPECT_EQ(rows[0].at("body"), c.body);
+      EXPECT_EQ(rows[0].at("rank"), "1");
+      // Near the zenith the azimuth from the DR may stray more than a degree from the true
+      // one: the sight is then named first all the same, outside the window.
+      const bool within = std::fabs(Wrap(c.zn, bearing)) <= 5.0 && std::fabs(c.dAltitude) <= 180.0;
+      if (!within) {
+        notices += "celnav identify: row " + std::to_string(row) +
+                   ": no body within 3 deg of altitude and 5 deg of azimuth; the nearest three follow\n";
+      }
+      EXPECT_EQ(rows[0].at("within"), within ? "yes" : "no");
+      EXPECT_NEAR((Num(rows[0], "hc") - c.hc) * 60.0, 0.0, kAltitudeMinutes) << "want hc " << c.hc;
+      EXPECT_NEAR(Wrap(Num(rows[0], "zn"), c.zn) * 60.0, 0.0, kAzimuthMinutes) << "want zn " << c.zn;
+      EXPECT_NEAR(Num(rows[0], "d_alt"), c.dAltitude, kInterceptMinutes);
+      EXPECT_NEAR((Num(rows[0], "d_zn") - Wrap(c.zn, bearing)) * 60.0, 0.0, kAzimuthMinutes);
+      const std::string second = side > 0 ? c.secondRight : c.secondLeft;
+      if (!second.empty()) {
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[1].at("body"), second);
+        EXPECT_EQ(rows[1].at("rank"), "2");
+      }
+      if (within) {
+        for (const Row& r : rows) EXPECT_EQ(r.at("within"), "yes") << r.at("body");
+      }
+    }
+  }
+  EXPECT_EQ(o.err, notices);
+  EXPECT_EQ(starsFirst, stars);
+  EXPECT_GE(stars, 90);  // 45 and more star sights, both ways
+}
+
+TEST(Identify, ARowThatNoBodyFitsGivesTheNearestThreeAndIsNoFault) {
+  for (const EmptyCase& c : kEmpty) {
+    SCOPED_TRACE(c.name);
+    char tolerances[64];
+    std::snprintf(tolerances, sizeof tolerances, "%g,%g", c.znTolerance, c.altTolerance);
+    const std::string book = "id,ut,lat,lon,he,hs,ic,zn,zn_tolerance,alt_tolerance\n" + std::string(c.name) +
+                             "," + c.ut + "," + Degrees(c.latitude) + "," + Degrees(c.longitude) + "," +
+                             Degrees(c.eyeHeight) + "," + c.hs + "," + Degrees(c.indexCorrection) + "," +
+                             Degrees(c.bearing) + "," + tolerances + "\n";
+    const Outcome o = Identify(book);
+    EXPECT_EQ(o.status, 0);
+    char notice[160];
+    std::snprintf(notice, sizeof notice,
+                  "celnav identify: row 2: no body within %g deg of altitude and %g deg of azimuth; "
+                  "the nearest three follow\n",
+                  c.altTolerance, c.znTolerance);
+    EXPECT_EQ(o.err, notice);
+    const std::vector<Row> rows = Rows(o.out);
+    ASSERT_EQ(rows.size(), 3u) << o.out;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(rows[i].at("rank"), std::to_string(i + 1));
+      EXPECT_EQ(rows[i].at("body"), c.nearest[i].body);
+      EXPECT_EQ(rows[i].at("within"), "no");
+      EXPECT_NEAR(Num(rows[i], "d_alt"), c.nearest[i].dAltitude, kInterceptMinutes) << c.nearest[i].body;
+      EXPECT_NEAR(Num(rows[i], "d_zn") * 60.0, c.nearest[i].dAzimuth * 60.0, kAzimuthMinutes) << c.nearest[i].body;
+    }
+  }
+}
+
+// The Spica sight of the tables, with its bearing 4 degrees right of the truth.
+std::string SpicaBook(const std::string& header, const std::string& extra) {
+  const IdentifyCase& c = kCases[0];
+  std::string row = SightRow(c, "s1", c.trueZn + 4.0);
+  row.insert(row.size() - 1, extra);
+  return header + row;
+}
+
+TEST(Identify, JsonGivesOneObjectPerSightWithItsCandidates) {
+  const IdentifyCase& spica = kCases[0];
+  ASSERT_STREQ(spica.body, "SPICA");
+  const std::string book = std::string(kHeader) + SightRow(spica, "s1", spica.trueZn + 4.0) +
+                           SightRow(spica, "s2", 0.0);
+  const Outcome o = Identify(book, {"--json"});
+  EXPECT_EQ(o.status, 0);
+  std::istringstream lines(o.out);
+  std::string first, second, rest;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_FALSE(std::getline(lines, rest));
+  EXPECT_EQ(first.rfind("{\"id\":\"s1\",\"within\":true,\"candidates\":[{\"rank\":1,\"body\":\"SPICA\",\"hc\":", 0), 0u)
+      << first;
+  EXPECT_EQ(first.substr(first.size() - 3), "}]}");
+  EXPECT_EQ(second.rfind("{\"id\":\"s2\",\"within\":false,\"candidates\":[{\"rank\":1,\"body\":\"REGULUS\"", 0), 0u)
+      << second;
+  EXPECT_NE(second.find("{\"rank\":3,"), std::string::npos);
+  EXPECT_EQ(second.find("{\"rank\":4,"), std::string::npos);
+  EXPECT_NE(o.err.find("row 3: no body within"), std::string::npos);
+}
+
+TEST(Identify, RowsThatCannotBeReadAreNamedAndTheOthersGoOn) {
+  const IdentifyCase& c = kCases[0];
+  const std::string good = SightRow(c, "ok", c.trueZn + 4.0);
+  const auto with = [&](const std::string& column, const std::string& value) {
+    // The good row with one value replaced, in the header "id,ut,lat,lon,he,ah,hs,ic,zn".
+    static const std::vector<std::string> names = {"id", "ut", "lat", "lon", "he", "ah", "hs", "ic", "zn"};
+    std::vector<std::string> fields;
+    cli::SplitCsvLine(good.substr(0, good.size() - 1), fields);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == column) fields[i] = value;
+    }
+    std::string row;
+    for (std::size_t i = 0; i < fields.size(); ++i) row += (i ? "," : "") + fields[i];
+    return row + "\n";
+  };
+  struct Bad {
+    std::string row, column;
+  };
+  const Bad bad[] = {
+      {with("zn", ""), "zn"},
+      {with("zn", "361"), "zn"},
+      {with("zn", "-1"), "zn"},
+      {with("zn", "NE"), "zn"},
+      {with("hs", "95"), "hs"},
+      {with("ut", "2060-01-01T00:00:00"), "ut"},
+      {with("lat", "91"), "lat"},
+  };
+  std::string book = kHeader + good;
+  for (const Bad& b : bad) book += b.row;
+  book += good;
+  const Outcome o = Identify(book);
+  EXPECT_EQ(o.status, 1);
+  std::istringstream err(o.err);
+  std::string line;
+  for (std::size_t i = 0; i < std::size(bad); ++i) {
+    ASSERT_TRUE(std::getline(err, line));
+    EXPECT_EQ(line.rfind("celnav identify: row " + std::to_string(i + 3) + ", column " + bad[i].column + ": ", 0), 0u)
+        << line;
+  }
+  EXPECT_FALSE(std::getline(err, line)) << line;
+  int spica = 0;
+  for (const Row& r : Rows(o.out)) spica += r.at("id") == "ok" && r.at("rank") == "1" && r.at("body") == "SPICA";
+  EXPECT_EQ(spica, 2);
+
+  // The tolerances: above 0, up to 180 degrees of azimuth and 90 of altitude.
+  const std::string header = "id,ut,lat,lon,he,ah,hs,ic,zn,zn_tolerance,alt_tolerance\n";
+  const struct {
+    const char* values;
+    const char* column;
+  } tolerances[] = {{",0,", "zn_tolerance"}, {",181,", "zn_tolerance"}, {",5,0", "alt_tolerance"},
+                    {",,91", "alt_tolerance"}, {",x,", "zn_tolerance"}};
+  for (const auto& t : tolerances) {
+    const Outcome r = Identify(SpicaBook(header, t.values));
+    EXPECT_EQ(r.status, 1) << t.values;
+    EXPECT_EQ(r.err.rfind(std::string("celnav identify: row 2, column ") + t.column + ": ", 0), 0u) << r.err;
+  }
+  // Empty tolerances take the defaults.
+  const Outcome d = Identify(SpicaBook(header, ",,"));
+  EXPECT_EQ(d.status, 0) << d.err;
+  EXPECT_EQ(Rows(d.out).at(0).at("body"), "SPICA");
+}
+
+TEST(Identify, TheBodyColumnIsNotRequiredNorReadAndTheCommandsFaultsGiveTwo) {
+  const IdentifyCase& c = kCases[0];
+  // A body column, even with a wrong name in it, changes nothing.
+  const std::string row = SightRow(c, "s1", c.trueZn + 4.0);
+  const Outcome named = Identify("body," + std::string(kHeader) + "VEGA," + row);
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(Rows(named.out).at(0).at("body"), "SPICA");
+  EXPECT_EQ(named.out, Identify(std::string(kHeader) + row).out);
+
+  // No zn column, no hs column, an option of another command, an unreadable file.
+  const Outcome noZn = Identify("id,ut,lat,lon,he,hs\ns1,2028-05-18T22:40:00,-12.4,-60.25,5,46 14.7\n");
+  EXPECT_EQ(noZn.status, 2);
+  EXPECT_EQ(noZn.out, "");
+  EXPECT_EQ(noZn.err.rfind("celnav identify: the header has no column zn", 0), 0u) << noZn.err;
+  const Outcome noHs = Identify("id,ut,lat,lon,he,zn\n");
+  EXPECT_EQ(noHs.status, 2);
+  EXPECT_EQ(noHs.err, "celnav identify: the header has no column hs\n");
+  EXPECT_EQ(Identify(std::string(kHeader) + row, {"--format", "nav"}).status, 2);
+  EXPECT_EQ(Identify(std::string(kHeader) + row, {"--sigma", "1"}).status, 2);
+  const Outcome empty = Identify("");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_EQ(empty.err, "celnav identify: no header line (the first line names the columns, e.g. ut,lat,lon,he,hs,zn)\n");
+  const Outcome missing = Identify("", {"/nonexistent/book.csv"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "celnav identify: cannot read '/nonexistent/book.csv'\n");
+}
+
+}  // namespace
