@@ -481,6 +481,10 @@ void WriteAlmanacAndTime(Writer& w) {
   w.Line(" The result gives the GHA at the whole hour before the sight and the increment");
   w.Line(" for the minutes and seconds (for a star: SHA, the GHA of Aries at the hour and");
   w.Line(" its increment), as the almanac's daily pages and increment tables do.");
+  w.Line();
+  w.Line(" Beside the form, in a shell: celnav reduce and fix work a whole sight book,");
+  w.Line(" noon the latitude by meridian altitudes, identify names an unknown body from");
+  w.Line(" its bearing, plan the twilight, noon and Hs to preset; see celnav --help.");
 }
 
 // A name as the star table shows it: the shortest accepted beginning in capitals, the rest
