@@ -482,7 +482,8 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
     track.course = r.course;
     track.speed = r.speed;
   }
-  if (!nav::FindMeridianPassage(track, midnight + kNoonHours * kHour, noon.passage, why)) {
+  // Sought from the day's upper transit at the DR position, so that it is the same day's.
+  if (!nav::FindMeridianPassage(track, d.upperTransit, noon.passage, why)) {
     err << "celnav plan: " << why << '\n';
     return kExitUsage;
   }
