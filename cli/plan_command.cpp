@@ -15,7 +15,10 @@
 #include "nav/time_reduction.h"
 #include "cli/almanac_command.h"
 #include "almanac/ephemeris.h"
+#include "nav/corrections.h"
+#include "nav/meridian_passage.h"
 #include "nav/packed.h"
+#include "nav/ut_instant.h"
 
 namespace cli {
 
@@ -28,7 +31,14 @@ namespace {
 
 constexpr double kHour = 3600.0;
 constexpr double kMaxZone = 14.0;  // hours; the widest zone descriptions in use
-constexpr const char* kUsage = "usage: celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json]";
+constexpr const char* kUsage =
+    "usage: celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--course DEG --speed KN [--dr-time TIME]]"
+    " [--he M [--ic MIN]] [--json]";
+// The ship's course and speed, and the sextant's height of eye and index correction, that
+// the options admit: knots and metres beyond any ship's, minutes beyond any sound sextant's.
+constexpr double kMostCourse = 360.0, kMostSpeed = 40.0;
+constexpr double kMostEyeHeight = 100.0, kMostIndexMinutes = 30.0;
+constexpr double kNoonHours = 12.0;  // the default time of the DR position, zone time
 
 // The request, as read from the command line.
 struct PlanRequest {
@@ -37,7 +47,20 @@ struct PlanRequest {
   double zone = 0;  // hours, ZT + ZD = UT
   bool hasAt = false;
   double atHours = 0;  // zone time of the date
+  bool moving = false;      // course and speed given: the ship is under way
+  double course = 0, speed = 0;  // degrees true, knots
+  bool hasDrTime = false;
+  double drHours = kNoonHours;  // zone time of the date of the DR position
+  bool hasEye = false, hasIc = false;  // the sextant altitudes to preset are listed
+  double eyeHeight = 0, icMinutes = 0;  // metres; minutes, added to Hs
   bool json = false;
+};
+
+// The local apparent noon of the day: the Sun's meridian passage at the DR position, or
+// of the meridian the ship is on then.
+struct Noon {
+  nav::MeridianPassage passage;
+  double drSeconds = 0;  // UT of the DR position of a ship under way
 };
 
 // One listing of the sky: its instant, what it is, the bodies and the two sets.
@@ -52,6 +75,8 @@ struct SkyListing {
   double sunHc = 0;
   bool hasThree = false, hasFour = false;  // a set was found among the bodies of the band
   SightSet three, four;
+  std::vector<double> hs;  // with a height of eye: the sextant altitude to preset for each
+                           // body (degrees), NaN where none gives its Hc
 };
 
 // Reads the arguments. Returns false after one line on err.
@@ -61,7 +86,12 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
     return false;
   };
   std::vector<std::string> words;
-  bool zoneGiven = false;
+  bool zoneGiven = false, courseGiven = false, speedGiven = false;
+  // A number of an option within its bounds, or false.
+  const auto bounded = [](const std::string& text, double low, double high, double& value) {
+    std::string why;
+    return ReadNumber(text, value, why) && value >= low && value <= high;
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -78,6 +108,31 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
       if (!ReadTime(args[++i], packed, why)) return fail("--at: " + why);
       r.atHours = nav::PackedTimeToHours(packed);
       r.hasAt = true;
+    } else if (a == "--course" && hasValue) {
+      if (!bounded(args[++i], 0.0, kMostCourse, r.course)) {
+        return fail("--course takes degrees true from 0 to 360, not '" + args[i] + "'");
+      }
+      courseGiven = true;
+    } else if (a == "--speed" && hasValue) {
+      if (!bounded(args[++i], 0.0, kMostSpeed, r.speed)) {
+        return fail("--speed takes knots from 0 to 40, not '" + args[i] + "'");
+      }
+      speedGiven = true;
+    } else if (a == "--dr-time" && hasValue) {
+      double packed = 0;
+      if (!ReadTime(args[++i], packed, why)) return fail("--dr-time: " + why);
+      r.drHours = nav::PackedTimeToHours(packed);
+      r.hasDrTime = true;
+    } else if (a == "--he" && hasValue) {
+      if (!bounded(args[++i], 0.0, kMostEyeHeight, r.eyeHeight)) {
+        return fail("--he takes the height of eye in metres from 0 to 100, not '" + args[i] + "'");
+      }
+      r.hasEye = true;
+    } else if (a == "--ic" && hasValue) {
+      if (!bounded(args[++i], -kMostIndexMinutes, kMostIndexMinutes, r.icMinutes)) {
+        return fail("--ic takes the index correction in minutes from -30 to +30, not '" + args[i] + "'");
+      }
+      r.hasIc = true;
     } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
       return fail("unknown or incomplete option '" + a + "' (" + kUsage + ")");
     } else {
@@ -85,6 +140,10 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
     }
   }
   if (words.size() != 3) return fail(std::string(kUsage));
+  if (courseGiven != speedGiven) return fail("--course and --speed go together (degrees true and knots)");
+  if (r.hasDrTime && !courseGiven) return fail("--dr-time goes with --course and --speed");
+  if (r.hasIc && !r.hasEye) return fail("--ic goes with --he (the height of eye)");
+  r.moving = courseGiven;
   std::string why;
   if (!ReadPosition(words[0], true, r.latitude, why)) return fail("latitude: " + why);
   if (!ReadPosition(words[1], false, r.longitudeEast, why)) return fail("longitude: " + why);
@@ -169,6 +228,26 @@ bool Middle(const SunEvent& a, const SunEvent& b, double& utSeconds) {
   return true;
 }
 
+// The sextant altitude to preset for each body of a listing: its Hc taken back through the
+// core's corrections with the height of eye and index correction, in the standard air.
+void PresetAltitudes(const PlanRequest& r, SkyListing& l) {
+  l.hs.assign(l.bodies.size(), std::nan(""));
+  almanac::Instant instant;
+  if (!nav::UtInstant(l.utSeconds, instant)) return;
+  for (std::size_t i = 0; i < l.bodies.size(); ++i) {
+    const almanac::Body* body = almanac::FindBody(l.bodies[i].name);
+    almanac::AlmanacValues values;
+    if (body == nullptr || !nav::AlmanacAtInstant(*body, l.utSeconds, values)) continue;
+    nav::Sight sight;
+    sight.body = *body;
+    sight.instant = instant;
+    sight.eyeHeight = r.eyeHeight;
+    sight.indexCorrection = r.icMinutes / 60.0;
+    double hs = 0;
+    if (nav::SextantAltitudeFor(sight, values, l.bodies[i].hc, hs)) l.hs[i] = hs;
+  }
+}
+
 // The sky at one instant: the bodies and the two sets.
 bool ListSky(const PlanRequest& r, SkyListing& l) {
   nav::Sky sky;
@@ -179,6 +258,7 @@ bool ListSky(const PlanRequest& r, SkyListing& l) {
   l.sunHc = sky.sunHc;
   l.hasThree = nav::SuggestSet(l.bodies, 3, l.three);
   l.hasFour = nav::SuggestSet(l.bodies, 4, l.four);
+  if (r.hasEye) PresetAltitudes(r, l);
   return true;
 }
 
@@ -227,11 +307,14 @@ void WriteListingText(std::ostream& out, const PlanRequest& r, const SkyListing&
   constexpr const char* kRow = "  %-16s %5s   %-10s  %5s";
   char line[96];
   std::snprintf(line, sizeof line, kRow, "Body", "Mag", "Hc", "Zn");
-  out << line << '\n';
-  for (const SkyBody& b : l.bodies) {
+  out << line << (r.hasEye ? "   Hs\n" : "\n");
+  for (std::size_t i = 0; i < l.bodies.size(); ++i) {
+    const SkyBody& b = l.bodies[i];
     std::snprintf(line, sizeof line, kRow, b.name.c_str(), Fixed(b.magnitude, 1).c_str(), NavAngle(b.hc).c_str(),
                   Fixed(b.zn, 1).c_str());
-    out << line << '\n';
+    out << line;
+    if (r.hasEye) out << "   " << (std::isnan(l.hs[i]) ? std::string("none") : NavAngle(l.hs[i]));
+    out << '\n';
   }
   const auto set = [&](const char* what, bool has, const SightSet& s, int count) {
     out << "  " << what;
@@ -272,17 +355,50 @@ std::string ListingJson(const PlanRequest& r, const SkyListing& l) {
     j += ",\"note\":" + JsonString(note);
   }
   j += ",\"bodies\":[";
-  bool first = true;
-  for (const SkyBody& b : l.bodies) {
-    j += std::string(first ? "" : ",") + "{\"name\":" + JsonString(b.name) + ",\"mag\":" + Fixed(b.magnitude, 1) +
-         ",\"hc_deg\":" + Fixed(b.hc, 4) + ",\"hc\":" + JsonString(NavAngle(b.hc)) + ",\"zn_deg\":" + Fixed(b.zn, 1) + "}";
-    first = false;
+  for (std::size_t i = 0; i < l.bodies.size(); ++i) {
+    const SkyBody& b = l.bodies[i];
+    j += std::string(i == 0 ? "" : ",") + "{\"name\":" + JsonString(b.name) + ",\"mag\":" + Fixed(b.magnitude, 1) +
+         ",\"hc_deg\":" + Fixed(b.hc, 4) + ",\"hc\":" + JsonString(NavAngle(b.hc)) + ",\"zn_deg\":" + Fixed(b.zn, 1);
+    if (r.hasEye && std::isnan(l.hs[i])) j += ",\"hs_deg\":null,\"hs\":null";
+    if (r.hasEye && !std::isnan(l.hs[i])) {
+      j += ",\"hs_deg\":" + Fixed(l.hs[i], 4) + ",\"hs\":" + JsonString(NavAngle(l.hs[i]));
+    }
+    j += "}";
   }
   return j + "]" + SetJson("three", l.hasThree, l.three, 3) + SetJson("four", l.hasFour, l.four, 4) + "}";
 }
 
+// A course as the navigator writes it, three figures: "090", or "090.5" off the whole degree.
+std::string CourseText(double course) {
+  char text[16];
+  const bool whole = std::fabs(course - std::round(course)) < 0.05;
+  std::snprintf(text, sizeof text, whole ? "%03.0f" : "%05.1f", whole ? std::round(course) : course);
+  return text;
+}
+
+// What the noon of a ship under way is for, two lines (without the last line end):
+// "  (ship on 090 at 20.0 kn from 45 00.0' N  10 00.0' W at 12:00:00 ZT;\n
+//    at noon 45 00.0' N  9 41.2' W)".
+std::string ShipLines(const PlanRequest& r, const Noon& noon) {
+  return "  (ship on " + CourseText(r.course) + " at " + Fixed(r.speed, 1) + " kn from " +
+         NavAngle(r.latitude, "N", "S") + "  " + NavAngle(r.longitudeEast, "E", "W") + " at " +
+         ZoneText(r, noon.drSeconds, true) + " ZT;\n   at noon " + NavAngle(noon.passage.latitude, "N", "S") + "  " +
+         NavAngle(-noon.passage.longitudeWest, "E", "W") + ")";
+}
+
+// The local apparent noon as a JSON member, with the ship's position then when under way.
+std::string NoonJson(const PlanRequest& r, const Noon& noon) {
+  const nav::MeridianPassage& p = noon.passage;
+  std::string j = "\"local_apparent_noon\":{\"zt\":" + JsonString(ZoneText(r, p.utSeconds, true)) +
+                  ",\"ut\":" + JsonString(UtText(p.utSeconds, true)) + ",\"hc_deg\":" + Fixed(p.sunHc, 4) +
+                  ",\"hc\":" + JsonString(NavAngle(p.sunHc));
+  if (r.moving) j += ",\"lat\":" + Fixed(p.latitude, 6) + ",\"lon\":" + Fixed(-p.longitudeWest, 6);
+  return j + "}";
+}
+
 // The whole plan as one JSON object on one line.
-void WriteJson(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const std::vector<SkyListing>& ls) {
+void WriteJson(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const Noon& noon,
+               const std::vector<SkyListing>& ls) {
   char date[16];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
   std::string j = "{\"lat\":" + Fixed(r.latitude, 6) + ",\"lon\":" + Fixed(r.longitudeEast, 6) +
@@ -298,7 +414,7 @@ void WriteJson(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
       j += "{\"zt\":null,\"ut\":null,\"note\":" + JsonString(AbsentText(e)) + "}";
     }
   }
-  j += "},\"sky\":[";
+  j += "}," + NoonJson(r, noon) + ",\"sky\":[";
   for (std::size_t i = 0; i < ls.size(); ++i) {
     if (i > 0) j += ',';
     j += ListingJson(r, ls[i]);
@@ -307,7 +423,8 @@ void WriteJson(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
 }
 
 // The plan as text.
-void WriteText(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const std::vector<SkyListing>& ls) {
+void WriteText(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const Noon& noon,
+               const std::vector<SkyListing>& ls) {
   char date[16];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
   out << "Twilight plan for " << NavAngle(r.latitude, "N", "S") << "  " << NavAngle(r.longitudeEast, "E", "W")
@@ -317,6 +434,8 @@ void WriteText(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
   for (const EventRow& e : EventRows(d)) {
     if (e.event->found() && ZoneText(r, e.event->utSeconds).size() > 5) width = 17;
   }
+  const std::string noonZone = ZoneText(r, noon.passage.utSeconds, true);
+  if (noonZone.size() > 8) width = static_cast<int>(noonZone.size());
   char line[120];
   std::snprintf(line, sizeof line, "%-25s %-*s %s", "", width, "ZT", "UT");
   out << line << '\n';
@@ -328,6 +447,13 @@ void WriteText(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
       std::snprintf(line, sizeof line, "%-25s %-*s (%s)", e.name, width, "none", AbsentText(e).c_str());
     }
     out << line << '\n';
+    // Local apparent noon in the order of the day, after the sunrise.
+    if (e.event == &d.sunrise) {
+      std::snprintf(line, sizeof line, "%-25s %-*s %s  Hc %s", "Local apparent noon", width, noonZone.c_str(),
+                    UtText(noon.passage.utSeconds, true).c_str(), NavAngle(noon.passage.sunHc).c_str());
+      out << line << '\n';
+      if (r.moving) out << ShipLines(r, noon) << '\n';
+    }
   }
   for (const SkyListing& l : ls) WriteListingText(out, r, l);
 }
@@ -343,6 +469,22 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
   std::string why;
   if (!nav::FindDayOfSun(r.latitude, -r.longitudeEast, midnight + 12.0 * kHour, d, why)) {
     err << "celnav plan: " << why << " (" << AlmanacSpan() << ")\n";
+    return kExitUsage;
+  }
+  // The meridian passage at the DR position, or of the ship steaming from it.
+  Noon noon;
+  nav::ShipTrack track;
+  track.latitude = r.latitude;
+  track.longitudeWest = -r.longitudeEast;
+  if (r.moving) {
+    noon.drSeconds = midnight + r.drHours * kHour;
+    track.utSeconds = noon.drSeconds;
+    track.course = r.course;
+    track.speed = r.speed;
+  }
+  // Sought from the day's upper transit at the DR position, so that it is the same day's.
+  if (!nav::FindMeridianPassage(track, d.upperTransit, noon.passage, why)) {
+    err << "celnav plan: " << why << '\n';
     return kExitUsage;
   }
   std::vector<SkyListing> listings;
@@ -378,9 +520,9 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
   }
   if (r.json) {
-    WriteJson(out, r, d, listings);
+    WriteJson(out, r, d, noon, listings);
   } else {
-    WriteText(out, r, d, listings);
+    WriteText(out, r, d, noon, listings);
   }
   return 0;
 }

@@ -88,4 +88,27 @@ Corrections CorrectAltitude(const Sight& sight, const almanac::AlmanacValues& al
   return c;
 }
 
+// Bisection of the reading between one that falls short of Ho and one that passes it.
+bool SextantAltitudeFor(const Sight& sight, const almanac::AlmanacValues& almanac, double observedAltitude,
+                        double& hs) {
+  Sight s = sight;
+  // Ho less the wanted one, at a reading; NaN when the sight cannot be worked.
+  const auto excess = [&](double reading) {
+    s.sextantAltitude = reading;
+    const Corrections c = CorrectAltitude(s, almanac);
+    return c.beyondHorizon ? std::nan("") : c.observedAltitude - observedAltitude;
+  };
+  const double scale = sight.artificialHorizon ? 2.0 : 1.0;
+  double low = scale * (observedAltitude - 3.0), high = scale * (observedAltitude + 3.0);
+  const double lowExcess = excess(low), highExcess = excess(high);
+  if (!(lowExcess < 0 && highExcess > 0)) return false;
+  // Halve the bracket, keeping Ho short at `low` and past at `high`, far below 0.001'.
+  for (int i = 0; i < 60 && high - low > 1e-9; ++i) {
+    const double middle = 0.5 * (low + high);
+    (excess(middle) < 0 ? low : high) = middle;
+  }
+  hs = 0.5 * (low + high);
+  return std::fabs(excess(hs)) <= kPresetTolerance;
+}
+
 }  // namespace nav

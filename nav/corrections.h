@@ -77,4 +77,27 @@ double Refraction(double ha, double factor);
 //  4. The additional correction of Venus and Mars holds for the almanac year only.
 Corrections CorrectAltitude(const Sight& sight, const almanac::AlmanacValues& almanac);
 
+// How close the preset altitude's Ho comes to the altitude asked for: 0.001' (degrees).
+inline constexpr double kPresetTolerance = 0.001 / 60.0;
+
+// The sextant altitude to preset for a body: the reading that CorrectAltitude turns into a
+// given observed altitude.
+// Given: sight, as for CorrectAltitude with everything but sextantAltitude (body, instant,
+//   height of eye, index correction, air); almanac, the body's values; observedAltitude, the
+//   Ho wanted, degrees (the Hc of the plan).
+// Returns: true with hs (degrees), CorrectAltitude of which gives Ho within
+//   kPresetTolerance; false when the sight cannot be worked (a shore line beyond the
+//   horizon) or no reading within 3 degrees of Ho (6 with an artificial horizon) gives it.
+// Notes:
+//  1. The exact inverse of the forward corrections, whatever they hold: dip, index
+//     correction, refraction with the sight's air, semi-diameter and parallax, and the
+//     additional correction of Venus and Mars, which steps at the whole degrees of its
+//     table. Ho(Hs) rises with Hs, slope near 1, and those steps only lower it, so
+//     bisection between a reading whose Ho falls short and one whose Ho passes the wanted
+//     one always closes on a reading that gives it (never on a step).
+//  2. The corrections add up to well under 3 degrees for any altitude above the horizon
+//     (the Moon's parallax, at most 1 degree 1', is the largest).
+bool SextantAltitudeFor(const Sight& sight, const almanac::AlmanacValues& almanac, double observedAltitude,
+                        double& hs);
+
 }  // namespace nav
