@@ -99,7 +99,8 @@ bool Crosses(const PageSegment& s, const PageBox& box) {
 // What is drawn already and what a label must not cover.
 struct Occupied {
   std::vector<PageBox> boxes;
-  std::vector<PageSegment> segments;
+  std::vector<PageSegment> segments;  // the lines of position and the ellipse
+  std::vector<PageSegment> thin;      // the azimuth lines, which a label may cover at need
 };
 
 // Places a label at the first spot that covers nothing drawn and draws it on a pale ground.
@@ -108,27 +109,26 @@ struct Occupied {
 bool DrawLabel(SvgWriter& svg, Occupied& occupied, const std::string& text, double size,
                const std::vector<LabelSpot>& spots, const PageBox& area, const char* colour, bool always,
                const char* weight = "normal") {
-  const auto crosses = [&](const LabelSpot& spot) {
+  const auto crosses = [&](const LabelSpot& spot, const std::vector<PageSegment>& segments) {
     for (const PageBox& box : LabelFootprint(text, size, spot)) {
-      for (const PageSegment& s : occupied.segments) {
+      for (const PageSegment& s : segments) {
         if (Crosses(s, box)) return true;
       }
     }
     return false;
   };
+  // The first spot that covers nothing; failing that, one that covers only azimuth lines;
+  // failing that (when the label must be drawn), one that covers no other label.
   int chosen = -1;
-  for (std::size_t i = 0; i < spots.size() && chosen < 0; ++i) {
-    if (PlaceLabel(text, size, {spots[i]}, area, occupied.boxes) == 0 && !crosses(spots[i])) {
+  for (int pass = 0; pass < (always ? 3 : 1) && chosen < 0; ++pass) {
+    for (std::size_t i = 0; i < spots.size() && chosen < 0; ++i) {
+      if (PlaceLabel(text, size, {spots[i]}, area, occupied.boxes) != 0) continue;
+      if (pass < 2 && crosses(spots[i], occupied.segments)) continue;
+      if (pass < 1 && crosses(spots[i], occupied.thin)) continue;
       chosen = static_cast<int>(i);
     }
   }
-  // Failing a free spot, one that covers no label (a line may pass under it).
-  if (chosen < 0 && always) {
-    for (std::size_t i = 0; i < spots.size() && chosen < 0; ++i) {
-      if (PlaceLabel(text, size, {spots[i]}, area, occupied.boxes) == 0) chosen = static_cast<int>(i);
-    }
-    if (chosen < 0 && !spots.empty()) chosen = 0;
-  }
+  if (chosen < 0 && always && !spots.empty()) chosen = 0;
   if (chosen < 0) return false;
   const LabelSpot& s = spots[static_cast<std::size_t>(chosen)];
   const PageBox box = TextBox(text, size, s.x, s.y, s.anchor);
@@ -149,7 +149,7 @@ bool DrawLabel(SvgWriter& svg, Occupied& occupied, const std::string& text, doub
 // Spots around a point: right, left, above, below and the corners, at growing distances.
 std::vector<LabelSpot> SpotsAround(const PagePoint& p, double size) {
   std::vector<LabelSpot> spots;
-  for (const double d : {9.0, 16.0, 26.0, 40.0}) {
+  for (const double d : {9.0, 16.0, 26.0, 40.0, 56.0, 75.0}) {
     spots.push_back({p.x + d, p.y + size * 0.35, -1});
     spots.push_back({p.x - d, p.y + size * 0.35, 1});
     spots.push_back({p.x, p.y - d, 0});
@@ -174,7 +174,9 @@ std::vector<LabelSpot> SpotsAlong(const PageSegment& s, double size) {
   if (angle <= -90) angle += 180;
   // Up from the text's base line.
   const double vx = std::sin(angle * kR), vy = -std::cos(angle * kR);
-  for (const double t : {0.82, 0.18, 0.7, 0.3, 0.6, 0.4, 0.92, 0.08, 0.5}) {
+  for (int k = 0; k <= 16; ++k) {
+    // From the ends in: 0.84, 0.16, 0.79, 0.21, ... 0.5.
+    const double t = k % 2 == 0 ? 0.84 - 0.0425 * k / 2 : 0.16 + 0.0425 * (k - 1) / 2;
     const PagePoint p{s.a.x + t * dx, s.a.y + t * dy};
     spots.push_back({p.x + vx * 5, p.y + vy * 5, 0, angle});
     spots.push_back({p.x - vx * (0.8 * size + 5), p.y - vy * (0.8 * size + 5), 0, angle});
@@ -472,7 +474,7 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
     const PagePoint tipWanted = zn.b;
     if (ClipToArea(f.area, zn)) {
       Line(svg, zn, colour, 1.3, "azimuth", "5 3");
-      occupied.segments.push_back(zn);
+      occupied.thin.push_back(zn);
       if (std::hypot(zn.b.x - tipWanted.x, zn.b.y - tipWanted.y) < 0.5) {
         ArrowHead(svg, zn.b, l.azimuth, colour);
         occupied.boxes.push_back({zn.b.x - 9, zn.b.y - 9, zn.b.x + 9, zn.b.y + 9});
