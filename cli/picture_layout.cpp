@@ -1,6 +1,10 @@
 #include "cli/picture_layout.h"
 
+#include "cli/svg_writer.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace cli {
 
@@ -71,6 +75,114 @@ int PlaceLabel(std::string_view text, double size, const std::vector<LabelSpot>&
     if (free) return static_cast<int>(i);
   }
   return -1;
+}
+
+// Clips the segment to the box's slabs (Liang and Barsky): it crosses when a piece is left.
+bool Crosses(const PageSegment& s, const PageBox& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {s.a.x - box.left, box.right - s.a.x, s.a.y - box.top, box.bottom - s.a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+int ChooseSpot(std::string_view text, double size, const std::vector<LabelSpot>& spots, const PageBox& area,
+               const Occupied& occupied, bool always) {
+  const auto crosses = [&](const LabelSpot& spot, const std::vector<PageSegment>& segments) {
+    for (const PageBox& box : LabelFootprint(text, size, spot)) {
+      for (const PageSegment& s : segments) {
+        if (Crosses(s, box)) return true;
+      }
+    }
+    return false;
+  };
+  for (int pass = 0; pass < (always ? 3 : 1); ++pass) {
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+      if (PlaceLabel(text, size, {spots[i]}, area, occupied.boxes) != 0) continue;
+      if (pass < 2 && crosses(spots[i], occupied.segments)) continue;
+      if (pass < 1 && crosses(spots[i], occupied.thin)) continue;
+      return static_cast<int>(i);
+    }
+  }
+  return always && !spots.empty() ? 0 : -1;
+}
+
+// Places a label at the first spot that covers nothing drawn and draws it on a pale ground.
+// Returns: false (nothing drawn) when every spot covers something and `always` is false;
+//   with `always` the first spot inside the area is taken.
+int DrawLabel(SvgWriter& svg, Occupied& occupied, const char* ground, const std::string& text, double size,
+               const std::vector<LabelSpot>& spots, const PageBox& area, const char* colour, bool always,
+               const char* weight) {
+  const int chosen = ChooseSpot(text, size, spots, area, occupied, always);
+  if (chosen < 0) return -1;
+  const LabelSpot& s = spots[static_cast<std::size_t>(chosen)];
+  const PageBox box = TextBox(text, size, s.x, s.y, s.anchor);
+  const std::string turn = "rotate(" + SvgNumber(s.angle) + " " + SvgNumber(s.x) + " " + SvgNumber(s.y) + ")";
+  svg.Empty("rect", {{"x", box.left - 2}, {"y", box.top - 1}, {"width", box.right - box.left + 4},
+                     {"height", box.bottom - box.top + 2}, {"fill", ground}, {"fill-opacity", 0.9},
+                     {"transform", turn}});
+  const char* anchors[3] = {"start", "middle", "end"};
+  svg.Text(text, {{"class", "label"}, {"x", s.x}, {"y", s.y}, {"font-size", size},
+                  {"text-anchor", anchors[s.anchor + 1]}, {"fill", colour}, {"font-weight", weight},
+                  {"transform", turn}});
+  for (const PageBox& b : LabelFootprint(text, size, s)) {
+    occupied.boxes.push_back({b.left - 2, b.top - 1, b.right + 2, b.bottom + 1});
+  }
+  return chosen;
+}
+
+std::string PictureAngle(double degrees, int decimals, const char* positive, const char* negative) {
+  const double scale = decimals == 0 ? 1 : 10;
+  double minutes = std::round(std::fabs(degrees) * 60.0 * scale) / scale;
+  const bool sign = minutes != 0 && degrees < 0;
+  const int whole = static_cast<int>(std::floor(minutes / 60.0 + 1e-9));
+  minutes = std::max(0.0, minutes - whole * 60.0);
+  char text[48];
+  std::snprintf(text, sizeof text, "%d\u00b0%0*.*f'%s", whole, decimals == 0 ? 2 : 4, decimals, minutes,
+                sign ? negative : positive);
+  return text;
+}
+
+std::string PictureNumber(double value, int decimals) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string t = text;
+  if (t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
+  return t;
+}
+
+std::vector<std::string> WrapText(const std::string& text, double size, double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && TextWidth(longer, size) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 // placing of a label where it covers no other label, dot or mark.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace cli {
 // A point of the page, user units, x to the right and y down.
 struct PagePoint {
   double x = 0, y = 0;
+};
+
+// A straight piece of the page.
+struct PageSegment {
+  PagePoint a, b;
 };
 
 // A box of the page: left, top, right, bottom.
@@ -51,5 +57,41 @@ std::vector<PageBox> LabelFootprint(std::string_view text, double size, const La
 // Returns: the index of the spot chosen, or -1 when every spot covers something.
 int PlaceLabel(std::string_view text, double size, const std::vector<LabelSpot>& spots, const PageBox& area,
                const std::vector<PageBox>& obstacles);
+
+// Whether a segment crosses a box.
+bool Crosses(const PageSegment& segment, const PageBox& box);
+
+// What is drawn already and what a label must not cover.
+struct Occupied {
+  std::vector<PageBox> boxes;         // labels, dots, marks
+  std::vector<PageSegment> segments;  // lines a label must keep off
+  std::vector<PageSegment> thin;      // lines a label may cover at need
+};
+
+// Chooses a spot for a label: the first that covers nothing occupied; failing that, one
+// that covers only thin lines; failing that, when `always`, one that covers no box, else the
+// first spot.
+// Returns: the index of the spot, or -1 (only when not `always`, or without spots).
+int ChooseSpot(std::string_view text, double size, const std::vector<LabelSpot>& spots, const PageBox& area,
+               const Occupied& occupied, bool always);
+
+class SvgWriter;
+
+// Places a label at the spot ChooseSpot gives and draws it turned as the spot says, on a
+// ground of the colour given that hides the grid beneath; what it covers joins occupied.
+// Returns: the index of the spot used, or -1 (nothing drawn) when no spot is chosen.
+int DrawLabel(SvgWriter& svg, Occupied& occupied, const char* ground, const std::string& text, double size,
+               const std::vector<LabelSpot>& spots, const PageBox& area, const char* colour, bool always,
+               const char* weight = "normal");
+
+// An angle as the pictures write it, "45°16.6'N": whole degrees, minutes to the decimals
+// given (0 or 1), the letter of its sign (positive, negative); zero takes the positive one.
+std::string PictureAngle(double degrees, int decimals, const char* positive, const char* negative);
+
+// A number with the decimals given, never -0.
+std::string PictureNumber(double value, int decimals);
+
+// Breaks a text into lines no wider than width at the font size given, at spaces.
+std::vector<std::string> WrapText(const std::string& text, double size, double width);
 
 }  // namespace cli

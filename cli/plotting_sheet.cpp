@@ -24,6 +24,7 @@ constexpr double kBarSteps[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100, 200, 50
 // The colours of the lines in their order, and of the outlier.
 constexpr const char* kLineColours[] = {"#1f4e9c", "#2e7d32", "#6a1b9a", "#8d5a00", "#00838f", "#37474f", "#ad1457"};
 constexpr const char* kOutlierColour = "#d00000";
+constexpr const char* kSheetGround = "#fbfcfd";
 constexpr double kLabelSize = 13, kGridLabelSize = 12;
 
 // A longitude difference the short way round, degrees (-180, 180].
@@ -33,33 +34,11 @@ double LongitudeDifference(double a, double b) {
   return d;
 }
 
-// A position as the sheet writes it, "45°16.6'N", with minutes to the given decimals.
-std::string DegreesMinutes(double degrees, int decimals, const char* positive, const char* negative) {
-  const double scale = decimals == 0 ? 1 : 10;
-  double minutes = std::round(std::fabs(degrees) * 60.0 * scale) / scale;
-  const bool sign = minutes != 0 && degrees < 0;
-  const int whole = static_cast<int>(std::floor(minutes / 60.0 + 1e-9));
-  minutes -= whole * 60.0;
-  char text[40];
-  std::snprintf(text, sizeof text, "%d\u00b0%0*.*f'%s", whole, decimals == 0 ? 2 : 4, decimals, std::fabs(minutes),
-                sign ? negative : positive);
-  return text;
-}
-
 // The time of a stamp, "17:08" or "17:08:30".
 std::string TimeOfStamp(const std::string& stamp) {
   if (stamp.size() < 19) return stamp;
   const std::string t = stamp.substr(11, 8);
   return t.compare(5, 3, ":00") == 0 ? t.substr(0, 5) : t;
-}
-
-// A number with the decimals given, never -0.
-std::string Decimals(double v, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, v);
-  std::string t = text;
-  if (t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
-  return t;
 }
 
 // The first step of a table that gives no more than `most` steps over span.
@@ -72,79 +51,6 @@ double StepFor(const double* steps, std::size_t count, double span, double most)
 
 // The page direction of a bearing: east is +x and north -y.
 PagePoint Direction(double bearing) { return {std::sin(bearing * kR), -std::cos(bearing * kR)}; }
-
-// Whether a segment crosses a box (the box grown by a margin counts).
-bool Crosses(const PageSegment& s, const PageBox& box) {
-  // Clip the segment to the box's slabs (Liang and Barsky).
-  double t0 = 0, t1 = 1;
-  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {s.a.x - box.left, box.right - s.a.x, s.a.y - box.top, box.bottom - s.a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-// What is drawn already and what a label must not cover.
-struct Occupied {
-  std::vector<PageBox> boxes;
-  std::vector<PageSegment> segments;  // the lines of position and the ellipse
-  std::vector<PageSegment> thin;      // the azimuth lines, which a label may cover at need
-};
-
-// Places a label at the first spot that covers nothing drawn and draws it on a pale ground.
-// Returns: false (nothing drawn) when every spot covers something and `always` is false;
-//   with `always` the first spot inside the area is taken.
-bool DrawLabel(SvgWriter& svg, Occupied& occupied, const std::string& text, double size,
-               const std::vector<LabelSpot>& spots, const PageBox& area, const char* colour, bool always,
-               const char* weight = "normal") {
-  const auto crosses = [&](const LabelSpot& spot, const std::vector<PageSegment>& segments) {
-    for (const PageBox& box : LabelFootprint(text, size, spot)) {
-      for (const PageSegment& s : segments) {
-        if (Crosses(s, box)) return true;
-      }
-    }
-    return false;
-  };
-  // The first spot that covers nothing; failing that, one that covers only azimuth lines;
-  // failing that (when the label must be drawn), one that covers no other label.
-  int chosen = -1;
-  for (int pass = 0; pass < (always ? 3 : 1) && chosen < 0; ++pass) {
-    for (std::size_t i = 0; i < spots.size() && chosen < 0; ++i) {
-      if (PlaceLabel(text, size, {spots[i]}, area, occupied.boxes) != 0) continue;
-      if (pass < 2 && crosses(spots[i], occupied.segments)) continue;
-      if (pass < 1 && crosses(spots[i], occupied.thin)) continue;
-      chosen = static_cast<int>(i);
-    }
-  }
-  if (chosen < 0 && always && !spots.empty()) chosen = 0;
-  if (chosen < 0) return false;
-  const LabelSpot& s = spots[static_cast<std::size_t>(chosen)];
-  const PageBox box = TextBox(text, size, s.x, s.y, s.anchor);
-  const std::string turn = "rotate(" + SvgNumber(s.angle) + " " + SvgNumber(s.x) + " " + SvgNumber(s.y) + ")";
-  svg.Empty("rect", {{"x", box.left - 2}, {"y", box.top - 1}, {"width", box.right - box.left + 4},
-                     {"height", box.bottom - box.top + 2}, {"fill", "#fbfcfd"}, {"fill-opacity", 0.9},
-                     {"transform", turn}});
-  const char* anchors[3] = {"start", "middle", "end"};
-  svg.Text(text, {{"class", "label"}, {"x", s.x}, {"y", s.y}, {"font-size", size},
-                  {"text-anchor", anchors[s.anchor + 1]}, {"fill", colour}, {"font-weight", weight},
-                  {"transform", turn}});
-  for (const PageBox& b : LabelFootprint(text, size, s)) {
-    occupied.boxes.push_back({b.left - 2, b.top - 1, b.right + 2, b.bottom + 1});
-  }
-  return true;
-}
 
 // Spots around a point: right, left, above, below and the corners, at growing distances.
 std::vector<LabelSpot> SpotsAround(const PagePoint& p, double size) {
@@ -245,7 +151,7 @@ void DrawGrid(SvgWriter& svg, const SheetFrame& f) {
     const bool whole = std::fmod(std::fabs(minutes), 60.0) < 1e-6;
     svg.Empty("line", {{"x1", f.area.left}, {"y1", y}, {"x2", f.area.right}, {"y2", y},
                        {"stroke", whole ? "#7a8a99" : "#c3ccd5"}, {"stroke-width", whole ? 1.2 : 0.8}});
-    svg.Text(DegreesMinutes(minutes / 60.0, latStep < 1 ? 1 : 0, "N", "S"),
+    svg.Text(PictureAngle(minutes / 60.0, latStep < 1 ? 1 : 0, "N", "S"),
              {{"x", f.area.left - 5}, {"y", y + 4}, {"font-size", kGridLabelSize}, {"text-anchor", "end"},
               {"fill", "#333333"}});
   }
@@ -263,7 +169,7 @@ void DrawGrid(SvgWriter& svg, const SheetFrame& f) {
     const bool whole = std::fmod(std::fabs(minutes), 60.0) < 1e-6;
     svg.Empty("line", {{"x1", x}, {"y1", f.area.top}, {"x2", x}, {"y2", f.area.bottom},
                        {"stroke", whole ? "#7a8a99" : "#c3ccd5"}, {"stroke-width", whole ? 1.2 : 0.8}});
-    svg.Text(DegreesMinutes(lon, lonStep < 1 ? 1 : 0, "E", "W"),
+    svg.Text(PictureAngle(lon, lonStep < 1 ? 1 : 0, "E", "W"),
              {{"x", x}, {"y", f.area.bottom + 17}, {"font-size", kGridLabelSize}, {"text-anchor", "middle"},
               {"fill", "#333333"}});
   }
@@ -291,7 +197,7 @@ void DrawScaleBar(SvgWriter& svg, const SheetFrame& f, double y) {
 
 // The intercept as the navigator writes it: "5.0' A" or "6.4' T".
 std::string InterceptText(double intercept) {
-  return Decimals(std::fabs(intercept), 1) + "' " + (intercept >= 0 ? "A" : "T");
+  return PictureNumber(std::fabs(intercept), 1) + "' " + (intercept >= 0 ? "A" : "T");
 }
 
 // The name of a line: its body, and for a run the sights fitted into it.
@@ -313,9 +219,9 @@ void DrawTable(SvgWriter& svg, const PlotSheet& sheet, double top) {
          l.outlier ? "9 5" : nullptr);
     svg.Text(LineName(l), {{"x", columns[1]}, {"y", y}});
     svg.Text(TimeOfStamp(l.ut), {{"x", columns[2]}, {"y", y}});
-    svg.Text(Decimals(l.azimuth, 1) + "\u00b0", {{"x", columns[3]}, {"y", y}});
+    svg.Text(PictureNumber(l.azimuth, 1) + "\u00b0", {{"x", columns[3]}, {"y", y}});
     svg.Text(InterceptText(l.intercept), {{"x", columns[4]}, {"y", y}});
-    svg.Text(Decimals(l.residual, 2) + " nmi", {{"x", columns[5]}, {"y", y}});
+    svg.Text(PictureNumber(l.residual, 2) + " nmi", {{"x", columns[5]}, {"y", y}});
     if (l.outlier) svg.Text("outlier", {{"x", columns[6]}, {"y", y}, {"fill", kOutlierColour}, {"font-weight", "bold"}});
   }
   svg.End();
@@ -414,12 +320,12 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
   svg.Text("Plotting sheet: fix of " + std::to_string(s.lines.size()) + " lines at " + s.ut.substr(0, 10) + " " +
                TimeOfStamp(s.ut) + " UT",
            {{"x", 40}, {"y", 42}, {"font-size", 22}, {"font-weight", "bold"}});
-  svg.Text("Fix " + DegreesMinutes(s.fixLatitude, 1, "N", "S") + " " + DegreesMinutes(s.fixLongitude, 1, "E", "W") +
-               "     DR " + DegreesMinutes(s.drLatitude, 1, "N", "S") + " " +
-               DegreesMinutes(s.drLongitude, 1, "E", "W"),
+  svg.Text("Fix " + PictureAngle(s.fixLatitude, 1, "N", "S") + " " + PictureAngle(s.fixLongitude, 1, "E", "W") +
+               "     DR " + PictureAngle(s.drLatitude, 1, "N", "S") + " " +
+               PictureAngle(s.drLongitude, 1, "E", "W"),
            {{"x", 40}, {"y", 70}, {"font-size", 15}});
-  svg.Text("95 % ellipse " + Decimals(s.semiMajor, 2) + " \u00d7 " + Decimals(s.semiMinor, 2) +
-               " nmi, major axis " + Decimals(s.orientation, 1) + "\u00b0     \u03c3 " + Decimals(s.sigma, 2) +
+  svg.Text("95 % ellipse " + PictureNumber(s.semiMajor, 2) + " \u00d7 " + PictureNumber(s.semiMinor, 2) +
+               " nmi, major axis " + PictureNumber(s.orientation, 1) + "\u00b0     \u03c3 " + PictureNumber(s.sigma, 2) +
                " nmi a line",
            {{"x", 40}, {"y", 94}, {"font-size", 15}});
   // North up: the arrow beside the title.
@@ -427,7 +333,7 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
   ArrowHead(svg, {790, 40}, 0, "#000000");
   svg.Text("N", {{"x", 790}, {"y", 116}, {"font-size", 14}, {"text-anchor", "middle"}, {"font-weight", "bold"}});
   svg.Empty("rect", {{"x", f.area.left}, {"y", f.area.top}, {"width", f.area.right - f.area.left},
-                     {"height", f.area.bottom - f.area.top}, {"fill", "#fbfcfd"}, {"stroke", "none"}});
+                     {"height", f.area.bottom - f.area.top}, {"fill", kSheetGround}, {"stroke", "none"}});
   DrawGrid(svg, f);
   Occupied occupied;
   // The ellipse, under the lines.
@@ -504,22 +410,22 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
   svg.Empty("circle", {{"cx", fix.x}, {"cy", fix.y}, {"r", 2.2}, {"fill", "#000000"}});
   // The labels: the fix and the DR first, then the lines, then the assumed positions.
   const PageBox labelArea{f.area.left + 2, f.area.top + 2, f.area.right - 2, f.area.bottom - 2};
-  DrawLabel(svg, occupied, "Fix " + TimeOfStamp(s.ut), kLabelSize + 1, SpotsAround(fix, kLabelSize + 1), labelArea,
+  DrawLabel(svg, occupied, kSheetGround, "Fix " + TimeOfStamp(s.ut), kLabelSize + 1, SpotsAround(fix, kLabelSize + 1), labelArea,
             "#000000", true, "bold");
-  DrawLabel(svg, occupied, "DR", kLabelSize, SpotsAround(dr, kLabelSize), labelArea, "#000000", true);
+  DrawLabel(svg, occupied, kSheetGround, "DR", kLabelSize, SpotsAround(dr, kLabelSize), labelArea, "#000000", true);
   for (std::size_t i = 0; i < s.lines.size(); ++i) {
     if (!shown[i]) continue;
     const SheetLine& l = s.lines[i];
     const char* colour = l.outlier ? kOutlierColour : kLineColours[i % std::size(kLineColours)];
     const std::string text = LineName(l) + " " + TimeOfStamp(l.ut) + "  " + InterceptText(l.intercept) + "  res " +
-                             Decimals(l.residual, 2) + (l.outlier ? "  OUTLIER" : "");
-    DrawLabel(svg, occupied, text, kLabelSize, SpotsAlong(across[i], kLabelSize), labelArea, colour, true,
+                             PictureNumber(l.residual, 2) + (l.outlier ? "  OUTLIER" : "");
+    DrawLabel(svg, occupied, kSheetGround, text, kLabelSize, SpotsAlong(across[i], kLabelSize), labelArea, colour, true,
               l.outlier ? "bold" : "normal");
   }
   for (std::size_t i = 0; i < s.lines.size(); ++i) {
     const PagePoint& a = assumed[i];
     if (std::hypot(a.x - dr.x, a.y - dr.y) < 4) continue;
-    DrawLabel(svg, occupied, "AP " + s.lines[i].body, kGridLabelSize, SpotsAround(a, kGridLabelSize), labelArea,
+    DrawLabel(svg, occupied, kSheetGround, "AP " + s.lines[i].body, kGridLabelSize, SpotsAround(a, kGridLabelSize), labelArea,
               "#000000", false);
   }
   svg.Empty("rect", {{"x", f.area.left}, {"y", f.area.top}, {"width", f.area.right - f.area.left},

@@ -73,11 +73,6 @@ void AdvancedPosition(const SheetLine& line, double& latitude, double& longitude
 // the body (an intercept toward) or away from it.
 PagePoint InterceptPoint(const SheetFrame& frame, const SheetLine& line);
 
-// A straight piece of the page.
-struct PageSegment {
-  PagePoint a, b;
-};
-
 // The line of position across the plotting area: through the intercept point at right
 // angles to the azimuth, cut at the area's edges.
 // Returns: false when it misses the area.

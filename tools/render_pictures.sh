@@ -17,7 +17,7 @@ mkdir -p "$out"
 # The pictures: each sight book of docs/ gives a plotting sheet; the plan a star finder.
 "$celnav" fix "$root/docs/fix_four_stars.csv" --svg "$out/fix_four_stars.svg" > /dev/null
 "$celnav" fix "$root/docs/fix_outlier.csv" --svg "$out/fix_outlier.svg" > /dev/null 2>&1
-# "$celnav" plan 45 -10 2028-10-15 --svg "$out/star_finder.svg" > /dev/null
+"$celnav" plan 45 -10 2028-10-15 --svg "$out/star_finder.svg" > /dev/null
 
 # Renders one SVG at its own size (its view box, one pixel a user unit) to a PNG beside it.
 render() {
