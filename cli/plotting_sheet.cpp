@@ -306,6 +306,8 @@ SheetFrame FrameOf(const PlotSheet& s) {
   const double span = std::max({box.right - box.left, box.bottom - box.top, 2.0 / 1.4}) * 1.4;
   f.latitude = s.fixLatitude + north / 60.0;
   f.longitude = s.fixLongitude + east / (60.0 * f.cosLatitude);
+  // The sheet's longitude scale is that of its middle latitude.
+  f.cosLatitude = std::max(std::cos(f.latitude * kR), kLeastCos);
   f.pixelsPerMile = (f.area.right - f.area.left) / span;
   return f;
 }

@@ -52,7 +52,8 @@ struct SheetFrame {
 // intercept point, centred in the plotting area.
 // Notes:
 //  1. The span is the largest extent of those points with a margin of a fifth on each side
-//     and at least two miles, so that a fix on its DR still shows a readable grid.
+//     and at least two miles, so that a fix on its DR still shows a readable grid; the
+//     longitude scale is that of the middle latitude of the sheet.
 SheetFrame FrameOf(const PlotSheet& sheet);
 
 // The page point of a chart position.
