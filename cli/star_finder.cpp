@@ -109,7 +109,10 @@ void DrawSet(SvgWriter& svg, Occupied& occupied, const SkyCircle& c, const Finde
   std::vector<PagePoint> page;
   for (const FinderBody& b : bodies) {
     page.push_back(SkyPoint(c, b.hc, b.zn));
-    points += (points.empty() ? "" : " ") + SvgNumber(page.back().x) + "," + SvgNumber(page.back().y);
+    if (!points.empty()) points += ' ';
+    points += SvgNumber(page.back().x);
+    points += ',';
+    points += SvgNumber(page.back().y);
   }
   svg.Empty("polygon", {{"class", cls}, {"points", points}, {"fill", colour}, {"fill-opacity", 0.06},
                         {"stroke", colour}, {"stroke-width", 2.4}, {"stroke-dasharray", dash},
