@@ -21,6 +21,7 @@ struct CommandOptions {
   Notation notation = Notation::Decimal;
   double refractionFactor = 1.0;
   double sigmaMinutes = 0;  // fix only: the least standard error of one line; 0 = default
+  std::string svgFile;      // fix only: where to write the plotting sheet; empty = none
   std::string file = "-";
 };
 

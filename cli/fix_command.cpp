@@ -7,6 +7,8 @@
 
 #include "cli/command_options.h"
 #include "cli/csv.h"
+#include "cli/plotting_sheet.h"
+#include "cli/svg_writer.h"
 #include "nav/least_squares_fix.h"
 #include "cli/reduce_command.h"
 #include "cli/sight_book.h"
@@ -120,6 +122,31 @@ void Warn(const FixResult& f, const std::vector<FixSight>& sights, std::ostream&
   }
 }
 
+// What the plotting sheet shows of the fix: the DR at its time, the fix, and each line with
+// the position it was reduced from and its run.
+PlotSheet SheetOf(const FixResult& f, const std::vector<FixSight>& sights, const std::vector<FixLine>& lines,
+                  const FixSight& last) {
+  PlotSheet sheet{Stamp(last.result), last.input.latitude, last.input.longitude, f.latitude, f.longitude,
+                  f.semiMajor, f.semiMinor, f.orientation, f.sigma, {}};
+  for (std::size_t i = 0; i < sights.size(); ++i) {
+    const SightResult& r = sights[i].result;
+    SheetLine l;
+    l.body = r.body;
+    l.ut = Stamp(r);
+    l.assumedLatitude = r.latitude;
+    l.assumedLongitude = r.longitude;
+    l.runNorth = lines[i].runNorth;
+    l.runEast = lines[i].runEast;
+    l.azimuth = r.azimuth;
+    l.intercept = r.intercept;
+    l.fixAzimuth = f.azimuth[i];
+    l.residual = f.residual[i];
+    l.outlier = f.outlier == static_cast<int>(i);
+    sheet.lines.push_back(l);
+  }
+  return sheet;
+}
+
 }  // namespace
 
 // Reads every sight, reduces each from its own DR, advances the lines to the last sight
@@ -181,6 +208,12 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
     WriteCsv(f, sights, last.result, out);
   }
   Warn(f, sights, err);
+  // The plotting sheet, after the text so that a path that cannot be written loses none of it.
+  if (!options.svgFile.empty() &&
+      !WriteSvgFile(options.svgFile, DrawPlottingSheet(SheetOf(f, sights, lines, last)))) {
+    err << "celnav fix: cannot write the plotting sheet to '" << ShownText(options.svgFile) << "'\n";
+    return kExitUsage;
+  }
   return failed ? kExitRowFailed : 0;
 }
 

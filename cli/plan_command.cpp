@@ -9,6 +9,8 @@
 #include "cli/result_format.h"
 #include "cli/sight_computation.h"
 #include "cli/sight_fields.h"
+#include "cli/star_finder.h"
+#include "cli/svg_writer.h"
 #include "nav/sky_plan.h"
 #include "nav/twilight.h"
 #include "almanac/calendar.h"
@@ -54,6 +56,7 @@ struct PlanRequest {
   bool hasEye = false, hasIc = false;  // the sextant altitudes to preset are listed
   double eyeHeight = 0, icMinutes = 0;  // metres; minutes, added to Hs
   bool json = false;
+  std::string svgFile;  // where to write the star finder; empty = none
 };
 
 // The local apparent noon of the day: the Sun's meridian passage at the DR position, or
@@ -103,6 +106,8 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
         return fail("--zone takes hours from -14 to +14 (ZT + ZD = UT), not '" + args[i] + "'");
       }
       zoneGiven = true;
+    } else if (a == "--svg" && hasValue && !args[i + 1].empty()) {
+      r.svgFile = args[++i];
     } else if (a == "--at" && hasValue) {
       double packed = 0;
       if (!ReadTime(args[++i], packed, why)) return fail("--at: " + why);
@@ -458,6 +463,52 @@ void WriteText(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
   for (const SkyListing& l : ls) WriteListingText(out, r, l);
 }
 
+// What the star finder shows of the plan: the place and date, and each listing with its
+// bodies and sets.
+StarFinder FinderOf(const PlanRequest& r, const std::vector<SkyListing>& ls) {
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
+  StarFinder f{r.latitude, r.longitudeEast, date, ZoneDescription(r.zone), {}};
+  const auto bodies = [](const std::vector<SkyBody>& from) {
+    std::vector<FinderBody> to;
+    for (const SkyBody& b : from) to.push_back({b.name, b.magnitude, b.hc, b.zn});
+    return to;
+  };
+  const auto set = [&](bool has, const SightSet& s, int count) {
+    FinderSet out;
+    out.offered = has && nav::IsGoodSet(s);
+    if (out.offered) {
+      out.bodies = bodies(s.bodies);
+      out.spread = s.spread;
+    } else {
+      out.none = has ? CrowdedText(s, count)
+                     : "none: fewer than " + std::to_string(count) + " bodies between 15 and 70 deg";
+      if (has) out.none = "none: " + out.none;
+    }
+    return out;
+  };
+  for (const SkyListing& l : ls) {
+    FinderListing fl;
+    fl.listed = l.listed;
+    if (!l.listed) {
+      fl.title = l.label == "morning" ? "Morning" : "Evening";
+      fl.note = l.why;
+    } else {
+      fl.title = l.why + " at " + ZoneText(r, l.utSeconds, l.toSecond) + " ZT (" + UtText(l.utSeconds, l.toSecond) +
+                 " UT)";
+      if (l.byDay) {
+        fl.note = DayLines(l);
+        fl.note[fl.note.find('\n')] = ' ';
+      }
+      fl.bodies = bodies(l.bodies);
+      fl.three = set(l.hasThree, l.three, 3);
+      fl.four = set(l.hasFour, l.four, 4);
+    }
+    f.listings.push_back(fl);
+  }
+  return f;
+}
+
 }  // namespace
 
 // Reads the request, finds the day's events, lists the sky at each twilight (or at --at).
@@ -523,6 +574,11 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
     WriteJson(out, r, d, noon, listings);
   } else {
     WriteText(out, r, d, noon, listings);
+  }
+  // The star finder, after the text so that a path that cannot be written loses none of it.
+  if (!r.svgFile.empty() && !WriteSvgFile(r.svgFile, DrawStarFinder(FinderOf(r, listings)))) {
+    err << "celnav plan: cannot write the star finder to '" << ShownText(r.svgFile) << "'\n";
+    return kExitUsage;
   }
   return 0;
 }

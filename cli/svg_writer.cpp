@@ -1,0 +1,105 @@
+#include "cli/svg_writer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace cli {
+
+// Two decimals of a user unit are far below what a screen or a printer shows.
+std::string SvgNumber(double value) {
+  if (!std::isfinite(value)) return "0";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  std::string t = text;
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  if (t == "-0") t = "0";
+  return t;
+}
+
+std::string SvgEscape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default:
+        // XML 1.0 allows tab, line feed and carriage return alone of the control characters.
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+          out += '?';
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+SvgWriter::SvgWriter(double width, double height, double widthMm) {
+  out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  Begin("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
+                {"version", "1.1"},
+                {"width", SvgNumber(widthMm) + "mm"},
+                {"height", SvgNumber(widthMm * height / width) + "mm"},
+                {"viewBox", "0 0 " + SvgNumber(width) + " " + SvgNumber(height)},
+                {"font-family", kPictureFont}});
+}
+
+void SvgWriter::Tag(std::string_view name, SvgAttributes attributes) {
+  out_.append(2 * open_.size(), ' ');
+  out_ += '<';
+  out_ += name;
+  for (const SvgAttribute& a : attributes) {
+    out_ += ' ';
+    out_ += a.name;
+    out_ += "=\"";
+    out_ += SvgEscape(a.value);
+    out_ += '"';
+  }
+}
+
+void SvgWriter::Begin(std::string_view name, SvgAttributes attributes) {
+  Tag(name, attributes);
+  out_ += ">\n";
+  open_.emplace_back(name);
+}
+
+void SvgWriter::End() {
+  if (open_.empty()) return;
+  const std::string name = open_.back();
+  open_.pop_back();
+  out_.append(2 * open_.size(), ' ');
+  out_ += "</" + name + ">\n";
+}
+
+void SvgWriter::Empty(std::string_view name, SvgAttributes attributes) {
+  Tag(name, attributes);
+  out_ += "/>\n";
+}
+
+void SvgWriter::Text(std::string_view text, SvgAttributes attributes) {
+  Tag("text", attributes);
+  out_ += '>';
+  out_ += SvgEscape(text);
+  out_ += "</text>\n";
+}
+
+std::string SvgWriter::Document() {
+  while (!open_.empty()) End();
+  return out_;
+}
+
+bool WriteSvgFile(const std::string& path, const std::string& document) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  file << document;
+  file.close();
+  return !file.fail();
+}
+
+}  // namespace cli

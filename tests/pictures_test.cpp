@@ -1,0 +1,523 @@
+// The pictures: the SVG writer, the projection and scales of the plotting sheet and the star
+// finder as numbers, and every picture of celnav fix --svg and celnav plan --svg parsed as
+// XML, its elements counted against the lines and bodies and its labels clear of each other.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/fix_command.h"
+#include "cli/picture_layout.h"
+#include "cli/plan_command.h"
+#include "cli/plotting_sheet.h"
+#include "cli/star_finder.h"
+#include "cli/svg_writer.h"
+
+namespace {
+
+constexpr double kR = 3.14159265358979323846 / 180.0;
+
+// ---- A small XML reader: well-formedness and the elements with their attributes ----
+
+struct Element {
+  std::string name, text;
+  std::map<std::string, std::string> attributes;
+};
+
+// Reads a document. Returns false with the reason when it is not well formed: tags that do not
+// nest, an attribute unquoted or given twice, an unknown entity, a bare & or <, text outside
+// the root, not exactly one root.
+bool ParseXml(const std::string& doc, std::vector<Element>& elements, std::string& why) {
+  std::size_t i = 0;
+  std::vector<std::string> open;
+  std::vector<std::size_t> openIndex;  // the element each open tag began
+  int roots = 0;
+  const auto fail = [&](const std::string& m) {
+    why = m + " at offset " + std::to_string(i);
+    return false;
+  };
+  const auto entityOk = [&](std::size_t at) {
+    const std::size_t end = doc.find(';', at);
+    if (end == std::string::npos || end - at > 8) return false;
+    const std::string e = doc.substr(at + 1, end - at - 1);
+    return e == "amp" || e == "lt" || e == "gt" || e == "quot" || e == "apos" || (e.size() > 1 && e[0] == '#');
+  };
+  if (doc.compare(0, 5, "<?xml") == 0) i = doc.find("?>") + 2;
+  while (i < doc.size()) {
+    if (doc[i] != '<') {
+      if (doc[i] == '&' && !entityOk(i)) return fail("bad entity");
+      if (open.empty() && !std::isspace(static_cast<unsigned char>(doc[i]))) return fail("text outside the root");
+      if (!open.empty()) elements[openIndex.back()].text += doc[i];
+      ++i;
+      continue;
+    }
+    if (doc.compare(i, 2, "</") == 0) {
+      const std::size_t end = doc.find('>', i);
+      if (end == std::string::npos) return fail("unclosed end tag");
+      const std::string name = doc.substr(i + 2, end - i - 2);
+      if (open.empty() || open.back() != name) return fail("end tag " + name + " does not match");
+      open.pop_back();
+      openIndex.pop_back();
+      i = end + 1;
+      continue;
+    }
+    // A start tag: its name, its attributes, and whether it closes itself.
+    ++i;
+    Element e;
+    while (i < doc.size() && (std::isalnum(static_cast<unsigned char>(doc[i])) || doc[i] == '-' || doc[i] == ':')) {
+      e.name += doc[i++];
+    }
+    if (e.name.empty()) return fail("bad tag name");
+    for (;;) {
+      while (i < doc.size() && std::isspace(static_cast<unsigned char>(doc[i]))) ++i;
+      if (i >= doc.size()) return fail("unclosed tag");
+      if (doc[i] == '>' || doc.compare(i, 2, "/>") == 0) break;
+      std::string name;
+      while (i < doc.size() && doc[i] != '=' && !std::isspace(static_cast<unsigned char>(doc[i]))) name += doc[i++];
+      if (i >= doc.size() || doc[i] != '=' || i + 1 >= doc.size() || doc[i + 1] != '"') return fail("unquoted attribute");
+      const std::size_t end = doc.find('"', i + 2);
+      if (end == std::string::npos) return fail("unclosed attribute");
+      const std::string value = doc.substr(i + 2, end - i - 2);
+      if (value.find('<') != std::string::npos) return fail("< in an attribute");
+      for (std::size_t k = value.find('&'); k != std::string::npos; k = value.find('&', k + 1)) {
+        if (!entityOk(i + 2 + k)) return fail("bad entity in an attribute");
+      }
+      if (!e.attributes.emplace(name, value).second) return fail("attribute " + name + " twice");
+      i = end + 1;
+    }
+    if (open.empty() && ++roots > 1) return fail("a second root");
+    const bool empty = doc[i] == '/';
+    i += empty ? 2 : 1;
+    if (!empty) {
+      open.push_back(e.name);
+      openIndex.push_back(elements.size());
+    }
+    elements.push_back(e);
+  }
+  if (!open.empty()) return fail("element " + open.back() + " not closed");
+  if (roots != 1) return fail("no root");
+  return true;
+}
+
+std::vector<Element> Parse(const std::string& doc) {
+  std::vector<Element> elements;
+  std::string why;
+  EXPECT_TRUE(ParseXml(doc, elements, why)) << why;
+  return elements;
+}
+
+int CountClass(const std::vector<Element>& elements, const std::string& name, const std::string& cls) {
+  int n = 0;
+  for (const Element& e : elements) {
+    const auto c = e.attributes.find("class");
+    if (e.name == name && c != e.attributes.end() && c->second == cls) ++n;
+  }
+  return n;
+}
+
+double Attr(const Element& e, const std::string& name) { return std::stod(e.attributes.at(name)); }
+
+// The labels of a picture do not cover one another: each label's footprint (as the layout
+// reckons it, turned as drawn) against every other's.
+void ExpectLabelsApart(const std::vector<Element>& elements) {
+  struct Label {
+    std::string text;
+    std::vector<cli::PageBox> boxes;
+  };
+  std::vector<Label> labels;
+  for (const Element& e : elements) {
+    const auto c = e.attributes.find("class");
+    if (e.name != "text" || c == e.attributes.end() || c->second != "label") continue;
+    cli::LabelSpot spot{Attr(e, "x"), Attr(e, "y"), -1, 0};
+    const std::string anchor = e.attributes.at("text-anchor");
+    spot.anchor = anchor == "start" ? -1 : (anchor == "middle" ? 0 : 1);
+    const auto t = e.attributes.find("transform");
+    if (t != e.attributes.end()) spot.angle = std::stod(t->second.substr(7));
+    std::string text = e.text;
+    for (const auto& [entity, c2] : {std::pair<std::string, std::string>{"&apos;", "'"}, {"&amp;", "&"}}) {
+      for (std::size_t k = text.find(entity); k != std::string::npos; k = text.find(entity)) text.replace(k, entity.size(), c2);
+    }
+    labels.push_back({text, cli::LabelFootprint(text, Attr(e, "font-size"), spot)});
+  }
+  EXPECT_GT(labels.size(), 0u);
+  for (std::size_t a = 0; a < labels.size(); ++a) {
+    for (std::size_t b = a + 1; b < labels.size(); ++b) {
+      for (const cli::PageBox& x : labels[a].boxes) {
+        for (const cli::PageBox& y : labels[b].boxes) {
+          EXPECT_FALSE(cli::Overlap(x, y)) << "'" << labels[a].text << "' covers '" << labels[b].text << "'";
+        }
+      }
+    }
+  }
+}
+
+// ---- The writer ----
+
+TEST(SvgWriter, NumbersAndTextsAreWrittenSafely) {
+  const struct {
+    double value;
+    const char* want;
+  } numbers[] = {{0, "0"}, {-0.001, "0"}, {1.5, "1.5"}, {-2.345, "-2.35"}, {100, "100"}, {12.3456, "12.35"},
+                 {NAN, "0"}, {INFINITY, "0"}};
+  for (const auto& n : numbers) EXPECT_EQ(cli::SvgNumber(n.value), n.want) << n.value;
+  EXPECT_EQ(cli::SvgEscape("A&B <c> \"d\" 'e'"), "A&amp;B &lt;c&gt; &quot;d&quot; &apos;e&apos;");
+  EXPECT_EQ(cli::SvgEscape(std::string("a\x01\tb", 4)), "a?\tb");
+  cli::SvgWriter svg(100, 50, 25);
+  svg.Begin("g", {{"class", "x\"y"}});
+  svg.Text("</svg> & more", {{"x", 1.0}, {"y", 2}});
+  svg.Empty("circle", {{"r", 0.126}});
+  const std::string doc = svg.Document();  // closes the group and the root
+  const std::vector<Element> elements = Parse(doc);
+  ASSERT_EQ(elements.size(), 4u);
+  EXPECT_EQ(elements[0].attributes.at("width"), "25mm");
+  EXPECT_EQ(elements[0].attributes.at("height"), "12.5mm");
+  EXPECT_EQ(elements[0].attributes.at("viewBox"), "0 0 100 50");
+  EXPECT_EQ(elements[1].attributes.at("class"), "x&quot;y");
+  EXPECT_EQ(elements[2].text, "&lt;/svg&gt; &amp; more");
+  EXPECT_EQ(elements[3].attributes.at("r"), "0.13");
+}
+
+TEST(SvgWriter, TheXmlCheckerRefusesBrokenDocuments) {
+  for (const char* bad : {"<svg><g></svg>", "<svg a=1/>", "<svg a=\"1\" a=\"2\"/>", "<svg>&nbsp;</svg>",
+                          "<svg/><svg/>", "<svg>a & b</svg>", "<svg>"}) {
+    std::vector<Element> elements;
+    std::string why;
+    EXPECT_FALSE(ParseXml(bad, elements, why)) << bad;
+  }
+}
+
+// ---- The plotting sheet as numbers ----
+
+// Five lines round a DR, one with a run and one toward, one an outlier.
+cli::PlotSheet Fixture() {
+  cli::PlotSheet s;
+  s.ut = "2028-11-15T17:08:00";
+  s.drLatitude = 45.4;
+  s.drLongitude = 7.08;
+  s.fixLatitude = 45.28;
+  s.fixLongitude = 7.19;
+  s.semiMajor = 3.2;
+  s.semiMinor = 2.5;
+  s.orientation = 150.3;
+  s.sigma = 1.8;
+  const struct {
+    const char* body;
+    double zn, intercept, runNorth, runEast;
+    bool outlier;
+  } lines[] = {{"VEGA", 270.3, 5.0, 0, 0, false},     {"CAPELLA", 37.6, 1.8, 0, 0, false},
+               {"ALTAIR", 212.0, -6.4, 0, 0, true},   {"DENEB", 272.9, 5.3, -2.0, 3.0, false},
+               {"FOMALHAUT", 157.6, -7.4, 0, 0, false}};
+  for (const auto& l : lines) {
+    cli::SheetLine line;
+    line.body = l.body;
+    line.ut = "2028-11-15T17:00:00";
+    line.assumedLatitude = s.drLatitude;
+    line.assumedLongitude = s.drLongitude;
+    line.runNorth = l.runNorth;
+    line.runEast = l.runEast;
+    line.azimuth = l.zn;
+    line.fixAzimuth = l.zn;
+    line.intercept = l.intercept;
+    line.residual = 0.5;
+    line.outlier = l.outlier;
+    s.lines.push_back(line);
+  }
+  return s;
+}
+
+TEST(PlottingSheet, ChartPositionsKeepTheScaleOfAUniversalPlottingSheet) {
+  const cli::PlotSheet s = Fixture();
+  const cli::SheetFrame f = cli::FrameOf(s);
+  EXPECT_NEAR(f.cosLatitude, std::cos(f.latitude * kR), 1e-12);
+  const cli::PagePoint p = cli::ToPage(f, 45.3, 7.2);
+  // A minute of latitude is a mile up the page, a minute of longitude cos(lat) miles across.
+  const cli::PagePoint north = cli::ToPage(f, 45.3 + 1 / 60.0, 7.2);
+  const cli::PagePoint east = cli::ToPage(f, 45.3, 7.2 + 1 / 60.0);
+  EXPECT_NEAR(p.y - north.y, f.pixelsPerMile, 1e-9);
+  EXPECT_NEAR(north.x, p.x, 1e-9);
+  EXPECT_NEAR(east.x - p.x, f.pixelsPerMile * f.cosLatitude, 1e-9);
+  EXPECT_NEAR(east.y, p.y, 1e-9);
+  // The centre of the frame is the centre of the area; the DR, the fix and every advanced
+  // assumed position and intercept point lie on the sheet.
+  const cli::PagePoint c = cli::ToPage(f, f.latitude, f.longitude);
+  EXPECT_NEAR(c.x, (f.area.left + f.area.right) / 2, 1e-9);
+  EXPECT_NEAR(c.y, (f.area.top + f.area.bottom) / 2, 1e-9);
+  const auto on = [&](const cli::PagePoint& q) {
+    return q.x > f.area.left && q.x < f.area.right && q.y > f.area.top && q.y < f.area.bottom;
+  };
+  EXPECT_TRUE(on(cli::ToPage(f, s.drLatitude, s.drLongitude)));
+  EXPECT_TRUE(on(cli::ToPage(f, s.fixLatitude, s.fixLongitude)));
+  for (const cli::SheetLine& l : s.lines) {
+    double lat = 0, lon = 0;
+    cli::AdvancedPosition(l, lat, lon);
+    EXPECT_TRUE(on(cli::ToPage(f, lat, lon))) << l.body;
+    EXPECT_TRUE(on(cli::InterceptPoint(f, l))) << l.body;
+  }
+}
+
+TEST(PlottingSheet, TheLongitudeIsTakenTheShortWayRoundAcrossTheDateLine) {
+  cli::SheetFrame f;
+  f.latitude = 10;
+  f.longitude = 179.95;
+  f.cosLatitude = std::cos(10 * kR);
+  f.pixelsPerMile = 10;
+  f.area = {0, 0, 200, 200};
+  const cli::PagePoint p = cli::ToPage(f, 10, -179.95);  // 0.1 deg east of the centre
+  EXPECT_NEAR(p.x - 100, 6.0 * f.cosLatitude * 10, 1e-6);
+}
+
+TEST(PlottingSheet, TheRunAdvancesTheAssumedPositionByMidLatitudeSailing) {
+  cli::SheetLine l;
+  l.assumedLatitude = 50;
+  l.assumedLongitude = -5;
+  l.runNorth = -6;  // 6 miles south
+  l.runEast = -10;  // 10 miles west
+  double lat = 0, lon = 0;
+  cli::AdvancedPosition(l, lat, lon);
+  EXPECT_NEAR(lat, 49.9, 1e-12);
+  EXPECT_NEAR(lon, -5 - 10 / (60 * std::cos(49.95 * kR)), 1e-12);
+}
+
+TEST(PlottingSheet, EachLinePassesThroughItsInterceptPointAtRightAnglesToItsAzimuth) {
+  const cli::PlotSheet s = Fixture();
+  const cli::SheetFrame f = cli::FrameOf(s);
+  for (const cli::SheetLine& l : s.lines) {
+    double lat = 0, lon = 0;
+    cli::AdvancedPosition(l, lat, lon);
+    const cli::PagePoint ap = cli::ToPage(f, lat, lon);
+    const cli::PagePoint ip = cli::InterceptPoint(f, l);
+    // The intercept point lies |intercept| miles from the assumed position, toward the body
+    // for an intercept toward (negative), away for one away.
+    const double zx = std::sin(l.azimuth * kR), zy = -std::cos(l.azimuth * kR);
+    EXPECT_NEAR(std::hypot(ip.x - ap.x, ip.y - ap.y), std::fabs(l.intercept) * f.pixelsPerMile, 1e-9) << l.body;
+    EXPECT_NEAR((ip.x - ap.x) * zx + (ip.y - ap.y) * zy, -l.intercept * f.pixelsPerMile, 1e-9) << l.body;
+    cli::PageSegment seg;
+    ASSERT_TRUE(cli::LineAcrossSheet(f, l, seg)) << l.body;
+    const double dx = seg.b.x - seg.a.x, dy = seg.b.y - seg.a.y, len = std::hypot(dx, dy);
+    EXPECT_NEAR((dx * zx + dy * zy) / len, 0, 1e-9) << l.body << ": not at right angles to Zn";
+    const double off = ((ip.x - seg.a.x) * dy - (ip.y - seg.a.y) * dx) / len;
+    EXPECT_NEAR(off, 0, 1e-6) << l.body << ": misses its intercept point";
+    // Drawn across the sheet: both ends on the area's edge.
+    for (const cli::PagePoint& e : {seg.a, seg.b}) {
+      const double edge = std::min({std::fabs(e.x - f.area.left), std::fabs(e.x - f.area.right),
+                                    std::fabs(e.y - f.area.top), std::fabs(e.y - f.area.bottom)});
+      EXPECT_NEAR(edge, 0, 1e-6) << l.body;
+    }
+  }
+}
+
+TEST(PlottingSheet, TheEllipseAxesHaveTheLengthsAndBearingOfTheFix) {
+  const cli::PlotSheet s = Fixture();
+  const cli::SheetFrame f = cli::FrameOf(s);
+  const cli::EllipseOnPage e = cli::EllipseOf(f, s);
+  const cli::PagePoint fix = cli::ToPage(f, s.fixLatitude, s.fixLongitude);
+  EXPECT_NEAR(e.centre.x, fix.x, 1e-9);
+  EXPECT_NEAR(e.centre.y, fix.y, 1e-9);
+  const auto length = [](const cli::PageSegment& g) { return std::hypot(g.b.x - g.a.x, g.b.y - g.a.y); };
+  EXPECT_NEAR(length(e.major) / f.pixelsPerMile, 2 * s.semiMajor, 1e-9);
+  EXPECT_NEAR(length(e.minor) / f.pixelsPerMile, 2 * s.semiMinor, 1e-9);
+  // The bearing of the major axis, from its south end to its north end or the reverse.
+  const double bearing = std::atan2(e.major.b.x - e.major.a.x, -(e.major.b.y - e.major.a.y)) / kR;
+  EXPECT_NEAR(std::fmod(bearing + 360, 180), s.orientation, 1e-9);
+  // The minor axis at right angles to it.
+  const double dot = (e.major.b.x - e.major.a.x) * (e.minor.b.x - e.minor.a.x) +
+                     (e.major.b.y - e.major.a.y) * (e.minor.b.y - e.minor.a.y);
+  EXPECT_NEAR(dot, 0, 1e-6);
+  // The SVG rotation lays the x axis (090) on the major axis.
+  const double r = e.rotation * kR;
+  EXPECT_NEAR(std::cos(r) * (e.major.b.y - e.major.a.y) - std::sin(r) * (e.major.b.x - e.major.a.x), 0, 1e-6);
+  EXPECT_NEAR(e.rx, s.semiMajor * f.pixelsPerMile, 1e-9);
+  EXPECT_NEAR(e.ry, s.semiMinor * f.pixelsPerMile, 1e-9);
+}
+
+TEST(PlottingSheet, TheDrawingPutsTheFixEllipseAndLinesWhereTheFunctionsSay) {
+  const cli::PlotSheet s = Fixture();
+  const cli::SheetFrame f = cli::FrameOf(s);
+  const std::vector<Element> elements = Parse(cli::DrawPlottingSheet(s));
+  EXPECT_EQ(CountClass(elements, "line", "lop"), 5);
+  EXPECT_EQ(CountClass(elements, "g", "line outlier"), 1);
+  EXPECT_EQ(CountClass(elements, "line", "azimuth"), 5);
+  EXPECT_EQ(CountClass(elements, "line", "residual"), 5);
+  EXPECT_EQ(CountClass(elements, "rect", "assumed"), 1);  // DENEB's, run off the DR
+  const cli::PagePoint fix = cli::ToPage(f, s.fixLatitude, s.fixLongitude);
+  for (const Element& e : elements) {
+    const auto c = e.attributes.find("class");
+    if (c == e.attributes.end()) continue;
+    if (c->second == "fix" || c->second == "ellipse") {
+      EXPECT_NEAR(Attr(e, "cx"), fix.x, 0.006);
+      EXPECT_NEAR(Attr(e, "cy"), fix.y, 0.006);
+    }
+    if (c->second == "ellipse") {
+      EXPECT_NEAR(Attr(e, "rx"), s.semiMajor * f.pixelsPerMile, 0.006);
+      EXPECT_NEAR(Attr(e, "ry"), s.semiMinor * f.pixelsPerMile, 0.006);
+      EXPECT_EQ(e.attributes.at("transform").substr(0, 12), "rotate(60.3 ");
+    }
+  }
+  ExpectLabelsApart(elements);
+}
+
+// ---- The commands ----
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Fix(const std::string& book, std::vector<std::string> args) {
+  std::istringstream in(book);
+  std::ostringstream out, err;
+  const int status = cli::RunFixCommand(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+Outcome Plan(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = cli::RunPlanCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string TempPath(const char* name) { return ::testing::TempDir() + "celnav_" + name; }
+
+// Five stars, one reading 4.0' wrong (tools/fixes/true_fixes.txt, bad_line_named).
+constexpr const char* kFiveStars =
+    "id,body,ut,date,time,kind,lat,lon,he,hs,ic\n"
+    "s1,VEGA,2028-11-15T17:00:00,,,,45 24.0 N,7 04.9 E,10.0,61 24.8,0.0\n"
+    "s2,CAPELLA,,2028-11-15,17:02:00,ZT,45 24.0 N,7 04.9 E,10.0,14 54.9,0.0\n"
+    "s3,ALTAIR,2028-11-15T17:04:00,,,,45 24.0 N,7 04.9 E,10.0,49 46.5,0.0\n"
+    "s4,DENEB,,2028-11-15,17:06:00,ZT,45 24.0 N,7 04.9 E,10.0,84 11.3,0.0\n"
+    "s5,FOMALHAUT,2028-11-15T17:08:00,,,,45 24.0 N,7 04.9 E,10.0,11 56.3,0.0\n";
+
+TEST(FixSvg, TheSheetMatchesWhatFixPrintsAndTheTextStaysAsItWas) {
+  for (const bool json : {false, true}) {
+    const std::string path = TempPath("fix.svg");
+    std::remove(path.c_str());
+    std::vector<std::string> args{"--svg", path};
+    if (json) args.push_back("--json");
+    const Outcome plain = Fix(kFiveStars, json ? std::vector<std::string>{"--json"} : std::vector<std::string>{});
+    const Outcome drawn = Fix(kFiveStars, args);
+    EXPECT_EQ(drawn.status, plain.status);
+    EXPECT_EQ(drawn.out, plain.out);
+    EXPECT_EQ(drawn.err, plain.err);
+    const std::vector<Element> elements = Parse(ReadFile(path));
+    EXPECT_EQ(CountClass(elements, "line", "lop"), 5);
+    EXPECT_EQ(CountClass(elements, "g", "line outlier"), 1);
+    if (json) continue;
+    // The ellipse: its axes in the proportion and at the bearing of the fix record.
+    const std::string fix = plain.out.substr(plain.out.find("\nfix,") + 1);
+    std::vector<std::string> f;
+    std::stringstream row(fix.substr(0, fix.find('\n')));
+    for (std::string field; std::getline(row, field, ',');) f.push_back(field);
+    ASSERT_GE(f.size(), 11u);
+    for (const Element& e : elements) {
+      const auto c = e.attributes.find("class");
+      if (c == e.attributes.end() || c->second != "ellipse") continue;
+      EXPECT_NEAR(Attr(e, "rx") / Attr(e, "ry"), std::stod(f[8]) / std::stod(f[9]), 0.01);
+      EXPECT_NEAR(std::stod(e.attributes.at("transform").substr(7)), std::stod(f[10]) - 90, 0.05);
+    }
+    ExpectLabelsApart(elements);
+  }
+}
+
+TEST(FixSvg, NoSheetWithoutAFixAndAPathThatCannotBeWrittenIsAFaultOfTheCommand) {
+  // One sight gives no fix: no sheet, and a file of that name is left alone.
+  const std::string path = TempPath("kept.svg");
+  { std::ofstream(path) << "kept"; }
+  const std::string one = std::string(kFiveStars).substr(0, std::string(kFiveStars).find("s2,"));
+  const Outcome none = Fix(one, {"--svg", path});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(ReadFile(path), "kept");
+  // A folder that does not exist: the fix is written all the same, then one line and status 2.
+  const Outcome plain = Fix(kFiveStars, {});
+  const Outcome bad = Fix(kFiveStars, {"--svg", "/nonexistent-celnav-dir/fix.svg"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, plain.out);
+  EXPECT_EQ(bad.err, plain.err + "celnav fix: cannot write the plotting sheet to '/nonexistent-celnav-dir/fix.svg'\n");
+  // --svg wants a file; reduce does not take it.
+  EXPECT_EQ(Fix(kFiveStars, {"--svg"}).status, 2);
+  EXPECT_EQ(Fix(kFiveStars, {"--svg", ""}).status, 2);
+}
+
+// The bodies of each listing of the text output: the rows between "Body" and "Three bodies".
+std::vector<int> ListedCounts(const std::string& text) {
+  std::vector<int> counts;
+  std::istringstream in(text);
+  bool inList = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("  Body ", 0) == 0) {
+      counts.push_back(0);
+      inList = true;
+    } else if (line.rfind("  Three bodies", 0) == 0) {
+      inList = false;
+    } else if (inList) {
+      ++counts.back();
+    }
+  }
+  return counts;
+}
+
+TEST(PlanSvg, TheStarFinderHoldsEveryListedBodyAndTheTwoSets) {
+  const struct {
+    std::vector<std::string> args;
+    int circles;
+  } cases[] = {{{"45", "-10", "2028-10-15"}, 2},
+               {{"33 54 S", "18 24 E", "2028-12-20"}, 2},
+               {{"45", "-10", "2028-10-15", "--at", "12:00"}, 1},   // by day: the Sun, the Moon, Venus
+               {{"78 N", "15.5", "2028-06-21"}, 0}};                // no nautical twilight at all
+  for (const auto& c : cases) {
+    const std::string path = TempPath("sky.svg");
+    std::remove(path.c_str());
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--svg", path});
+    const Outcome plain = Plan(c.args);
+    const Outcome drawn = Plan(args);
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_EQ(drawn.out, plain.out);
+    EXPECT_EQ(drawn.err, plain.err);
+    const std::vector<Element> elements = Parse(ReadFile(path));
+    EXPECT_EQ(CountClass(elements, "circle", "horizon"), c.circles) << c.args[0];
+    int bodies = 0;
+    for (const int n : ListedCounts(plain.out)) bodies += n;
+    EXPECT_EQ(CountClass(elements, "circle", "body"), bodies) << c.args[0];
+    // A good set is drawn as a figure; the text says "(spread" for each.
+    int sets = 0;
+    for (std::size_t k = plain.out.find("(spread"); k != std::string::npos; k = plain.out.find("(spread", k + 1)) ++sets;
+    EXPECT_EQ(CountClass(elements, "polygon", "set three") + CountClass(elements, "polygon", "set four"), sets);
+    if (bodies > 0) ExpectLabelsApart(elements);
+  }
+  const Outcome bad = Plan({"45", "-10", "2028-10-15", "--svg", "/nonexistent-celnav-dir/sky.svg"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, Plan({"45", "-10", "2028-10-15"}).out);
+  EXPECT_EQ(bad.err, "celnav plan: cannot write the star finder to '/nonexistent-celnav-dir/sky.svg'\n");
+}
+
+TEST(StarFinder, TheSkyIsDrawnEquidistantInAltitudeNorthUpEastRight) {
+  const cli::SkyCircle c{{300, 400}, 200};
+  const struct {
+    double hc, zn, x, y;
+  } cases[] = {{90, 123, 300, 400}, {0, 0, 300, 200}, {0, 90, 500, 400}, {45, 180, 300, 500},
+               {30, 270, 300 - 400 / 3.0, 400}, {60, 45, 300 + 200 / 3.0 * std::sqrt(0.5), 400 - 200 / 3.0 * std::sqrt(0.5)}};
+  for (const auto& k : cases) {
+    const cli::PagePoint p = cli::SkyPoint(c, k.hc, k.zn);
+    EXPECT_NEAR(p.x, k.x, 1e-9) << k.hc << " " << k.zn;
+    EXPECT_NEAR(p.y, k.y, 1e-9) << k.hc << " " << k.zn;
+  }
+  // Brighter bodies bigger, within bounds.
+  EXPECT_GT(cli::DotRadius(-1.5), cli::DotRadius(0.0));
+  EXPECT_GT(cli::DotRadius(0.0), cli::DotRadius(2.0));
+  EXPECT_LE(cli::DotRadius(-12.0), 8.5);
+  EXPECT_GE(cli::DotRadius(6.0), 2.0);
+}
+
+}  // namespace
