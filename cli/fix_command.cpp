@@ -81,12 +81,6 @@ FixLines GatherLines(const std::vector<FixSight>& sights, const std::vector<Sigh
   return l;
 }
 
-// What a line record shows: its azimuth and residual at the fix, and whether it is named.
-struct LineFigures {
-  double zn = 0, residual = 0;
-  bool outlier = false;
-};
-
 // The figures of every sight and of every run at the fix.
 // Notes:
 //  1. The sights of a run are not in the fix; their residuals are those of their own lines
@@ -111,43 +105,6 @@ void Figures(const FixResult& f, const std::vector<FixSight>& sights, const std:
   }
   ofRun.clear();
   for (int line : l.ofRun) ofRun.push_back(fromFix(line));
-}
-
-// The columns that a book with runs adds at the end of each record.
-constexpr const char* kRunColumns = ",run,sights,intercept_min,slope_min_per_min,sigma_min,intercept_sigma_min";
-
-// The run record's own columns: its number, the sights used, the intercept at the middle
-// time (minutes, positive away, as reduce writes it) and its rate, and the errors.
-std::string RunColumns(const SightRun& run, std::size_t k) {
-  const nav::RunFit& fit = run.fit;
-  return ',' + std::to_string(k + 1) + ',' + std::to_string(fit.used) + ',' + Fixed(-fit.difference, 3) + ',' +
-         Fixed(-fit.slope, 4) + ',' + Fixed(fit.sightError, 3) + ',' + Fixed(fit.differenceError, 3);
-}
-
-// The run record: the run's line at its middle time from the DR then, as CSV.
-void WriteRunCsv(const SightRun& run, std::size_t k, const LineFigures& g, std::ostream& out) {
-  const SightResult& r = run.line.result;
-  out << "run,," << CsvField(r.body) << ',' << Stamp(r) << ',' << Fixed(run.line.input.latitude, 8) << ','
-      << Fixed(run.line.input.longitude, 8) << ',' << NavAngle(run.line.input.latitude, "N", "S") << ','
-      << NavAngle(run.line.input.longitude, "E", "W") << ",,,,," << Fixed(g.zn, 1) << ','
-      << Fixed(g.residual, 3) << ',' << (g.outlier ? "outlier" : "") << RunColumns(run, k) << '\n';
-}
-
-// The run objects of the JSON output, after its lines.
-void WriteRunsJson(const std::vector<SightRun>& runs, const std::vector<LineFigures>& ofRun, std::ostream& out) {
-  out << ",\"runs\":[";
-  for (std::size_t k = 0; k < runs.size(); ++k) {
-    const SightRun& run = runs[k];
-    const nav::RunFit& fit = run.fit;
-    out << (k > 0 ? "," : "") << "{\"run\":" << k + 1 << ",\"body\":" << JsonString(run.line.result.body)
-        << ",\"ut\":" << JsonString(Stamp(run.line.result)) << ",\"lat\":" << Fixed(run.line.input.latitude, 8)
-        << ",\"lon\":" << Fixed(run.line.input.longitude, 8) << ",\"sights\":" << fit.used
-        << ",\"intercept_min\":" << Fixed(-fit.difference, 3) << ",\"slope_min_per_min\":" << Fixed(-fit.slope, 4)
-        << ",\"sigma_min\":" << Fixed(fit.sightError, 3) << ",\"intercept_sigma_min\":" << Fixed(fit.differenceError, 3)
-        << ",\"zn\":" << Fixed(ofRun[k].zn, 1) << ",\"residual_nmi\":" << Fixed(ofRun[k].residual, 3)
-        << ",\"outlier\":" << (ofRun[k].outlier ? "true" : "false") << '}';
-  }
-  out << ']';
 }
 
 // The warning of the fix record: the three lines that disagree, the weak geometry, or both.
@@ -210,23 +167,6 @@ void WriteJson(const FixResult& f, const std::vector<FixSight>& sights, const st
   out << ']';
   if (!runs.empty()) WriteRunsJson(runs, ofRun, out);
   out << "}\n";
-}
-
-// Names the sight that each run left out.
-void WarnRuns(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs, std::ostream& err) {
-  for (const SightRun& run : runs) {
-    const nav::RunFit& fit = run.fit;
-    if (fit.outlier < 0) continue;
-    const FixSight& s = sights[run.sights[static_cast<std::size_t>(fit.outlier)]];
-    const std::string who = s.result.id.empty() ? s.result.body : "id " + ShownText(s.result.id) + ", " + s.result.body;
-    // Off the line of the others, which is the run's line.
-    const double minutes = (s.result.utSeconds - fit.middleTime) / 60.0;
-    const double off = (s.result.observedAltitude - s.result.computedAltitude) * 60.0 - fit.difference - fit.slope * minutes;
-    err << console::Format("celnav fix: warning: the sight of row %ld (%s) lies %.1f' off the line of the other "
-                           "%d sights of its run, %.1f times their error; it is left out of the run's line",
-                           s.row, who.c_str(), std::fabs(off), fit.used, fit.outlierRatio)
-        << '\n';
-  }
 }
 
 // Names the line that stands out, says that the geometry is weak, or that three lines disagree.

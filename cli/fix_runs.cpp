@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "almanac/calendar.h"
+#include "cli/csv.h"
+#include "cli/result_format.h"
+#include "console/format.h"
 #include "nav/angles.h"
 #include "screen/texts.h"
 
@@ -87,6 +91,14 @@ bool MiddleSight(const std::vector<FixSight>& sights, SightRun& run, SightComput
   return true;
 }
 
+// The run record's own columns: its number, the sights used, the intercept at the middle
+// time (minutes, positive away, as reduce writes it) and its rate, and the errors.
+std::string RunColumns(const SightRun& run, std::size_t k) {
+  const nav::RunFit& fit = run.fit;
+  return ',' + std::to_string(k + 1) + ',' + std::to_string(fit.used) + ',' + Fixed(-fit.difference, 3) + ',' +
+         Fixed(-fit.slope, 4) + ',' + Fixed(fit.sightError, 3) + ',' + Fixed(fit.differenceError, 3);
+}
+
 }  // namespace
 
 // Chains of one body by the time rule, each fitted and made a line at its middle time.
@@ -109,6 +121,49 @@ std::vector<SightRun> FindSightRuns(const std::vector<FixSight>& sights, SightCo
   auto end = [](const SightRun& r) { return *std::max_element(r.sights.begin(), r.sights.end()); };
   std::sort(runs.begin(), runs.end(), [&](const SightRun& a, const SightRun& b) { return end(a) < end(b); });
   return runs;
+}
+
+// The run record: the run's line at its middle time from the DR then, as CSV.
+void WriteRunCsv(const SightRun& run, std::size_t k, const LineFigures& g, std::ostream& out) {
+  const SightResult& r = run.line.result;
+  out << "run,," << CsvField(r.body) << ',' << Stamp(r) << ',' << Fixed(run.line.input.latitude, 8) << ','
+      << Fixed(run.line.input.longitude, 8) << ',' << NavAngle(run.line.input.latitude, "N", "S") << ','
+      << NavAngle(run.line.input.longitude, "E", "W") << ",,,,," << Fixed(g.zn, 1) << ','
+      << Fixed(g.residual, 3) << ',' << (g.outlier ? "outlier" : "") << RunColumns(run, k) << '\n';
+}
+
+// The run objects of the JSON output, after its lines.
+void WriteRunsJson(const std::vector<SightRun>& runs, const std::vector<LineFigures>& ofRun, std::ostream& out) {
+  out << ",\"runs\":[";
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const SightRun& run = runs[k];
+    const nav::RunFit& fit = run.fit;
+    out << (k > 0 ? "," : "") << "{\"run\":" << k + 1 << ",\"body\":" << JsonString(run.line.result.body)
+        << ",\"ut\":" << JsonString(Stamp(run.line.result)) << ",\"lat\":" << Fixed(run.line.input.latitude, 8)
+        << ",\"lon\":" << Fixed(run.line.input.longitude, 8) << ",\"sights\":" << fit.used
+        << ",\"intercept_min\":" << Fixed(-fit.difference, 3) << ",\"slope_min_per_min\":" << Fixed(-fit.slope, 4)
+        << ",\"sigma_min\":" << Fixed(fit.sightError, 3) << ",\"intercept_sigma_min\":" << Fixed(fit.differenceError, 3)
+        << ",\"zn\":" << Fixed(ofRun[k].zn, 1) << ",\"residual_nmi\":" << Fixed(ofRun[k].residual, 3)
+        << ",\"outlier\":" << (ofRun[k].outlier ? "true" : "false") << '}';
+  }
+  out << ']';
+}
+
+// Names the sight that each run left out.
+void WarnRuns(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs, std::ostream& err) {
+  for (const SightRun& run : runs) {
+    const nav::RunFit& fit = run.fit;
+    if (fit.outlier < 0) continue;
+    const FixSight& s = sights[run.sights[static_cast<std::size_t>(fit.outlier)]];
+    const std::string who = s.result.id.empty() ? s.result.body : "id " + ShownText(s.result.id) + ", " + s.result.body;
+    // Off the line of the others, which is the run's line.
+    const double minutes = (s.result.utSeconds - fit.middleTime) / 60.0;
+    const double off = (s.result.observedAltitude - s.result.computedAltitude) * 60.0 - fit.difference - fit.slope * minutes;
+    err << console::Format("celnav fix: warning: the sight of row %ld (%s) lies %.1f' off the line of the other "
+                           "%d sights of its run, %.1f times their error; it is left out of the run's line",
+                           s.row, who.c_str(), std::fabs(off), fit.used, fit.outlierRatio)
+        << '\n';
+  }
 }
 
 }  // namespace cli

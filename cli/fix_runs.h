@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <vector>
 
 #include "cli/sight_computation.h"
@@ -50,5 +51,25 @@ inline constexpr double kRunSpanSeconds = 20 * 60;
 //     positions run steadily with time (or are all one).
 std::vector<SightRun> FindSightRuns(const std::vector<FixSight>& sights, SightComputer& computer,
                                     double floorMinutes);
+
+// What a line record shows: its azimuth and residual at the fix, and whether it is named.
+struct LineFigures {
+  double zn = 0, residual = 0;
+  bool outlier = false;
+};
+
+// The columns that a book with runs adds at the end of each record of the fix's CSV.
+inline constexpr const char* kRunColumns =
+    ",run,sights,intercept_min,slope_min_per_min,sigma_min,intercept_sigma_min";
+
+// Writes the record of run k (0-based) as CSV: its line at the middle time from the DR then
+// (g, its figures at the fix), and the run columns.
+void WriteRunCsv(const SightRun& run, std::size_t k, const LineFigures& g, std::ostream& out);
+
+// Writes the runs as the JSON field ,"runs":[...], with their figures at the fix.
+void WriteRunsJson(const std::vector<SightRun>& runs, const std::vector<LineFigures>& ofRun, std::ostream& out);
+
+// Names on err the sight that each run left out.
+void WarnRuns(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs, std::ostream& err);
 
 }  // namespace cli

@@ -252,3 +252,37 @@ TEST(FixRun, TheTimeRuleOfARun) {
     EXPECT_EQ(run.out.find(",run,sights,") != std::string::npos, c.runs > 0) << c.name;
   }
 }
+
+// A run's line that stands off the fix of the others is named as the run, on its record, in
+// the JSON and on standard error: the three runs of three_star_runs_still with every Capella
+// reading 4' high, and a single sight of Fomalhaut from the same true position (of
+// tools/fixes/true_fixes.py, book bad_line_named) as a fourth line.
+TEST(FixRun, ARunsLineOffTheFixIsNamedAsTheRun) {
+  std::string book = Book("three_star_runs_still").book;
+  for (const char* from : {"15 27.5", "15 33.5", "15 39.2", "15 47.5", "15 53.1"}) {
+    const std::size_t at = book.find(std::string(",") + from + ",");
+    ASSERT_NE(at, std::string::npos) << from;
+    book.replace(at + 4, 4, std::to_string(std::stod(from + 3) + 4.0).substr(0, 4));
+  }
+  book += "f,FOMALHAUT,2028-11-15T17:08:00,45 24.0 N,7 04.9 E,10.0,11 56.3,0.0\n";
+  const Outcome run = Fix(book);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<Row> records = Records(run.out);
+  const int k = RunRecord(records, "CAPELLA");
+  ASSERT_GE(k, 0);
+  EXPECT_EQ(records[static_cast<std::size_t>(k)].at("warning"), "outlier");
+  // Readings too high put the line toward the body.
+  EXPECT_GT(Num(records[static_cast<std::size_t>(k)], "residual_nmi"), 2.0);
+  for (const Row& r : records) {
+    if (r.at("record") == "run" && r.at("body") != "CAPELLA") {
+      EXPECT_EQ(r.at("warning"), "") << r.at("body");
+    }
+  }
+  EXPECT_EQ(records.back().at("body"), "FOMALHAUT");
+  EXPECT_EQ(records.back().at("warning"), "");
+  EXPECT_NE(run.err.find("the line of run 2 (5 sights of CAPELLA, first row 8) stands"), std::string::npos)
+      << run.err;
+  const Outcome json = Fix(book, {"--json"});
+  EXPECT_NE(json.out.find("\"body\":\"CAPELLA\",\"ut\":\"2028-11-15T17:08:57\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"outlier\":true}"), std::string::npos) << json.out;
+}
