@@ -46,8 +46,8 @@ inline constexpr double kRunOutlierRatio = 3.0;
 //     uncorrelated with the slope and its error is least: sightError / sqrt(used).
 //  3. With kRunLeastSightsForOutlier sights or more each sight is compared with the line of
 //     the others: the run's error is then the standard error of one sight about that line
-//     (used - 3 degrees of freedom), but at least floorMinutes, so that readings that agree
-//     to their rounding do not make noise look large. The sight farthest off beyond
+//     (n - 3 degrees of freedom for n sights), but at least floorMinutes, so that readings
+//     that agree to their rounding do not make noise look large. The sight farthest off beyond
 //     kRunOutlierRatio of that error is left out (one at most) and the line fitted again
 //     without it. Three sights can show only that they disagree, not which one is wrong.
 //  4. sightError is the data's own, with no floor (used - 2 degrees of freedom; three
