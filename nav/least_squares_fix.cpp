@@ -31,28 +31,31 @@ struct Normal {
   double Det() const { return a * c - b * b; }
 };
 
-// Hc and Zn of a line from the place the ship had at its sight.
-// Given: the estimate of the fix (degrees, east positive) and the line.
-// Returns: Ho - Hc in nautical miles, and Zn in degrees.
-double Residual(const FixLine& line, double latitude, double longitude, double& zn) {
-  const double lat = latitude - line.runNorth / 60.0;
-  const double lon = longitude - line.runEast / (60.0 * std::cos((latitude + lat) / 2.0 * kR));
-  double west = -lon;
-  const Reduction r = ReduceSight(Method::DeadReckoning, lat, NormSignedDegrees(west), line.gha,
-                                  line.declination, line.observedAltitude);
-  zn = r.azimuth;
-  return -r.intercept;
+// The weight of each line against a line of the least error, and its square root.
+// Given: lines; floor, the least error (minutes).
+// Notes:
+//  1. A line without its own error weighs exactly 1, so that such lines give the same
+//     sums, bit for bit, as an unweighted fix.
+void Weights(const std::vector<FixLine>& lines, double floor, std::vector<double>& weight,
+             std::vector<double>& root) {
+  weight.assign(lines.size(), 1.0);
+  root.assign(lines.size(), 1.0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!(lines[i].sigma > 0)) continue;
+    root[i] = floor / lines[i].sigma;
+    weight[i] = root[i] * root[i];
+  }
 }
 
-// The residuals and azimuths of every line at the estimate, and their normal matrix.
-Normal Linearise(const std::vector<FixLine>& lines, double lat, double lon,
-                 std::vector<double>& residual, std::vector<double>& zn) {
+// The residuals and azimuths of every line at the estimate, and their weighted normal matrix.
+Normal Linearise(const std::vector<FixLine>& lines, const std::vector<double>& weight, double lat,
+                 double lon, std::vector<double>& residual, std::vector<double>& zn) {
   Normal m;
   residual.resize(lines.size());
   zn.resize(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    residual[i] = Residual(lines[i], lat, lon, zn[i]);
-    m.Add(std::cos(zn[i] * kR), std::sin(zn[i] * kR), 1.0, residual[i]);
+    residual[i] = LineResidual(lines[i], lat, lon, zn[i]);
+    m.Add(std::cos(zn[i] * kR), std::sin(zn[i] * kR), weight[i], residual[i]);
   }
   return m;
 }
@@ -64,23 +67,26 @@ Normal Linearise(const std::vector<FixLine>& lines, double lat, double lon,
 //     the fix of all and (dn, de) their least-squares step from it. Each line's test then
 //     costs the same however many lines there are, and the whole test grows with the number
 //     of lines, not with its square.
-void FindOutlier(const std::vector<double>& residual, const std::vector<double>& zn, const Normal& all,
-                 double sigmaFloor, FixResult& f) {
+//  2. A weighted line enters as its equation times the square root of its weight (root), so
+//     that the test runs in units of a line of the least error.
+void FindOutlier(const std::vector<double>& residual, const std::vector<double>& zn,
+                 const std::vector<double>& root, const Normal& all, double sigmaFloor, FixResult& f) {
   const std::size_t n = residual.size();
   double squares = 0;
-  for (double r : residual) squares += r * r;
+  for (std::size_t i = 0; i < n; ++i) squares += root[i] * residual[i] * (root[i] * residual[i]);
   for (std::size_t i = 0; i < n; ++i) {
-    const double ni = std::cos(zn[i] * kR), ei = std::sin(zn[i] * kR);
+    const double ni = std::cos(zn[i] * kR) * root[i], ei = std::sin(zn[i] * kR) * root[i];
+    const double ri = residual[i] * root[i];
     Normal m = all;
-    m.Add(ni, ei, -1.0, residual[i]);
+    m.Add(ni, ei, -1.0, ri);
     const double det = m.Det();
     if (det <= kParallel * (m.a + m.c) * (m.a + m.c)) continue;
     // The fix of the others, relative to the fix of all, and the spread of their residuals.
     const double dn = (m.c * m.u - m.b * m.v) / det, de = (m.a * m.v - m.b * m.u) / det;
-    const double sum = std::fmax(squares - residual[i] * residual[i] - (dn * m.u + de * m.v), 0.0);
+    const double sum = std::fmax(squares - ri * ri - (dn * m.u + de * m.v), 0.0);
     const double sigma = std::fmax(sigmaFloor, std::sqrt(sum / static_cast<double>(n - 3)));
     const double leverage = (m.c * ni * ni - 2 * m.b * ni * ei + m.a * ei * ei) / det;
-    const double e = residual[i] - ni * dn - ei * de;
+    const double e = ri - ni * dn - ei * de;
     const double ratio = std::fabs(e) / (sigma * std::sqrt(1.0 + leverage));
     if (ratio > kOutlierRatio && ratio > f.outlierRatio) {
       f.outlier = static_cast<int>(i);
@@ -155,17 +161,29 @@ double BestCut(const std::vector<double>& zn) {
 
 }  // namespace
 
+// Hc and Zn of a line from the place the ship had at its sight.
+double LineResidual(const FixLine& line, double latitude, double longitude, double& zn) {
+  const double lat = latitude - line.runNorth / 60.0;
+  const double lon = longitude - line.runEast / (60.0 * std::cos((latitude + lat) / 2.0 * kR));
+  double west = -lon;
+  const Reduction r = ReduceSight(Method::DeadReckoning, lat, NormSignedDegrees(west), line.gha,
+                                  line.declination, line.observedAltitude);
+  zn = r.azimuth;
+  return -r.intercept;
+}
+
 // Gauss-Newton from the DR to the least-squares point, then its ellipse and the odd line.
 FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitude,
                    double startLongitude, double sigmaMinutes) {
   FixResult f;
   const double floor = sigmaMinutes > 0 ? sigmaMinutes : kLineSigmaMinutes;
   double lat = startLatitude, lon = startLongitude;
-  std::vector<double> residual, zn;
+  std::vector<double> residual, zn, weight, root;
+  Weights(lines, floor, weight, root);
   Normal m;
   // Gauss-Newton from the DR until the estimate stands still.
   for (f.iterations = 1;; ++f.iterations) {
-    m = Linearise(lines, lat, lon, residual, zn);
+    m = Linearise(lines, weight, lat, lon, residual, zn);
     const double det = m.Det();
     if (!(det > kParallel * (m.a + m.c) * (m.a + m.c))) {
       f.why = "the lines are nearly parallel, so they cut nowhere definite";
@@ -183,14 +201,14 @@ FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitud
     }
   }
   // The residuals at the fix, the spread of the lines, the ellipse and the odd line out.
-  m = Linearise(lines, lat, lon, residual, zn);
+  m = Linearise(lines, weight, lat, lon, residual, zn);
   const std::size_t n = lines.size();
   double sum = 0;
-  for (double r : residual) sum += r * r;
+  for (std::size_t i = 0; i < n; ++i) sum += weight[i] * residual[i] * residual[i];
   const double spread = n > 2 ? std::sqrt(sum / static_cast<double>(n - 2)) : 0.0;
   f.sigma = std::fmax(floor, spread);
   Ellipse(m, f.sigma, f);
-  if (n >= 4) FindOutlier(residual, zn, m, floor, f);
+  if (n >= 4) FindOutlier(residual, zn, root, m, floor, f);
   if (n == 3 && spread > kOutlierRatio * floor) f.threeLinesDisagree = true;
   f.latitude = lat == 0 ? 0.0 : lat;
   f.longitude = lon == 0 ? 0.0 : lon;

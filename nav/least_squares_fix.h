@@ -8,11 +8,12 @@
 
 namespace nav {
 
-// One line of position: the body's place at its sight, the observed altitude, and the run
-// of the ship from that sight to the time of the fix.
+// One line of position: the body's place at its sight, the observed altitude, the run of
+// the ship from that sight to the time of the fix, and the line's own standard error.
 struct FixLine {
   double gha = 0, declination = 0, observedAltitude = 0;  // degrees
   double runNorth = 0, runEast = 0;                        // nautical miles
+  double sigma = 0;  // minutes of arc (nautical miles); 0: the least error of the fix
 };
 
 struct FixResult {
@@ -20,7 +21,7 @@ struct FixResult {
   std::string why;             // when not ok
   double latitude = 0, longitude = 0;  // degrees, north and east positive
   int iterations = 0;
-  double sigma = 0;            // standard error of one line used, nautical miles
+  double sigma = 0;            // standard error of a line of the least error, nautical miles
   double semiMajor = 0, semiMinor = 0, orientation = 0;  // 95 %: nmi, nmi, degrees true [0, 180)
   std::vector<double> azimuth;   // Zn of each line at the fix, degrees
   std::vector<double> residual;  // nmi, positive when the line lies toward the body
@@ -47,6 +48,13 @@ inline constexpr double kWeakSemiMajor = 10.0;
 // A line's leave-one-out residual beyond this many expected errors is named.
 inline constexpr double kOutlierRatio = 3.0;
 
+// Ho - Hc of a line at a point, and the body's azimuth there.
+// Given: line; latitude, longitude, the point at the time of the fix (degrees, north and
+//   east positive).
+// Returns: Ho - Hc, nautical miles, positive when the line lies toward the body; zn, the
+//   azimuth (degrees true) from the place the ship had at the sight.
+double LineResidual(const FixLine& line, double latitude, double longitude, double& zn);
+
 // Solves the fix.
 // Given: lines; startLatitude,
 //   startLongitude, the DR at the time of the fix (degrees, north and east positive);
@@ -70,6 +78,13 @@ inline constexpr double kOutlierRatio = 3.0;
 //  4. With four lines or more each line is compared with the fix of the others (its
 //     leave-one-out residual over its expected error); the worst beyond kOutlierRatio is
 //     named. Three lines can say only that they disagree, not which one is wrong.
+//  5. A line with its own sigma (the line of a run of sights, which is better than one
+//     sight) weighs (least error / sigma)^2 against a line of the least error: the normal
+//     matrix, the spread, the ellipse and the test of the odd line are those of the
+//     weighted lines. The spread is then in units of a line of the least error, so that
+//     sigma stays the error of such a line; lines that agree within their own errors give
+//     the ellipse of those errors, lines that disagree widen it by their spread. Lines all
+//     without sigma are exactly the fix of note 2.
 FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitude,
                    double startLongitude, double sigmaMinutes);
 

@@ -1,0 +1,75 @@
+// The sights of a fix book, and the runs among them: three or more sights of one body taken
+// minutes apart, each run fitted and made one line of position at its middle time.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <vector>
+
+#include "cli/sight_computation.h"
+#include "cli/sight_input.h"
+#include "nav/sight_run.h"
+
+namespace cli {
+
+// A sight of the fix: its row, what was read and what was computed.
+struct FixSight {
+  long row;
+  SightInput input;
+  SightResult result;
+};
+
+// A run of sights of one body and the one line it gives.
+struct SightRun {
+  std::vector<std::size_t> sights;  // indices into the book's sights, in time order
+  nav::RunFit fit;                  // its fit; fit.outlier and fit.weight index `sights`
+  // The run's line as a sight at the middle time: the DR there (row, course and speed of
+  // the sight nearest that time), the body's GHA and declination then, Hc from that DR, and
+  // Ho = Hc + the fitted Ho - Hc.
+  FixSight line;
+};
+
+// The time rule of a run: each sight within kRunGapSeconds of the one before it, and the
+// whole run within kRunSpanSeconds.
+inline constexpr double kRunGapSeconds = 5 * 60;
+inline constexpr double kRunSpanSeconds = 20 * 60;
+
+// Finds the runs among the sights of a book and fits each.
+// Given: sights, in the book's order; computer, which works the body at a run's middle
+//   time; floorMinutes, the fix's least error of a line (> 0).
+// Returns: the runs, in the order of the book's sight that ends each (the last of its
+//   sights in the book's order); none when no body has a run.
+// Notes:
+//  1. A run is kRunLeastSights or more sights of one body (the same name: the Sun's lower
+//     and upper limb are two bodies) that follow one another in time by gaps of up to
+//     kRunGapSeconds, the whole within kRunSpanSeconds; a longer chain is cut where the
+//     span would be passed, and its parts are runs when long enough. Two sights of one
+//     body at the same second are no run: the chain they are in stays single lines.
+//  2. Ho - Hc of each sight is taken from its own DR position, as the fix reduces it; the
+//     DR at the middle time is the same weighted sum of the sights' DR positions that gives
+//     the fitted Ho - Hc there (nav::RunFit::weight), which is the DR track itself when the
+//     positions run steadily with time (or are all one).
+std::vector<SightRun> FindSightRuns(const std::vector<FixSight>& sights, SightComputer& computer,
+                                    double floorMinutes);
+
+// What a line record shows: its azimuth and residual at the fix, and whether it is named.
+struct LineFigures {
+  double zn = 0, residual = 0;
+  bool outlier = false;
+};
+
+// The columns that a book with runs adds at the end of each record of the fix's CSV.
+inline constexpr const char* kRunColumns =
+    ",run,sights,intercept_min,slope_min_per_min,sigma_min,intercept_sigma_min";
+
+// Writes the record of run k (0-based) as CSV: its line at the middle time from the DR then
+// (g, its figures at the fix), and the run columns.
+void WriteRunCsv(const SightRun& run, std::size_t k, const LineFigures& g, std::ostream& out);
+
+// Writes the runs as the JSON field ,"runs":[...], with their figures at the fix.
+void WriteRunsJson(const std::vector<SightRun>& runs, const std::vector<LineFigures>& ofRun, std::ostream& out);
+
+// Names on err the sight that each run left out.
+void WarnRuns(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs, std::ostream& err);
+
+}  // namespace cli
