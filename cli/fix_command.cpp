@@ -240,6 +240,7 @@ PlotSheet SheetOf(const FixResult& f, const std::vector<FixSight>& sights, const
       add(sights[i], l.lines[static_cast<std::size_t>(l.ofSight[i])], ofSight[i], 1);
     } else if (ofSight[i].outlier) {
       add(sights[i], LineOf(sights[i], last, 0), ofSight[i], 1);
+      sheet.lines.back().inFix = false;
     }
   }
   // One line for each run, at its middle time.

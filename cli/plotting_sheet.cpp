@@ -319,7 +319,8 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
   SvgWriter svg(kPageWidth, height, kPageMm);
   svg.Empty("rect", {{"x", 0}, {"y", 0}, {"width", kPageWidth}, {"height", height}, {"fill", "#ffffff"}});
   // The title: what the sheet shows, the fix and its ellipse.
-  svg.Text("Plotting sheet: fix of " + std::to_string(s.lines.size()) + " lines at " + s.ut.substr(0, 10) + " " +
+  const auto inFix = std::count_if(s.lines.begin(), s.lines.end(), [](const SheetLine& l) { return l.inFix; });
+  svg.Text("Plotting sheet: fix of " + std::to_string(inFix) + " lines at " + s.ut.substr(0, 10) + " " +
                TimeOfStamp(s.ut) + " UT",
            {{"x", 40}, {"y", 42}, {"font-size", 22}, {"font-weight", "bold"}});
   svg.Text("Fix " + PictureAngle(s.fixLatitude, 1, "N", "S") + " " + PictureAngle(s.fixLongitude, 1, "E", "W") +

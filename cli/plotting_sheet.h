@@ -25,6 +25,7 @@ struct SheetLine {
   double fixAzimuth = 0;   // Zn at the fix
   double residual = 0;     // positive when the line lies toward the body from the fix
   bool outlier = false;
+  bool inFix = true;       // false for a sight its run left out: drawn, but not in the fix
 };
 
 // What the sheet shows of a fix.

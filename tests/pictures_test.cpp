@@ -430,6 +430,36 @@ TEST(FixSvg, TheSheetMatchesWhatFixPrintsAndTheTextStaysAsItWas) {
   }
 }
 
+// Three runs of five to seven sights (tools/sights/run.py, three_star_runs_still), two with
+// a sight 3' off: each run is drawn as one line, the sight it left out apart as an outlier,
+// and the title counts the lines in the fix.
+TEST(FixSvg, ARunIsOneLineAndTheSightItLeftOutStandsApart) {
+  std::string book = "id,body,ut,lat,lon,he,hs,ic\n";
+  const char* rows[][3] = {{"VEGA", "17:00:00", "61 25.0"},    {"VEGA", "17:00:56", "61 14.9"},
+                           {"VEGA", "17:02:07", "61 05.3"},    {"VEGA", "17:02:57", "60 53.5"},
+                           {"VEGA", "17:04:04", "60 41.9"},    {"VEGA", "17:04:49", "60 33.6"},
+                           {"CAPELLA", "17:07:00", "15 27.5"}, {"CAPELLA", "17:07:56", "15 33.5"},
+                           {"CAPELLA", "17:08:49", "15 39.2"}, {"CAPELLA", "17:10:04", "15 47.5"},
+                           {"CAPELLA", "17:10:54", "15 53.1"}, {"ALTAIR", "17:13:00", "48 49.6"},
+                           {"ALTAIR", "17:13:45", "48 44.9"},  {"ALTAIR", "17:14:36", "48 39.9"},
+                           {"ALTAIR", "17:15:30", "48 34.3"},  {"ALTAIR", "17:16:34", "48 30.4"},
+                           {"ALTAIR", "17:17:38", "48 20.9"},  {"ALTAIR", "17:18:34", "48 14.9"}};
+  int n = 0;
+  for (const auto& r : rows) {
+    book += "s" + std::to_string(++n) + "," + r[0] + ",2028-11-15T" + r[1] + ",45.4,7.081527,10.0," + r[2] + ",0\n";
+  }
+  const std::string path = TempPath("runs.svg");
+  const Outcome drawn = Fix(book, {"--svg", path});
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  const std::string svg = ReadFile(path);
+  const std::vector<Element> elements = Parse(svg);
+  EXPECT_EQ(CountClass(elements, "line", "lop"), 5);
+  EXPECT_EQ(CountClass(elements, "g", "line outlier"), 2);
+  EXPECT_NE(svg.find("fix of 3 lines"), std::string::npos);
+  EXPECT_NE(svg.find("VEGA (run of 5)"), std::string::npos);
+  ExpectLabelsApart(elements);
+}
+
 TEST(FixSvg, NoSheetWithoutAFixAndAPathThatCannotBeWrittenIsAFaultOfTheCommand) {
   // One sight gives no fix: no sheet, and a file of that name is left alone.
   const std::string path = TempPath("kept.svg");

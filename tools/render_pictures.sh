@@ -17,6 +17,7 @@ mkdir -p "$out"
 # The pictures: each sight book of docs/ gives a plotting sheet; the plan a star finder.
 "$celnav" fix "$root/docs/fix_four_stars.csv" --svg "$out/fix_four_stars.svg" > /dev/null
 "$celnav" fix "$root/docs/fix_outlier.csv" --svg "$out/fix_outlier.svg" > /dev/null 2>&1
+"$celnav" fix "$root/docs/fix_runs.csv" --svg "$out/fix_runs.svg" > /dev/null 2>&1
 "$celnav" plan 45 -10 2028-10-15 --svg "$out/star_finder.svg" > /dev/null
 
 # Renders one SVG at its own size (its view box, one pixel a user unit) to a PNG beside it.
@@ -35,6 +36,6 @@ render() {
   rm -f "$page"
   echo "render_pictures: $png"
 }
-for svg in "$out"/fix_four_stars.svg "$out"/fix_outlier.svg "$out"/star_finder.svg; do
+for svg in "$out"/fix_four_stars.svg "$out"/fix_outlier.svg "$out"/fix_runs.svg "$out"/star_finder.svg; do
   [ -e "$svg" ] && render "$svg"
 done
