@@ -4,11 +4,8 @@
 #                                        (status 77, skipped, when groff is missing)
 #   tests/manual.sh drift PAGE CELNAV    every command and option that celnav --help names
 #                                        is in the page, and every option of the page is in
-#                                        --help or among the pending ones below
+#                                        --help
 set -uo pipefail
-
-# Options that the page documents ahead of --help, for commands still being merged.
-pending=(--svg --course --speed --dr-time --he --ic)
 
 mode=$1 page=$2
 case $mode in
@@ -31,7 +28,6 @@ case $mode in
     done < <(grep -o 'celnav [a-z]\+' <<< "$help" | cut -d' ' -f2 | sort -u)
     for option in $(options_of <<< "$text"); do
       grep -q -- "$option\b" <<< "$help" && continue
-      [[ " ${pending[*]} " == *" $option "* ]] && continue
       echo "the page names $option, --help does not"
       status=1
     done
