@@ -446,7 +446,8 @@ TEST(FixSvg, ARunIsOneLineAndTheSightItLeftOutStandsApart) {
                            {"ALTAIR", "17:17:38", "48 20.9"},  {"ALTAIR", "17:18:34", "48 14.9"}};
   int n = 0;
   for (const auto& r : rows) {
-    book += "s" + std::to_string(++n) + "," + r[0] + ",2028-11-15T" + r[1] + ",45.4,7.081527,10.0," + r[2] + ",0\n";
+    book.append("s").append(std::to_string(++n)).append(",").append(r[0]).append(",2028-11-15T").append(r[1]);
+    book.append(",45.4,7.081527,10.0,").append(r[2]).append(",0\n");
   }
   const std::string path = TempPath("runs.svg");
   const Outcome drawn = Fix(book, {"--svg", path});
