@@ -140,10 +140,11 @@ bool AtInstant(const SightInput& like, double seconds, SightComputer& computer, 
 
 // The record of a noon curve; false with the reason when it has no extreme among its sights.
 // Notes:
-//  1. Times are counted from the first sight's. The curvature that two sights need comes
-//     from the first sight's DR latitude and declination, the extreme altitude of the rows,
-//     and the rate of the hour angle between the first and last rows (the ship's change of
-//     longitude included).
+//  1. Times are counted from the first sight's. The curvature of the curve comes from the
+//     first sight's DR latitude and declination, the extreme altitude of the rows, and the
+//     rate of the hour angle between the first and last rows (the ship's change of
+//     longitude included); the curve's true shape from the same DR latitude, declination
+//     and rate.
 //  2. The declination is the body's at the time of the fitted extreme; the DR latitude that
 //     chooses the side is that of the sight nearest it.
 bool CurveRecord(const Passage& p, SightComputer& computer, NoonRecord& record, std::string& why) {
@@ -164,7 +165,8 @@ bool CurveRecord(const Passage& p, SightComputer& computer, NoonRecord& record, 
   const double rate = span > 1.0 / 60.0 ? (latest->near.hourAngle - earliest->near.hourAngle) / span : kNominalRate;
   const double curvature = nav::MeridianCurvature(first.input.latitude, first.result.declination,
                                                   extreme, rate, transit);
-  const nav::CurveFit fit = nav::FitMeridianCurve(curve, transit, curvature);
+  const nav::CurveFit fit = nav::FitMeridianCurve(
+      curve, transit, {curvature, first.input.latitude, first.result.declination, rate});
   if (!fit.ok) {
     why = fit.why;
     return false;

@@ -32,28 +32,19 @@ int DistinctTimes(std::vector<double> hours) {
   return n;
 }
 
-// Solves the 3 x 3 system a x = b by elimination with partial pivoting; false when singular.
-bool Solve3(double a[3][3], double b[3], double x[3]) {
-  for (int c = 0; c < 3; ++c) {
-    int p = c;
-    for (int r = c + 1; r < 3; ++r) {
-      if (std::fabs(a[r][c]) > std::fabs(a[p][c])) p = r;
-    }
-    if (std::fabs(a[p][c]) < 1e-12) return false;
-    for (int k = 0; k < 3; ++k) std::swap(a[c][k], a[p][k]);
-    std::swap(b[c], b[p]);
-    for (int r = c + 1; r < 3; ++r) {
-      const double f = a[r][c] / a[c][c];
-      for (int k = c; k < 3; ++k) a[r][k] -= f * a[c][k];
-      b[r] -= f * b[c];
-    }
+// Below this zenith distance of the DR at the transit (degrees) the curve is taken as its
+// parabola: the true curve's departure from it grows without bound toward the zenith.
+constexpr double kShapeZenithDistance = 2.0;
+
+// The straight line c0 + c1 t through (t, y) by least squares.
+void FitLine(const std::vector<double>& t, const std::vector<double>& y, double& c0, double& c1) {
+  const double n = static_cast<double>(t.size());
+  double st = 0, sy = 0, stt = 0, sty = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    st += t[i], sy += y[i], stt += t[i] * t[i], sty += t[i] * y[i];
   }
-  for (int r = 2; r >= 0; --r) {
-    double s = b[r];
-    for (int k = r + 1; k < 3; ++k) s -= a[r][k] * x[k];
-    x[r] = s / a[r][r];
-  }
-  return true;
+  c1 = (n * sty - st * sy) / (n * stt - st * st);
+  c0 = (sy - c1 * st) / n;
 }
 
 }  // namespace
@@ -100,16 +91,23 @@ double MeridianCurvature(double latitude, double declination, double meridianAlt
   return transit == Transit::Upper ? -curvature : curvature;
 }
 
-// The parabola through the sights, its extreme, and the scatter about it.
-CurveFit FitMeridianCurve(const std::vector<CurveSight>& sights, Transit transit,
-                          double knownCurvature) {
+// The line through Ho - (k/2) t^2, once more after the true curve's departure from its
+// parabola about the first extreme is taken off; the extreme, and the scatter about the curve.
+CurveFit FitMeridianCurve(const std::vector<CurveSight>& sights, Transit transit, const CurveModel& model) {
   CurveFit fit;
   const std::size_t n = sights.size();
   std::vector<double> hours;
   for (const CurveSight& s : sights) hours.push_back(s.hours);
-  const int times = DistinctTimes(hours);
-  if (times < 2) {
+  if (DistinctTimes(hours) < 2) {
     fit.why = "its sights need two different times or more";
+    return fit;
+  }
+  // The curve must bend down about a greatest altitude (up about a least one at the lower
+  // transit).
+  const double c2 = model.curvature / 2.0;
+  if ((transit == Transit::Upper && !(c2 < 0)) || (transit == Transit::Lower && !(c2 > 0))) {
+    fit.why = transit == Transit::Upper ? "its altitudes do not rise to a greatest one and fall again"
+                                        : "its altitudes do not fall to a least one and rise again";
     return fit;
   }
   // Times from the mean time, altitudes from the mean altitude, for a well-conditioned fit.
@@ -118,43 +116,30 @@ CurveFit FitMeridianCurve(const std::vector<CurveSight>& sights, Transit transit
     t0 += s.hours / static_cast<double>(n);
     h0 += s.altitude / static_cast<double>(n);
   }
-  double c0 = 0, c1 = 0, c2 = 0;
-  fit.freeCurvature = times >= 3;
-  if (fit.freeCurvature) {
-    // The normal equations of c0 + c1 t + c2 t^2.
-    double a[3][3] = {}, b[3] = {}, x[3] = {};
-    for (const CurveSight& s : sights) {
-      const double t = s.hours - t0, y = s.altitude - h0;
-      const double p[3] = {1.0, t, t * t};
-      for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) a[r][c] += p[r] * p[c];
-        b[r] += p[r] * y;
-      }
+  std::vector<double> t(n), y(n), departure(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) t[i] = sights[i].hours - t0;
+  double c0 = 0, c1 = 0;
+  const auto fitLine = [&] {
+    for (std::size_t i = 0; i < n; ++i) y[i] = sights[i].altitude - h0 - departure[i] - c2 * t[i] * t[i];
+    FitLine(t, y, c0, c1);
+  };
+  fitLine();
+  // The true curve less its parabola, both from the DR, about the extreme just found.
+  const double zenith = transit == Transit::Upper
+                            ? std::fabs(model.latitude - model.declination)
+                            : 180.0 - std::fabs(model.latitude) - std::fabs(model.declination);
+  if (zenith > kShapeZenithDistance) {
+    const double drCurvature = MeridianCurvature(model.latitude, model.declination, 90.0 - zenith,
+                                                 model.hourAngleRate, transit);
+    const double sign = transit == Transit::Upper ? -1.0 : 1.0;
+    const double at = -c1 / (2.0 * c2);
+    for (std::size_t i = 0; i < n; ++i) {
+      const double from = t[i] - at;
+      departure[i] = sign * AltitudeOffMeridian(model.latitude, model.declination,
+                                                model.hourAngleRate * from, transit) -
+                     drCurvature / 2.0 * from * from;
     }
-    if (!Solve3(a, b, x)) {
-      fit.why = "its sights' times give no curve";
-      return fit;
-    }
-    c0 = x[0], c1 = x[1], c2 = x[2];
-  } else {
-    // The given curvature: a straight line through Ho - (c/2) t^2.
-    c2 = knownCurvature / 2.0;
-    double st = 0, sy = 0, stt = 0, sty = 0;
-    for (const CurveSight& s : sights) {
-      const double t = s.hours - t0, y = s.altitude - h0 - c2 * t * t;
-      st += t, sy += y, stt += t * t, sty += t * y;
-    }
-    const double nn = static_cast<double>(n);
-    const double det = nn * stt - st * st;
-    c1 = (nn * sty - st * sy) / det;
-    c0 = (sy - c1 * st) / nn;
-  }
-  // The curve must bend down about a greatest altitude (up about a least one at the lower
-  // transit).
-  if ((transit == Transit::Upper && !(c2 < 0)) || (transit == Transit::Lower && !(c2 > 0))) {
-    fit.why = transit == Transit::Upper ? "its altitudes do not rise to a greatest one and fall again"
-                                        : "its altitudes do not fall to a least one and rise again";
-    return fit;
+    fitLine();
   }
   const double at = -c1 / (2.0 * c2);
   const auto [first, last] = std::minmax_element(hours.begin(), hours.end());
@@ -165,9 +150,8 @@ CurveFit FitMeridianCurve(const std::vector<CurveSight>& sights, Transit transit
   }
   // The scatter of the altitudes about the curve.
   double squares = 0;
-  for (const CurveSight& s : sights) {
-    const double t = s.hours - t0;
-    const double r = s.altitude - h0 - (c0 + c1 * t + c2 * t * t);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double r = y[i] - (c0 + c1 * t[i]);
     squares += r * r;
   }
   fit.ok = true;

@@ -81,35 +81,54 @@ struct CurveSight {
 //   hours          its time, from the instant of CurveSight::hours
 //   altitude       the greatest altitude (the least at the lower transit), degrees
 //   rmsMinutes     the root mean square of the altitudes about the fitted curve, minutes
-//   freeCurvature  true when the curvature came from the sights, false when it was given
 struct CurveFit {
   bool ok = false;
   std::string why;
   double hours = 0, altitude = 0, rmsMinutes = 0;
-  bool freeCurvature = true;
+};
+
+// What the DR says of the shape of a noon curve.
+//   curvature      the altitude's second derivative at the transit (MeridianCurvature),
+//                  degrees per hour squared
+//   latitude, declination   the DR latitude and the body's declination, degrees
+//   hourAngleRate  degrees of hour angle per hour
+struct CurveModel {
+  double curvature = 0;
+  double latitude = 0, declination = 0, hourAngleRate = 15.0;
 };
 
 // Fits a noon curve.
-// Given: sights, two or more; transit; knownCurvature, the altitude's second derivative at
-//   the transit (MeridianCurvature), used when the sights have fewer than three different
-//   times.
-// Returns: the fit, or ok = false when the times are too few, the curve bends the wrong
-//   way (it rises and falls the wrong way round for the transit), or its extreme lies
-//   outside the times of the sights.
+// Given: sights, two or more at two different times or more; transit; model, the curve's
+//   curvature and shape worked from the DR.
+// Returns: the fit, or ok = false when the times are too few, the curvature bends the wrong
+//   way for the transit, or the extreme lies outside the times of the sights.
 // Notes:
-//  1. Ho = c0 + c1 t + c2 t^2 by least squares, t from the sights' mean time (hours); the
-//     extreme at t = -c1 / (2 c2), Ho = c0 - c1^2 / (4 c2). With two times the curvature is
-//     the given one and Ho - (c/2) t^2 = a + b t is fitted instead: t = -b / c,
-//     Ho = a - (c/2) t^2.
-//  2. The parabola is the altitude's curve near the passage while the hour angle stays well
-//     below the zenith distance: for the Sun over 15 minutes either side the extreme comes
-//     out within a few hundredths of a minute up to 70 degrees of altitude, 0.07' at 75,
-//     0.2' at 80 and over 1' at 85. rmsMinutes shows it, with the scatter of the readings.
-//  3. With the declination changing the greatest altitude comes a little before or after
-//     the passage and stands higher than the meridian altitude by (rate)^2 / (4 |c2|): for the
+//  1. The navigator's noon curve: the curvature k is not taken from the sights but worked
+//     from the DR (MeridianCurvature), and Ho - (k/2) t^2 = c0 + c1 t is fitted by least
+//     squares, t from the sights' mean time (hours); the extreme at t = -c1 / k,
+//     Ho = c0 - c1^2 / (2 k). The sights then fix two unknowns, the time and the height of
+//     the extreme, and not a third: a free parabola Ho = c0 + c1 t + c2 t^2 through 0.2' of
+//     noise over 15 minutes either side put up to 0.38' into the latitude over 300 sets of
+//     readings per curve (95 % within 0.27'), this fit up to 0.34' (95 % within 0.17'),
+//     about what the mean of the readings' noise alone puts in (tools/sights/noon.py --study).
+//  2. The altitude is a parabola in time only while the hour angle stays well below the
+//     zenith distance. What the true curve (sin h = sin L sin d + cos L cos d cos t from the
+//     DR) departs from its parabola about the first fit's extreme is taken off the
+//     altitudes, and the line fitted again: for the Sun near 78 degrees over 15 minutes
+//     either side that departure is 0.16', which the parabola alone would put into the
+//     latitude. The DR's zenith distance must exceed 2 degrees for it; nearer the zenith the
+//     parabola is used as it stands.
+//  3. How far the DR may be off: the curvature goes as cos L cos d / cos Ho (Ho the rows'
+//     extreme, not the DR's), so a DR latitude off by dL changes it by tan L dL, and the
+//     extreme by about (dk / 2) times the mean square of the times from it. Over 15 minutes
+//     either side the 95th percentile grew by up to 0.06' with the DR 1 degree off (the Sun
+//     at 45 to 78 degrees, a star at the lower transit), 0.15' with 2 degrees and 0.4' with
+//     5 degrees: a DR within 30' costs nothing that shows, within a degree little. The DR
+//     longitude does not enter the fit.
+//  4. With the declination changing the greatest altitude comes a little before or after
+//     the passage and stands higher than the meridian altitude by (rate)^2 / (2 |k|): for the
 //     Sun (1' an hour) some thousandths of a minute, for the Moon (up to 15' an hour)
 //     up to 0.3'. A ship that runs north or south moves it the same way.
-CurveFit FitMeridianCurve(const std::vector<CurveSight>& sights, Transit transit,
-                          double knownCurvature);
+CurveFit FitMeridianCurve(const std::vector<CurveSight>& sights, Transit transit, const CurveModel& model);
 
 }  // namespace nav

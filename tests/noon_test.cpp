@@ -182,34 +182,62 @@ TEST(Noon, MeridianLatitudeTakesTheSideFromTheDr) {
   EXPECT_NEAR(nav::NearestTransit(-3.0).hourAngle, -3.0, 1e-9);
 }
 
-// The fit of made-up parabolas: the vertex comes back exactly; two sights need the
-// curvature; curves that bend the wrong way or peak outside their sights are refused.
+// The fit of true curves, sin h = sin L sin d + cos L cos d cos t worked here for a ship lying
+// still: the meridian altitude and its time come back, high above the parabola's reach and
+// at the lower transit, from two sights as from nine; curves bent the wrong way, peaking
+// outside their sights or of one time are refused.
 TEST(Noon, NoonCurveFitFindsTheExtremeOrSaysWhyNot) {
-  const auto parabola = [](double vertexHours, double vertex, double c2, std::vector<double> hours) {
+  constexpr double kR = 3.14159265358979323846 / 180.0;
+  struct Body {
+    double latitude, declination, rate;
+    nav::Transit transit;
+  };
+  const auto altitudes = [&](const Body& b, double passageHours, const std::vector<double>& hours) {
     std::vector<nav::CurveSight> sights;
-    for (const double t : hours) sights.push_back({t, vertex + c2 * (t - vertexHours) * (t - vertexHours)});
+    for (const double t : hours) {
+      const double lha = b.rate * (t - passageHours) + (b.transit == nav::Transit::Lower ? 180.0 : 0.0);
+      const double s = std::sin(b.latitude * kR) * std::sin(b.declination * kR) +
+                       std::cos(b.latitude * kR) * std::cos(b.declination * kR) * std::cos(lha * kR);
+      sights.push_back({t, std::asin(s) / kR});
+    }
     return sights;
   };
-  const std::vector<double> five = {0.0, 0.1, 0.2, 0.3, 0.45};
-  nav::CurveFit fit = nav::FitMeridianCurve(parabola(0.23, 60.5, -3.0, five), nav::Transit::Upper, 0.0);
-  ASSERT_TRUE(fit.ok) << fit.why;
-  EXPECT_NEAR(fit.hours, 0.23, 1e-9);
-  EXPECT_NEAR(fit.altitude, 60.5, 1e-9);
-  EXPECT_NEAR(fit.rmsMinutes, 0.0, 1e-6);
-  EXPECT_TRUE(fit.freeCurvature);
-  fit = nav::FitMeridianCurve(parabola(0.2, 44.0, 0.5, five), nav::Transit::Lower, 0.0);
-  ASSERT_TRUE(fit.ok) << fit.why;
-  EXPECT_NEAR(fit.altitude, 44.0, 1e-9);
-  // Two times: the given curvature (twice c2) makes the curve.
-  fit = nav::FitMeridianCurve(parabola(0.04, 50.0, -2.0, {0.0, 0.1}), nav::Transit::Upper, -4.0);
-  ASSERT_TRUE(fit.ok) << fit.why;
-  EXPECT_FALSE(fit.freeCurvature);
-  EXPECT_NEAR(fit.hours, 0.04, 1e-9);
-  EXPECT_NEAR(fit.altitude, 50.0, 1e-9);
-  // Wrong way round, outside the sights, one time only.
-  EXPECT_FALSE(nav::FitMeridianCurve(parabola(0.2, 44.0, 0.5, five), nav::Transit::Upper, 0.0).ok);
-  EXPECT_FALSE(nav::FitMeridianCurve(parabola(0.9, 60.0, -3.0, five), nav::Transit::Upper, 0.0).ok);
-  EXPECT_FALSE(nav::FitMeridianCurve(parabola(0.0, 60.0, -3.0, {0.1, 0.1}), nav::Transit::Upper, -6.0).ok);
+  const auto model = [](const Body& b, double meridianAltitude) {
+    return nav::CurveModel{nav::MeridianCurvature(b.latitude, b.declination, meridianAltitude, b.rate, b.transit),
+                           b.latitude, b.declination, b.rate};
+  };
+  std::vector<double> nine;
+  for (int i = 0; i < 9; ++i) nine.push_back(0.5 * i / 8.0);
+  const struct {
+    const char* name;
+    Body body;
+    double meridianAltitude, passageHours;
+    std::vector<double> hours;
+  } kTrue[] = {
+      {"Sun at 78 degrees, 15 min either side", {-33.2, -21.6, 15.0, nav::Transit::Upper}, 78.4, 0.27, nine},
+      {"Sun at 50 degrees", {40.8, 0.2, 15.0, nav::Transit::Upper}, 49.4, 0.22, nine},
+      {"star at the lower transit", {60.2, 74.0, 15.04, nav::Transit::Lower}, 44.2, 0.25, nine},
+      {"a pair of sights", {36.2, -3.5, 15.0, nav::Transit::Upper}, 50.3, 0.08, {0.0, 0.2}},
+  };
+  for (const auto& c : kTrue) {
+    const nav::CurveFit fit =
+        nav::FitMeridianCurve(altitudes(c.body, c.passageHours, c.hours), c.body.transit, model(c.body, c.meridianAltitude));
+    ASSERT_TRUE(fit.ok) << c.name << ": " << fit.why;
+    const double meridian = c.body.transit == nav::Transit::Upper
+                                ? 90.0 - std::fabs(c.body.latitude - c.body.declination)
+                                : std::fabs(c.body.latitude) + std::fabs(c.body.declination) - 90.0;
+    EXPECT_NEAR((fit.altitude - meridian) * 60.0, 0.0, 0.005) << c.name;
+    EXPECT_NEAR((fit.hours - c.passageHours) * 3600.0, 0.0, 2.0) << c.name;
+    EXPECT_LT(fit.rmsMinutes, 0.005) << c.name;
+  }
+  const Body sun = kTrue[0].body;
+  const auto sights = altitudes(sun, 0.27, nine);
+  // The wrong way round (no curvature), outside the sights, one time only.
+  nav::CurveModel flat = model(sun, 78.4);
+  flat.curvature = 0.0;
+  EXPECT_FALSE(nav::FitMeridianCurve(sights, nav::Transit::Upper, flat).ok);
+  EXPECT_FALSE(nav::FitMeridianCurve(altitudes(sun, 0.9, nine), nav::Transit::Upper, model(sun, 78.4)).ok);
+  EXPECT_FALSE(nav::FitMeridianCurve({sights[0], sights[0]}, nav::Transit::Upper, model(sun, 78.4)).ok);
 }
 
 // A row that is no meridian sight or cannot be read is named with its column on err and

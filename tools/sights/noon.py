@@ -21,6 +21,13 @@ a pair of sights without noise, whose curve takes its curvature from the DR.
 The latitude given back must be the true one: within 0.1' for a lone meridian sight (the
 reading's rounding, 0.05', and the tables' 0.02'), within 0.3' for a noon curve.
 
+    /usr/bin/python3 tools/sights/noon.py --study [SEEDS]
+
+makes each curve case of three sights or more again with SEEDS seeds (200 unless told) and
+works its latitude by a free parabola and by the DR's curvature (with and without the true
+curve's departure from its parabola, and with the DR 1, 2 and 5 degrees off): the worst and
+95th-percentile errors of each, the measure that chose the fit of celnav noon.
+
 The last block of the output is the table of tests/noon_test.cpp: per case its name, the
 transit, the number of sights, the true latitude and the rows of its sight book (columns
 id,body,ut,lat,lon,he,hs,ic).
@@ -68,6 +75,9 @@ CURVES = [
     ("curve_kochab_lower_2028", "KOCHAB", 2028, (25, 1), 3.0, (60, 10.0), (5, 20.0), "lower", -20.0, 6.0, 6.0, 0.0, 9, -2.0, 15.0, 0.2),
     # Two sights: the curvature from the DR, not from the sights; no noise.
     ("pair_sun_ll_2028", "SUN LL", 2028, (1, 10), 14.0, (36, 10.0), (-24, -40.0), "upper", 15.0, 4.0, 3.0, 0.0, 2, -1.0, 6.0, 0.0),
+    # A high Sun, near 70 degrees; a DR 30' off in latitude and 10' in longitude.
+    ("curve_sun_ll_high_70_2030", "SUN LL", 2030, (18, 6), 16.0, (43, 30.0), (-60, -30.0), "upper", -20.0, 6.0, 5.0, 0.3, 9, 1.5, 15.0, 0.2),
+    ("curve_sun_ul_dr_off_2036", "SUN UL", 2036, (3, 9), 9.0, (50, 20.0), (45, 10.0), "upper", 30.0, 10.0, 4.0, -0.3, 9, -2.5, 15.0, 0.2),
 ]
 
 
@@ -196,5 +206,142 @@ def main() -> int:
     return 0
 
 
+# The study of the two fits of a noon curve (--study): each curve case of three sights or
+# more made again with many seeds, and its latitude worked by both fits as celnav noon
+# works it (Ho from the reading through the textbook corrections, the declination at the
+# fitted time, the side from the DR).
+
+def sight(body: str, day: float, lat: float, lon_east: float, eye: float, ic: float,
+          noise: float) -> tuple[float, float, float]:
+    """The reading (as `reading` makes it), the Ho worked back from it, and the GHA."""
+    gha, dec, dist = tb.almanac(body, day)
+    _, hs = reading(body, day, lat, lon_east, eye, ic, noise)
+    hp = tb.moon_parallax(dist) if body.startswith("MOON") else 0.0
+    sd = tb.sun_semi_diameter(dist) if body.startswith("SUN") else 0.0
+    ha = hs + ic / 60.0 - 1.76 * math.sqrt(eye) / 60.0
+    return hs, ha + tb.main_correction(body, ha, hp, sd), gha
+
+
+def curvature(lat: float, dec: float, altitude: float, rate: float, transit: str) -> float:
+    """The altitude's second derivative at the transit, degrees per hour squared."""
+    r = math.radians(1.0)
+    per_radian = math.cos(lat * r) * math.cos(dec * r) / max(math.cos(altitude * r), 1e-6)
+    k = per_radian * (rate * r) ** 2 / r
+    return -k if transit == "upper" else k
+
+
+def departure(lat: float, dec: float, hour_angle: float, transit: str, k: float,
+              hours: float) -> float:
+    """The true altitude's change from the meridian altitude less its parabola (degrees)."""
+    r = math.radians(1.0)
+    lha = hour_angle if transit == "upper" else hour_angle + 180.0
+    h = math.degrees(math.asin(math.sin(lat * r) * math.sin(dec * r) +
+                               math.cos(lat * r) * math.cos(dec * r) * math.cos(lha * r)))
+    meridian = 90.0 - abs(lat - dec) if transit == "upper" else abs(lat) + abs(dec) - 90.0
+    return h - meridian - k / 2.0 * hours * hours
+
+
+def fit_curve(hours: list[float], ho: list[float], transit: str, k: float | None,
+              shape: tuple[float, float, float] | None = None):
+    """(time, extreme, rms in minutes) of the curve: a free parabola when k is None, else
+    the line through Ho - (k/2) t^2, refitted with the true curve's departure from its
+    parabola (shape: DR latitude, declination, hour-angle rate) taken off the altitudes."""
+    import numpy as np
+    t0, h0 = sum(hours) / len(hours), sum(ho) / len(ho)
+    t = np.array(hours) - t0
+    y = np.array(ho) - h0
+    if k is None:
+        c2, c1, c0 = np.polyfit(t, y, 2)
+    else:
+        c2 = k / 2.0
+        c1, c0 = np.polyfit(t, y - c2 * t * t, 1)
+        if shape is not None:
+            lat, dec, rate = shape
+            zenith = abs(lat - dec) if transit == "upper" else 180.0 - abs(lat) - abs(dec)
+            if zenith > 2.0:
+                k_dr = curvature(lat, dec, 90.0 - zenith, rate, transit)
+                at = -c1 / (2.0 * c2)
+                y = y - np.array([departure(lat, dec, rate * (x - at), transit, k_dr, x - at) for x in t])
+                c1, c0 = np.polyfit(t, y - c2 * t * t, 1)
+    if (transit == "upper" and not c2 < 0) or (transit == "lower" and not c2 > 0):
+        return None
+    at = -c1 / (2.0 * c2)
+    if at < t.min() - 1.0 / 60.0 or at > t.max() + 1.0 / 60.0:
+        return None
+    rms = math.sqrt(float(np.mean((y - (c0 + c1 * t + c2 * t * t)) ** 2))) * 60.0
+    return t0 + at, h0 + c0 - c1 * c1 / (4.0 * c2), rms
+
+
+def meridian_latitude(ho: float, dec: float, dr_lat: float, transit: str) -> float:
+    if transit == "lower":
+        lat = ho + 90.0 - abs(dec)
+        return -lat if dec < 0 else lat
+    z = 90.0 - ho
+    return dec + z if dr_lat > dec else dec - z
+
+
+def study(seeds: int) -> int:
+    """Both fits over `seeds` seeds per curve case; the worst and 95th-percentile errors."""
+    dr_offsets = (None, 60.0, 120.0, 300.0)  # the case's own DR, then 1, 2 and 5 degrees off
+    print(f"# The noon curve's two fits over {seeds} seeds a case (tools/sights/noon.py --study)")
+    print("# latitude error, minutes: worst / 95th percentile; refused: fits with no extreme")
+    for name, body, year, (dom, month), guess, la, lo, transit, dlat, dlon, eye, ic, n, middle, half, \
+            sigma in CURVES:
+        if n < 3:
+            continue
+        src.set_year(year)
+        lat, lon = dm(*la), dm(*lo)
+        day = passage(body, doy_of(year, dom, month) + guess / 24.0, lon, transit)
+        errors = {"free": [], "fixed, parabola only": [], "fixed": []}
+        for off in dr_offsets[1:]:
+            errors[f"fixed, DR {off:g}' off"] = []
+        refused = {key: 0 for key in errors}
+        rms = {"free": [], "fixed": []}
+        for seed in range(seeds):
+            rng = random.Random(seed)
+            days, ho, gha = [], [], []
+            for i in range(n):
+                minutes = middle - half + 2.0 * half * i / (n - 1) + rng.uniform(-0.4, 0.4)
+                at = to_second(day + minutes / 1440.0)
+                _, h, g = sight(body, at, lat, lon, eye, ic, rng.gauss(0.0, sigma) / 60.0)
+                days.append(at), ho.append(h), gha.append(g)
+            hours = [(d - days[0]) * 24.0 for d in days]
+            dr_lon = lon + dlon / 60.0
+            turn = signed(gha[-1] - gha[0])
+            rate = (turn if turn > 0 else turn + 360.0) / (hours[-1] - hours[0])
+            _, dec_first, _ = tb.almanac(body, days[0])
+            extreme = max(ho) if transit == "upper" else min(ho)
+            for key in errors:
+                if key == "free":
+                    dr_lat = lat + dlat / 60.0
+                    fit = fit_curve(hours, ho, transit, None)
+                elif key == "fixed, parabola only":
+                    dr_lat = lat + dlat / 60.0
+                    fit = fit_curve(hours, ho, transit, curvature(dr_lat, dec_first, extreme, rate, transit))
+                else:
+                    off = dlat if key == "fixed" else math.copysign(float(key.split()[2][:-1]), dlat)
+                    dr_lat = lat + off / 60.0
+                    fit = fit_curve(hours, ho, transit, curvature(dr_lat, dec_first, extreme, rate, transit),
+                                    (dr_lat, dec_first, rate))
+                if fit is None:
+                    refused[key] += 1
+                    continue
+                at, h, r = fit
+                _, dec, _ = tb.almanac(body, days[0] + at / 24.0)
+                errors[key].append(abs(meridian_latitude(h, dec, dr_lat, transit) - lat) * 60.0)
+                if key in rms:
+                    rms[key].append(r)
+        print(f"{name} ({n} sights, {transit} transit, Ho {extreme:.1f}, DR {dlat:g}' {dlon:g}' off):")
+        for key, e in errors.items():
+            e.sort()
+            p95 = e[min(len(e) - 1, int(math.ceil(0.95 * len(e))) - 1)] if e else float("nan")
+            worst = e[-1] if e else float("nan")
+            extra = f"; fit_rms up to {max(rms[key]):.2f}'" if key in rms and rms[key] else ""
+            print(f"  {key:22s} worst {worst:.3f}'  95% {p95:.3f}'  refused {refused[key]}{extra}")
+    return 0
+
+
 if __name__ == "__main__":
+    if len(sys.argv) >= 2 and sys.argv[1] == "--study":
+        sys.exit(study(int(sys.argv[2]) if len(sys.argv) >= 3 else 200))
     sys.exit(main())
