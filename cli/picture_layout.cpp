@@ -77,13 +77,15 @@ int PlaceLabel(std::string_view text, double size, const std::vector<LabelSpot>&
   return -1;
 }
 
-// Clips the segment to the box's slabs (Liang and Barsky): it crosses when a piece is left.
-bool Crosses(const PageSegment& s, const PageBox& box) {
+// Clips the segment to the box's slabs (Liang and Barsky): what is left of t in [0, 1] after
+// each pair of edges is the piece inside.
+bool ClipToArea(const PageBox& area, PageSegment& s) {
   double t0 = 0, t1 = 1;
   const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
   const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {s.a.x - box.left, box.right - s.a.x, s.a.y - box.top, box.bottom - s.a.y};
+  const double q[4] = {s.a.x - area.left, area.right - s.a.x, s.a.y - area.top, area.bottom - s.a.y};
   for (int i = 0; i < 4; ++i) {
+    // A segment parallel to an edge is inside its slab or wholly out of it.
     if (p[i] == 0) {
       if (q[i] < 0) return false;
       continue;
@@ -96,7 +98,14 @@ bool Crosses(const PageSegment& s, const PageBox& box) {
     }
     if (t0 > t1) return false;
   }
+  s = {{s.a.x + t0 * dx, s.a.y + t0 * dy}, {s.a.x + t1 * dx, s.a.y + t1 * dy}};
   return true;
+}
+
+// A segment crosses a box when clipping it to the box leaves a piece.
+bool Crosses(const PageSegment& s, const PageBox& box) {
+  PageSegment piece = s;
+  return ClipToArea(box, piece);
 }
 
 int ChooseSpot(std::string_view text, double size, const std::vector<LabelSpot>& spots, const PageBox& area,

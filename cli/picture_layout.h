@@ -58,6 +58,11 @@ std::vector<PageBox> LabelFootprint(std::string_view text, double size, const La
 int PlaceLabel(std::string_view text, double size, const std::vector<LabelSpot>& spots, const PageBox& area,
                const std::vector<PageBox>& obstacles);
 
+// The piece of a segment inside a box.
+// Given: area, the box; s, the segment.
+// Returns: false when no piece of it lies inside; else true with s cut to the box's edges.
+bool ClipToArea(const PageBox& area, PageSegment& s);
+
 // Whether a segment crosses a box.
 bool Crosses(const PageSegment& segment, const PageBox& box);
 

@@ -99,29 +99,6 @@ void ArrowHead(SvgWriter& svg, const PagePoint& tip, double bearing, const char*
   svg.Empty("polygon", {{"class", "arrow"}, {"points", points}, {"fill", colour}});
 }
 
-// The piece of the segment a to b inside the area, or false when it lies outside.
-bool ClipToArea(const PageBox& area, PageSegment& s) {
-  double t0 = 0, t1 = 1;
-  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {s.a.x - area.left, area.right - s.a.x, s.a.y - area.top, area.bottom - s.a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-  }
-  if (t0 > t1) return false;
-  s = {{s.a.x + t0 * dx, s.a.y + t0 * dy}, {s.a.x + t1 * dx, s.a.y + t1 * dy}};
-  return true;
-}
-
 void Line(SvgWriter& svg, const PageSegment& s, const char* colour, double width, const char* cls,
           const char* dash = nullptr) {
   if (dash != nullptr) {

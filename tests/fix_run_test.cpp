@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv.h"
 #include "cli/fix_command.h"
+#include "tests/command_harness.h"
 
 namespace {
 
@@ -35,39 +35,14 @@ struct TrueRun {
 constexpr double kR = 3.14159265358979323846 / 180.0;
 constexpr double kEllipse95 = 2.4477468306808166;
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using command_test::Num;
+using command_test::Outcome;
+using command_test::Row;
+using command_test::Records;
 
 Outcome Fix(const std::string& book, std::vector<std::string> args = {}) {
-  std::istringstream in(book);
-  std::ostringstream out, err;
-  const int status = cli::RunFixCommand(args, in, out, err);
-  return {status, out.str(), err.str()};
+  return command_test::RunOnBook(cli::RunFixCommand, book, args);
 }
-
-using Row = std::map<std::string, std::string>;
-
-// The records of the CSV output by name.
-std::vector<Row> Records(const std::string& csv) {
-  std::istringstream in(csv);
-  std::string line;
-  std::vector<std::string> names, fields;
-  std::getline(in, line);
-  cli::SplitCsvLine(line, names);
-  std::vector<Row> rows;
-  while (std::getline(in, line)) {
-    cli::SplitCsvLine(line, fields);
-    EXPECT_EQ(fields.size(), names.size()) << line;
-    Row row;
-    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) row[names[i]] = fields[i];
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-double Num(const Row& row, const char* name) { return std::stod(row.at(name)); }
 
 double Miles(double latA, double lonA, double latB, double lonB) {
   const double c = std::sin(latA * kR) * std::sin(latB * kR) +

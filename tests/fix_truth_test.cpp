@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv.h"
 #include "cli/fix_command.h"
 #include "cli/reduce_command.h"
+#include "tests/command_harness.h"
 #include "fixscreen/two_sight_fix.h"
 
 using namespace screens;
@@ -38,38 +38,14 @@ constexpr TrueFix kFixes[] = {
 
 constexpr double kR = 3.14159265358979323846 / 180.0;
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using command_test::Num;
+using command_test::Outcome;
+using command_test::Row;
+using command_test::Records;
 
 Outcome Fix(const std::string& book, std::vector<std::string> args = {}) {
-  std::istringstream in(book);
-  std::ostringstream out, err;
-  const int status = cli::RunFixCommand(args, in, out, err);
-  return {status, out.str(), err.str()};
+  return command_test::RunOnBook(cli::RunFixCommand, book, args);
 }
-
-using Row = std::map<std::string, std::string>;
-
-// The records of the CSV output by name.
-std::vector<Row> Records(const std::string& csv) {
-  std::istringstream in(csv);
-  std::string line;
-  std::vector<std::string> names, fields;
-  std::getline(in, line);
-  cli::SplitCsvLine(line, names);
-  std::vector<Row> rows;
-  while (std::getline(in, line)) {
-    cli::SplitCsvLine(line, fields);
-    Row row;
-    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) row[names[i]] = fields[i];
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-double Num(const Row& row, const char* name) { return std::stod(row.at(name)); }
 
 // Distance north and east (nautical miles) from a to b on the sphere, and its length.
 void Offset(double latA, double lonA, double latB, double lonB, double& north, double& east) {

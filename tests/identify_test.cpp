@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv.h"
 #include "cli/identify_command.h"
+#include "tests/command_harness.h"
 
 namespace {
 
@@ -63,38 +63,14 @@ constexpr double kAltitudeMinutes = 0.1;  // Hc
 constexpr double kAzimuthMinutes = 0.1;   // Zn and d_zn
 constexpr double kInterceptMinutes = 0.2; // d_alt, Ho and Hc together
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using command_test::Num;
+using command_test::Outcome;
+using command_test::Row;
+using command_test::Records;
 
 Outcome Identify(const std::string& book, std::vector<std::string> args = {}) {
-  std::istringstream in(book);
-  std::ostringstream out, err;
-  const int status = cli::RunIdentifyCommand(args, in, out, err);
-  return {status, out.str(), err.str()};
+  return command_test::RunOnBook(cli::RunIdentifyCommand, book, args);
 }
-
-using Row = std::map<std::string, std::string>;
-
-// The CSV output as rows of named values.
-std::vector<Row> Rows(const std::string& csv) {
-  std::istringstream in(csv);
-  std::string line;
-  std::vector<std::string> names, fields;
-  std::getline(in, line);
-  cli::SplitCsvLine(line, names);
-  std::vector<Row> rows;
-  while (std::getline(in, line)) {
-    cli::SplitCsvLine(line, fields);
-    Row row;
-    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) row[names[i]] = fields[i];
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-double Num(const Row& row, const char* name) { return std::stod(row.at(name)); }
 
 // a - b of two angles, degrees, in (-180, 180].
 double Wrap(double a, double b) {
@@ -128,7 +104,7 @@ TEST(Identify, EverySightNamedFirstFromItsHsAndABearingFourDegreesOff) {
   const Outcome o = Identify(book);
   ASSERT_EQ(o.status, 0) << o.err;
   std::map<std::string, std::vector<Row>> byId;
-  for (const Row& r : Rows(o.out)) byId[r.at("id")].push_back(r);
+  for (const Row& r : Records(o.out)) byId[r.at("id")].push_back(r);
   int stars = 0, starsFirst = 0;
   long row = 1;
   std::string notices;  // of the sights that the truth puts outside the window
@@ -191,7 +167,7 @@ TEST(Identify, ARowThatNoBodyFitsGivesTheNearestThreeAndIsNoFault) {
                   "the nearest three follow\n",
                   c.altTolerance, c.znTolerance);
     EXPECT_EQ(o.err, notice);
-    const std::vector<Row> rows = Rows(o.out);
+    const std::vector<Row> rows = Records(o.out);
     ASSERT_EQ(rows.size(), 3u) << o.out;
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(rows[i].at("rank"), std::to_string(i + 1));
@@ -274,7 +250,7 @@ TEST(Identify, RowsThatCannotBeReadAreNamedAndTheOthersGoOn) {
   }
   EXPECT_FALSE(std::getline(err, line)) << line;
   int spica = 0;
-  for (const Row& r : Rows(o.out)) spica += r.at("id") == "ok" && r.at("rank") == "1" && r.at("body") == "SPICA";
+  for (const Row& r : Records(o.out)) spica += r.at("id") == "ok" && r.at("rank") == "1" && r.at("body") == "SPICA";
   EXPECT_EQ(spica, 2);
 
   // The tolerances: above 0, up to 180 degrees of azimuth and 90 of altitude.
@@ -292,7 +268,7 @@ TEST(Identify, RowsThatCannotBeReadAreNamedAndTheOthersGoOn) {
   // Empty tolerances take the defaults.
   const Outcome d = Identify(SpicaBook(header, ",,"));
   EXPECT_EQ(d.status, 0) << d.err;
-  EXPECT_EQ(Rows(d.out).at(0).at("body"), "SPICA");
+  EXPECT_EQ(Records(d.out).at(0).at("body"), "SPICA");
 }
 
 TEST(Identify, TheBodyColumnIsNotRequiredNorReadAndTheCommandsFaultsGiveTwo) {
@@ -301,7 +277,7 @@ TEST(Identify, TheBodyColumnIsNotRequiredNorReadAndTheCommandsFaultsGiveTwo) {
   const std::string row = SightRow(c, "s1", c.trueZn + 4.0);
   const Outcome named = Identify("body," + std::string(kHeader) + "VEGA," + row);
   EXPECT_EQ(named.status, 0) << named.err;
-  EXPECT_EQ(Rows(named.out).at(0).at("body"), "SPICA");
+  EXPECT_EQ(Records(named.out).at(0).at("body"), "SPICA");
   EXPECT_EQ(named.out, Identify(std::string(kHeader) + row).out);
 
   // No zn column, no hs column, an option of another command, an unreadable file.

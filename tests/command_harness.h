@@ -1,0 +1,56 @@
+// Helpers of the tests of the sight-book commands: a command run on an in-memory book, and
+// its CSV output read back as records of named values.
+#pragma once
+
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/csv.h"
+
+namespace command_test {
+
+// What a command gave: its exit status, standard output and standard error.
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+// A command of the sight books: celnav reduce, fix, noon or identify.
+using BookCommand = int (*)(const std::vector<std::string>&, std::istream&, std::ostream&, std::ostream&);
+
+// Runs the command with the arguments on the book as its standard input.
+inline Outcome RunOnBook(BookCommand command, const std::string& book, const std::vector<std::string>& args) {
+  std::istringstream in(book);
+  std::ostringstream out, err;
+  const int status = command(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A CSV record by the names of its header.
+using Row = std::map<std::string, std::string>;
+
+// The records of a CSV output, each by the names of the header line.
+inline std::vector<Row> Records(const std::string& csv) {
+  std::istringstream in(csv);
+  std::string line;
+  std::vector<std::string> names, fields;
+  std::getline(in, line);
+  cli::SplitCsvLine(line, names);
+  std::vector<Row> rows;
+  while (std::getline(in, line)) {
+    cli::SplitCsvLine(line, fields);
+    Row row;
+    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) row[names[i]] = fields[i];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// A field of a record as a number.
+inline double Num(const Row& row, const char* name) { return std::stod(row.at(name)); }
+
+}  // namespace command_test
