@@ -35,7 +35,7 @@ constexpr double kHour = 3600.0;
 constexpr double kMaxZone = 14.0;  // hours; the widest zone descriptions in use
 constexpr const char* kUsage =
     "usage: celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--course DEG --speed KN [--dr-time TIME]]"
-    " [--he M [--ic MIN]] [--json]";
+    " [--he M [--ic MIN]] [--json] [--svg FILE]";
 // The ship's course and speed, and the sextant's height of eye and index correction, that
 // the options admit: knots and metres beyond any ship's, minutes beyond any sound sextant's.
 constexpr double kMostCourse = 360.0, kMostSpeed = 40.0;
