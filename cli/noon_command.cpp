@@ -203,7 +203,7 @@ std::string PassageMessage(const Passage& p, const std::string& why) {
     }
   }
   return RowMessage("noon", first.row, TimeColumn(first.input),
-                    "the noon curve of " + first.result.body + " (" + rows + ") " + why);
+                    "the noon curve of " + first.result.body + " (" + rows + "): " + why);
 }
 
 void WriteCsv(const NoonRecord& r, std::ostream& out) {
