@@ -108,6 +108,23 @@ bool Crosses(const PageSegment& s, const PageBox& box) {
   return ClipToArea(box, piece);
 }
 
+std::vector<LabelSpot> SpotsAround(const PagePoint& p, const std::vector<double>& distances, double size,
+                                   const SpotShape& shape) {
+  std::vector<LabelSpot> spots;
+  for (const double d : distances) {
+    const double c = d * shape.corner, under = size * shape.below;
+    spots.push_back({p.x + d, p.y + size * 0.35, -1});
+    spots.push_back({p.x - d, p.y + size * 0.35, 1});
+    spots.push_back({p.x, p.y - d - shape.lift, 0});
+    spots.push_back({p.x, p.y + d + under, 0});
+    spots.push_back({p.x + c, p.y - c, -1});
+    spots.push_back({p.x - c, p.y - c, 1});
+    spots.push_back({p.x + c, p.y + c + size * 0.7, -1});
+    spots.push_back({p.x - c, p.y + c + size * 0.7, 1});
+  }
+  return spots;
+}
+
 int ChooseSpot(std::string_view text, double size, const std::vector<LabelSpot>& spots, const PageBox& area,
                const Occupied& occupied, bool always) {
   const auto crosses = [&](const LabelSpot& spot, const std::vector<PageSegment>& segments) {

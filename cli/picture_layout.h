@@ -47,6 +47,24 @@ struct LabelSpot {
   double angle = 0;     // the text turned clockwise about (x, y), degrees
 };
 
+// How the spots of a label sit around a point: a corner spot lies `corner` of the distance
+// along each axis; a spot above is lifted `lift` more; a spot below (or a lower corner) drops
+// `below` times the text size more, so that its top, not its base line, keeps the distance.
+struct SpotShape {
+  double corner = 0.7, lift = 0, below = 0.7;
+};
+
+// The spots around a point at which a label may stand, nearest first.
+// Given: p, the point; distances, from it (user units, nearest first); size, the text's;
+//   shape.
+// Returns: for each distance in turn eight spots: right, left, above, below and the four
+//   corners (upper right, upper left, lower right, lower left), each anchored away from p.
+std::vector<LabelSpot> SpotsAround(const PagePoint& p, const std::vector<double>& distances, double size,
+                                   const SpotShape& shape);
+
+// The spots that SpotsAround gives at each distance.
+inline constexpr int kSpotsAtOneDistance = 8;
+
 // The room a label takes on the page: its box, or for a turned label a chain of small boxes
 // along its base line that covers it.
 std::vector<PageBox> LabelFootprint(std::string_view text, double size, const LabelSpot& spot);

@@ -52,20 +52,10 @@ double StepFor(const double* steps, std::size_t count, double span, double most)
 // The page direction of a bearing: east is +x and north -y.
 PagePoint Direction(double bearing) { return {std::sin(bearing * kR), -std::cos(bearing * kR)}; }
 
-// Spots around a point: right, left, above, below and the corners, at growing distances.
+// Spots around a point of the sheet (the fix, the DR, an assumed position), at growing
+// distances.
 std::vector<LabelSpot> SpotsAround(const PagePoint& p, double size) {
-  std::vector<LabelSpot> spots;
-  for (const double d : {9.0, 16.0, 26.0, 40.0, 56.0, 75.0}) {
-    spots.push_back({p.x + d, p.y + size * 0.35, -1});
-    spots.push_back({p.x - d, p.y + size * 0.35, 1});
-    spots.push_back({p.x, p.y - d, 0});
-    spots.push_back({p.x, p.y + d + size * 0.7, 0});
-    spots.push_back({p.x + d * 0.7, p.y - d * 0.7, -1});
-    spots.push_back({p.x - d * 0.7, p.y - d * 0.7, 1});
-    spots.push_back({p.x + d * 0.7, p.y + d * 0.7 + size * 0.7, -1});
-    spots.push_back({p.x - d * 0.7, p.y + d * 0.7 + size * 0.7, 1});
-  }
-  return spots;
+  return SpotsAround(p, {9.0, 16.0, 26.0, 40.0, 56.0, 75.0}, size, SpotShape{0.7, 0, 0.7});
 }
 
 // Spots along a segment, the text turned to lie along it and read from the left: near its

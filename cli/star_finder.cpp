@@ -120,23 +120,9 @@ void DrawSet(SvgWriter& svg, Occupied& occupied, const SkyCircle& c, const Finde
   for (std::size_t i = 0; i < page.size(); ++i) occupied.thin.push_back({page[i], page[(i + 1) % page.size()]});
 }
 
-// Spots around a dot at one distance, and the distances tried.
-constexpr int kSpotsAtOneDistance = 8;
-
 // Spots around a dot of radius r: right, left, above, below, the corners, farther out.
 std::vector<LabelSpot> SpotsAroundDot(const PagePoint& p, double r, double size) {
-  std::vector<LabelSpot> spots;
-  for (const double d : {r + 3, r + 9, r + 17, r + 28}) {
-    spots.push_back({p.x + d, p.y + size * 0.35, -1});
-    spots.push_back({p.x - d, p.y + size * 0.35, 1});
-    spots.push_back({p.x, p.y - d - 1, 0});
-    spots.push_back({p.x, p.y + d + size * 0.8, 0});
-    spots.push_back({p.x + d * 0.75, p.y - d * 0.75, -1});
-    spots.push_back({p.x - d * 0.75, p.y - d * 0.75, 1});
-    spots.push_back({p.x + d * 0.75, p.y + d * 0.75 + size * 0.7, -1});
-    spots.push_back({p.x - d * 0.75, p.y + d * 0.75 + size * 0.7, 1});
-  }
-  return spots;
+  return SpotsAround(p, {r + 3, r + 9, r + 17, r + 28}, size, SpotShape{0.75, 1, 0.8});
 }
 
 // The text column of a panel: a set with its bodies, or why there is none. Returns the next y.
