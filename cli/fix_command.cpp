@@ -5,6 +5,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "cli/command_options.h"
 #include "cli/csv.h"
@@ -263,25 +264,13 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   BookInput input;
   if (!OpenBook(args, "fix", in, err, input)) return kExitUsage;
   const CommandOptions& options = input.options;
-  SightBook& book = *input.book;
   // Every sight reduced from its own DR position.
   SightComputer computer(options.refractionFactor);
   std::vector<FixSight> sights;
-  bool failed = false;
-  for (;;) {
-    FixSight s{};
-    RowFault fault;
-    const SightBook::Step step = book.Next(s.input, fault);
-    if (step == SightBook::Step::End) break;
-    s.row = book.Row();
-    s.input.assumedPosition = false;
-    if (step == SightBook::Step::Sight && computer.Compute(s.input, s.result, fault)) {
-      sights.push_back(s);
-      continue;
-    }
-    err << RowMessage("fix", book.Row(), fault.column, fault.reason) << '\n';
-    failed = true;
-  }
+  const bool failed = !WorkEverySight(input, computer, "fix", err, [&](FixSight& s, RowFault&) {
+    sights.push_back(std::move(s));
+    return true;
+  });
   // A book not read to its end gives no fix: the lines read may not be all it holds.
   if (ReadingFailed(input, "fix", err)) return kExitUsage;
   if (sights.size() < 2) {

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "cli/book_sights.h"
 #include "cli/sight_computation.h"
 #include "cli/sight_input.h"
 #include "nav/sight_run.h"
@@ -13,11 +14,7 @@
 namespace cli {
 
 // A sight of the fix: its row, what was read and what was computed.
-struct FixSight {
-  long row;
-  SightInput input;
-  SightResult result;
-};
+using FixSight = BookSight;
 
 // A run of sights of one body and the one line it gives.
 struct SightRun {

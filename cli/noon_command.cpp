@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "almanac/calendar.h"
+#include "cli/book_sights.h"
 #include "cli/command_options.h"
 #include "cli/csv.h"
 #include "cli/reduce_command.h"
@@ -28,11 +29,8 @@ constexpr double kOffMeridianWarningMinutes = 0.5;
 // Degrees of hour angle per hour, near enough to tell a passage and a time from the meridian.
 constexpr double kNominalRate = 15.0;
 
-// A meridian altitude of the book: its row, what was read and what was computed.
-struct NoonSight {
-  long row = 0;
-  SightInput input;
-  SightResult result;
+// A meridian altitude of the book, with the transit it lies nearest.
+struct NoonSight : BookSight {
   nav::NearTransit near;
   double passageSeconds = 0;  // the passage it lies nearest, seconds of SightResult::utSeconds
 };
@@ -230,31 +228,19 @@ int RunNoonCommand(const std::vector<std::string>& args, std::istream& in, std::
   BookInput input;
   if (!OpenBook(args, "noon", in, err, input)) return kExitUsage;
   const CommandOptions& options = input.options;
-  SightBook& book = *input.book;
   // Every row worked from its own DR position, and grouped by body and passage.
   SightComputer computer(options.refractionFactor);
   std::vector<Passage> passages;
-  bool failed = false;
-  for (;;) {
-    NoonSight s;
-    RowFault fault;
-    const SightBook::Step step = book.Next(s.input, fault);
-    if (step == SightBook::Step::End) break;
-    s.row = book.Row();
-    s.input.assumedPosition = false;
-    if (step == SightBook::Step::Sight && computer.Compute(s.input, s.result, fault)) {
-      s.near = nav::NearestTransit(s.result.lha);
-      s.passageSeconds = s.result.utSeconds - s.near.hourAngle / kNominalRate * 3600.0;
-      if (!Refused(s, fault)) {
-        Passage* p = PassageOf(passages, s);
-        if (p == nullptr) p = &passages.emplace_back();
-        p->sights.push_back(std::move(s));
-        continue;
-      }
-    }
-    err << RowMessage("noon", book.Row(), fault.column, fault.reason) << '\n';
-    failed = true;
-  }
+  bool failed = !WorkEverySight(input, computer, "noon", err, [&](BookSight& worked, RowFault& fault) {
+    NoonSight s{std::move(worked), {}, 0};
+    s.near = nav::NearestTransit(s.result.lha);
+    s.passageSeconds = s.result.utSeconds - s.near.hourAngle / kNominalRate * 3600.0;
+    if (Refused(s, fault)) return false;
+    Passage* p = PassageOf(passages, s);
+    if (p == nullptr) p = &passages.emplace_back();
+    p->sights.push_back(std::move(s));
+    return true;
+  });
   if (ReadingFailed(input, "noon", err)) return kExitUsage;
   if (!options.json) out << "id,body,ut,transit,ho,dec,lat,lat_nav,sights,fit_rms\n";
   for (const Passage& p : passages) {
