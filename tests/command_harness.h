@@ -1,5 +1,5 @@
-// Helpers of the tests of the sight-book commands: a command run on an in-memory book, and
-// its CSV output read back as records of named values.
+// Helpers of the tests of the commands: a command run on an in-memory book (or on its
+// arguments alone), and its CSV output read back as records of named values.
 #pragma once
 
 #include <istream>
@@ -27,6 +27,16 @@ inline Outcome RunOnBook(BookCommand command, const std::string& book, const std
   std::istringstream in(book);
   std::ostringstream out, err;
   const int status = command(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// celnav plan, which reads no book: the arguments alone.
+using PlanCommand = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+
+// Runs the command with the arguments.
+inline Outcome RunWithArgs(PlanCommand command, const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = command(args, out, err);
   return {status, out.str(), err.str()};
 }
 

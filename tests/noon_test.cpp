@@ -11,6 +11,7 @@
 
 #include "cli/csv.h"
 #include "cli/noon_command.h"
+#include "tests/command_harness.h"
 #include "nav/meridian_latitude.h"
 
 namespace {
@@ -33,16 +34,10 @@ constexpr const char* kHeader = "id,body,ut,lat,lon,he,hs,ic\n";
 constexpr double kLoneToleranceMinutes = 0.1;
 constexpr double kCurveToleranceMinutes = 0.3;
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using command_test::Outcome;
 
 Outcome Noon(const std::string& book, std::vector<std::string> args = {}) {
-  std::istringstream in(book);
-  std::ostringstream out, err;
-  const int status = cli::RunNoonCommand(args, in, out, err);
-  return {status, out.str(), err.str()};
+  return command_test::RunOnBook(cli::RunNoonCommand, book, args);
 }
 
 // The CSV output as rows of named values.

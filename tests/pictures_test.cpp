@@ -14,6 +14,7 @@
 #include "cli/fix_command.h"
 #include "cli/picture_layout.h"
 #include "cli/plan_command.h"
+#include "tests/command_harness.h"
 #include "cli/plotting_sheet.h"
 #include "cli/star_finder.h"
 #include "cli/svg_writer.h"
@@ -363,23 +364,13 @@ TEST(PlottingSheet, TheDrawingPutsTheFixEllipseAndLinesWhereTheFunctionsSay) {
 
 // ---- The commands ----
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using command_test::Outcome;
 
 Outcome Fix(const std::string& book, std::vector<std::string> args) {
-  std::istringstream in(book);
-  std::ostringstream out, err;
-  const int status = cli::RunFixCommand(args, in, out, err);
-  return {status, out.str(), err.str()};
+  return command_test::RunOnBook(cli::RunFixCommand, book, args);
 }
 
-Outcome Plan(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = cli::RunPlanCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+Outcome Plan(std::vector<std::string> args) { return command_test::RunWithArgs(cli::RunPlanCommand, args); }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

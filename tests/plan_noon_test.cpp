@@ -14,6 +14,7 @@
 #include "almanac/body.h"
 #include "almanac/calendar.h"
 #include "cli/plan_command.h"
+#include "tests/command_harness.h"
 #include "nav/corrections.h"
 #include "nav/meridian_passage.h"
 #include "nav/twilight.h"
@@ -52,16 +53,9 @@ constexpr TruePreset kPresets[] = {
 #include "plan_preset_cases.inc"
 };
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using command_test::Outcome;
 
-Outcome Plan(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = cli::RunPlanCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+Outcome Plan(const std::vector<std::string>& args) { return command_test::RunWithArgs(cli::RunPlanCommand, args); }
 
 std::string DateText(int y, int m, int d) {
   char t[16];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/plan_command.h"
+#include "tests/command_harness.h"
 #include "almanac/bodies.h"
 #include "almanac/calendar.h"
 #include "cli/sight_computation.h"
@@ -39,16 +40,9 @@ constexpr TrueDay kDays[] = {
 constexpr const char* kEventKeys[6] = {"nautical_twilight_begins", "civil_twilight_begins", "sunrise",
                                        "sunset", "civil_twilight_ends", "nautical_twilight_ends"};
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using command_test::Outcome;
 
-Outcome Plan(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = cli::RunPlanCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+Outcome Plan(std::vector<std::string> args) { return command_test::RunWithArgs(cli::RunPlanCommand, args); }
 
 std::string DateText(const TrueDay& d) {
   char t[16];
