@@ -281,6 +281,13 @@ std::string CrowdedText(const SightSet& s, int count) {
   return "no good set stands (best spread " + Fixed(std::round(s.spread), 0) + " deg, under " + Fixed(least, 0) + ")";
 }
 
+// Why no set of `count` bodies is offered: too few bodies in the band (has false), or the
+// one found crowds in azimuth. "none: ..."
+std::string NoSetText(bool has, const SightSet& s, int count) {
+  if (has) return "none: " + CrowdedText(s, count);
+  return "none: fewer than " + std::to_string(count) + " bodies between 15 and 70 deg";
+}
+
 // The names of a set, "SIRIUS, CAPELLA, DENEB".
 std::string SetNames(const SightSet& s) {
   std::string t;
@@ -325,10 +332,8 @@ void WriteListingText(std::ostream& out, const PlanRequest& r, const SkyListing&
     out << "  " << what;
     if (has && nav::IsGoodSet(s)) {
       out << SetNames(s) << " (spread " << Fixed(std::round(s.spread), 0) << " deg)\n";
-    } else if (has) {
-      out << "none: " << CrowdedText(s, count) << '\n';
     } else {
-      out << "none: fewer than " << count << " bodies between 15 and 70 deg\n";
+      out << NoSetText(has, s, count) << '\n';
     }
   };
   set("Three bodies: ", l.hasThree, l.three, 3);
@@ -481,9 +486,7 @@ StarFinder FinderOf(const PlanRequest& r, const std::vector<SkyListing>& ls) {
       out.bodies = bodies(s.bodies);
       out.spread = s.spread;
     } else {
-      out.none = has ? CrowdedText(s, count)
-                     : "none: fewer than " + std::to_string(count) + " bodies between 15 and 70 deg";
-      if (has) out.none = "none: " + out.none;
+      out.none = NoSetText(has, s, count);
     }
     return out;
   };
