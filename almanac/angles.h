@@ -26,6 +26,7 @@ void SplitDegMin(double& v, double& degrees, double& minutes);
 // By-value conveniences for expressions (the helpers above take the caller's variable).
 inline double NormHoursOf(double x) { return NormHours(x); }
 inline double NormDegreesOf(double x) { return NormDegrees(x); }
+inline double NormSignedDegreesOf(double x) { return NormSignedDegrees(x); }
 
 // The stored constants, exposed so that tests can state the boundaries.
 inline constexpr double kArcSinClamp = 0.999999999999999;  // |x| beyond this is taken as +-1

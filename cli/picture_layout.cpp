@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "nav/angles.h"
+
 namespace cli {
 
 bool Overlap(const PageBox& a, const PageBox& b) {
@@ -49,7 +51,7 @@ PageBox TextBox(std::string_view text, double size, double x, double y, int anch
 std::vector<PageBox> LabelFootprint(std::string_view text, double size, const LabelSpot& spot) {
   if (spot.angle == 0) return {TextBox(text, size, spot.x, spot.y, spot.anchor)};
   const double w = TextWidth(text, size);
-  const double a = spot.angle * 3.14159265358979323846 / 180.0;
+  const double a = spot.angle * nav::kRadiansPerDegree;
   const double ux = std::cos(a), uy = std::sin(a);  // along the base line
   const double vx = std::sin(a), vy = -std::cos(a);  // up from it
   const double shift = spot.anchor < 0 ? 0 : (spot.anchor == 0 ? w / 2 : w);

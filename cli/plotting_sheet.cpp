@@ -5,12 +5,13 @@
 #include <cstdio>
 
 #include "cli/svg_writer.h"
+#include "nav/angles.h"
 
 namespace cli {
 
 namespace {
 
-constexpr double kR = 3.14159265358979323846 / 180.0;
+constexpr double kR = nav::kRadiansPerDegree;
 // The page: A4 portrait at four user units a millimetre, the plotting area a square below
 // the title, the scale and the table of lines below it.
 constexpr double kPageWidth = 840, kPageHeight = 1188, kPageMm = 210;
@@ -27,12 +28,6 @@ constexpr const char* kOutlierColour = "#d00000";
 constexpr const char* kSheetGround = "#fbfcfd";
 constexpr double kLabelSize = 13, kGridLabelSize = 12;
 
-// A longitude difference the short way round, degrees (-180, 180].
-double LongitudeDifference(double a, double b) {
-  double d = std::remainder(a - b, 360.0);
-  if (d <= -180.0) d += 360.0;
-  return d;
-}
 
 // The time of a stamp, "17:08" or "17:08:30".
 std::string TimeOfStamp(const std::string& stamp) {
@@ -132,7 +127,7 @@ void DrawGrid(SvgWriter& svg, const SheetFrame& f) {
     const double offset = minutes - lon0;
     const double x = cx + offset * f.cosLatitude * f.pixelsPerMile;
     if (x < f.area.left || x > f.area.right) continue;
-    const double lon = LongitudeDifference(minutes / 60.0, 0);
+    const double lon = nav::NormSignedDegreesOf(minutes / 60.0);
     const bool whole = std::fmod(std::fabs(minutes), 60.0) < 1e-6;
     svg.Empty("line", {{"x1", x}, {"y1", f.area.top}, {"x2", x}, {"y2", f.area.bottom},
                        {"stroke", whole ? "#7a8a99" : "#c3ccd5"}, {"stroke-width", whole ? 1.2 : 0.8}});
@@ -198,7 +193,7 @@ void DrawTable(SvgWriter& svg, const PlotSheet& sheet, double top) {
 
 PagePoint ToPage(const SheetFrame& f, double latitude, double longitude) {
   const double cx = (f.area.left + f.area.right) / 2, cy = (f.area.top + f.area.bottom) / 2;
-  const double east = LongitudeDifference(longitude, f.longitude) * 60.0 * f.cosLatitude;
+  const double east = nav::NormSignedDegreesOf(longitude - f.longitude) * 60.0 * f.cosLatitude;
   const double north = (latitude - f.latitude) * 60.0;
   return {cx + east * f.pixelsPerMile, cy - north * f.pixelsPerMile};
 }

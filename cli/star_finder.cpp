@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "cli/svg_writer.h"
+#include "nav/angles.h"
 
 namespace cli {
 
 namespace {
 
-constexpr double kR = 3.14159265358979323846 / 180.0;
+constexpr double kR = nav::kRadiansPerDegree;
 // The page: 210 mm wide at four user units a millimetre; a panel for each listing, the sky
 // on its left and the sets and the key on its right. Two listings fill an A4 page.
 constexpr double kPageWidth = 840, kPageMm = 210, kHeader = 78, kPanel = 555;

@@ -24,6 +24,7 @@ using almanac::NormDegreesOf;
 using almanac::NormHours;
 using almanac::NormHoursOf;
 using almanac::NormSignedDegrees;
+using almanac::NormSignedDegreesOf;
 using almanac::RoundDecimals;
 using almanac::RoundFine;
 using almanac::RoundToMinute;

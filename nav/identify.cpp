@@ -3,19 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "nav/angles.h"
 #include "nav/work.h"
 
 namespace nav {
-
-namespace {
-
-// The difference a - b of two azimuths, degrees, in (-180, +180].
-double AzimuthDifference(double a, double b) {
-  const double d = std::remainder(a - b, 360.0);
-  return d <= -180.0 ? d + 360.0 : d;
-}
-
-}  // namespace
 
 Identification IdentifySight(const Sight& sight, double bearing, double altitudeTolerance,
                              double azimuthTolerance) {
@@ -39,7 +30,7 @@ Identification IdentifySight(const Sight& sight, double bearing, double altitude
     c.zn = w.reduction.azimuth;
     const double dAltitude = w.corrections.observedAltitude - c.hc;
     c.dAltitude = dAltitude * 60.0;
-    c.dAzimuth = AzimuthDifference(c.zn, bearing);
+    c.dAzimuth = NormSignedDegreesOf(c.zn - bearing);
     c.distance = std::hypot(dAltitude / altitudeTolerance, c.dAzimuth / azimuthTolerance);
     c.within = std::fabs(dAltitude) <= altitudeTolerance && std::fabs(c.dAzimuth) <= azimuthTolerance;
     tried.push_back(c);

@@ -15,12 +15,6 @@ constexpr double kSameTime = 1.0 / 3600.0;
 // The extreme may lie this far outside the sights' times (hours: a minute), for the scatter.
 constexpr double kSpanMargin = 1.0 / 60.0;
 
-// An angle in [-180, 180).
-double Signed(double degrees) {
-  double a = std::fmod(degrees + 180.0, 360.0);
-  if (a < 0) a += 360.0;
-  return a - 180.0;
-}
 
 // The number of different times among the sights (a second apart or more).
 int DistinctTimes(std::vector<double> hours) {
@@ -51,9 +45,9 @@ void FitLine(const std::vector<double>& t, const std::vector<double>& y, double&
 
 // The nearer transit: the LHA within 90 degrees of 0 is before or after the upper one.
 NearTransit NearestTransit(double lha) {
-  const double fromUpper = Signed(lha);
+  const double fromUpper = NormSignedDegreesOf(lha);
   if (std::fabs(fromUpper) <= 90.0) return {Transit::Upper, fromUpper};
-  return {Transit::Lower, Signed(lha - 180.0)};
+  return {Transit::Lower, NormSignedDegreesOf(lha - 180.0)};
 }
 
 // The zenith distance carried from the declination toward the zenith (upper), or the polar

@@ -241,7 +241,8 @@ TEST(PlottingSheet, ChartPositionsKeepTheScaleOfAUniversalPlottingSheet) {
   const cli::PagePoint east = cli::ToPage(f, 45.3, 7.2 + 1 / 60.0);
   EXPECT_NEAR(p.y - north.y, f.pixelsPerMile, 1e-9);
   EXPECT_NEAR(north.x, p.x, 1e-9);
-  EXPECT_NEAR(east.x - p.x, f.pixelsPerMile * f.cosLatitude, 1e-9);
+  // (Longitudes are reduced to 1e-7 degrees, a thousandth of a pixel here.)
+  EXPECT_NEAR(east.x - p.x, f.pixelsPerMile * f.cosLatitude, 1e-3);
   EXPECT_NEAR(east.y, p.y, 1e-9);
   // The centre of the frame is the centre of the area; the DR, the fix and every advanced
   // assumed position and intercept point lie on the sheet.
