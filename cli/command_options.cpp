@@ -6,7 +6,9 @@
 #include <ostream>
 
 #include "cli/sight_fields.h"
+#include "console/format.h"
 #include "nav/atmosphere.h"
+#include "nav/identify.h"
 
 namespace cli {
 
@@ -52,6 +54,14 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::string
         return fail("--sigma takes minutes of arc above 0 and up to 60, not '" + args[i] + "'");
       }
       o.sigmaMinutes = v;
+    } else if (a == "--dr-error" && hasValue && command == "identify") {
+      double v = 0;
+      if (!ReadNumber(args[++i], v, why) || v < nav::kIdentifyDrErrorLeast || v > nav::kIdentifyDrErrorMost) {
+        return fail(console::Format("--dr-error takes nautical miles from %g to %g, not '", nav::kIdentifyDrErrorLeast,
+                                    nav::kIdentifyDrErrorMost) +
+                    args[i] + "'");
+      }
+      o.drErrorMiles = v;
     } else if (a == "--svg" && hasValue && command == "fix" && !args[i + 1].empty()) {
       o.svgFile = args[++i];
     } else if ((a == "-" || a.empty() || a[0] != '-') && !fileSeen) {

@@ -124,6 +124,7 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
   if (!OpenBook(args, "identify", in, err, input, false)) return kExitUsage;
   const CommandOptions& options = input.options;
   SightBook& book = *input.book;
+  const double drError = options.drErrorMiles > 0 ? options.drErrorMiles : nav::kIdentifyDrError;
   const BearingColumns columns{book.Column("zn"), book.Column("zn_tolerance"), book.Column("alt_tolerance")};
   if (columns.zn < 0) {
     err << "celnav identify: the header has no column zn (the bearing taken with the sight, degrees true)\n";
@@ -141,7 +142,7 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
     if (step == SightBook::Step::Sight && ReadBearing(book, columns, bearing, fault)) {
       const nav::Sight core = CoreSight(sight, options.refractionFactor);
       const nav::Identification found =
-          nav::IdentifySight(core, bearing.zn, bearing.altTolerance, bearing.znTolerance);
+          nav::IdentifySight(core, bearing.zn, bearing.altTolerance, bearing.znTolerance, drError);
       if (!ObstacleFault(found.obstacle, sight, core, fault)) {
         if (!found.anyWithin) err << NoneWithin(book.Row(), bearing) << '\n';
         lines.clear();

@@ -9,7 +9,7 @@
 namespace nav {
 
 Identification IdentifySight(const Sight& sight, double bearing, double altitudeTolerance,
-                             double azimuthTolerance) {
+                             double azimuthTolerance, double drError) {
   Identification result;
   std::vector<IdentifyCandidate> tried;
   tried.reserve(almanac::kCatalogue.size());
@@ -31,7 +31,8 @@ Identification IdentifySight(const Sight& sight, double bearing, double altitude
     const double dAltitude = w.corrections.observedAltitude - c.hc;
     c.dAltitude = dAltitude * 60.0;
     c.dAzimuth = NormSignedDegreesOf(c.zn - bearing);
-    c.distance = std::hypot(dAltitude / altitudeTolerance, c.dAzimuth / azimuthTolerance);
+    // A mile of DR error is at most a minute of altitude.
+    c.distance = std::hypot(c.dAltitude / drError, c.dAzimuth / azimuthTolerance);
     c.within = std::fabs(dAltitude) <= altitudeTolerance && std::fabs(c.dAzimuth) <= azimuthTolerance;
     tried.push_back(c);
   }

@@ -27,13 +27,31 @@ inline constexpr double kIdentifyAzimuthTolerance = 5.0;
 // How many bodies are given, nearest first, when none lies within the tolerances.
 inline constexpr int kIdentifyNearest = 3;
 
+// How far the DR may lie from the ship by default, and the least and most it may be given
+// (nautical miles).
+// Notes:
+//  1. A mile of DR error moves Hc by a minute of arc at most (by cos of the angle between
+//     the error and the azimuth), and alike for bodies close together in azimuth; the
+//     sextant and the corrections add a few tenths. So Ho - Hc of the right body is bounded
+//     by the DR's error, where a wrong body a few degrees off on the sky differs by tens of
+//     minutes: the altitude tells bodies apart far better than the compass.
+//  2. 30 miles: the DR of a day or two without a fix. A smaller figure, when the DR is that
+//     good, tells apart bodies closer in altitude; a DR worse than the figure given may
+//     name a body a little lower or higher instead.
+//  3. Below a mile the sight itself, not the DR, bounds Ho - Hc.
+inline constexpr double kIdentifyDrError = 30.0;
+inline constexpr double kIdentifyDrErrorLeast = 1.0;
+inline constexpr double kIdentifyDrErrorMost = 600.0;
+
 // A body tried for the sight.
 //   body       the star, planet or limb of the Moon
 //   hc, zn     computed altitude and true azimuth from the DR position, degrees
 //   dAltitude  Ho - Hc with the sight corrected as this body, minutes of arc
 //   dAzimuth   this body's Zn minus the bearing taken, degrees, (-180, +180]
-//   distance   sqrt((dAltitude / altitude tolerance)^2 + (dAzimuth / azimuth tolerance)^2),
-//              the altitude taken in degrees: 1 on the edge of the window of tolerances
+//   distance   sqrt((dAltitude / DR error)^2 + (dAzimuth / azimuth tolerance)^2), the DR
+//              error in nautical miles taken as minutes of altitude: the right body lies
+//              within about 1.3 of the sight when the DR is within its error and the
+//              bearing within four fifths of its tolerance
 //   within     |dAltitude| and |dAzimuth| within their tolerances
 struct IdentifyCandidate {
   almanac::Body body;
@@ -56,7 +74,8 @@ struct Identification {
 // Names the body of a sight from its altitude and the bearing taken with it.
 // Given: sight, a sight with its time reduced (nav/time_reduction.h); its body and method are
 //          not read; bearing, the true bearing of the body taken with the sight, degrees;
-//        altitudeTolerance, azimuthTolerance, degrees, above 0.
+//        altitudeTolerance, azimuthTolerance, degrees, above 0: the window of `within';
+//        drError, how far the DR may lie from the ship, nautical miles, above 0.
 // Returns: the identification (above).
 // Notes:
 //  1. Each body of the catalogue but the Sun and Aries (the 58 stars, the four planets, the
@@ -67,7 +86,14 @@ struct Identification {
 //  2. A body below the horizon is tried like any other: its Hc is far below any Hs a
 //     sextant reads, so it lies far off in altitude.
 //  3. Bodies at equal distance keep the order of the catalogue.
+//  4. The ranking weighs the altitude by the DR's error and the azimuth by its tolerance: a
+//     right body is off by the DR's error in altitude at most and by the compass's error in
+//     azimuth, a wrong body near it on the sky by their difference in altitude, which the
+//     sextant sees to a tenth of a minute. The tolerances only decide which bodies are
+//     within the window: they are wide on purpose (a wrong limb, a misread degree).
+//  5. No ranking tells apart two bodies at nearly one altitude whose azimuths differ by
+//     less than twice the compass's error; the list then gives both.
 Identification IdentifySight(const Sight& sight, double bearing, double altitudeTolerance,
-                             double azimuthTolerance);
+                             double azimuthTolerance, double drError);
 
 }  // namespace nav
