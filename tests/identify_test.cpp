@@ -1,7 +1,8 @@
 // celnav identify: every star sight of the sight makers named first from its Hs and a bearing
-// 4 degrees off, planets and the Moon's limbs among them, rows that no body fits, and the
-// rows and books that cannot be read. The truth is DE405 with ERFA worked independently by
-// tools/sights/identify_cases.py.
+// 4 degrees off, planets and the Moon's limbs among them; the stars close together on the
+// sky named first with the bearing and the DR off by as much as they may be; rows that no
+// body fits, and the rows and books that cannot be read. The truth is DE405 with ERFA worked
+// independently by tools/sights/identify_cases.py and identify_pairs.py.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,9 +10,12 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cli/fix_command.h"
 #include "cli/identify_command.h"
+#include "cli/reduce_command.h"
 #include "tests/command_harness.h"
 
 namespace {
@@ -55,6 +59,30 @@ struct EmptyCase {
 
 constexpr EmptyCase kEmpty[] = {
 #include "identify_empty_cases.inc"
+};
+
+// A sight of one star of a pair close on the sky, from the ship's true position.
+struct PairCase {
+  const char* body;
+  const char* other;  // the other star of the pair
+  const char* ut;
+  double latitude, longitude;  // the true position, north and east positive
+  double eyeHeight;
+  const char* hs;
+  double indexCorrection;  // minutes
+  double trueZn;           // degrees
+  double otherAltitude, otherAzimuth;  // the other's altitude and azimuth less the star's, ', deg
+};
+
+// Copied from tools/sights/identify_pairs.txt (the output of tools/sights/identify_pairs.py):
+// the placings of every pair of stars less than 12 degrees apart where no other body lies
+// within what DR errors of 30 miles and bearings 4 degrees off allow, and those of Rigil
+// Kentaurus and Hadar that need a DR good to 10 miles.
+constexpr PairCase kPairs[] = {
+#include "identify_pair_cases.inc"
+};
+constexpr PairCase kPairsGoodDr[] = {
+#include "identify_pair_small_dr_cases.inc"
 };
 
 // Tolerances against the truth: the almanac's tables are within 0.02' of DE405, and the
@@ -150,6 +178,137 @@ TEST(Identify, EverySightNamedFirstFromItsHsAndABearingFourDegreesOff) {
   EXPECT_GE(stars, 90);  // 45 and more star sights, both ways
 }
 
+// The end of a great-circle run of distance miles from (lat, lon) on course, degrees east
+// positive, on a sphere of 60 miles to the degree (as the table's maker runs the DR).
+void Sail(double lat, double lon, double course, double distance, double& lat2, double& lon2) {
+  constexpr double r = 3.14159265358979323846 / 180.0;
+  const double la = lat * r, c = course * r, d = distance / 60.0 * r;
+  const double la2 = std::asin(std::sin(la) * std::cos(d) + std::cos(la) * std::sin(d) * std::cos(c));
+  const double dlo = std::atan2(std::sin(c) * std::sin(d) * std::cos(la), std::cos(d) - std::sin(la) * std::sin(la2));
+  lat2 = la2 / r;
+  lon2 = std::fmod(lon + dlo / r + 540.0, 360.0) - 180.0;
+}
+
+// The readings of each sight of a table as the navigator takes them: the bearing 4 degrees
+// either way or true, the DR at the true position or drError miles from it towards each of
+// the eight points; and the body each reading names first, by the id of its row.
+struct Readings {
+  std::string book;
+  std::vector<std::pair<std::string, const PairCase*>> ids;
+};
+
+template <std::size_t N>
+Readings PairReadings(const PairCase (&cases)[N], double drError) {
+  Readings r;
+  r.book = "id,ut,lat,lon,he,hs,ic,zn\n";
+  for (std::size_t i = 0; i < N; ++i) {
+    const PairCase& c = cases[i];
+    for (const double off : {-4.0, 0.0, 4.0}) {
+      for (int point = -1; point < 8; ++point) {
+        double lat = c.latitude, lon = c.longitude;
+        if (point >= 0) Sail(c.latitude, c.longitude, 45.0 * point, drError, lat, lon);
+        const std::string id = "p" + std::to_string(i) + "_" + std::to_string(static_cast<int>(off)) + "_" +
+                               std::to_string(point);
+        r.book += id + "," + c.ut + "," + Degrees(lat) + "," + Degrees(lon) + "," + Degrees(c.eyeHeight) + "," +
+                  c.hs + "," + Degrees(c.indexCorrection) + "," +
+                  Degrees(std::fmod(c.trueZn + off + 360.0, 360.0)) + "\n";
+        r.ids.emplace_back(id, &c);
+      }
+    }
+  }
+  return r;
+}
+
+// The body each row names first, by its id.
+std::map<std::string, std::string> FirstNamed(const std::string& out) {
+  std::map<std::string, std::string> first;
+  for (const Row& r : Records(out)) {
+    if (r.at("rank") == "1") first[r.at("id")] = r.at("body");
+  }
+  return first;
+}
+
+TEST(Identify, StarsCloseOnTheSkyNamedFromHsWithTheBearingAndTheDrOff) {
+  // Every pair of stars less than 12 degrees apart, set at 20 to 55 degrees with the arc
+  // between them upright to level, each star the sight; 27 readings of each.
+  const struct {
+    const char* what;
+    const Readings readings;
+    std::vector<std::string> args;
+    std::size_t least;
+  } tables[] = {
+      {"DR within 30 miles, the default", PairReadings(kPairs, 30.0), {}, 15000},
+      {"DR within 10 miles, --dr-error 10", PairReadings(kPairsGoodDr, 10.0), {"--dr-error", "10"}, 270},
+  };
+  for (const auto& t : tables) {
+    SCOPED_TRACE(t.what);
+    ASSERT_GE(t.readings.ids.size(), t.least);
+    const Outcome o = Identify(t.readings.book, t.args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    const std::map<std::string, std::string> first = FirstNamed(o.out);
+    int wrong = 0;
+    for (const auto& [id, c] : t.readings.ids) {
+      const auto named = first.find(id);
+      ASSERT_NE(named, first.end()) << id;
+      if (named->second != c->body) {
+        ++wrong;
+        ADD_FAILURE() << id << " at " << c->ut << ": want " << c->body << ", got " << named->second << " (the other "
+                      << c->other << " " << c->otherAltitude << "' and " << c->otherAzimuth << " deg off)";
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+// The sight of Hadar from 59 40 S 150 20 W with the bearing written 4 degrees off, towards
+// Rigil Kentaurus, 4.4 degrees away on the sky and 134' lower.
+constexpr const char* kHadarBook =
+    "id,ut,lat,lon,he,ic,hs,zn\n"
+    "h,2028-12-27T10:15:32,59 40.0 S,150 20.0 W,17,-1.4,41 28.5,146.4\n";
+
+TEST(Identify, TheAltitudeOutweighsTheCompassByTheDrsError) {
+  // By default (30 miles) Hadar, 0.02' off in altitude and 4 degrees in azimuth, comes
+  // before Rigil Kentaurus, 134' and 1 degree off: 134 / 30 is far more than 4 / 5.
+  const Outcome o = Identify(kHadarBook);
+  ASSERT_EQ(o.status, 0) << o.err;
+  const std::vector<Row> rows = Records(o.out);
+  ASSERT_EQ(rows.size(), 2u) << o.out;
+  EXPECT_EQ(rows[0].at("body"), "HADAR");
+  EXPECT_EQ(rows[1].at("body"), "RIGIL KENTAURUS");
+  EXPECT_EQ(rows[1].at("rank"), "2");
+  EXPECT_EQ(o.out.substr(0, o.out.find('\n')), "id,rank,body,hc,zn,d_alt,d_zn,within");
+  for (const Row& r : rows) EXPECT_EQ(r.at("within"), "yes");
+  // A DR given as 600 miles off weighs the 134' as 0.22 and the compass's 4 degrees as 0.8:
+  // the option is the ranking's, and the window stays the tolerances'.
+  const Outcome loose = Identify(kHadarBook, {"--dr-error", "600"});
+  const std::vector<Row> looseRows = Records(loose.out);
+  ASSERT_EQ(looseRows.size(), 2u) << loose.out;
+  EXPECT_EQ(looseRows[0].at("body"), "RIGIL KENTAURUS");
+  EXPECT_EQ(looseRows[1].at("body"), "HADAR");
+  // The same with the option written at its default.
+  EXPECT_EQ(Identify(kHadarBook, {"--dr-error", "30"}).out, o.out);
+  EXPECT_EQ(Identify(kHadarBook, {"--json", "--dr-error", "30"}).out, Identify(kHadarBook, {"--json"}).out);
+}
+
+TEST(Identify, TheDrErrorIsMilesFromOneTo600AndIdentifysAlone) {
+  for (const char* bad : {"0", "0.5", "-3", "600.1", "1e9", "x", "", "nan"}) {
+    const Outcome o = Identify(kHadarBook, {"--dr-error", bad});
+    EXPECT_EQ(o.status, 2) << bad;
+    EXPECT_EQ(o.out, "") << bad;
+    EXPECT_EQ(o.err, std::string("celnav identify: --dr-error takes nautical miles from 1 to 600, not '") + bad +
+                         "' (try celnav --help)\n");
+  }
+  EXPECT_EQ(Identify(kHadarBook, {"--dr-error"}).status, 2);
+  for (const char* good : {"1", "600", "12.5"}) EXPECT_EQ(Identify(kHadarBook, {"--dr-error", good}).status, 0) << good;
+  // reduce and fix have no use for it and refuse it.
+  for (const auto command : {cli::RunReduceCommand, cli::RunFixCommand}) {
+    const Outcome o = command_test::RunOnBook(command, kHadarBook, {"--dr-error", "10"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("unknown or incomplete option '--dr-error'"), std::string::npos) << o.err;
+  }
+}
+
 TEST(Identify, ARowThatNoBodyFitsGivesTheNearestThreeAndIsNoFault) {
   for (const EmptyCase& c : kEmpty) {
     SCOPED_TRACE(c.name);
@@ -202,7 +361,12 @@ TEST(Identify, JsonGivesOneObjectPerSightWithItsCandidates) {
   EXPECT_EQ(first.rfind("{\"id\":\"s1\",\"within\":true,\"candidates\":[{\"rank\":1,\"body\":\"SPICA\",\"hc\":", 0), 0u)
       << first;
   EXPECT_EQ(first.substr(first.size() - 3), "}]}");
-  EXPECT_EQ(second.rfind("{\"id\":\"s2\",\"within\":false,\"candidates\":[{\"rank\":1,\"body\":\"REGULUS\"", 0), 0u)
+  // The bearing 0 of Spica's sight is the empty sky of the first row of kEmpty.
+  ASSERT_STREQ(kEmpty[0].name, "spica_empty_sky");
+  EXPECT_EQ(second.rfind(std::string("{\"id\":\"s2\",\"within\":false,\"candidates\":[{\"rank\":1,\"body\":\"") +
+                             kEmpty[0].nearest[0].body + "\"",
+                         0),
+            0u)
       << second;
   EXPECT_NE(second.find("{\"rank\":3,"), std::string::npos);
   EXPECT_EQ(second.find("{\"rank\":4,"), std::string::npos);

@@ -48,6 +48,7 @@ import form_fixes  # noqa: E402
 
 OFF = 4.0                      # degrees the bearing is taken off the true azimuth
 ALT_TOL, ZN_TOL = 3.0, 5.0     # degrees, identify's defaults
+DR_ERROR = 30.0                # nautical miles, identify's default --dr-error
 CLEAR = 0.01                   # a rank is checked only when its distance stands this far
                                # from its neighbours' (in units of the window)
 PLANETS = ["VENUS", "MARS", "JUPITER", "SATURN"]
@@ -190,9 +191,9 @@ def observed(body: str, s, dist) -> float:
     return ha + tb.main_correction(body, ha, hp, 0.0)
 
 
-def tried(s, bearing: float, alt_tol: float, zn_tol: float):
+def tried(s, bearing: float, alt_tol: float, zn_tol: float, dr_error: float = DR_ERROR):
     """Every body tried for the sight, nearest first: (distance, body, hc, zn, d_alt ', d_zn,
-    within)."""
+    within); d_alt in minutes is weighed by the DR's error in miles."""
     src.set_year(s["year"])
     day = s["doy"] + s["ut"] / 24.0
     out = []
@@ -202,7 +203,8 @@ def tried(s, bearing: float, alt_tol: float, zn_tol: float):
         ho = s["ho"] if body == s["body"] and s["ho"] is not None else observed(body, s, dist)
         d_alt, d_zn = ho - hc, wrap180(zn - bearing)
         within = abs(d_alt) <= alt_tol and abs(d_zn) <= zn_tol
-        out.append((math.hypot(d_alt / alt_tol, d_zn / zn_tol), body, hc, zn, d_alt * 60.0, d_zn, within))
+        out.append((math.hypot(d_alt * 60.0 / dr_error, d_zn / zn_tol), body, hc, zn, d_alt * 60.0, d_zn,
+                    within))
     out.sort(key=lambda c: c[0])
     return out
 
