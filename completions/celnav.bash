@@ -37,13 +37,14 @@ _celnav() {
     --print-command) mapfile -t COMPREPLY < <(compgen -c -- "$cur"); return ;;
     --format) _celnav_words "nav decimal" "$cur"; return ;;
     --temperature | --pressure | --year | --sigma | --zone | --at | --course | --speed | \
-    --dr-time | --he | --ic) return ;;
+    --dr-time | --he | --ic | --dr-error) return ;;
   esac
 
   case $command in
     reduce) options="--json --format --temperature --pressure" ;;
     fix) options="--json --sigma --temperature --pressure --svg" ;;
-    noon | identify) options="--json --temperature --pressure" ;;
+    noon) options="--json --temperature --pressure" ;;
+    identify) options="--json --dr-error --temperature --pressure" ;;
     plan) options="--zone --at --json --course --speed --dr-time --he --ic --svg" ;;
     almanac)
       # celnav almanac BODY ..., --csv BODY ..., --list

@@ -53,6 +53,8 @@ mkdir "$scratch/logs"
 expect_some reduce fix plan noon identify almanac --help --version --no-intro -- celnav ""
 expect "--json" celnav reduce --j
 expect "--sigma --svg" celnav fix --s
+expect "--dr-error" celnav identify --d
+expect "" celnav noon --d
 expect "--zone" celnav plan 45 -60 2028-10-15 --z
 expect "--no-intro" celnav --n
 expect "--pressure --print-command --print-to" celnav --ascii --pr
@@ -61,6 +63,7 @@ expect "decimal nav" celnav reduce --format ""
 # An option's number is not completed; a file name is, for a sight book and for the files
 # that options write.
 expect "" celnav fix --sigma ""
+expect "" celnav identify --dr-error ""
 expect "$scratch/evening.csv $scratch/evening.svg" celnav reduce "$scratch/ev"
 expect "$scratch/evening.csv $scratch/evening.svg" celnav --print-to "$scratch/ev"
 expect "$scratch/logs" celnav --sight-log "$scratch/lo"
