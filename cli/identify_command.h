@@ -17,7 +17,9 @@ namespace cli {
 //  1. The columns are those of celnav reduce without body (and method: the sight is worked
 //     from the DR position), and zn, the true bearing taken with the sight in degrees, with
 //     zn_tolerance and alt_tolerance in degrees (nav/identify.h for their defaults).
-//  2. Rows are streamed: memory does not grow with the number of rows.
+//  2. --dr-error NM, how far the DR may be off (nautical miles), weighs Ho - Hc in the
+//     ranking (nav::IdentifySight); the tolerances of the row decide only what is within.
+//  3. Rows are streamed: memory does not grow with the number of rows.
 int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                        std::ostream& err);
 
