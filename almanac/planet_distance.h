@@ -22,8 +22,8 @@ double DaysFromJ2000(const Instant& t);
 //  1. Keplerian mean elements of the planet and of the Earth-Moon barycentre, with their
 //     secular rates, solved by Kepler's equation (Standish, "Keplerian Elements for
 //     Approximate Positions of the Major Planets", JPL, table for 1800 to 2050). Against
-//     DE405 the distance is within 0.03 au over 2001 to 2050 (tools/sights/sun_parallax.py),
-//     which moves the planets' horizontal parallax by less than 0.0002'.
+//     DE405 the horizontal parallax from this distance is within 0.003" (0.00005') over 2001
+//     to 2050 (tools/sights/sun_parallax.py).
 double PlanetDistanceAu(Planet planet, double days);
 
 }  // namespace almanac

@@ -48,11 +48,10 @@ void ValueAt(Program& p, int row, int column, std::string_view format, std::stri
   p.con.PrintAt(row, column, console::Format(format, S(label).c_str(), value) + S(after));
 }
 
-// Whether the form's body is the Sun or the Moon (either limb): the bodies whose horizontal
-// parallax the result screen shows (Jupiter's and Saturn's, under 0.05', stay inside Corr).
-bool ShowsParallax(const std::string& body) {
+// Whether the form's body is the Moon (either limb).
+bool IsMoon(const std::string& body) {
   const almanac::Body* b = almanac::FindBody(body);
-  return b != nullptr && (b->IsMoon() || b->IsSun());
+  return b != nullptr && b->IsMoon();
 }
 
 // The Greenwich day of the month as a calendar shows it: the time reduction may hand on day 0
@@ -105,8 +104,8 @@ void ShowAlmanacAndCorrections(Program& p) {
     AngleAt(p, 13, 5, texts::kAriesHourLabel, s.result.almanac.ghaAriesHour);
     AngleAt(p, 14, 5, texts::kIncrementLabel, s.result.almanac.ariesIncrement);
   } else {
-    if (ShowsParallax(s.bodyName)) {
-      ValueAt(p, 12, 59, texts::kFormatF2, texts::kParallaxLabel, s.result.corrections.horizontalParallax * 60.0);
+    if (IsMoon(s.bodyName)) {
+      ValueAt(p, 12, 59, texts::kFormatF2, texts::kParallaxLabel, s.result.almanac.horizontalParallax * 60.0);
     } else if (showParts) {
       ValueAt(p, 12, 59, texts::kFormatF2, texts::kMainCorrectionLabel, s.result.corrections.mainCorrection * 60.0);
     }
