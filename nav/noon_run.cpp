@@ -74,6 +74,7 @@ void SpeedMadeGood(const std::vector<double>& hours, const std::vector<double>& 
   }
   north = Slope(hours, latitude) * kMinutesPerDegree;
   east = Slope(hours, eastOfFirst) * kMinutesPerDegree * std::cos(meanLatitude * kR);
+  if (std::hypot(north, east) > kFastestRun) north = east = 0;
 }
 
 double AltitudeChangeForRun(double gha, double declination, double fromLatitude, double fromLongitudeWest,

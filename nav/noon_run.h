@@ -23,11 +23,15 @@ struct RunningSight {
   double north = 0, east = 0;
 };
 
+// A change of DR faster than this (knots) is no ship's run: the positions are of places, not
+// of a track (sights of one body from several ships, or DRs mistyped).
+inline constexpr double kFastestRun = 100.0;
+
 // The ship's speed made good from DR positions reckoned at the times of the sights.
 // Given: hours, latitude, longitudeWest, one entry per position (equal lengths).
 // Returns: the least-squares rate of the latitude and of the longitude, as knots north and
-//   east (north, east); both 0 when the times are fewer than two different ones or the
-//   positions are all one.
+//   east (north, east); both 0 when the times are fewer than two different ones, the
+//   positions are all one, or the rate exceeds kFastestRun.
 // Notes:
 //  1. Longitudes are taken about the first, so that a track across the date line stays
 //     whole; the departure is the change of longitude times the cosine of the mean latitude

@@ -202,6 +202,7 @@ TEST(NoonUnderWay, SpeedMadeGoodAndTheAltitudeOfARun) {
       {"across the date line, west", {0.0, 1.0}, {0.0, 0.0}, {179.9, -179.9}, 0.0, -12.0},
       {"one position", {0.0, 0.1, 0.2}, {10.0, 10.0, 10.0}, {5.0, 5.0, 5.0}, 0.0, 0.0},
       {"one time", {0.3, 0.3}, {10.0, 10.1}, {5.0, 5.0}, 0.0, 0.0},
+      {"places, not a track: 3 degrees in an hour", {0.0, 1.0}, {10.0, 13.0}, {5.0, 5.0}, 0.0, 0.0},
   };
   for (const auto& t : kTracks) {
     double north = 1, eastOut = 1;
