@@ -143,15 +143,18 @@ bool AtInstant(const SightInput& like, double seconds, SightComputer& computer, 
 }
 
 // The sights of a curve as those of a ship under way, times in hours from the first sight's.
+// Given: p; withRun, whether the book has the course and speed columns.
 // Notes:
-//  1. A row with a course and speed runs at that speed along that course; the rows without
-//     run at the speed made good between their own DR positions (nav::SpeedMadeGood), which
-//     is none when they all give one position. The DR of a row is the ship's at its time.
-std::vector<nav::RunningSight> RunningSights(const Passage& p) {
+//  1. A row with a course and speed runs at that speed along that course; in a book with
+//     those columns the rows that leave them empty run at the speed made good between their
+//     own DR positions (nav::SpeedMadeGood), which is none when they all give one position.
+//     The DR of a row is the ship's at its time. A book without the columns is a ship lying
+//     still, whatever its DR positions.
+std::vector<nav::RunningSight> RunningSights(const Passage& p, bool withRun) {
   const double origin = p.sights.front().result.utSeconds;
   std::vector<double> hours, latitude, longitudeWest;
   for (const NoonSight& s : p.sights) {
-    if (s.input.hasRun) continue;
+    if (s.input.hasRun || !withRun) continue;
     hours.push_back((s.result.utSeconds - origin) / 3600.0);
     latitude.push_back(s.input.latitude);
     longitudeWest.push_back(-s.input.longitude);
@@ -181,7 +184,11 @@ std::vector<nav::RunningSight> RunningSights(const Passage& p) {
 //     and rate.
 //  2. The declination is the body's at the time of the fitted extreme; the DR latitude that
 //     chooses the side is that of the sight nearest it.
-bool CurveRecord(const Passage& p, SightComputer& computer, NoonRecord& record, std::string& why) {
+//  3. A ship under way (RunningSights) is fitted by nav::FitRunningNoonCurve: its altitudes
+//     are reduced to where it stands at the fitted passage, so that their hour angle runs at
+//     the rate of the body's GHA alone, which gives the curvature; the side is then chosen
+//     by the ship's position at that instant. withRun tells a book with course and speed.
+bool CurveRecord(const Passage& p, bool withRun, SightComputer& computer, NoonRecord& record, std::string& why) {
   const NoonSight& first = p.sights.front();
   const Transit transit = first.near.transit;
   std::vector<nav::CurveSight> curve;
@@ -199,7 +206,7 @@ bool CurveRecord(const Passage& p, SightComputer& computer, NoonRecord& record, 
   double rate = span > 1.0 / 60.0 ? (latest->near.hourAngle - earliest->near.hourAngle) / span : kNominalRate;
   // A ship under way: the altitudes reduced to where it stands at the fitted passage, whose
   // hour angle runs at the rate of the body's GHA alone.
-  const std::vector<nav::RunningSight> running = RunningSights(p);
+  const std::vector<nav::RunningSight> running = RunningSights(p, withRun);
   const bool moving = std::any_of(running.begin(), running.end(),
                                   [](const nav::RunningSight& s) { return s.north != 0 || s.east != 0; });
   if (moving && span > 1.0 / 60.0) {
@@ -307,7 +314,7 @@ int RunNoonCommand(const std::vector<std::string>& args, std::istream& in, std::
     record.transit = first.near.transit;
     std::string why;
     const bool ok = p.sights.size() == 1 ? LoneRecord(first, record, why, err)
-                                         : CurveRecord(p, computer, record, why);
+                                         : CurveRecord(p, withRun, computer, record, why);
     if (!ok) {
       err << (p.sights.size() == 1 ? RowMessage("noon", first.row, TimeColumn(first.input), why)
                                    : PassageMessage(p, why))

@@ -66,12 +66,12 @@ std::string WithoutColumns(const std::string& row, int drop) {
   return r;
 }
 
-// The rows of a case made over: each kept as it is, cut of its course and speed, or given
-// the first row's DR.
+// The rows of a case made over: each kept as it is, with its course and speed left empty
+// (the run then from the DR of each row), or given the first row's DR.
 enum class Form { CourseAndSpeed, DrPerRow, OneDr };
 
 std::string Book(const MovingCase& c, Form form) {
-  std::string book = form == Form::DrPerRow ? kHeaderWithoutRun : kHeader;
+  std::string book = kHeader;
   const std::vector<std::string> rows = Lines(c.rows);
   // Columns 4 and 5 (lat, lon) of the first row.
   const auto field = [](const std::string& row, int k) {
@@ -83,7 +83,7 @@ std::string Book(const MovingCase& c, Form form) {
   const std::string firstDr = rows[0].substr(latAt, field(rows[0], 4).first + field(rows[0], 4).second - latAt);
   for (const std::string& row : rows) {
     std::string r = row;
-    if (form == Form::DrPerRow) r = WithoutColumns(r, 2);
+    if (form == Form::DrPerRow) r = WithoutColumns(r, 2) + ",,";
     if (form == Form::OneDr) {
       const auto [at, length] = field(r, 3);
       const auto [lonAt, lonLength] = field(r, 4);
@@ -104,8 +104,8 @@ const char* FormName(Form f) {
 
 // Ships at 6, 12 and 20 kn on 16 headings with the Sun near 22 degrees, and at 12 kn with it
 // near 77: the latitude at the instant of the fitted passage, and that instant near the true
-// one, whether the run is told by course and speed, by the DR of each row, or by course and
-// speed with one DR on every row.
+// one, whether the run is told by course and speed, by the DR of each row (course and speed
+// left empty), or by course and speed with one DR on every row.
 TEST(NoonUnderWay, TheCurveGivesTheLatitudeAtTheTimeOfItsExtreme) {
   for (const Form form : {Form::CourseAndSpeed, Form::DrPerRow, Form::OneDr}) {
     double worst = 0;
@@ -125,11 +125,7 @@ TEST(NoonUnderWay, TheCurveGivesTheLatitudeAtTheTimeOfItsExtreme) {
           << c.name << " (" << FormName(form) << "): want " << want << " got " << got << " at " << r.at("ut");
       EXPECT_NEAR(at - SecondsOfDay(c.passage), 0.0, kPassageToleranceSeconds)
           << c.name << " (" << FormName(form) << "): want " << c.passage << " got " << r.at("ut");
-      if (form == Form::DrPerRow) {
-        EXPECT_EQ(r.count("lat_ut"), 0u) << c.name;
-      } else {
-        EXPECT_EQ(r.at("lat_ut"), r.at("ut")) << c.name;
-      }
+      EXPECT_EQ(r.at("lat_ut"), r.at("ut")) << c.name;
     }
     std::printf("[ noon under way, %s: worst latitude error %.3f' ]\n", FormName(form), worst);
   }
@@ -163,7 +159,9 @@ TEST(NoonUnderWay, LatUtOnlyWithCourseAndSpeedAndAStillShipUnchanged) {
   ASSERT_EQ(with.status, 0) << with.err;
   EXPECT_NE(with.out.find(",\"fit_rms\":"), std::string::npos);
   EXPECT_NE(with.out.find(",\"lat_ut\":\""), std::string::npos);
-  const Outcome without = command_test::RunOnBook(cli::RunNoonCommand, Book(c, Form::DrPerRow), {"--json"});
+  std::string noRun = kHeaderWithoutRun;
+  for (const std::string& row : Lines(c.rows)) noRun += WithoutColumns(row, 2) + "\n";
+  const Outcome without = command_test::RunOnBook(cli::RunNoonCommand, noRun, {"--json"});
   ASSERT_EQ(without.status, 0) << without.err;
   EXPECT_EQ(without.out.find("lat_ut"), std::string::npos);
   const Outcome csv = command_test::RunOnBook(cli::RunNoonCommand, Book(c, Form::CourseAndSpeed), {});
