@@ -71,19 +71,24 @@ struct RunningFit {
 //     body's GHA and declination of the sight (AltitudeChangeForRun), where the ship was
 //     being P carried back by that sight's run, north and east times (T - t). The reduced
 //     altitudes are those of an observer standing still at P, and their curve is fitted as
-//     a still ship's. This is the navigator's reduction of the altitudes to a common
-//     position (Bowditch, American Practical Navigator, ch. 20, "Reduction to the
-//     meridian"; the advance of a line of position by the run).
+//     a still ship's: the altitudes brought to a common position for the run, as a line
+//     of position is advanced for a running fix (Bowditch, American Practical Navigator,
+//     the running fix), here exactly rather than by d cos(Zn - C).
 //  2. T and P are found together: first T is the sights' mean time and P the DR of the sight
 //     nearest it carried to T by its run; then T is the fitted time, P carried there, its
 //     latitude that of the fitted meridian altitude, and the fit made again, until T moves
-//     by less than a second (three or four rounds).
+//     by less than a second (a few rounds, at most eight).
 //  3. Unreduced, a ship's run of 12 kn north at 45 degrees lifts the Sun's altitude by
 //     0.2' a minute: a still ship's fit of 15 sights over 15 minutes either side then puts
-//     the passage 4 minutes early and the latitude 0.6' off. Reduced, the altitudes made
-//     backwards from true topocentric places along the track give the latitude at T within
-//     0.05' of the ship's at 6, 12 and 20 kn on 16 headings (tools/sights/noon.py --moving).
+//     the passage 4 minutes early and the latitude 0.4' off (1.25' at 20 kn). Reduced, the
+//     readings made backwards from the Sun's true topocentric altitudes along the track
+//     give the latitude at T within 0.03' of the ship's, besides the Sun's parallax (0.14'
+//     at 22 degrees), and T within 7 s of the passage, at 6, 12 and 20 kn on 16 headings
+//     (tools/sights/noon.py --moving).
 //  4. A ship with no speed is fitted exactly as FitMeridianCurve fits its altitudes.
+//  5. The hour angle of the reduced altitudes runs at the rate of the body's GHA alone, not
+//     with the ship's change of longitude: the model's curvature must be worked with that
+//     rate (at 12 kn west at 45 degrees the ship's rate would put 0.16' into the latitude).
 RunningFit FitRunningNoonCurve(const std::vector<RunningSight>& sights, Transit transit, const CurveModel& model);
 
 }  // namespace nav
