@@ -44,7 +44,9 @@ std::string ServedMonths() {
 // Notes:
 //  1. The Greenwich date follows from the local year and the day of the year that the time
 //     reduction gave (which may be 0 or one past the year's last day).
-//  2. SHA is a star's only; SD the Sun's and the Moon's; HP the Moon's; the latitude by
+//  2. SHA is a star's only; SD the Sun's and the Moon's; HP the one the corrections took,
+//     the Sun's, the Moon's, Jupiter's and Saturn's (Ho = Ha + refraction + HP cos Ha +- SD
+//     + additional, with the columns as written); the latitude by
 //     Polaris that star's, when its circle of equal altitude meets the DR meridian.
 //  3. The warning names the signs of a blunder that the result screen shows on row 24.
 SightResult ResultOfWork(std::string id, const almanac::Body& body, const almanac::Instant& t,
@@ -62,12 +64,12 @@ SightResult ResultOfWork(std::string id, const almanac::Body& body, const almana
   r.star = body.IsStar();
   r.sha = r.star ? v.sha : 0.0;
   const bool moon = body.IsMoon(), sun = body.IsSun();
-  r.hasParallax = moon;
+  const nav::Corrections& c = w.corrections;
+  r.hasParallax = c.horizontalParallax != 0;
   r.hasSemiDiameter = sun || moon;
-  r.horizontalParallax = moon ? v.horizontalParallax : 0.0;
+  r.horizontalParallax = c.horizontalParallax;
   // The Moon's semi-diameter is the one the corrections take from its parallax.
   r.semiDiameter = sun ? v.semiDiameter : (moon ? nav::MoonSemiDiameter(v.horizontalParallax) : 0.0);
-  const nav::Corrections& c = w.corrections;
   r.dip = c.dip;
   r.refraction = c.refraction;
   r.additional = c.additionalCorrection;

@@ -436,12 +436,15 @@ void WriteBodyCorrections(Writer& w) {
   w.Page(11, " SD, parallax, Venus and Mars ", "11");
   w.Line();
   w.Line(" The main correction (Main, shown for Venus and Mars), by body:");
-  w.Line("   Stars, Jupiter, Saturn   refraction only.");
-  w.Line("   Sun    refraction + the semi-diameter (SD) of the instant for the lower limb");
-  w.Line("          (SUN), - SD for the upper limb (SUN UL).");
+  w.Line("   Stars  refraction only.");
+  w.Line("   Sun    refraction + the parallax in altitude, HP x cos Ha, with the HP of");
+  w.Line("          its distance (8.8\": 0.15' at the horizon, 0.13' at 30\xF8); + the SD of");
+  w.Line("          the instant for the lower limb (SUN), - SD for the upper (SUN UL).");
   w.Line("   Moon   refraction + the parallax in altitude, HP x cos Ha, with the HP of");
   w.Line("          the instant (row 12); + SD for the lower limb (MOON), - SD for the");
   w.Line("          upper (MOON UL), the SD worked from the HP: atan(sin HP / 3.67).");
+  w.Line("   Jupiter, Saturn  refraction + HP x cos Ha, the HP of the planet's distance");
+  w.Line("          (2.2\" and 1.1\" at most, under 0.04').");
   w.Line("   Venus, Mars  refraction + the additional correction Add, for the parallax");
   w.Line("          and the phase, from the program's table of the year by date and by");
   w.Line("          altitude (0.1' to 0.5'); it is worked for sights at twilight.");
@@ -452,8 +455,6 @@ void WriteBodyCorrections(Writer& w) {
   w.Line("     --temperature and --pressure (page 10); and near the horizon the air over");
   w.Line("     the sea can bend light by more than any formula gives: avoid sights");
   w.Line("     below about 5\xF8;");
-  w.Line("   - the Sun's parallax (0.15' at most) and the small parallax of Jupiter and");
-  w.Line("     Saturn;");
   w.Line("   - the growth of the Moon's semi-diameter with its altitude (0.3' at most).");
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "almanac/planet_distance.h"
 #include "nav/additional_correction.h"
 #include "nav/angles.h"
 
@@ -23,24 +24,36 @@ double DipShortOfHorizon(double h, double d) {
   return std::atan(h / (d * kMetresPerMile) + curvature * d) / kR;
 }
 
-// Main correction by body: refraction, with the semi-diameter of a Sun limb, or the
-// parallax in altitude and the semi-diameter of a Moon limb.
-// Given: body; ha, refraction (degrees); hp and sd, the almanac's HP and SD (degrees).
-double MainCorrection(const almanac::Body& body, double ha, double refraction, double hp, double sd) {
+// Main correction by body: refraction and parallax in altitude, with the semi-diameter of
+// a Sun or Moon limb.
+// Given: body; refraction and parallax, in altitude (degrees); hp and sd, the almanac's HP
+//   and SD (degrees).
+double MainCorrection(const almanac::Body& body, double refraction, double parallax, double hp, double sd) {
   const bool lower = body.limb == almanac::Limb::Lower;
-  if (body.IsSun()) return lower ? refraction + sd : refraction - sd;
+  const double refracted = parallax + refraction;
+  if (body.IsSun()) return lower ? refracted + sd : refracted - sd;
   if (body.IsMoon()) {
-    // The Moon's parallax in altitude with refraction, and its semi-diameter from its HP.
-    const double moonParallax = hp * std::cos(ha * kR) + refraction;
+    // The Moon's semi-diameter from its HP.
     const double moonSemiDiameter = MoonSemiDiameter(hp);
-    return lower ? moonParallax + moonSemiDiameter : moonParallax - moonSemiDiameter;
+    return lower ? refracted + moonSemiDiameter : refracted - moonSemiDiameter;
   }
-  return refraction;
+  return refracted;
 }
 
 }  // namespace
 
 double MoonSemiDiameter(double hp) { return std::atan(std::sin(hp * kR) / kEarthPerMoonRadius) / kR; }
+
+double BodyHorizontalParallax(const almanac::Body& body, const almanac::Instant& t,
+                              const almanac::AlmanacValues& almanac) {
+  if (body.IsMoon()) return almanac.horizontalParallax;
+  if (body.IsSun()) return std::asin(std::sin(almanac.semiDiameter * kR) * kEarthPerSunRadius) / kR;
+  const bool outer = body.IsPlanet(almanac::Planet::Jupiter) || body.IsPlanet(almanac::Planet::Saturn);
+  if (!outer) return 0.0;
+  const double km = almanac::PlanetDistanceAu(static_cast<almanac::Planet>(body.index), almanac::DaysFromJ2000(t)) *
+                    almanac::kKilometresPerAu;
+  return std::asin(kEarthEquatorialRadiusKm / km) / kR;
+}
 
 double DistanceInMiles(DistanceUnit unit, double distance) {
   switch (unit) {
@@ -81,8 +94,11 @@ Corrections CorrectAltitude(const Sight& sight, const almanac::AlmanacValues& al
   // Venus and Mars: the table of the sight's year (none outside the years carried).
   c.additionalCorrection =
       AdditionalCorrection(sight.body, sight.instant.year, sight.instant.dayOfYear, ha);
+  // Parallax in altitude of the Sun, the Moon, Jupiter and Saturn.
+  c.horizontalParallax = BodyHorizontalParallax(sight.body, sight.instant, almanac);
+  c.parallax = c.horizontalParallax * std::cos(ha * kR);
   c.mainCorrection =
-      MainCorrection(sight.body, ha, c.refraction, almanac.horizontalParallax, almanac.semiDiameter);
+      MainCorrection(sight.body, c.refraction, c.parallax, almanac.horizontalParallax, almanac.semiDiameter);
   c.totalCorrection = c.mainCorrection + c.additionalCorrection;
   c.observedAltitude = ha + c.totalCorrection;
   return c;

@@ -43,9 +43,31 @@ inline constexpr double kRefractionScale = 1.0;
 // = 3.671, so that SD = atan(sin HP / 3.67) (the Moon's semi-diameter is 0.2725 of its HP).
 inline constexpr double kEarthPerMoonRadius = 3.67;
 
+// Ratio of the Earth's equatorial radius to the Sun's (6378.137 km / 696000 km, the radius
+// that gives the almanac's semi-diameter 959.6" at 1 au): sin HP = sin SD x this, so that
+// the Sun's HP is 8.79" at 1 au and follows its distance as its SD does.
+inline constexpr double kEarthPerSunRadius = 6378.137 / 696000.0;
+
+// The Earth's equatorial radius, km, for the planets' horizontal parallax from their distance.
+inline constexpr double kEarthEquatorialRadiusKm = 6378.137;
+
 // The Moon's semi-diameter from its horizontal parallax, as the corrections take it.
 // Given: hp, horizontal parallax (degrees). Returns: SD = atan(sin HP / Kmoon), degrees.
 double MoonSemiDiameter(double hp);
+
+// Horizontal parallax of a body, as the corrections take it.
+// Given: body; t, the instant of the sight; almanac, the body's values (the Moon's HP, the
+//   Sun's SD).
+// Returns: HP, degrees: the Moon's from the almanac; the Sun's from its semi-diameter
+//   (kEarthPerSunRadius); Jupiter's and Saturn's from their distance
+//   (almanac::PlanetDistanceAu); 0 for the stars and for Venus and Mars.
+// Notes:
+//  1. The Sun's HP is 8.6" to 8.9" over the year: 0.15' of altitude at the horizon, 0.13'
+//     at 30 degrees. Jupiter's is 1.4" to 2.3" (at most 0.04'), Saturn's 0.8" to 1.1".
+//  2. Venus's and Mars's parallax, with their phase, is inside the additional correction
+//     of their table (nav/additional_correction.h), so it is not taken here a second time.
+double BodyHorizontalParallax(const almanac::Body& body, const almanac::Instant& t,
+                              const almanac::AlmanacValues& almanac);
 
 // Shore-line distance in nautical miles.
 // Given: unit (not Off) and distance in that unit. Returns: nautical miles.
@@ -75,6 +97,9 @@ double Refraction(double ha, double factor);
 //  2. A shore line at exactly the horizon distance is accepted.
 //  3. The Moon's own semi-diameter is taken from its horizontal parallax.
 //  4. The additional correction of Venus and Mars holds for the almanac year only.
+//  5. Parallax in altitude HP cos Ha for the Sun, the Moon, Jupiter and Saturn
+//     (BodyHorizontalParallax), as the nautical almanacs' altitude correction tables
+//     include it.
 Corrections CorrectAltitude(const Sight& sight, const almanac::AlmanacValues& almanac);
 
 // How close the preset altitude's Ho comes to the altitude asked for: 0.001' (degrees).

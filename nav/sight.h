@@ -60,7 +60,12 @@ struct Sight {
 //   doubleAltitude      with an artificial horizon, the reading corrected before it is halved
 //   apparentAltitude    Ha
 //   refraction          negative
-//   mainCorrection      refraction, with the semi-diameter and parallax of the Sun or the Moon
+//   horizontalParallax  HP of the body as the corrections take it: the Moon's and the Sun's
+//                       from the almanac, Jupiter's and Saturn's from their distance; 0 for
+//                       the stars, and for Venus and Mars, whose parallax is inside their
+//                       additional correction
+//   parallax            parallax in altitude, HP cos Ha (positive)
+//   mainCorrection      refraction and parallax, with the semi-diameter of the Sun or the Moon
 //   additionalCorrection of Venus and Mars
 //   totalCorrection     main plus additional
 //   observedAltitude    Ho
@@ -70,6 +75,7 @@ struct Corrections {
   double dip = 0, smallCorrections = 0, doubleAltitude = 0, apparentAltitude = 0;
   double refraction = 0, mainCorrection = 0, additionalCorrection = 0, totalCorrection = 0;
   double observedAltitude = 0;
+  double horizontalParallax = 0, parallax = 0;
   bool beyondHorizon = false;
 };
 

@@ -111,16 +111,20 @@ TEST(AltitudeCorrections, ShoreLineAtTheHorizonMeetsTheSeaDipAndJustBeyondItIsRe
   EXPECT_EQ(beyond.observedAltitude, 0.0) << "nothing after the dip is computed";
 }
 
-TEST(AltitudeCorrections, SunLimbsTakeTheSemiDiameter) {
-  // Ha 45: refraction -cot(45 + 4.775 / 48) = -1.00'; SD 16.0' added to the lower limb and
-  // taken from the upper one.
-  struct Case { const char* body; double minutes; } cases[] = {{"SUN LL", -1.0 + 16.0}, {"SUN UL", -1.0 - 16.0}};
+TEST(AltitudeCorrections, SunLimbsTakeTheSemiDiameterAndTheParallax) {
+  // Ha 45: refraction -cot(45 + 4.775 / 48) = -0.9965'; SD 16.0' added to the lower limb and
+  // taken from the upper one; HP = SD x 6378.137 / 696000 = 0.1466' (8.80"), in altitude
+  // 0.1466 cos 45 = 0.1037'.
+  struct Case { const char* body; double minutes; } cases[] = {
+      {"SUN LL", -0.9965 + 0.1037 + 16.0}, {"SUN UL", -0.9965 + 0.1037 - 16.0}};
   for (auto c : cases) {
     nav::Sight s = StarSight(45.0);
     s.body = almanac::BodyNamed(c.body);
     const nav::Corrections got = nav::CorrectAltitude(s, Almanac(0, 16.0));
-    EXPECT_NEAR(got.mainCorrection * 60.0, c.minutes, 0.05)
+    EXPECT_NEAR(got.mainCorrection * 60.0, c.minutes, 0.001)
         << c.body << ": want " << c.minutes << "' got " << got.mainCorrection * 60.0 << "'";
+    EXPECT_NEAR(got.parallax * 60.0, 0.1037, 0.0002) << c.body << ": want parallax 0.1037' got "
+                                                      << got.parallax * 60.0 << "'";
   }
 }
 
@@ -142,12 +146,14 @@ TEST(AltitudeCorrections, MoonLimbsTakeParallaxInAltitudeAndSemiDiameter) {
 TEST(AltitudeCorrections, AdditionalCorrectionOnlyForVenusAndMarsInTheYearsCarried) {
   // Day 150, Hs 10 with no dip and no index correction, so Ha 10: refraction
   // -cot(10 + 4.775 / 13) = -cot(10.3673) = -5.466'. Venus near inferior conjunction in 2028
-  // takes 0.5' more, far from it in 2027 0.1', Mars 0.1'; none outside 2001 to 2050. The
-  // Sun's lower limb takes its SD, 15.8': -5.466 + 15.8 = +10.334'.
+  // takes 0.5' more, far from it in 2027 0.1', Mars 0.1' (their parallax is inside it); none
+  // outside 2001 to 2050. Jupiter at 5.187 au (DE405) has HP 1.695", 0.0278' in altitude. The
+  // Sun's lower limb takes its SD, 15.8', and its parallax, 15.8 x 6378.137 / 696000 cos 10 =
+  // 0.1426': -5.466 + 15.8 + 0.1426 = +10.4766'.
   struct Case { const char* body; int year; double additional, total; } cases[] = {
       {"VENUS", 2028, 0.5, -4.966},  {"VENUS", 2027, 0.1, -5.366}, {"MARS", 2028, 0.1, -5.366},
       {"VENUS", 2000, 0.0, -5.466},  {"MARS", 2051, 0.0, -5.466},
-      {"VEGA", 2028, 0.0, -5.466},   {"JUPITER", 2028, 0.0, -5.466}, {"SUN LL", 2028, 0.0, 10.334}};
+      {"VEGA", 2028, 0.0, -5.466},   {"JUPITER", 2028, 0.0, -5.4382}, {"SUN LL", 2028, 0.0, 10.4766}};
   for (auto c : cases) {
     nav::Sight s = StarSight(10.0);
     s.body = almanac::BodyNamed(c.body);

@@ -88,11 +88,8 @@ def displaced(lat: float, lon_west: float, north_nm: float, east_nm: float):
 def almanac(body: str, doy: int, ut: float):
     """GHA, declination (degrees), HP and SD (degrees, 0 where none) at the instant."""
     gha, dec, dist = tb.almanac(body, doy + ut / 24.0)
-    hp = sd = 0.0
-    kind = tb.BODY.get(body)
-    if kind == "moon":
-        hp = tb.moon_parallax(dist)
-    elif kind == "sun":
+    hp, sd = tb.horizontal_parallax(body, dist), 0.0
+    if tb.BODY.get(body) == "sun":
         sd = tb.sun_semi_diameter(dist)
     return gha, dec, hp, sd
 

@@ -44,9 +44,10 @@ def sextant(body, month, dom, ut_hours, lat, lon, eye, ic):
     gha, dec, dist = tb.almanac(body, doy + ut_hours / 24.0)
     ho, zn = tb.altitude_azimuth(lat, dec, (gha + lon) % 360.0)
     sd = tb.sun_semi_diameter(dist) if body.startswith("SUN") else 0.0
+    hp = tb.horizontal_parallax(body, dist)
     ha = ho
     for _ in range(20):
-        ha = ho - tb.main_correction(body, ha, 0.0, sd)
+        ha = ho - tb.main_correction(body, ha, hp, sd)
     hs = ha + 1.76 * math.sqrt(eye) / 60.0 - ic / 60.0
     tenths = round(hs * 600.0)
     return tenths / 600.0, ho, zn

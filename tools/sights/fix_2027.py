@@ -39,10 +39,10 @@ SIGHTS = [
 
 
 def worked(body: str, doy: int, ut: float, lat: float, lon: float):
-    gha, dec, _ = tb.almanac(body, doy + ut / 24.0)
+    gha, dec, dist = tb.almanac(body, doy + ut / 24.0)
     lha = (gha - lon) % 360.0
     hc, zn = tb.altitude_azimuth(lat, dec, lha)
-    return gha, dec, hc, zn
+    return gha, dec, hc, zn, tb.horizontal_parallax(body, dist)
 
 
 def main() -> int:
@@ -51,17 +51,17 @@ def main() -> int:
     for name, body, (dom, month), (h, m, s) in SIGHTS:
         doy = datetime.date(YEAR, month, dom).timetuple().tm_yday
         ut = h + m / 60.0 + s / 3600.0
-        gha, dec, true_alt, true_zn = worked(body, doy, ut, TRUE_LAT, TRUE_LON)
+        gha, dec, true_alt, true_zn, hp = worked(body, doy, ut, TRUE_LAT, TRUE_LON)
         dip = -1.76 * math.sqrt(EYE) / 60.0
-        # Ha with Ha + refraction(Ha) = the true altitude (stars and the outer planets have
-        # no other correction), then the reading.
+        # Ha with Ha + refraction(Ha) + HP cos Ha = the true altitude (a star has no
+        # parallax, Jupiter 2"), then the reading.
         ha = true_alt
         for _ in range(20):
-            ha = true_alt - tb.main_correction(body, ha, 0.0, 0.0)
+            ha = true_alt - tb.main_correction(body, ha, hp, 0.0)
         hs = round((ha - dip - IC / 60.0) * 600.0) / 600.0
         ha = hs + IC / 60.0 + dip
-        ho = ha + tb.main_correction(body, ha, 0.0, 0.0)
-        _, _, hc, zn = worked(body, doy, ut, DR_LAT, DR_LON)
+        ho = ha + tb.main_correction(body, ha, hp, 0.0)
+        _, _, hc, zn, _ = worked(body, doy, ut, DR_LAT, DR_LON)
         rows.append(dict(name=name, body=body, dom=dom, month=month, doy=doy, ut=ut, hs=hs,
                          gha=gha, dec=dec, true_alt=true_alt, true_zn=true_zn, ho=ho, hc=hc,
                          zn=zn, intercept=(hc - ho) * 60.0))

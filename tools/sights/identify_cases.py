@@ -135,11 +135,11 @@ def from_fix_2027():
     for name, body, (dom, month), (h, m, s) in fix_2027.SIGHTS:
         doy = datetime.date(fix_2027.YEAR, month, dom).timetuple().tm_yday
         ut = h + m / 60.0 + s / 3600.0
-        _, _, true_alt, true_zn = fix_2027.worked(body, doy, ut, fix_2027.TRUE_LAT, fix_2027.TRUE_LON)
+        _, _, true_alt, true_zn, hp = fix_2027.worked(body, doy, ut, fix_2027.TRUE_LAT, fix_2027.TRUE_LON)
         dip = -1.76 * math.sqrt(fix_2027.EYE) / 60.0
         ha = true_alt
         for _ in range(20):
-            ha = true_alt - tb.main_correction(body, ha, 0.0, 0.0)
+            ha = true_alt - tb.main_correction(body, ha, hp, 0.0)
         hs = round((ha - dip - fix_2027.IC / 60.0) * 600.0) / 600.0
         out.append(sight(name, body, fix_2027.YEAR, doy, ut, fix_2027.DR_LAT, -fix_2027.DR_LON,
                          fix_2027.EYE, 0, hs, fix_2027.IC, true_zn))
@@ -186,7 +186,7 @@ def observed(body: str, s, dist) -> float:
     """Ho of the sight worked as a sight of body (textbook corrections)."""
     x = s["hs"] + s["ic"] / 60.0
     ha = x / 2.0 if s["ah"] else x - 1.76 * math.sqrt(s["he"]) / 60.0
-    hp = tb.moon_parallax(dist) if body.startswith("MOON") else 0.0
+    hp = tb.horizontal_parallax(body, dist)
     return ha + tb.main_correction(body, ha, hp, 0.0)
 
 

@@ -145,7 +145,7 @@ def reading(body: str, day: float, lat: float, lon_east: float, eye: float, ic: 
     """The true altitude at the instant and the sextant reading (degrees, to 0.1')."""
     gha, dec, dist = tb.almanac(body, day)
     true_alt, _ = tb.altitude_azimuth(lat, dec, (gha + lon_east) % 360.0)
-    hp = tb.moon_parallax(dist) if body.startswith("MOON") else 0.0
+    hp = tb.horizontal_parallax(body, dist)
     sd = tb.sun_semi_diameter(dist) if body.startswith("SUN") else 0.0
     dip = -1.76 * math.sqrt(eye) / 60.0
     ha = true_alt
@@ -231,7 +231,7 @@ def sight(body: str, day: float, lat: float, lon_east: float, eye: float, ic: fl
     """The reading (as `reading` makes it), the Ho worked back from it, and the GHA."""
     gha, dec, dist = tb.almanac(body, day)
     _, hs = reading(body, day, lat, lon_east, eye, ic, noise)
-    hp = tb.moon_parallax(dist) if body.startswith("MOON") else 0.0
+    hp = tb.horizontal_parallax(body, dist)
     sd = tb.sun_semi_diameter(dist) if body.startswith("SUN") else 0.0
     ha = hs + ic / 60.0 - 1.76 * math.sqrt(eye) / 60.0
     return hs, ha + tb.main_correction(body, ha, hp, sd), gha

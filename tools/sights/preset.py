@@ -57,11 +57,9 @@ def preset(body, date, h, m, lat, lon_east, eye, ic):
     doy = tb.day_of_year(date[2], date[1])
     gha, dec, dist = tb.almanac(body, day_number(date, h, m))
     ho, _ = tb.altitude_azimuth(lat, dec, (gha + lon_east) % 360.0)
-    hp = sd = 0.0
+    hp, sd = tb.horizontal_parallax(body, dist), 0.0
     if body.startswith("SUN"):
         sd = tb.sun_semi_diameter(dist)
-    elif body.startswith("MOON"):
-        hp = tb.moon_parallax(dist)
 
     def corrected(ha):
         extra = true_sights.additional_minutes(body, doy, ha) / 60.0 if body in ("VENUS", "MARS") else 0.0

@@ -76,7 +76,7 @@ def body_at(body, doy, seconds, lat, lon):
     gha, dec, dist = tb.almanac(body, doy + seconds / 86400.0)
     h, zn = tb.altitude_azimuth(lat, dec, (gha + lon) % 360.0)
     sd = tb.sun_semi_diameter(dist) if body.startswith("SUN") else 0.0
-    hp = tb.moon_parallax(dist) if body.startswith("MOON") else 0.0
+    hp = tb.horizontal_parallax(body, dist)
     return h, zn, sd, hp
 
 

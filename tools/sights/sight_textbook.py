@@ -10,8 +10,10 @@ python3-numpy and python3-erfa.
                ERFA, through the reader of tools/ephemeris/sources.py (not the almanac's
                Chebyshev tables)
   refraction   tan(Ha - atan(12 Ha + 36)) minutes (Bennett's cotangent form)
-  Sun          refraction +- SD
+  Sun          refraction + HP cos Ha +- SD, HP = asin(6378.137 km / distance) (8.8")
   Moon         HP cos Ha + refraction +- atan(sin HP / 3.67)
+  Jupiter, Saturn  refraction + HP cos Ha, HP from the distance as for the Sun
+  Venus, Mars  refraction (their parallax is inside the additional correction)
   Hc, Zn       sin Hc = sin d sin L + cos d cos L cos t; Zn = atan2(-cos d sin t,
                cos L sin d - sin L cos d cos t), from north through east
   sail         the end of a great-circle run of a ship, for the sight books made backwards
@@ -65,6 +67,14 @@ def moon_parallax(dist: float) -> float:
     return float(hp[0])
 
 
+def horizontal_parallax(body: str, dist) -> float:
+    """Horizontal parallax (degrees) of the Sun, the Moon, Jupiter or Saturn at a distance
+    in km, from the Earth's equatorial radius; 0 for a star (dist None), Venus and Mars."""
+    if dist is None or BODY.get(body) in (None, "venus", "mars"):
+        return 0.0
+    return math.degrees(math.asin(src.EARTH_RADIUS_KM / dist))
+
+
 def altitude_azimuth(lat: float, dec: float, t: float):
     """Altitude and true azimuth (degrees) of a body at hour angle t from latitude lat."""
     la, de, tr = (math.radians(v) for v in (lat, dec, t))
@@ -95,9 +105,10 @@ def refraction(ha: float) -> float:
 def main_correction(body: str, ha: float, hp: float, sd: float) -> float:
     """Refraction, semi-diameter and parallax in altitude (degrees) at apparent altitude Ha."""
     r = refraction(ha)
+    p = hp * math.cos(math.radians(ha))
     if body.startswith("SUN"):
-        return r + (sd if body == "SUN LL" else -sd)
+        return r + p + (sd if body == "SUN LL" else -sd)
     if body.startswith("MOON"):
         sdm = math.degrees(math.atan(math.sin(math.radians(hp)) / 3.67))
-        return hp * math.cos(math.radians(ha)) + r + (sdm if body == "MOON LL" else -sdm)
-    return r
+        return p + r + (sdm if body == "MOON LL" else -sdm)
+    return r + p

@@ -12,7 +12,8 @@ worked in their plain textbook form (the shared forms in tools/sights/sight_text
   dip          -1.76' sqrt(h), h in metres (no dip with an artificial horizon)
   Ha           Hs + IC + dip, halved for an artificial horizon
   refraction   tan(Ha - atan(12 Ha + 36)) minutes (Bennett's cotangent form)
-  Sun          refraction +- SD
+  Sun          refraction + HP cos Ha +- SD (HP from the distance, 8.8")
+  Jupiter, Saturn  refraction + HP cos Ha
   Moon         HP cos Ha + refraction +- atan(sin HP / 3.67)
   Venus, Mars  refraction + the additional correction p cos H - k cos(theta) for twilight,
                rounded to 0.1' (tools/additional_correction/generate_table.py, its physics,
@@ -88,11 +89,9 @@ def work(sight):
     dip = 0.0 if ah else -1.76 * math.sqrt(eye) / 60.0
     x = hs + ic / 60.0 + dip
     ha = x / 2.0 if ah else x
-    hp = sd = 0.0
+    hp, sd = tb.horizontal_parallax(body, dist), 0.0
     if body.startswith("SUN"):
         sd = tb.sun_semi_diameter(dist)
-    elif body.startswith("MOON"):
-        hp = tb.moon_parallax(dist)
     main = tb.main_correction(body, ha, hp, sd)
     extra = additional_minutes(body, doy, ha) / 60.0 if body in ("VENUS", "MARS") else 0.0
     ho = ha + main + extra
