@@ -82,9 +82,8 @@ struct RunningFit {
 //     0.2' a minute: a still ship's fit of 15 sights over 15 minutes either side then puts
 //     the passage 4 minutes early and the latitude 0.4' off (1.25' at 20 kn). Reduced, the
 //     readings made backwards from the Sun's true topocentric altitudes along the track
-//     give the latitude at T within 0.03' of the ship's, besides the Sun's parallax (0.14'
-//     at 22 degrees), and T within 7 s of the passage, at 6, 12 and 20 kn on 16 headings
-//     (tools/sights/noon.py --moving).
+//     give the latitude at T within 0.03' of the ship's and T within 7 s of the passage, at
+//     6, 12 and 20 kn on 16 headings (tools/sights/noon.py --moving).
 //  4. A ship with no speed is fitted exactly as FitMeridianCurve fits its altitudes.
 //  5. The hour angle of the reduced altitudes runs at the rate of the body's GHA alone, not
 //     with the ship's change of longitude: the model's curvature must be worked with that
