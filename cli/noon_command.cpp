@@ -1,5 +1,6 @@
 #include "cli/noon_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -12,7 +13,9 @@
 #include "cli/sight_book.h"
 #include "cli/sight_computation.h"
 #include "console/format.h"
+#include "nav/angles.h"
 #include "nav/meridian_latitude.h"
+#include "nav/noon_run.h"
 #include "screen/texts.h"
 
 namespace cli {
@@ -28,6 +31,7 @@ constexpr double kSamePassageSeconds = 3.0 * 3600.0;
 constexpr double kOffMeridianWarningMinutes = 0.5;
 // Degrees of hour angle per hour, near enough to tell a passage and a time from the meridian.
 constexpr double kNominalRate = 15.0;
+constexpr double kR = nav::kRadiansPerDegree;
 
 // A meridian altitude of the book, with the transit it lies nearest.
 struct NoonSight : BookSight {
@@ -48,6 +52,7 @@ struct NoonRecord {
   int sights = 1;
   bool fitted = false;
   double rmsMinutes = 0;
+  std::string latitudeUt;  // the instant the latitude belongs to
 };
 
 const char* TransitWord(Transit t) { return t == Transit::Upper ? "upper" : "lower"; }
@@ -113,6 +118,7 @@ bool LoneRecord(const NoonSight& s, NoonRecord& record, std::string& why, std::o
         << '\n';
   }
   record.ut = Stamp(r);
+  record.latitudeUt = record.ut;
   record.ho = r.observedAltitude;
   record.declination = r.declination;
   record.latitude = nav::MeridianLatitude(r.observedAltitude, r.declination, s.input.latitude,
@@ -136,6 +142,39 @@ bool AtInstant(const SightInput& like, double seconds, SightComputer& computer, 
   return computer.Compute(s, result, fault);
 }
 
+// The sights of a curve as those of a ship under way, times in hours from the first sight's.
+// Given: p; withRun, whether the book has the course and speed columns.
+// Notes:
+//  1. A row with a course and speed runs at that speed along that course; in a book with
+//     those columns the rows that leave them empty run at the speed made good between their
+//     own DR positions (nav::SpeedMadeGood), which is none when they all give one position.
+//     The DR of a row is the ship's at its time. A book without the columns is a ship lying
+//     still, whatever its DR positions.
+std::vector<nav::RunningSight> RunningSights(const Passage& p, bool withRun) {
+  const double origin = p.sights.front().result.utSeconds;
+  std::vector<double> hours, latitude, longitudeWest;
+  for (const NoonSight& s : p.sights) {
+    if (s.input.hasRun || !withRun) continue;
+    hours.push_back((s.result.utSeconds - origin) / 3600.0);
+    latitude.push_back(s.input.latitude);
+    longitudeWest.push_back(-s.input.longitude);
+  }
+  double north = 0, east = 0;
+  nav::SpeedMadeGood(hours, latitude, longitudeWest, north, east);
+  std::vector<nav::RunningSight> sights;
+  for (const NoonSight& s : p.sights) {
+    const SightResult& r = s.result;
+    nav::RunningSight sight{(r.utSeconds - origin) / 3600.0, r.observedAltitude, r.gha, r.declination,
+                            s.input.latitude, -s.input.longitude, north, east};
+    if (s.input.hasRun) {
+      sight.north = s.input.speed * std::cos(s.input.course * kR);
+      sight.east = s.input.speed * std::sin(s.input.course * kR);
+    }
+    sights.push_back(sight);
+  }
+  return sights;
+}
+
 // The record of a noon curve; false with the reason when it has no extreme among its sights.
 // Notes:
 //  1. Times are counted from the first sight's. The curvature of the curve comes from the
@@ -145,7 +184,11 @@ bool AtInstant(const SightInput& like, double seconds, SightComputer& computer, 
 //     and rate.
 //  2. The declination is the body's at the time of the fitted extreme; the DR latitude that
 //     chooses the side is that of the sight nearest it.
-bool CurveRecord(const Passage& p, SightComputer& computer, NoonRecord& record, std::string& why) {
+//  3. A ship under way (RunningSights) is fitted by nav::FitRunningNoonCurve: its altitudes
+//     are reduced to where it stands at the fitted passage, so that their hour angle runs at
+//     the rate of the body's GHA alone, which gives the curvature; the side is then chosen
+//     by the ship's position at that instant. withRun tells a book with course and speed.
+bool CurveRecord(const Passage& p, bool withRun, SightComputer& computer, NoonRecord& record, std::string& why) {
   const NoonSight& first = p.sights.front();
   const Transit transit = first.near.transit;
   std::vector<nav::CurveSight> curve;
@@ -160,11 +203,21 @@ bool CurveRecord(const Passage& p, SightComputer& computer, NoonRecord& record, 
     if (s.result.utSeconds > latest->result.utSeconds) latest = &s;
   }
   const double span = (latest->result.utSeconds - earliest->result.utSeconds) / 3600.0;
-  const double rate = span > 1.0 / 60.0 ? (latest->near.hourAngle - earliest->near.hourAngle) / span : kNominalRate;
+  double rate = span > 1.0 / 60.0 ? (latest->near.hourAngle - earliest->near.hourAngle) / span : kNominalRate;
+  // A ship under way: the altitudes reduced to where it stands at the fitted passage, whose
+  // hour angle runs at the rate of the body's GHA alone.
+  const std::vector<nav::RunningSight> running = RunningSights(p, withRun);
+  const bool moving = std::any_of(running.begin(), running.end(),
+                                  [](const nav::RunningSight& s) { return s.north != 0 || s.east != 0; });
+  if (moving && span > 1.0 / 60.0) {
+    rate = nav::NormDegreesOf(latest->result.gha - earliest->result.gha) / span;
+  }
   const double curvature = nav::MeridianCurvature(first.input.latitude, first.result.declination,
                                                   extreme, rate, transit);
-  const nav::CurveFit fit = nav::FitMeridianCurve(
-      curve, transit, {curvature, first.input.latitude, first.result.declination, rate});
+  const nav::CurveModel model{curvature, first.input.latitude, first.result.declination, rate};
+  nav::RunningFit ship;
+  const nav::CurveFit fit = moving ? (ship = nav::FitRunningNoonCurve(running, transit, model)).curve
+                                   : nav::FitMeridianCurve(curve, transit, model);
   if (!fit.ok) {
     why = fit.why;
     return false;
@@ -181,9 +234,11 @@ bool CurveRecord(const Passage& p, SightComputer& computer, NoonRecord& record, 
     return false;
   }
   record.ut = Stamp(at);
+  record.latitudeUt = record.ut;
   record.ho = fit.altitude;
   record.declination = at.declination;
-  record.latitude = nav::MeridianLatitude(fit.altitude, at.declination, nearest->input.latitude, transit);
+  const double side = moving ? ship.latitude : nearest->input.latitude;
+  record.latitude = nav::MeridianLatitude(fit.altitude, at.declination, side, transit);
   record.sights = static_cast<int>(p.sights.size());
   record.fitted = true;
   record.rmsMinutes = fit.rmsMinutes;
@@ -204,19 +259,25 @@ std::string PassageMessage(const Passage& p, const std::string& why) {
                     "the noon curve of " + first.result.body + " (" + rows + "): " + why);
 }
 
-void WriteCsv(const NoonRecord& r, std::ostream& out) {
+// Writes a record as CSV; withRun adds the lat_ut column of a book with course and speed.
+void WriteCsv(const NoonRecord& r, bool withRun, std::ostream& out) {
   out << CsvField(r.id) << ',' << CsvField(r.body) << ',' << r.ut << ',' << TransitWord(r.transit) << ','
       << Fixed(r.ho, 8) << ',' << Fixed(r.declination, 8) << ',' << Fixed(r.latitude, 8) << ','
       << NavAngle(r.latitude, "N", "S") << ',' << r.sights << ','
-      << (r.fitted ? Fixed(r.rmsMinutes, 2) : "") << '\n';
+      << (r.fitted ? Fixed(r.rmsMinutes, 2) : "");
+  if (withRun) out << ',' << r.latitudeUt;
+  out << '\n';
 }
 
-void WriteJson(const NoonRecord& r, std::ostream& out) {
+// Writes a record as a JSON line; withRun adds its lat_ut.
+void WriteJson(const NoonRecord& r, bool withRun, std::ostream& out) {
   out << "{\"id\":" << JsonString(r.id) << ",\"body\":" << JsonString(r.body) << ",\"ut\":" << JsonString(r.ut)
       << ",\"transit\":" << JsonString(TransitWord(r.transit)) << ",\"ho\":" << Fixed(r.ho, 8)
       << ",\"dec\":" << Fixed(r.declination, 8) << ",\"lat\":" << Fixed(r.latitude, 8)
       << ",\"lat_nav\":" << JsonString(NavAngle(r.latitude, "N", "S")) << ",\"sights\":" << r.sights
-      << ",\"fit_rms\":" << (r.fitted ? Fixed(r.rmsMinutes, 2) : "null") << "}\n";
+      << ",\"fit_rms\":" << (r.fitted ? Fixed(r.rmsMinutes, 2) : "null");
+  if (withRun) out << ",\"lat_ut\":" << JsonString(r.latitudeUt);
+  out << "}\n";
 }
 
 }  // namespace
@@ -242,7 +303,9 @@ int RunNoonCommand(const std::vector<std::string>& args, std::istream& in, std::
     return true;
   });
   if (ReadingFailed(input, "noon", err)) return kExitUsage;
-  if (!options.json) out << "id,body,ut,transit,ho,dec,lat,lat_nav,sights,fit_rms\n";
+  // A book that gives the ship's course and speed says which instant each latitude is of.
+  const bool withRun = input.book->Column("course") >= 0 && input.book->Column("speed") >= 0;
+  if (!options.json) out << "id,body,ut,transit,ho,dec,lat,lat_nav,sights,fit_rms" << (withRun ? ",lat_ut" : "") << '\n';
   for (const Passage& p : passages) {
     const NoonSight& first = p.sights.front();
     NoonRecord record;
@@ -251,7 +314,7 @@ int RunNoonCommand(const std::vector<std::string>& args, std::istream& in, std::
     record.transit = first.near.transit;
     std::string why;
     const bool ok = p.sights.size() == 1 ? LoneRecord(first, record, why, err)
-                                         : CurveRecord(p, computer, record, why);
+                                         : CurveRecord(p, withRun, computer, record, why);
     if (!ok) {
       err << (p.sights.size() == 1 ? RowMessage("noon", first.row, TimeColumn(first.input), why)
                                    : PassageMessage(p, why))
@@ -260,9 +323,9 @@ int RunNoonCommand(const std::vector<std::string>& args, std::istream& in, std::
       continue;
     }
     if (options.json) {
-      WriteJson(record, out);
+      WriteJson(record, withRun, out);
     } else {
-      WriteCsv(record, out);
+      WriteCsv(record, withRun, out);
     }
     if (!out) break;
   }

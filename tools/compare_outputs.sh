@@ -19,7 +19,9 @@
 #  3. Every input goes through both binaries, with each output form and option of reduce
 #     (CSV, --json, --format nav, non-standard air, a file and standard input), fix (CSV,
 #     --json, --sigma, the air, standard input), plan (text, --json, --zone, --at) and almanac
-#     (one instant, --csv, --list), and the faults of each.
+#     (one instant, --csv, --list), noon (the large book with and without its course and
+#     speed columns, and the noon books of tests/noon_cases.inc and noon_moving_cases.inc,
+#     CSV and --json), and the faults of each.
 #
 # One line per comparison; a difference adds the command line it is in and the first
 # differing lines. Exit status 0: all identical; 1: some output differs; 2: a build or the
@@ -198,6 +200,50 @@ echo
 echo "celnav almanac"
 cases "almanac BODY DATE TIME, --list" "$data/cases_almanac.txt"
 cases "almanac --csv BODY FROM TO STEP" "$data/cases_almanac_csv.txt"
+echo
+echo "celnav noon"
+# The large book as it is (it has course and speed columns), and without those columns; the
+# noon curves and meridian sights of the tests, one book per case: the still ships' as they
+# are, the moving ships' with their course and speed, and with neither and one DR on every row.
+python3 - "$tree" "$data" <<'PY' || exit 2
+import csv, os, re, sys
+tree, data = sys.argv[1], sys.argv[2]
+with open(os.path.join(data, "sights.csv"), newline="", encoding="utf-8") as f:
+    rows = list(csv.reader(f))
+keep = [i for i, name in enumerate(rows[0]) if name not in ("course", "speed")]
+with open(os.path.join(data, "sights_still.csv"), "w", newline="", encoding="utf-8") as f:
+    w = csv.writer(f, lineterminator="\n")
+    for row in rows:
+        w.writerow([row[i] for i in keep if i < len(row)])
+folder = os.path.join(data, "noon")
+os.makedirs(folder, exist_ok=True)
+lines = []
+def book(name, header, rows):
+    path = os.path.join(folder, name + ".csv")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(header + "\n" + "".join(r + "\n" for r in rows))
+    lines.append("noon noon/%s.csv" % name)
+    lines.append("noon --json noon/%s.csv" % name)
+def cases(inc):
+    text = open(os.path.join(tree, "tests", inc), encoding="utf-8").read()
+    for m in re.finditer(r'^\{"([^"]+)",(.*?)\},$', text, re.M | re.S):
+        yield m.group(1), re.findall(r'"([^"]*)\\n"', m.group(2))
+for name, rows in cases("noon_cases.inc"):
+    book("still_" + name, "id,body,ut,lat,lon,he,hs,ic", rows)
+for name, rows in cases("noon_moving_cases.inc"):
+    book("run_" + name, "id,body,ut,lat,lon,he,hs,ic,course,speed", rows)
+    dr = rows[0].split(",")[3:5]
+    book("one_dr_" + name, "id,body,ut,lat,lon,he,hs,ic",
+         [",".join(r.split(",")[:3] + dr + r.split(",")[5:8]) for r in rows])
+with open(os.path.join(data, "cases_noon.txt"), "w") as f:
+    f.write("".join(l + "\n" for l in lines))
+PY
+n=$(book_rows "$s")
+single "noon FILE (course and speed columns)" /dev/null "$n sights" noon "$s"
+single "noon FILE (without course and speed)" /dev/null "$n sights" noon "$data/sights_still.csv"
+single "noon --json FILE (without course and speed)" /dev/null "$n sights" noon --json "$data/sights_still.csv"
+single "noon fix_drafts.csv" /dev/null "$(book_rows "$data/fix_drafts.csv") sights" noon "$data/fix_drafts.csv"
+cases "noon of the tests' books (still, under way, one DR)" "$data/cases_noon.txt"
 echo
 echo "celnav's own options"
 cases "--help, --version, refusals without a terminal" "$data/cases_misc.txt"

@@ -28,7 +28,22 @@ works its latitude by a free parabola and by the DR's curvature (with and withou
 curve's departure from its parabola, and with the DR 1, 2 and 5 degrees off): the worst and
 95th-percentile errors of each, the measure that chose the fit of celnav noon.
 
-The last block of the output is the table of tests/noon_test.cpp: per case its name, the
+    /usr/bin/python3 tools/sights/noon.py --moving > tests/noon_moving_cases.inc
+
+makes the noon curves of ships under way, for tests/noon_moving_test.cpp: a ship runs a
+course at a speed (6, 12 and 20 kn on 16 headings, 45 N on 4 January 2027, the Sun near 22
+degrees; and 12 kn on 16 headings at 10 S, the Sun near 77 degrees) through a true position,
+and its true meridian passage is the instant at which the Sun's LHA at the ship's true
+longitude of that instant is 0.  Fifteen readings over 15 minutes either side of it are made
+backwards from the true topocentric altitude of the Sun's lower limb at the ship's true place
+at each instant: the geocentric altitude less the parallax (the Earth's equatorial radius
+over the Sun's distance, times cos h), through refraction, semi-diameter, dip and IC to the
+sextant, rounded to 0.1' (no other noise).  Each row gives the DR at its own time (the true
+track 8' north and 6' east of the truth) with the course and speed.  The comment lines of the
+output give, per case, what a still ship's fit of the same readings puts into the latitude
+and the time of the passage.
+
+The last block of the default output is the table of tests/noon_test.cpp: per case its name, the
 transit, the number of sights, the true latitude and the rows of its sight book (columns
 id,body,ut,lat,lon,he,hs,ic).
 """
@@ -341,7 +356,123 @@ def study(seeds: int) -> int:
     return 0
 
 
+# Ships under way (--moving): per place, name, (year, month, day), UT near the passage (h),
+# the true position the ship passes at the still ship's passage (degrees, east positive), the
+# speeds (kn), the headings (degrees), HE (m), IC (').
+MOVING_PLACES = [
+    ("n45", (2027, 1, 4), 13.3, 45.0, -20.0, (6.0, 12.0, 20.0), [22.5 * k for k in range(16)], 4.0, -0.5),
+    ("s10", (2027, 1, 4), 2.0, -10.0, 150.0, (12.0,), [22.5 * k for k in range(16)], 5.0, 0.3),
+]
+MOVING_READINGS, MOVING_HALF_SPAN = 15, 15.0  # readings, minutes either side
+MOVING_DR_OFF = (8.0, 6.0)                  # the DR north and east of the truth (minutes)
+EARTH_RADIUS_KM = 6378.137
+
+
+def topocentric_reading(body: str, day: float, lat: float, lon_east: float, eye: float,
+                        ic: float) -> tuple[float, float, float]:
+    """(topocentric true altitude, sextant reading to 0.1', geocentric altitude: the Ho that
+    a chain with the Sun's parallax works from an unrounded reading) of the Sun at an
+    instant from a place."""
+    gha, dec, dist = tb.almanac(body, day)
+    geo, _ = tb.altitude_azimuth(lat, dec, (gha + lon_east) % 360.0)
+    hp = math.degrees(math.asin(EARTH_RADIUS_KM / dist))
+    topo = geo - math.degrees(math.asin(math.sin(math.radians(hp)) * math.cos(math.radians(geo))))
+    sd = tb.sun_semi_diameter(dist)
+    ha = topo
+    for _ in range(40):
+        ha = topo - tb.main_correction(body, ha, 0.0, sd)
+    hs = ha - (-1.76 * math.sqrt(eye) / 60.0) - ic / 60.0
+    return topo, round(hs * 600.0) / 600.0, geo
+
+
+def on_track(lat: float, lon: float, course: float, speed: float, hours: float):
+    """The ship's true place (degrees, east positive) `hours` after it passes (lat, lon)."""
+    if speed == 0.0:
+        return lat, lon
+    distance = speed * hours
+    return tb.sail(lat, lon, course if distance >= 0 else (course + 180.0) % 360.0, abs(distance))
+
+
+def moving_passage(body: str, t0: float, lat: float, lon: float, course: float, speed: float) -> float:
+    """The day number at which the Sun's LHA at the ship's true longitude is 0, near t0."""
+    def off(t: float) -> float:
+        _, lo = on_track(lat, lon, course, speed, (t - t0) * 24.0)
+        return hour_angle_off(body, t, lo, 0.0)
+    lo_t, hi_t = t0 - 0.5 / 24.0, t0 + 0.5 / 24.0
+    if not (off(lo_t) <= 0.0 < off(hi_t)):
+        raise ValueError("no passage of the moving ship near the still one's")
+    for _ in range(50):
+        mid = 0.5 * (lo_t + hi_t)
+        if off(mid) <= 0.0:
+            lo_t = mid
+        else:
+            hi_t = mid
+    return 0.5 * (lo_t + hi_t)
+
+
+def still_fit_error(body, days, ho, dr_lat, transit, true_lat_at, passage_day):
+    """What the fit of a ship standing still (as celnav noon fitted one) puts into the
+    latitude (minutes, against the ship's at the fitted time) and into the passage
+    (seconds), from the geocentric altitudes ho, unrounded: the ship's run alone."""
+    hours = [(d - days[0]) * 24.0 for d in days]
+    gha0, dec0, _ = tb.almanac(body, days[0])
+    gha1, _, _ = tb.almanac(body, days[-1])
+    rate = (signed(gha1 - gha0) % 360.0) / (hours[-1] - hours[0])
+    k = curvature(dr_lat, dec0, max(ho), rate, transit)
+    at, h, _ = fit_curve(hours, ho, transit, k, (dr_lat, dec0, rate))
+    fitted = days[0] + at / 24.0
+    _, dec, _ = tb.almanac(body, fitted)
+    lat = meridian_latitude(h, dec, dr_lat, transit)
+    return (lat - true_lat_at(fitted)) * 60.0, (fitted - passage_day) * 86400.0
+
+
+def moving() -> int:
+    """The table of tests/noon_moving_test.cpp."""
+    print("// Made by tools/sights/noon.py --moving: noon curves of ships under way, the readings made")
+    print("// backwards from the Sun's true topocentric altitude along the true track (DE405, ERFA).")
+    cases = []
+    for place, (year, month, dom), guess, lat0, lon0, speeds, headings, eye, ic in MOVING_PLACES:
+        src.set_year(year)
+        still = passage("SUN LL", doy_of(year, dom, month) + guess / 24.0, lon0, "upper")
+        for speed in speeds:
+            for course in headings:
+                t_star = to_second(moving_passage("SUN LL", still, lat0, lon0, course, speed))
+
+                def true_at(day, c=course, v=speed):
+                    return on_track(lat0, lon0, c, v, (day - still) * 24.0)
+
+                lat_star, _ = true_at(t_star)
+                days, ho, rows = [], [], []
+                for i in range(MOVING_READINGS):
+                    minutes = -MOVING_HALF_SPAN + 2.0 * MOVING_HALF_SPAN * i / (MOVING_READINGS - 1)
+                    at = to_second(t_star + minutes / 1440.0)
+                    la, lo = true_at(at)
+                    _, hs, geo = topocentric_reading("SUN LL", at, la, lo, eye, ic)
+                    days.append(at)
+                    ho.append(geo)
+                    dr_lat = la + MOVING_DR_OFF[0] / 60.0
+                    dr_lon = lo + MOVING_DR_OFF[1] / 60.0 / math.cos(math.radians(la))
+                    rows.append(row_text(str(i + 1), "SUN LL", year, at, dr_lat, dr_lon, eye, ic, hs) +
+                                f",{course:g},{speed:g}")
+                north = speed * math.cos(math.radians(course))
+                lat_error, time_error = still_fit_error(
+                    "SUN LL", days, ho, lat0 + MOVING_DR_OFF[0] / 60.0, "upper",
+                    lambda d: true_at(d)[0], t_star)
+                name = f"{place}_{speed:g}kn_{course:05.1f}"
+                print(f"// {name}: passage {stamp(year, t_star)} at {lat_star:.6f}; the still ship's fit"
+                      f" {lat_error:+.2f}' {time_error:+.0f} s")
+                cases.append((name, stamp(year, t_star), lat_star, north, rows))
+    print("// name, true passage (UT), the ship's true latitude then (degrees), its speed north (kn),")
+    print("// rows (id,body,ut,lat,lon,he,hs,ic,course,speed)")
+    for name, at, lat, north, rows in cases:
+        body = " ".join(f'"{r}\\n"' for r in rows)
+        print(f'{{"{name}", "{at}", {lat!r}, {north!r},\n {body}}},')
+    return 0
+
+
 if __name__ == "__main__":
+    if len(sys.argv) >= 2 and sys.argv[1] == "--moving":
+        sys.exit(moving())
     if len(sys.argv) >= 2 and sys.argv[1] == "--study":
         sys.exit(study(int(sys.argv[2]) if len(sys.argv) >= 3 else 200))
     sys.exit(main())
