@@ -23,10 +23,11 @@ struct PlanetDay {
 // Returns: the values, or nothing for every other body and outside the span served
 //   (31 December 2000, 0 h, to 1 January 2051, 24 h UT, counted from a carried year).
 // Notes:
-//  1. Samples every 4 days at 0 h UT (p and k to 0.001', E to 0.01 degree), interpolated by
-//     the cubic through the four around the instant; the generator's report gives the
-//     accuracy: within 0.001' of p and k and 0.1 degree of E computed from DE405 on the
-//     days that E is 10 degrees or more.
+//  1. Samples at 0 h UT, of Venus every 2 days and of Mars every 4 (p and k to 0.001', E to
+//     0.01 degree), interpolated by the cubic through the four around the instant. On the
+//     days that E is 10 degrees or more they lie within 0.001' of p and k computed from
+//     DE405, and within 0.01 degree of E for Venus; Mars's E within 0.4 degree near its
+//     oppositions, where its k is under 0.001' and E does not matter.
 std::optional<PlanetDay> PlanetDayAt(const almanac::Body& body, int year, double dayNumber);
 
 // Additional altitude correction of Venus and Mars.
