@@ -3,6 +3,7 @@
 ERFA independently of the program and of the table's generator.
 
     /usr/bin/python3 tools/additional_correction/truth.py cases
+    /usr/bin/python3 tools/additional_correction/truth.py table [--build DIR]    # every day 2001-2050
     /usr/bin/python3 tools/additional_correction/truth.py sights [--build DIR]   # every day 2001-2050
 
 Needs Debian's python3-numpy, python3-erfa and python3-casacore with casacore-data-jpl-de405
@@ -23,6 +24,11 @@ The physical correction, as the almanacs' tables of parallax and phase are made:
 
 `cases` prints the two tables of tests/additional_correction_cases.inc (the table's values
 at dates and altitudes) and of the sight of tests/altitude_corrections_test.cpp.
+
+`table` works the program's table (build/additional_correction_samples) at a random instant
+of every day 2001 to 2050, at Ha 0, 5, ..., 90 degrees and the Sun's altitudes -20, -15,
+..., 90 that the geometry allows, against the physical correction, on the days the planet
+stands 10 degrees or more from the Sun, and prints the worst per body and decade.
 
 `sights` makes true sights of every day 2001 to 2050 on which the planet stands 10 degrees
 or more from the Sun: a random observer (latitude -60 to 60, any longitude) and instant
@@ -287,12 +293,68 @@ def sights(build: pathlib.Path) -> int:
     return 0
 
 
+# ---- the table against the physics, every day ---------------------------------------------
+
+GRID_HA = np.arange(0.0, 90.1, 5.0)
+GRID_SUN = np.arange(-20.0, 90.1, 5.0)
+
+
+def year_table(args):
+    """Worst |table - physics| (minutes) of a year per body, at a random instant of every day,
+    over the grid of build/additional_correction_samples where the geometry allows it."""
+    year, build = args
+    src.set_year(year)
+    de = src.De405()
+    rng = np.random.default_rng(3100 + year)
+    last = 366 if src.is_leap(year) else 365
+    d = np.arange(1, last + 1) + rng.uniform(0.0, 1.0, last)
+    out = {}
+    for body, name in (("venus", "VENUS"), ("mars", "MARS")):
+        p, k, e = geometry(de, body, d)
+        text = "".join(f"{name}\t{year}\t{x!r}\n" for x in d)
+        run = subprocess.run([str(build / "additional_correction_samples")], input=text,
+                             capture_output=True, text=True, check=True)
+        got = np.array([[float(v) for v in line.split()] for line in run.stdout.splitlines()])
+        grid = got[:, 3:].reshape(len(d), len(GRID_SUN), len(GRID_HA))
+        h = GRID_HA[None, None, :]
+        sun = GRID_SUN[None, :, None]
+        ee = e[:, None, None]
+        want = correction(p[:, None, None], k[:, None, None], ee, h, sun)
+        possible = (np.abs(h - sun) <= ee) & (ee <= 180.0 - np.abs(h + sun)) & (ee >= 10.0)
+        diff = np.where(possible, np.abs(grid - want), 0.0)
+        worst = diff.max(axis=(1, 2))
+        i = int(np.argmax(worst))
+        far = e >= 10.0
+        out[name] = (float(worst.max()), float(d[i]), int(far.sum()),
+                     float(np.abs(got[:, 0] - p)[far].max()), float(np.abs(got[:, 1] - k)[far].max()))
+    return year, out
+
+
+def table(build: pathlib.Path) -> int:
+    with concurrent.futures.ProcessPoolExecutor(min(os.cpu_count() or 1, 4)) as pool:
+        results = list(pool.map(year_table, [(y, build) for y in range(src.FIRST_YEAR, src.LAST_YEAR + 1)]))
+    print("body   decade      days  worst |table - physics|'  (year, day)   |p| diff'  |k| diff'")
+    for name in ("VENUS", "MARS"):
+        for first in list(range(2001, 2051, 10)) + [None]:
+            rows = [(y, r[name]) for y, r in results if first is None or first <= y < first + 10]
+            year, (worst, day, _, _, _) = max(rows, key=lambda row: row[1][0])
+            days = sum(r[2] for _, r in rows)
+            dp = max(r[3] for _, r in rows)
+            dk = max(r[4] for _, r in rows)
+            label = "all" if first is None else f"{first}-{first + 9}"
+            print(f"{name:6s} {label:10s} {days:5d}  {worst:.4f}                  ({year}, {day:.2f})"
+                  f"   {dp:.4f}     {dk:.4f}")
+    return 0
+
+
 def main() -> int:
     parser = argparse.ArgumentParser()
-    parser.add_argument("what", choices=["cases", "sights"])
+    parser.add_argument("what", choices=["cases", "table", "sights"])
     parser.add_argument("--build", default=str(HERE.parent.parent / "build"))
     args = parser.parse_args()
-    return cases() if args.what == "cases" else sights(pathlib.Path(args.build))
+    if args.what == "cases":
+        return cases()
+    return (table if args.what == "table" else sights)(pathlib.Path(args.build))
 
 
 if __name__ == "__main__":
