@@ -340,9 +340,9 @@ TEST(AdditionalCorrectionTable, NothingOutsideTheSpanServedNorForOtherBodies) {
 }
 
 TEST(AdditionalCorrectionTable, FiniteAndBoundedAtTheEdgesOfTheGeometry) {
-  // Venus at its inferior conjunction of 6 June 2012 (day 158, 1 h UT: E near 0, in transit),
-  // at the zenith, below the horizon and with a Sun's altitude the geometry cannot have: the
-  // correction stays within p + k.
+  // Venus at its inferior conjunction of 6 June 2012 (day 158, 1 h UT: E near 0, in transit)
+  // and on 18 September 2012, at the zenith, below the horizon and with Sun's altitudes the
+  // geometry cannot have: the correction stays within p + k.
   const almanac::Body& venus = almanac::BodyNamed("VENUS");
   for (double day : {158.04, 262.5}) {
     const std::optional<nav::PlanetDay> d = nav::PlanetDayAt(venus, 2012, day);
