@@ -246,6 +246,9 @@ void PresetAltitudes(const PlanRequest& r, SkyListing& l) {
     nav::Sight sight;
     sight.body = *body;
     sight.instant = instant;
+    // The place of the listing: the Sun's altitude there lights the phase of Venus and Mars.
+    sight.latitude = r.latitude;
+    sight.longitude = -r.longitudeEast;
     sight.eyeHeight = r.eyeHeight;
     sight.indexCorrection = r.icMinutes / 60.0;
     double hs = 0;

@@ -445,9 +445,9 @@ void WriteBodyCorrections(Writer& w) {
   w.Line("          upper (MOON UL), the SD worked from the HP: atan(sin HP / 3.67).");
   w.Line("   Jupiter, Saturn  refraction + HP x cos Ha, the HP of the planet's distance");
   w.Line("          (2.2\" and 1.1\" at most, under 0.04').");
-  w.Line("   Venus, Mars  refraction + the additional correction Add, for the parallax");
-  w.Line("          and the phase, from the program's table of the year by date and by");
-  w.Line("          altitude (0.1' to 0.5'); it is worked for sights at twilight.");
+  w.Line("   Venus, Mars  refraction + the additional correction Add, the parallax and");
+  w.Line("          phase of the instant: p cos Ha - k cos(theta), theta the angle at the");
+  w.Line("          planet from up to the Sun at the DR (k adds when the Sun is lower).");
   w.Line(" Corr, the total correction, is the main one plus Add; Ho = Ha + Corr.");
   w.Line();
   w.Line(" Left out, as a navigator should know:");

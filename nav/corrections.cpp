@@ -91,9 +91,8 @@ Corrections CorrectAltitude(const Sight& sight, const almanac::AlmanacValues& al
   }
   const double ha = c.apparentAltitude;
   c.refraction = Refraction(ha, sight.refractionFactor);
-  // Venus and Mars: the table of the sight's year (none outside the years carried).
-  c.additionalCorrection =
-      AdditionalCorrection(sight.body, sight.instant.year, sight.instant.dayOfYear, ha);
+  // Venus and Mars: their parallax and phase at the instant, lit by the Sun as it stands at the DR.
+  c.additionalCorrection = SightAdditionalCorrection(sight, ha);
   // Parallax in altitude of the Sun, the Moon, Jupiter and Saturn.
   c.horizontalParallax = BodyHorizontalParallax(sight.body, sight.instant, almanac);
   c.parallax = c.horizontalParallax * std::cos(ha * kR);

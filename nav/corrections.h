@@ -96,7 +96,9 @@ double Refraction(double ha, double factor);
 //     applied to it before it is halved, and there is no dip (the height of eye is 0).
 //  2. A shore line at exactly the horizon distance is accepted.
 //  3. The Moon's own semi-diameter is taken from its horizontal parallax.
-//  4. The additional correction of Venus and Mars holds for the almanac year only.
+//  4. The additional correction of Venus and Mars is their parallax and phase at the
+//     instant, with the Sun's altitude at the DR (nav/additional_correction.h); 0 outside
+//     the years carried.
 //  5. Parallax in altitude HP cos Ha for the Sun, the Moon, Jupiter and Saturn
 //     (BodyHorizontalParallax), as the nautical almanacs' altitude correction tables
 //     include it.
@@ -116,10 +118,10 @@ inline constexpr double kPresetTolerance = 0.001 / 60.0;
 // Notes:
 //  1. The exact inverse of the forward corrections, whatever they hold: dip, index
 //     correction, refraction with the sight's air, semi-diameter and parallax, and the
-//     additional correction of Venus and Mars, which steps at the whole degrees of its
-//     table. Ho(Hs) rises with Hs, slope near 1, and those steps only lower it, so
-//     bisection between a reading whose Ho falls short and one whose Ho passes the wanted
-//     one always closes on a reading that gives it (never on a step).
+//     additional correction of Venus and Mars (continuous in Ha, changing by less than
+//     0.1' a degree). Ho(Hs) rises with Hs, slope near 1, so bisection between a reading
+//     whose Ho falls short and one whose Ho passes the wanted one closes on a reading
+//     that gives it.
 //  2. The corrections add up to well under 3 degrees for any altitude above the horizon
 //     (the Moon's parallax, at most 1 degree 1', is the largest).
 bool SextantAltitudeFor(const Sight& sight, const almanac::AlmanacValues& almanac, double observedAltitude,

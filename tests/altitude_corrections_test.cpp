@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,27 +144,34 @@ TEST(AltitudeCorrections, MoonLimbsTakeParallaxInAltitudeAndSemiDiameter) {
 }
 
 TEST(AltitudeCorrections, AdditionalCorrectionOnlyForVenusAndMarsInTheYearsCarried) {
-  // Day 150, Hs 10 with no dip and no index correction, so Ha 10: refraction
-  // -cot(10 + 4.775 / 13) = -cot(10.3673) = -5.466'. Venus near inferior conjunction in 2028
-  // takes 0.5' more, far from it in 2027 0.1', Mars 0.1' (their parallax is inside it); none
-  // outside 2001 to 2050. Jupiter at 5.187 au (DE405) has HP 1.695", 0.0278' in altitude. The
-  // Sun's lower limb takes its SD, 15.8', and its parallax, 15.8 x 6378.137 / 696000 cos 10 =
-  // 0.1426': -5.466 + 15.8 + 0.1426 = +10.4766'.
-  struct Case { const char* body; int year; double additional, total; } cases[] = {
-      {"VENUS", 2028, 0.5, -4.966},  {"VENUS", 2027, 0.1, -5.366}, {"MARS", 2028, 0.1, -5.366},
-      {"VENUS", 2000, 0.0, -5.466},  {"MARS", 2051, 0.0, -5.466},
-      {"VEGA", 2028, 0.0, -5.466},   {"JUPITER", 2028, 0.0, -5.4382}, {"SUN LL", 2028, 0.0, 10.4766}};
+  // 28 April 2028 (day 119), 00:30 UT, from 40 N 75 W, Hs 10 with no dip and no index
+  // correction, so Ha 10: refraction -cot(10 + 4.775 / 13) = -cot(10.3673) = -5.466'.
+  // Venus in the evening twilight, 32 degrees from the Sun and lit from below (the Sun at
+  // -7.66 degrees there), the same date of 2027, and Mars, from DE405 with the Sun's
+  // altitude at the DR (tools/additional_correction/truth.py cases); none outside 2001 to
+  // 2050 nor for any other body. Jupiter at 4.742 au (DE405) has HP 1.855", 0.0304' in
+  // altitude. The Sun's lower limb takes its SD, 15.8', and its parallax, 15.8 x 6378.137 /
+  // 696000 cos 10 = 0.1426'.
+  struct Case { const char* body; int year; double additional, parallax; } cases[] = {
+      {"VENUS", 2028, 0.4215, 0.0}, {"VENUS", 2027, 0.1058, 0.0}, {"MARS", 2028, 0.0600, 0.0},
+      {"VENUS", 2000, 0.0, 0.0},    {"MARS", 2051, 0.0, 0.0},     {"VEGA", 2028, 0.0, 0.0},
+      {"JUPITER", 2028, 0.0, 0.0304}, {"SUN LL", 2028, 0.0, 0.1426}};
   for (auto c : cases) {
     nav::Sight s = StarSight(10.0);
     s.body = almanac::BodyNamed(c.body);
-    s.instant = {c.year, 5, 29, 150, 12.0};
+    s.instant = {c.year, 4, 28, 119, 0.5};
+    s.latitude = 40.0;
+    s.longitude = 75.0;
     const nav::Corrections got = nav::CorrectAltitude(s, Almanac(0, 15.8));
+    const bool sun = s.body.IsSun();
+    const double additional = c.additional;
+    const double total = -5.466 + (sun ? 15.8 : 0.0) + c.additional + c.parallax;
     const std::string what = std::string(c.body) + " " + std::to_string(c.year);
-    EXPECT_NEAR(got.additionalCorrection * 60.0, c.additional, 1e-9)
-        << what << ": want " << c.additional << "' got " << got.additionalCorrection * 60.0 << "'";
-    EXPECT_NEAR(got.totalCorrection * 60.0, c.total, 0.02)
-        << what << ": want total " << c.total << "' got " << got.totalCorrection * 60.0 << "'";
-    const double ho = 10.0 + c.total * kMinute;
+    EXPECT_NEAR(got.additionalCorrection * 60.0, additional, 0.005)
+        << what << ": want " << additional << "' got " << got.additionalCorrection * 60.0 << "'";
+    EXPECT_NEAR(got.totalCorrection * 60.0, total, 0.02)
+        << what << ": want total " << total << "' got " << got.totalCorrection * 60.0 << "'";
+    const double ho = 10.0 + total * kMinute;
     EXPECT_NEAR(got.observedAltitude, ho, 0.02 * kMinute)
         << what << ": want Ho " << ho << " got " << got.observedAltitude;
   }
@@ -264,55 +271,94 @@ TEST(AltitudeCorrections, ShoreLineBeyondTheHorizonWarnsAndStops) {
   EXPECT_EQ(f.con.Attribute(), console::MakeAttribute(7, 0));
 }
 
-TEST(AdditionalCorrectionTable, DayAndAltitudeRoundHalvesToEven) {
-  // Venus 2028: days 1-41 scheme 1 (0.1' from 0 to 60); days 42-90 scheme 2 (0.2' to 41).
-  // Day 0 of 2028 is 31 December 2027, in 2027's last range (scheme 1, 0.1' at 10 degrees);
-  // the span ends have no year beyond them (2001's Venus table starts on day 1).
-  struct Case { int year; double day, altitude, minutes; } cases[] = {
-      {2028, 41.4, 10, 0.1}, {2028, 41.5, 10, 0.2}, {2028, 42.5, 10, 0.2},
-      {2028, 40.5, 10, 0.1}, {2028, 10, 60.5, 0.1}, {2028, 10, 61.5, 0.0},
-      {2028, 10, -0.5, 0.1}, {2028, 10, -0.6, 0.0}, {2028, 0, 10, 0.1},
-      {2001, 0, 10, 0.0},    {2000, 100, 10, 0.0},  {2051, 100, 10, 0.0}};
-  for (auto c : cases) {
-    EXPECT_NEAR(nav::AdditionalCorrection(almanac::BodyNamed("VENUS"), c.year, c.day, c.altitude) * 60.0,
-                c.minutes, 1e-9)
-        << c.year << " day " << c.day << " altitude " << c.altitude;
-  }
-  // 1 January from either side of New Year.
-  EXPECT_EQ(nav::AdditionalCorrection(almanac::BodyNamed("MARS"), 2034, 366, 5.0),
-            nav::AdditionalCorrection(almanac::BodyNamed("MARS"), 2035, 1, 5.0));
+namespace {
+
+// The table's values and the correction against the parallax from the distance and the phase
+// from the illuminated fraction and the apparent diameter, from DE405 and ERFA
+// (tools/additional_correction/truth.py cases).
+struct TableCase {
+  const char* body;
+  int year, day;
+  double ut, ha, sunAltitude;
+  double parallax, phase, elongation, correction;  // minutes, minutes, degrees, minutes
+  const char* what;
+};
+constexpr TableCase kTableCases[] = {
+#include "additional_correction_cases.inc"
+};
+
+double Minutes(const almanac::Body& body, int year, double dayNumber, double ha, double sun) {
+  return nav::AdditionalCorrection(body, year, dayNumber, ha, sun) * 60.0;
 }
 
-TEST(AdditionalCorrectionTable, RangesCoverEachYearInSchemeOrder) {
-  for (int year = almanac::kFirstYear; year <= almanac::kLastYear; ++year) {
-    struct Planet {
-      std::span<const nav::CorrectionRange> ranges;
-      std::vector<int> schemes;
-      int firstDay;
-    } planets[] = {{nav::VenusRanges(year), {1, 2, 3, 4, 5, 4, 3, 2, 1}, 1},
-                   {nav::MarsRanges(year), {1, 2, 3, 4, 3, 2}, 0}};
-    for (const Planet& planet : planets) {
-      ASSERT_EQ(planet.ranges.size(), planet.schemes.size());
-      int next = planet.firstDay;
-      for (std::size_t i = 0; i < planet.ranges.size(); ++i) {
-        const nav::CorrectionRange& r = planet.ranges[i];
-        EXPECT_EQ(r.scheme, planet.schemes[i]);
-        if (r.lastDay < r.firstDay) continue;  // an empty range
-        EXPECT_EQ(r.firstDay, next) << year;
-        next = r.lastDay + 1;
-      }
-      EXPECT_EQ(next, (almanac::IsLeap(year) ? 366 : 365) + 2) << year << ": to the day after the year";
+}  // namespace
+
+TEST(AdditionalCorrectionTable, AgreesWithParallaxAndPhaseFromDE405) {
+  // Near the inferior conjunctions of Venus and the oppositions of Mars, 2026-09-19 at 35
+  // degrees by twilight and by day, the ends of the years and of the span served.
+  for (const TableCase& c : kTableCases) {
+    const almanac::Body& body = almanac::BodyNamed(c.body);
+    const double dayNumber = c.day + c.ut / 24.0;
+    const std::string what = std::string(c.body) + " " + std::to_string(c.year) + " day " +
+                             std::to_string(c.day) + " (" + c.what + ")";
+    const std::optional<nav::PlanetDay> d = nav::PlanetDayAt(body, c.year, dayNumber);
+    ASSERT_TRUE(d.has_value()) << what;
+    EXPECT_NEAR(d->parallax * 60.0, c.parallax, 0.002) << what << ": want p " << c.parallax << "' got " << d->parallax * 60.0;
+    EXPECT_NEAR(d->phase * 60.0, c.phase, 0.002) << what << ": want k " << c.phase << "' got " << d->phase * 60.0;
+    // E matters only through k: Mars's, interpolated over 4 days, is within 0.1 degree at
+    // its oppositions, where its phase is full.
+    EXPECT_NEAR(d->elongation, c.elongation, c.phase < 0.001 ? 0.1 : 0.01) << what << ": want E " << c.elongation << " got " << d->elongation;
+    const double got = Minutes(body, c.year, dayNumber, c.ha, c.sunAltitude);
+    EXPECT_NEAR(got, c.correction, 0.005) << what << ": want " << c.correction << "' got " << got << "'";
+  }
+}
+
+TEST(AdditionalCorrectionTable, OneInstantCountedInEitherYearGivesOneValue) {
+  const almanac::Body& venus = almanac::BodyNamed("VENUS");
+  const almanac::Body& mars = almanac::BodyNamed("MARS");
+  struct Case { int year; double day; int nextYear; double nextDay; } cases[] = {
+      {2027, 366.25, 2028, 1.25},  // 1 January 2028 from a local 31 December
+      {2028, 0.5, 2027, 365.5},    // 31 December 2027 from a local 1 January
+      {2028, 367.0, 2029, 1.0},    // after the leap year's 366 days
+      {2029, 0.0, 2028, 366.0}};
+  for (auto c : cases) {
+    for (const almanac::Body* body : {&venus, &mars}) {
+      EXPECT_EQ(Minutes(*body, c.year, c.day, 20.0, -5.0), Minutes(*body, c.nextYear, c.nextDay, 20.0, -5.0))
+          << body->name << " " << c.year << " day " << c.day;
     }
   }
-  EXPECT_EQ(nav::VenusRanges(2028)[4].lastDay, 180);
-  EXPECT_TRUE(nav::VenusRanges(2000).empty() && nav::MarsRanges(2051).empty());
-  // Every scheme falls with altitude from its number of tenths at the horizon.
-  for (int scheme = 1; scheme <= 5; ++scheme) {
-    const auto bands = nav::SchemeBands(scheme);
-    ASSERT_EQ(bands.size(), static_cast<std::size_t>(scheme));
-    EXPECT_EQ(bands[0].low, 0);
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-      EXPECT_EQ(bands[i].value, scheme - static_cast<int>(i)) << "scheme " << scheme;
+}
+
+TEST(AdditionalCorrectionTable, NothingOutsideTheSpanServedNorForOtherBodies) {
+  const almanac::Body& venus = almanac::BodyNamed("VENUS");
+  // The span: 31 December 2000, 0 h, to 1 January 2051, 24 h UT, from the years carried.
+  struct Case { int year; double day; bool served; } cases[] = {
+      {2001, 0.0, true},    {2001, -0.01, false}, {2050, 367.0, true}, {2050, 367.01, false},
+      {2000, 366.0, false}, {2051, 1.0, false},   {2028, 200.0, true}};
+  for (auto c : cases) {
+    EXPECT_EQ(nav::PlanetDayAt(venus, c.year, c.day).has_value(), c.served) << c.year << " day " << c.day;
+    EXPECT_EQ(Minutes(venus, c.year, c.day, 10.0, -5.0) != 0.0, c.served) << c.year << " day " << c.day;
+  }
+  for (const char* name : {"SUN LL", "MOON UL", "JUPITER", "SATURN", "VEGA", "POLARIS"}) {
+    EXPECT_FALSE(nav::PlanetDayAt(almanac::BodyNamed(name), 2028, 100.0).has_value()) << name;
+    EXPECT_EQ(Minutes(almanac::BodyNamed(name), 2028, 100.0, 20.0, -5.0), 0.0) << name;
+  }
+}
+
+TEST(AdditionalCorrectionTable, FiniteAndBoundedAtTheEdgesOfTheGeometry) {
+  // Venus at its inferior conjunction of 6 June 2012 (day 158, 1 h UT: E near 0, in transit)
+  // and on 18 September 2012, at the zenith, below the horizon and with Sun's altitudes the
+  // geometry cannot have: the correction stays within p + k.
+  const almanac::Body& venus = almanac::BodyNamed("VENUS");
+  for (double day : {158.04, 262.5}) {
+    const std::optional<nav::PlanetDay> d = nav::PlanetDayAt(venus, 2012, day);
+    ASSERT_TRUE(d.has_value());
+    for (double ha : {-1.0, 0.0, 45.0, 89.99, 90.0, 91.0}) {
+      for (double sun : {-90.0, -12.0, 0.0, 30.0, 90.0}) {
+        const double got = Minutes(venus, 2012, day, ha, sun);
+        EXPECT_TRUE(std::isfinite(got)) << day << " " << ha << " " << sun;
+        EXPECT_LE(std::fabs(got), (d->parallax + d->phase) * 60.0 + 1e-9) << day << " " << ha << " " << sun;
+      }
     }
   }
 }

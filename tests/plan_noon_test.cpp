@@ -177,7 +177,9 @@ TEST(PlanNoon, UnderThePolarNightTheSunTransitsBelowTheHorizon) {
 }
 
 // The sextant altitude to preset for stars, planets, the Sun's and the Moon's limbs and
-// heights of eye from 0 to 100 m: within 0.1' of the reading made backwards from DE405.
+// heights of eye from 0 to 100 m: within 0.1' of the reading made backwards from DE405, and
+// Venus and Mars, whose phase is lit by the Sun at the plan's place, within 0.01' (hs_deg has
+// four decimals, 0.003').
 TEST(PlanPresetTruth, PresetAltitudesAgreeWithTheSightMakers) {
   double worst = 0;
   const char* where = "";
@@ -189,7 +191,8 @@ TEST(PlanPresetTruth, PresetAltitudesAgreeWithTheSightMakers) {
     const std::size_t at = o.out.find("{\"name\":\"" + std::string(c.body) + "\"");
     ASSERT_NE(at, std::string::npos) << o.out;
     const double hs = JsonNumber(o.out, at, "hs_deg");
-    EXPECT_NEAR(hs * 60.0, c.hs * 60.0, 0.1) << "want " << c.hs << " got " << hs;
+    const bool planet = std::string(c.body) == "VENUS" || std::string(c.body) == "MARS";
+    EXPECT_NEAR(hs * 60.0, c.hs * 60.0, planet ? 0.01 : 0.1) << "want " << c.hs << " got " << hs;
     if (std::fabs(hs - c.hs) * 60.0 > worst) {
       worst = std::fabs(hs - c.hs) * 60.0;
       where = c.body;

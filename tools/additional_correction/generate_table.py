@@ -1,17 +1,17 @@
 #!/usr/bin/python3
-"""Generate nav/additional_correction.cpp: the additional altitude correction of Venus and
-Mars for every year the almanac carries (2001 to 2050).
+"""Generate nav/additional_correction.cpp: the daily parallax and phase of Venus and Mars for
+every day the almanac serves (31 December 2000 to 1 January 2051).
 
     /usr/bin/python3 tools/additional_correction/generate_table.py > nav/additional_correction.cpp
-    /usr/bin/python3 tools/additional_correction/generate_table.py --report [--year Y]   # fit summary
+    /usr/bin/python3 tools/additional_correction/generate_table.py --report   # interpolation check
 
 Needs Debian's python3-numpy, python3-erfa and python3-casacore with casacore-data-jpl-de405.
-The DE405 records of each year are read and reduced by the almanac's own reader
+The DE405 records of each year are read by the almanac's own reader
 (tools/ephemeris/sources.py), with the year's TT - UT1.  The output is the same byte for
 byte on every run.
 
-The correction (minutes of arc, to be added to the apparent altitude H) is the one of the
-nautical almanacs that tabulated the planets' centre of disc:
+The correction (minutes of arc, to be added to the apparent altitude H of the centre of
+light, giving the altitude of the centre of the disc, which the almanac tabulates) is
 
     c = p cos H - k cos(theta)
 
@@ -19,29 +19,21 @@ nautical almanacs that tabulated the planets' centre of disc:
   k      the distance from the centre of the disc to the centre of light, for a disc of
          uniform brightness lit at phase angle i: k = (4 / (3 pi)) SD (1 - cos i), SD the
          semi-diameter (the centroid of the lit part of the disc);
-  theta  the angle at the planet between the upward vertical and the direction to the Sun.
+  theta  the angle at the planet between the upward vertical and the direction to the Sun:
+         with the Sun's altitude h and the elongation E, the triangle zenith-planet-Sun
+         gives cos(theta) = (sin h - sin H cos E) / (cos H sin E).
 
-The table is for twilight, when the planets are observed: the Sun is taken on the horizon,
-so that with the elongation E the spherical triangle zenith-planet-Sun gives
--cos(theta) = sin H cos E / (cos H sin E) (for E < 90 the lit limb turns from sideways at
-H = 0 to straight down at H = E; altitudes that twilight cannot reach keep the limit of
-+-1).  Each day is computed at 12 h UT and every whole altitude 0..90, and rounded to 0.1'.
-
-The values are laid out in the table's fixed shape: five altitude schemes, scheme s giving
-s tenths of a minute at the horizon and falling by a tenth wherever s * 0.1' * cos H passes
-a half tenth (so c1..c5 are 0.1'..0.5' and the bounds b1..b21 are the altitudes where the
-cosine steps fall); Venus has nine date ranges with schemes 1 2 3 4 5 4 3 2 1, the first
-from day 1 (in 2028 the fifth ending on day 180, as the form's table has always had it);
-Mars six ranges with schemes 1 2 3 4 3 2 from day 0.  Each year has its own ranges, to the
-day after its last day.  The range bounds are chosen by dynamic programming to minimise the squared difference
-between the table and the computed values over every day and every whole altitude that
-twilight allows (H <= E, the altitude 0 always; higher altitudes keep the scheme's values,
-as daylight sights are to be corrected from their own geometry); a range may come out
-empty (first day after last day) when the year's values never call for its scheme.
+The table holds p, k and E at 0 h UT (p and k to 0.001', E to 0.01 degree), of Venus every
+2 days and of Mars every 4, from a step before 31 December 2000 to past 1 January 2051, so
+that the four samples around any instant of the span are there; the program interpolates them with the cubic through those four
+samples and works c at the sight's altitude and the Sun's altitude at its DR.  Each sample
+is reduced with the TT - UT1 of the year of its date (2001 before 2001, 2050 after 2050).
+--report compares the interpolated, rounded samples with the values computed every 3 hours.
 """
 from __future__ import annotations
 
 import concurrent.futures
+import datetime
 import math
 import os
 import pathlib
@@ -53,41 +45,22 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "ephemeris"))
 import sources as src  # noqa: E402
 
-YEARS = range(src.FIRST_YEAR, src.LAST_YEAR + 1)
-ALTITUDES = np.arange(0, 91)          # whole degrees
 RADIUS_KM = {"venus": 6051.8, "mars": 3396.19}   # IAU mean (Venus) and equatorial (Mars) radii
-VENUS_SHAPE = (1, 2, 3, 4, 5, 4, 3, 2, 1)
-MARS_SHAPE = (1, 2, 3, 4, 3, 2)
-VENUS_FIRST, MARS_FIRST = 1, 0
-VENUS_FIFTH_END = {2028: 180}         # the fifth Venus range's last day, where it is fixed
-
-
-def last_day(year: int) -> int:
-    """The Greenwich day after the year's last day (local 31 December)."""
-    return (366 if year % 4 == 0 else 365) + 1
-
-
-def cosine_bands(scheme: int) -> list[tuple[int, int, int]]:
-    """(low, high, tenths) bands of a scheme: where round(scheme cos H) keeps each value."""
-    bands, low = [], 0
-    for tenths in range(scheme, 0, -1):
-        # Highest whole altitude with scheme * cos H >= tenths - 0.5.
-        high = math.floor(math.degrees(math.acos((tenths - 0.5) / scheme)) + 1e-9)
-        bands.append((low, high, tenths))
-        low = high + 1
-    return bands
-
-
-def scheme_values(scheme: int) -> np.ndarray:
-    """Table value (tenths) of a scheme at every whole altitude."""
-    values = np.zeros(len(ALTITUDES))
-    for low, high, tenths in reversed(cosine_bands(scheme)):
-        values[(ALTITUDES >= low) & (ALTITUDES <= high)] = tenths
-    return values
+BODIES = ("venus", "mars")
+STEP = {"venus": 2, "mars": 4}         # days between samples
+# Day count t: days from 31 December 2000, 0 h UT (Greenwich day 0 of 2001).  The last
+# instant served is 1 January 2051, 24 h (t = 18264); the cubic of the cell that holds it
+# needs the samples up to two steps past its start.
+T0_MJD = src.mjd_of_day0(src.FIRST_YEAR)
+LAST_T = (datetime.date(2051, 1, 2) - datetime.date(2000, 12, 31)).days
+FIRST_T = {body: -step for body, step in STEP.items()}   # the first sample's day count
+COUNT = {body: (LAST_T - FIRST_T[body]) // STEP[body] + 3 for body in BODIES}
+SAMPLE_T = {body: FIRST_T[body] + STEP[body] * np.arange(COUNT[body]) for body in BODIES}
 
 
 def planet_geometry(de, body: str, days: np.ndarray):
-    """Horizontal parallax p and centre-of-light offset k (minutes) and elongation E (deg)."""
+    """Horizontal parallax p and centre-of-light offset k (minutes) and elongation E
+    (degrees) at almanac day numbers of the year in force."""
     mjd = src.tt_mjd(days)
     pe, _ = de.barycentric("earth", mjd)
     tau = np.zeros(len(mjd))
@@ -110,231 +83,233 @@ def planet_geometry(de, body: str, days: np.ndarray):
     return p, k, np.degrees(elongation)
 
 
-def computed_tenths(de, body: str, last: int) -> tuple[np.ndarray, np.ndarray]:
-    """Correction in tenths of a minute, rounded, for days 0..last x altitudes 0..90,
-    and the mask of the altitudes that the planet can have in twilight (H <= E)."""
-    days = np.arange(0, last + 1) + 0.5
-    p, k, e = planet_geometry(de, body, days)
-    h = np.radians(ALTITUDES)[None, :]
-    e = np.radians(e)[:, None]
-    lit_down = np.clip(np.sin(h) * np.cos(e) / (np.cos(h) * np.sin(e)), -1.0, 1.0)
-    minutes = p[:, None] * np.cos(h) + k[:, None] * lit_down
-    return np.floor(minutes * 10.0 + 0.5), (h <= np.maximum(e, np.radians(1.0)))
+def year_of_t(t: np.ndarray) -> np.ndarray:
+    """The year of the date of each day count, held to the years carried."""
+    years = np.array([(datetime.date(2000, 12, 31) + datetime.timedelta(days=int(math.floor(x)))).year
+                      for x in t])
+    return np.clip(years, src.FIRST_YEAR, src.LAST_YEAR)
 
 
-def fit_ranges(truth: np.ndarray, reachable: np.ndarray, shape, first_day: int, last: int,
-               fixed_end=None):
-    """Date ranges for the schemes of shape, in order, covering first_day..last.
-
-    fixed_end is (range index, last day) when one range must end on a given day.  Ranges may
-    be empty.  Returns [(first, last, scheme)] and the total squared error.
-    """
-    days = list(range(first_day, last + 1))
-    cost = {s: (reachable[days] * (truth[days] - scheme_values(s)[None, :]) ** 2).sum(axis=1)
-            for s in set(shape)}
-    prefix = {s: np.concatenate([[0.0], np.cumsum(c)]) for s, c in cost.items()}
-    n, m = len(days), len(shape)
-    best = np.full((m + 1, n + 1), np.inf)
-    back = np.zeros((m + 1, n + 1), dtype=int)
-    best[0, 0] = 0.0
-    for r, scheme in enumerate(shape):
-        for end in range(n + 1):
-            if fixed_end and fixed_end[0] == r and end != fixed_end[1] - first_day + 1:
-                continue
-            for start in range(end + 1):
-                c = best[r, start] + prefix[scheme][end] - prefix[scheme][start]
-                if c < best[r + 1, end]:
-                    best[r + 1, end], back[r + 1, end] = c, start
-    ranges, end = [], n
-    for r in range(m, 0, -1):
-        start = back[r, end]
-        ranges.append((start + first_day, end - 1 + first_day, shape[r - 1]))
-        end = start
-    ranges.reverse()
-    return ranges, best[m, n]
+def geometry_at(year: int, t):
+    """p, k (minutes) and E (degrees) of both planets at day counts t ({body: t} or one
+    array for both), in a year's TT - UT1."""
+    src.set_year(year)
+    de = src.De405()
+    at = t if isinstance(t, dict) else {body: t for body in BODIES}
+    return {body: planet_geometry(de, body, T0_MJD + np.asarray(at[body], dtype=float) - src.MJD_DAY0)
+            for body in BODIES}
 
 
-def table_error(truth, reachable, ranges, from_day, to_day):
-    """Largest and RMS difference (tenths) between the laid-out table and the computed values,
-    over the altitudes that twilight can reach, on the days from_day..to_day that the ranges
-    hold."""
-    diffs = []
-    for first, last, scheme in ranges:
-        first, last = max(first, from_day), min(last, to_day)
-        if last >= first:
-            d = truth[first:last + 1] - scheme_values(scheme)[None, :]
-            diffs.append(d[reachable[first:last + 1]])
-    d = np.concatenate(diffs)
-    return float(np.abs(d).max()), float(np.sqrt((d ** 2).mean()))
+def _year_samples(year: int):
+    t = {body: SAMPLE_T[body][year_of_t(SAMPLE_T[body]) == year] for body in BODIES}
+    return t, geometry_at(year, t)
 
 
-def bounds_b() -> list[int]:
-    """b1..b21 in the order of the scheme layout (b6 shared by schemes 3 and 5)."""
-    s2, s3, s4, s5 = (cosine_bands(s) for s in (2, 3, 4, 5))
-    assert cosine_bands(1) == [(0, 60, 1)] and s3[1][1] == 60 and s5[2][1] == 60
-    assert s3[2][0] == s5[3][0]
-    return [s2[0][1], s2[1][0], s2[1][1],
-            s3[0][1], s3[1][0], s3[2][0], s3[2][1],
-            s4[0][1], s4[1][0], s4[1][1], s4[2][0], s4[2][1], s4[3][0], s4[3][1],
-            s5[0][1], s5[1][0], s5[1][1], s5[2][0], s5[3][1], s5[4][0], s5[4][1]]
+def samples():
+    """Rounded samples: {body: (p, k, E) integer arrays in 0.001', 0.001', 0.01 degree}."""
+    out = {body: [np.zeros(COUNT[body], dtype=int) for _ in range(3)] for body in BODIES}
+    with concurrent.futures.ProcessPoolExecutor(min(os.cpu_count() or 1, 4)) as pool:
+        for t, values in pool.map(_year_samples, range(src.FIRST_YEAR, src.LAST_YEAR + 1)):
+            for body in BODIES:
+                index = (t[body] - FIRST_T[body]) // STEP[body]
+                p, k, e = values[body]
+                for array, v, scale in zip(out[body], (p, k, e), (1000.0, 1000.0, 100.0)):
+                    array[index] = np.floor(v * scale + 0.5).astype(int)
+    for body in BODIES:
+        for array in out[body]:
+            assert array.min() >= 0 and array.max() < 65536
+    return out
+
+
+def interpolate(body: str, values: np.ndarray, t: np.ndarray) -> np.ndarray:
+    """The cubic through the four samples around each t, as the program works it."""
+    x = (t - FIRST_T[body]) / STEP[body]
+    j = np.floor(x).astype(int)
+    u = x - j
+    a, b, c, d = (values[j + o].astype(float) for o in (-1, 0, 1, 2))
+    return (-u * (u - 1) * (u - 2) / 6 * a + (u + 1) * (u - 1) * (u - 2) / 2 * b
+            - (u + 1) * u * (u - 2) / 2 * c + (u + 1) * u * (u - 1) / 6 * d)
+
+
+def correction(p, k, e, h, sun):
+    """c = p cos H - k cos(theta), minutes, for altitudes H and Sun altitudes h (degrees)."""
+    h, sun, e = np.radians(h), np.radians(sun), np.radians(e)
+    cos_theta = np.clip((np.sin(sun) - np.sin(h) * np.cos(e)) / (np.cos(h) * np.sin(e)), -1, 1)
+    return p * np.cos(h) - k * cos_theta
 
 
 HEAD = """\
-// The additional altitude correction of Venus and Mars for every year of the almanac.
+// The daily parallax and phase of Venus and Mars for every day the almanac serves.
 //
 // GENERATED by tools/additional_correction/generate_table.py from JPL DE405; do not edit.
-// The values are p cos H - k cos(theta) (horizontal parallax in altitude plus the offset of
-// the centre of light of the phase), for twilight, laid out in date ranges and altitude
-// schemes; the script's notes give the derivation and its fit.
+// At 0 h UT, Venus every 2 days and Mars every 4: the horizontal parallax p and the offset k
+// of the centre of light from the centre of the disc (0.001'), and the elongation E from
+// the Sun (0.01 degree); the script's notes give the derivation.
 #include "nav/additional_correction.h"
 
-#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "almanac/body.h"
-#include "almanac/calendar.h"
+#include "almanac/bodies.h"
+#include "almanac/ephemeris.h"
 #include "almanac/year_span.h"
+#include "nav/angles.h"
 
 namespace {
 
-using nav::AltitudeBand;
-using nav::CorrectionRange;
+// One sample: p and k in thousandths of a minute of arc, E in hundredths of a degree.
+struct Sample {
+  std::uint16_t parallax, phase, elongation;
+};
+
+// A planet's samples: the first one's day count (days from 31 December 2000, 0 h UT), the
+// days between two, and how many.
+struct Samples {
+  const Sample* first;
+  int firstDay, step, count;
+};
 
 """
 
 TAIL = """\
-// The scheme of a date range, or 0 when no range holds the day.
-int SchemeOfDay(std::span<const CorrectionRange> ranges, double day) {
-  for (const CorrectionRange& r : ranges) {
-    if (day >= r.firstDay && day <= r.lastDay) return r.scheme;
-  }
-  return 0;
+// The end of the span served, 1 January 2051, 24 h UT, as a day count.
+constexpr double kLastDay = 18264.0;
+
+// Days from 31 December 2000, 0 h UT, to day 0 (31 December of the year before) of a year.
+int DayZero(int year) {
+  const auto days = [](int y) { return 365 * y + y / 4 - y / 100 + y / 400; };
+  return days(year - 1) - days(almanac::kFirstYear - 1);
 }
 
-// The index of a carried year in the tables.
-std::size_t YearIndex(int year) { return static_cast<std::size_t>(year - almanac::kFirstYear); }
+// The cubic through four samples at u steps past the second (0 <= u < 1).
+double Cubic(double a, double b, double c, double d, double u) {
+  return -u * (u - 1) * (u - 2) / 6 * a + (u + 1) * (u - 1) * (u - 2) / 2 * b -
+         (u + 1) * u * (u - 2) / 2 * c + (u + 1) * u * (u - 1) / 6 * d;
+}
 
 }  // namespace
 
 namespace nav {
 
-std::span<const CorrectionRange> VenusRanges(int year) {
-  if (!almanac::Carries(year)) return {};
-  return kVenusRanges[YearIndex(year)];
-}
-std::span<const CorrectionRange> MarsRanges(int year) {
-  if (!almanac::Carries(year)) return {};
-  return kMarsRanges[YearIndex(year)];
-}
-std::span<const AltitudeBand> SchemeBands(int scheme) {
-  if (scheme < 1 || scheme > 5) return {};
-  const auto& bands = kSchemes[static_cast<std::size_t>(scheme - 1)];
-  return {bands.data(), static_cast<std::size_t>(kSchemeSizes[scheme - 1])};
+std::optional<PlanetDay> PlanetDayAt(const almanac::Body& body, int year, double dayNumber) {
+  const bool venus = body.IsPlanet(almanac::Planet::Venus);
+  if ((!venus && !body.IsPlanet(almanac::Planet::Mars)) || !almanac::Carries(year)) return std::nullopt;
+  // Samples j - 1 .. j + 2 around the instant; outside the span served, nothing.
+  const Samples& table = venus ? kVenusSamples : kMarsSamples;
+  const double t = DayZero(year) + dayNumber;
+  const double x = (t - table.firstDay) / table.step;
+  if (!(t >= 0.0 && t <= kLastDay && x >= 1.0 && x < table.count - 2.0)) return std::nullopt;
+  const int j = static_cast<int>(x);
+  const double u = x - j;
+  const Sample* s = table.first + (j - 1);
+  PlanetDay d;
+  d.parallax = Cubic(s[0].parallax, s[1].parallax, s[2].parallax, s[3].parallax, u) / 1000.0 / 60.0;
+  d.phase = Cubic(s[0].phase, s[1].phase, s[2].phase, s[3].phase, u) / 1000.0 / 60.0;
+  d.elongation = Cubic(s[0].elongation, s[1].elongation, s[2].elongation, s[3].elongation, u) / 100.0;
+  return d;
 }
 
-double AdditionalCorrection(const almanac::Body& body, int year, double dayOfYear,
-                            double apparentAltitude) {
-  const bool venus = body.IsPlanet(almanac::Planet::Venus);
-  if (!venus && !body.IsPlanet(almanac::Planet::Mars)) return 0.0;
-  // Whole day and whole degree, halves to even (the default rounding mode).
-  double day = std::nearbyint(dayOfYear);
-  const double altitude = std::nearbyint(apparentAltitude);
-  // A Greenwich day across New Year is a day of the neighbouring year, as in the almanac.
-  if (day < 1 && almanac::Carries(year - 1)) {
-    day += almanac::IsLeap(year - 1) ? 366 : 365;
-    --year;
-  } else if (day > (almanac::IsLeap(year) ? 366 : 365) && almanac::Carries(year + 1)) {
-    day -= almanac::IsLeap(year) ? 366 : 365;
-    ++year;
-  }
-  const std::span<const CorrectionRange> ranges = venus ? VenusRanges(year) : MarsRanges(year);
-  // The first band of the day's scheme that holds the altitude gives the value.
-  for (const AltitudeBand& band : SchemeBands(SchemeOfDay(ranges, day))) {
-    if (altitude >= band.low && altitude <= band.high) return kCorrections[band.value - 1];
-  }
-  return 0.0;
+double AdditionalCorrection(const almanac::Body& body, int year, double dayNumber,
+                            double apparentAltitude, double sunAltitude) {
+  const std::optional<PlanetDay> d = PlanetDayAt(body, year, dayNumber);
+  if (!d) return 0.0;
+  constexpr double r = kRadiansPerDegree;
+  const double h = apparentAltitude * r, e = d->elongation * r;
+  // The upward part of the direction from the planet to the Sun, from the triangle
+  // zenith-planet-Sun, held to +-1 (an altitude the geometry cannot have, or E or the
+  // planet's zenith distance near 0).
+  const double towardSun = std::sin(sunAltitude * r) - std::sin(h) * std::cos(e);
+  const double across = std::cos(h) * std::sin(e);
+  const double cosTheta = std::fabs(towardSun) >= std::fabs(across) ? (towardSun < 0 ? -1.0 : 1.0)
+                                                                     : towardSun / across;
+  return d->parallax * std::cos(h) - d->phase * cosTheta;
+}
+
+double SightAdditionalCorrection(const Sight& sight, double apparentAltitude) {
+  if (!sight.body.IsPlanet(almanac::Planet::Venus) && !sight.body.IsPlanet(almanac::Planet::Mars)) return 0.0;
+  // The Sun's altitude at the DR position, from its GHA and declination of the instant.
+  constexpr double r = kRadiansPerDegree;
+  const almanac::AlmanacValues sun = almanac::AlmanacAt(almanac::BodyNamed(almanac::kSunLowerLimb), sight.instant);
+  const double lat = sight.latitude * r, dec = sun.declination * r;
+  const double lha = (sun.gha - sight.longitude) * r;
+  const double sinSun = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha);
+  const double sunAltitude = std::asin(std::fmax(-1.0, std::fmin(1.0, sinSun))) / r;
+  return AdditionalCorrection(sight.body, sight.instant.year, sight.instant.dayOfYear + sight.instant.ut / 24.0,
+                              apparentAltitude, sunAltitude);
 }
 
 }  // namespace nav
 """
 
 
-def render(years, b) -> str:
-    out = [HEAD]
-    out.append("// c1..c5: the correction values, degrees (0.1' to 0.5').\n")
-    out.append("constexpr double kCorrections[5] = {\n    ")
-    out.append(", ".join(f"{t}.0 / 600.0" for t in range(1, 6)) + "};\n\n")
-    out.append("// b1..b21: altitude bounds of the schemes, whole degrees.\n")
-    for i in range(0, 21, 7):
-        out.append("constexpr int " + ", ".join(f"kB{j + 1} = {b[j]}" for j in range(i, i + 7))
-                   + ";\n")
-    out.append("""
-// The five altitude schemes: bands (low, high, value index) in the order tested.
-constexpr std::array<std::array<AltitudeBand, 5>, 5> kSchemes = {{
-    {{{0, 60, 1}}},
-    {{{0, kB1, 2}, {kB2, kB3, 1}}},
-    {{{0, kB4, 3}, {kB5, 60, 2}, {kB6, kB7, 1}}},
-    {{{0, kB8, 4}, {kB9, kB10, 3}, {kB11, kB12, 2}, {kB13, kB14, 1}}},
-    {{{0, kB15, 5}, {kB16, kB17, 4}, {kB18, 60, 3}, {kB6, kB19, 2}, {kB20, kB21, 1}}},
-}};
-constexpr int kSchemeSizes[5] = {1, 2, 3, 4, 5};
+def sample_date(body: str, i: int) -> datetime.date:
+    return datetime.date(2000, 12, 31) + datetime.timedelta(days=int(SAMPLE_T[body][i]))
 
-""")
-    count = len(years)
-    for index, name in ((0, "Venus"), (1, "Mars")):
-        size = len(years[0][1][index])
-        out.append(f"// {name}: each year's date ranges (days of the year, inclusive) and their\n"
-                   "// schemes; a range whose first day is after its last is empty.\n")
-        out.append(f"constexpr std::array<std::array<CorrectionRange, {size}>, {count}> "
-                   f"k{name}Ranges = {{{{\n")
-        for year, ranges in years:
-            out.append(f"    {{{{  // {year}\n")
-            for first, last, scheme in ranges[index]:
-                out.append(f"        {{{first}, {last}, {scheme}}},\n")
-            out.append("    }},\n")
-        out.append("}};\n\n")
+
+def render(table) -> str:
+    out = [HEAD]
+    for body in BODIES:
+        p, k, e = table[body]
+        name = body.capitalize()
+        out.append(f"// {name}: {{p, k, E}} every {STEP[body]} days from day count {FIRST_T[body]}, each year's\n"
+                   "// first sample marked with its date.\n")
+        out.append(f"constexpr Sample k{name}[{COUNT[body]}] = {{\n")
+        row: list[str] = []
+        for i in range(COUNT[body]):
+            new_year = i == 0 or sample_date(body, i).year != sample_date(body, i - 1).year
+            if row and (len(row) == 6 or new_year):
+                out.append("    " + " ".join(row) + "\n")
+                row = []
+            if new_year:
+                out.append(f"    // {sample_date(body, i).isoformat()}\n")
+            row.append(f"{{{p[i]}, {k[i]}, {e[i]}}},")
+        out.append("    " + " ".join(row) + "\n")
+        out.append("};\n")
+        out.append(f"constexpr Samples k{name}Samples = {{k{name}, {FIRST_T[body]}, {STEP[body]}, {COUNT[body]}}};\n\n")
     out.append(TAIL)
     return "".join(out)
 
 
-def year_fit(year: int):
-    """Venus and Mars ranges of one year, with the computed values they lay out."""
-    src.set_year(year)
-    de = src.De405()
-    last = last_day(year)
-    venus_truth, venus_reach = computed_tenths(de, "venus", last)
-    mars_truth, mars_reach = computed_tenths(de, "mars", last)
-    fifth = VENUS_FIFTH_END.get(year)
-    venus, _ = fit_ranges(venus_truth, venus_reach, VENUS_SHAPE, VENUS_FIRST, last,
-                          fixed_end=(4, fifth) if fifth else None)
-    mars, _ = fit_ranges(mars_truth, mars_reach, MARS_SHAPE, MARS_FIRST, last)
-    # An empty range is written just past the year so that its bounds read as empty.
-    mars = [(f, l, s) if l >= f else (last + 1, last, s) for f, l, s in mars]
-    venus = [(f, l, s) if l >= f else (last + 1, last, s) for f, l, s in venus]
-    return (venus, mars), (venus_truth, venus_reach, mars_truth, mars_reach)
+def _year_check(args):
+    year, table = args
+    # Every 3 hours of the year's Greenwich days 0 to 367 (to 366 in a common year).
+    first = (datetime.date(year, 1, 1) - datetime.date(2000, 12, 31)).days - 1
+    last = first + (367 if src.is_leap(year) else 366)
+    t = np.arange(first, last + 1e-9, 0.125)
+    truth = geometry_at(year, t)
+    h = np.arange(0.0, 90.1, 1.0)[None, :, None]
+    sun = np.arange(-18.0, 90.1, 2.0)[None, None, :]
+    rows = []
+    for body in BODIES:
+        p, k, e = (interpolate(body, a, t) / s for a, s in zip(table[body], (1000.0, 1000.0, 100.0)))
+        tp, tk, te = truth[body]
+        far = te >= 10.0
+        got = correction(p[:, None, None], k[:, None, None], e[:, None, None], h, sun)
+        want = correction(tp[:, None, None], tk[:, None, None], te[:, None, None], h, sun)
+        # The Sun's altitudes that the geometry allows with the planet at H.
+        ee = te[:, None, None]
+        possible = (np.abs(h - sun) <= ee) & (ee <= 180.0 - np.abs(h + sun))
+        diff = np.abs(got - want)[far][possible[far]]
+        rows.append((body, float(diff.max()), float(np.abs(p - tp)[far].max()),
+                     float(np.abs(k - tk)[far].max()), float(np.abs(e - te)[far].max())))
+    return year, rows
 
 
-def ranges_of_year(year: int):
-    return year, year_fit(year)[0]
+def report(table) -> None:
+    print("year  body   worst |c| diff'   |p| diff'  |k| diff'  |E| diff deg   (days E >= 10 deg)")
+    with concurrent.futures.ProcessPoolExecutor(min(os.cpu_count() or 1, 4)) as pool:
+        for year, rows in pool.map(_year_check, [(y, table) for y in range(src.FIRST_YEAR, src.LAST_YEAR + 1)]):
+            for body, worst, dp, dk, de in rows:
+                print(f"{year}  {body:5s}  {worst:.4f}           {dp:.4f}     {dk:.4f}     {de:.4f}")
 
 
 def main() -> int:
+    table = samples()
     if "--report" in sys.argv:
-        years = [int(sys.argv[sys.argv.index("--year") + 1])] if "--year" in sys.argv else YEARS
-        for year in years:
-            (venus, mars), (vt, vr, mt, mr) = year_fit(year)
-            last = last_day(year)
-            print(f"{year}")
-            for name, truth, reach, ranges in (("Venus", vt, vr, venus), ("Mars", mt, mr, mars)):
-                worst, rms = table_error(truth, reach, ranges, 0, last)
-                print(f"  {name}: ranges {ranges}")
-                print(f"    table - computed: max {worst / 10:.1f}', rms {rms / 10:.3f}'")
-                print(f"    computed at 0 deg: min {truth[:, 0].min() / 10:.1f}' "
-                      f"max {truth[:, 0].max() / 10:.1f}'; overall max {truth.max() / 10:.1f}'")
+        report(table)
         return 0
-    with concurrent.futures.ProcessPoolExecutor(os.cpu_count()) as pool:
-        years = list(pool.map(ranges_of_year, YEARS))
-    sys.stdout.write(render(years, bounds_b()))
+    sys.stdout.write(render(table))
     return 0
 
 

@@ -12,9 +12,9 @@ horizon, as the sight makers of tools/sights and tools/fixes do:
 
   Ha   from Ho = Ha + R(Ha) (+- SD for the Sun's limbs; HP cos Ha +- SD for the Moon's,
        SD = atan(sin HP / 3.67)), R = tan(Ha - atan(12 Ha + 36)) minutes, by iteration;
-       for Venus and Mars also the twilight additional correction p cos H - k cos(theta),
-       rounded to 0.1' at the whole degree of Ha (tools/sights/true_sights.py, from the
-       physics of tools/additional_correction/generate_table.py, not its laid-out table)
+       for Venus and Mars also the additional correction p cos H - k cos(theta), the parallax
+       and phase of the instant with the Sun's altitude at the DR (tools/sights/true_sights.py,
+       from tools/additional_correction/truth.py, not the program's table)
   Hs   Ha + 1.76' sqrt(h) - IC
 
 The readings are given unrounded and rounded to 0.1' as a sextant is read.  The last block
@@ -62,7 +62,8 @@ def preset(body, date, h, m, lat, lon_east, eye, ic):
         sd = tb.sun_semi_diameter(dist)
 
     def corrected(ha):
-        extra = true_sights.additional_minutes(body, doy, ha) / 60.0 if body in ("VENUS", "MARS") else 0.0
+        extra = (true_sights.additional_minutes(body, day_number(date, h, m), ha, lat, -lon_east) / 60.0
+                 if body in ("VENUS", "MARS") else 0.0)
         return ha + tb.main_correction(body, ha, hp, sd) + extra
 
     ha = ho

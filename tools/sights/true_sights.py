@@ -15,9 +15,9 @@ worked in their plain textbook form (the shared forms in tools/sights/sight_text
   Sun          refraction + HP cos Ha +- SD (HP from the distance, 8.8")
   Jupiter, Saturn  refraction + HP cos Ha
   Moon         HP cos Ha + refraction +- atan(sin HP / 3.67)
-  Venus, Mars  refraction + the additional correction p cos H - k cos(theta) for twilight,
-               rounded to 0.1' (tools/additional_correction/generate_table.py, its physics,
-               not its laid-out table)
+  Venus, Mars  refraction + the additional correction p cos H - k cos(theta), the parallax
+               and phase of the instant lit by the Sun as it stands at the DR
+               (tools/additional_correction/truth.py, not the program's table)
   Hc, Zn       sin Hc = sin d sin L + cos d cos L cos t; Zn = atan2(-cos d sin t,
                cos L sin d - sin L cos d cos t), from north through east
   intercept    (Hc - Ho) in minutes, positive away
@@ -35,7 +35,7 @@ sys.path.insert(0, str(HERE))
 sys.path.insert(0, str(HERE.parent / "additional_correction"))
 import sight_textbook as tb  # noqa: E402
 import sources as src  # noqa: E402  (put on the path by sight_textbook)
-import generate_table as table  # noqa: E402
+import truth as planet_truth  # noqa: E402
 
 # name, body, date (day, month), UT (h, m, s), DR latitude and longitude (degrees and
 # minutes; N and W positive), method, height of eye (m), artificial horizon, Hs (deg, min),
@@ -64,10 +64,12 @@ def degrees(dm) -> float:
     return dm[0] + dm[1] / 60.0
 
 
-def additional_minutes(body: str, day_of_year: int, ha: float) -> float:
-    """The twilight additional correction of Venus or Mars, rounded to 0.1'."""
-    tenths, _ = table.computed_tenths(src.De405(), tb.BODY[body], table.last_day(src.YEAR))
-    return tenths[day_of_year, int(round(ha))] / 10.0
+def additional_minutes(body: str, day: float, ha: float, lat: float, lon_west: float) -> float:
+    """The additional correction of Venus or Mars (minutes) at day number D (UT) of the
+    year in force, Ha, and the Sun's altitude at the DR (latitude, longitude west)."""
+    sun = planet_truth.sun_altitude_at(src.YEAR, day, lat, lon_west)
+    p, k, e = planet_truth.geometry(src.De405(), tb.BODY[body], [day])
+    return float(planet_truth.correction(p, k, e, ha, sun)[0])
 
 
 def work(sight):
@@ -93,7 +95,7 @@ def work(sight):
     if body.startswith("SUN"):
         sd = tb.sun_semi_diameter(dist)
     main = tb.main_correction(body, ha, hp, sd)
-    extra = additional_minutes(body, doy, ha) / 60.0 if body in ("VENUS", "MARS") else 0.0
+    extra = additional_minutes(body, doy + ut / 24.0, ha, lat, lon) / 60.0 if body in ("VENUS", "MARS") else 0.0
     ho = ha + main + extra
     return dict(name=name, body=body, dom=dom, month=month, doy=doy, ut=ut, lat=lat, lon=lon,
                 method=method, eye=eye, ah=ah, hs=hs_dm, ic=ic, gha=gha, dec=dec, hp=hp, sd=sd,
