@@ -245,6 +245,15 @@ bool CurveRecord(const Passage& p, bool withRun, SightComputer& computer, NoonRe
   return true;
 }
 
+// Whether a record's altitude and latitude can be those of a ship; false with the reason when
+// they cannot (Ho above 90 degrees, or a latitude beyond a pole: a wrong body, Hs or transit).
+bool OnTheEarth(const NoonRecord& r, std::string& why) {
+  if (r.ho <= 90.0 && std::fabs(r.latitude) <= 90.0) return true;
+  why = "no latitude: Ho " + Fixed(r.ho, 1) + " and declination " + Fixed(r.declination, 1) + " at the " +
+        TransitWord(r.transit) + " transit meet at no latitude on the Earth (a wrong body, Hs or transit?)";
+  return false;
+}
+
 // The message of a passage that could not be worked: it names its first row and all its rows.
 std::string PassageMessage(const Passage& p, const std::string& why) {
   const NoonSight& first = p.sights.front();
@@ -313,8 +322,9 @@ int RunNoonCommand(const std::vector<std::string>& args, std::istream& in, std::
     record.body = first.result.body;
     record.transit = first.near.transit;
     std::string why;
-    const bool ok = p.sights.size() == 1 ? LoneRecord(first, record, why, err)
-                                         : CurveRecord(p, withRun, computer, record, why);
+    const bool ok = (p.sights.size() == 1 ? LoneRecord(first, record, why, err)
+                                          : CurveRecord(p, withRun, computer, record, why)) &&
+                    OnTheEarth(record, why);
     if (!ok) {
       err << (p.sights.size() == 1 ? RowMessage("noon", first.row, TimeColumn(first.input), why)
                                    : PassageMessage(p, why))

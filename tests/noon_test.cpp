@@ -253,6 +253,12 @@ TEST(Noon, BadRowsAndPassagesAreNamedAndTheOthersWritten) {
        "celnav noon: row 3, column hs: "},
       {"a lower transit from the other hemisphere", "2,KOCHAB,2028-01-19T18:34:33,-60.2,5.43,6,44 17.3,0",
        "celnav noon: row 3, column lat: no meridian sight: KOCHAB is near its lower transit"},
+      // Altitudes that meet the declination beyond a pole: 23.4 + (90 - 5) at the upper
+      // transit, 80 + (90 - 74.1) at the lower; no latitude to give.
+      {"an upper transit beyond the pole", "2,SUN LL,2028-06-22T12:22:36,48.7,-5.07,3.5,5 00.0,0",
+       "celnav noon: row 3, column ut: no latitude: Ho 5."},
+      {"a lower transit beyond the pole", "2,KOCHAB,2028-01-19T18:34:33,60.2,5.43,6,80 00.0,0",
+       "celnav noon: row 3, column ut: no latitude: Ho 79.9"},
   };
   for (const Case& c : kBad) {
     const Outcome run = Noon(std::string(kHeader) + good + "\n" + c.row + "\n");
