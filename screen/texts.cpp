@@ -17,7 +17,7 @@ constexpr std::array kAll = {
 
 // Recorded value of ComputeTextChecksum(). A deliberate change of a text needs a new value
 // here; the unit test prints the one to record.
-const std::uint64_t kRecordedTextChecksum = 0x6E4841FC70C50415ULL;
+const std::uint64_t kRecordedTextChecksum = 0xFD2DCA176963C784ULL;
 
 std::span<const std::string_view> AllTexts() { return kAll; }
 

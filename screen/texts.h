@@ -25,6 +25,11 @@ inline constexpr std::string_view kConcisePageWord = kConciseTableText;
 inline constexpr std::string_view kStartingCaption = kClearText;
 inline constexpr std::string_view kFixStoreWord = kClosingAnswer;
 
+// The months' names, January first.
+inline constexpr std::string_view kMonthNames[12] = {
+    kMonthName1, kMonthName2, kMonthName3, kMonthName4,  kMonthName5,  kMonthName6,
+    kMonthName7, kMonthName8, kMonthName9, kMonthName10, kMonthName11, kMonthName12};
+
 // Every fixed text, in the order of texts.def.
 std::span<const std::string_view> AllTexts();
 
