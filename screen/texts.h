@@ -9,6 +9,12 @@ namespace screens {
 
 namespace texts {
 
+// The version comes from the build (the project's version), so that the program and its
+// package say the same; the texts that show it are made from it.
+#ifndef CELNAV_VERSION
+#error "CELNAV_VERSION is set by the build"
+#endif
+
 #define CELNAV_TEXT(name, text) inline constexpr std::string_view name = text;
 #include "screen/texts.def"
 #include "screen/start_end_texts.def"
