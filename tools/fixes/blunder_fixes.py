@@ -17,7 +17,7 @@ navigator misreading the sextant by a degree would, and for the pair as read:
   cut          the acute angle between the two lines at the DR position (the azimuths'
                difference folded into 0 to 90 degrees)
 
-The last block is the table of tests/fix_flags_test.cpp, which types each pair through the
+The last block is the table of tests/form_fix_truth_test.cpp, which types each pair through the
 form and checks what the fix screen shows and flags.
 """
 from __future__ import annotations
