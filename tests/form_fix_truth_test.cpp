@@ -152,6 +152,9 @@ TEST(FormFixTruth, AFixFarFromTheDrAndALongInterceptAreFlagged) {
     EXPECT_EQ(run.Text(7, 10, 18), long1 ? flag(texts::kLongInterceptText) : blank) << f.name << "\n" << run.Screen();
     EXPECT_EQ(run.Text(7, 57, 18), long2 ? flag(texts::kLongInterceptText) : blank) << f.name << "\n" << run.Screen();
     EXPECT_EQ(run.Text(17, 42, 8) == texts::kWeakCutText, f.cut < 30) << f.name;
+    if (std::string_view(f.name) == "saturn_then_vega_70_minutes_low") {
+      EXPECT_EQ(harness::CompareGolden(run, "fix_screen_flagged"), "");
+    }
     // The fix box alone, opened again from the next form, keeps the flag of the fix.
     Session overlay(TypeBlunderSight(f, f.body1, f.date1, f.time1, f.sextantAltitude1) + Line("st") +
                     TypeBlunderSight(f, f.body2, f.date2, f.time2, f.sextantAltitude2) + Line("fx") +

@@ -134,6 +134,9 @@ TEST(Form, ARefusedDateSaysWhy) {
     EXPECT_TRUE(run.Attr(4, 23) & 0x80) << "the mark blinks";
     EXPECT_EQ(run.Text(24, 5, 22), std::string(c.reason) + std::string(22 - c.reason.size(), ' '));
     EXPECT_EQ(run.CursorRow(), 4) << "the date is asked again";
+    if (c.reason == "no 29 February in 2027" && c.keys == Line("2902")) {
+      EXPECT_EQ(harness::CompareGolden(run, "form_date_refused"), "");
+    }
     for (const char* accepted : {"1512", "28"}) {
       Session next(Enters(kDate) + c.keys + Line(accepted));
       next.calendarYear = c.calendar;
