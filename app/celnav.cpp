@@ -29,10 +29,6 @@
 
 using namespace screens;
 
-#ifndef CELNAV_VERSION
-#define CELNAV_VERSION "0.1.0"
-#endif
-
 namespace {
 
 constexpr const char* kUsageHead =
@@ -198,7 +194,8 @@ bool ParseOptions(int argc, char** argv, console::TerminalOptions& options, bool
       std::fputs(Usage().c_str(), stdout);
       done = true;
     } else if (arg == "--version") {
-      std::printf("celnav %s (almanac %d to %d)\n", CELNAV_VERSION, almanac::kFirstYear, almanac::kLastYear);
+      std::printf("celnav %s (almanac %d to %d)\n", std::string(texts::kVersion).c_str(), almanac::kFirstYear,
+                  almanac::kLastYear);
       done = true;
     } else if (arg == "--no-intro") {
       intro = false;

@@ -41,21 +41,30 @@ void WriteAll(const char* bytes, std::size_t size) {
   }
 }
 
-// Blocks SIGTTOU while it lives, so that the terminal's modes and screen can be set from a
-// process group that does not own the terminal: after fg from a shell script, the script's
-// shell may hold the terminal when the program resumes, and a tcsetattr would stop the
-// program again. Async-signal-safe.
-class TerminalOwnerIgnored {
+// Holds back every signal but those of a fault while it lives, so that no handler runs in
+// the middle of giving the terminal back or taking it: a Ctrl-C between the two steps of
+// either would otherwise find the terminal marked one way and set the other, and end the
+// program with the terminal raw. The signals held back are delivered when it ends, once the
+// mark and the terminal agree again. Async-signal-safe.
+// Notes:
+//  1. SIGTTOU is among them, so that the modes and the screen can be set from a process
+//     group that does not own the terminal: after fg from a shell script, the script's shell
+//     may hold the terminal when the program resumes, and a tcsetattr would stop the program
+//     again.
+//  2. The signals of a fault are left open (a fault with its signal held back would end the
+//     program at once, without its handler); their handler may run inside, which is why the
+//     mark is set before the terminal is taken and cleared only after it is given back.
+class SignalsHeld {
  public:
-  TerminalOwnerIgnored() {
-    sigset_t ttou;
-    sigemptyset(&ttou);
-    sigaddset(&ttou, SIGTTOU);
-    sigprocmask(SIG_BLOCK, &ttou, &before_);
+  SignalsHeld() {
+    sigset_t held;
+    sigfillset(&held);
+    for (int signal : kCrashSignals) sigdelset(&held, signal);
+    sigprocmask(SIG_BLOCK, &held, &before_);
   }
-  ~TerminalOwnerIgnored() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-  TerminalOwnerIgnored(const TerminalOwnerIgnored&) = delete;
-  TerminalOwnerIgnored& operator=(const TerminalOwnerIgnored&) = delete;
+  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
 
  private:
   sigset_t before_;
@@ -84,11 +93,14 @@ void OnResize(int) {
 
 // Takes the terminal back after the program has been stopped: the program's modes, the
 // alternate screen, and a note that the whole screen must be drawn again (cursor included).
+// Notes:
+//  1. The terminal is marked as held before its modes change, so that a way out taken from
+//     here on (a fault; a signal held back until the end) restores it.
 void TakeTerminalBack() {
-  const TerminalOwnerIgnored unstoppable;
+  const SignalsHeld held;
+  active = 1;
   tcsetattr(STDIN_FILENO, TCSADRAIN, &rawModes);
   WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
-  active = 1;
   resumed = 1;
   Wake();
 }
@@ -163,14 +175,18 @@ void Install(const termios& saved, const termios& raw, int wakeFd) {
   if (!exitHookInstalled) exitHookInstalled = std::atexit(RestoreAtExit) == 0;
 }
 
+// Notes:
+//  1. The mark is cleared only once the terminal is given back: a fault inside gives it back
+//     again rather than not at all.
 void Restore() {
-  if (!active) return;
-  active = 0;
   const int saved = errno;
   {
-    const TerminalOwnerIgnored unstoppable;
-    WriteAll(kLeaveScreen, sizeof kLeaveScreen - 1);
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes);
+    const SignalsHeld held;
+    if (active) {
+      WriteAll(kLeaveScreen, sizeof kLeaveScreen - 1);
+      tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes);
+      active = 0;
+    }
   }
   errno = saved;
 }

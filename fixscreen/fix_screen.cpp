@@ -5,6 +5,7 @@
 
 #include "console/format.h"
 #include "nav/running_fix.h"
+#include "nav/sight_reduction.h"
 #include "screen/field_printers.h"
 #include "screen/screen_save.h"
 #include "screen/text_layout.h"
@@ -25,12 +26,20 @@ void RecordTime(Program& p, int row, const int (&columns)[3], const SightRecord&
   p.con.PrintAt(row, columns[2], TimePartText(r.utSeconds, true));
 }
 
-// The azimuth (FF2) and the intercept with its direction (FF3) of a record at rows 5 and 6.
+// The azimuth (FF2) and the intercept with its direction (FF3) of a record at rows 5 and 6,
+// and on row 7 the flag of a line too far from its DR position for a sound sight.
+// Notes:
+//  1. The flag goes by the intercept from the DR position, which the record's line carries,
+//     also for a sight reduced from an assumed position (whose shown intercept is from
+//     there, and may be 40' long for a sound sight).
 void RecordLine(Program& p, int column, const SightRecord& r) {
   p.con.PrintAt(5, column, console::Format(texts::kFormatFF2, S(texts::kFixAzimuthLabel).c_str(), r.azimuth));
   p.con.Locate(6, column, false);
   p.con.PrintLine(console::Format(texts::kFormatFF3, S(texts::kFixInterceptLabel).c_str(), r.interceptSize) +
                   r.directionText);
+  const nav::Reduction fromDr = nav::ReduceSight(nav::Method::DeadReckoning, r.drLatitude, r.drLongitude, r.gha,
+                                                 r.declination, r.observedAltitude);
+  if (std::fabs(fromDr.intercept) > kLongInterceptMinutes) p.con.PrintAt(7, column, texts::kLongInterceptText);
 }
 
 // Steps of the records half: the box, the stamp and heading, and the two sights side by side.
@@ -95,7 +104,7 @@ void FixCoordinate(Program& p, int row, std::string_view label, double value,
 }
 
 // The fix half: the box, the latitude, the longitude, the angle of cut (none before the first
-// fix) and the distance from the DR position.
+// fix), the distance from the DR position and the flag of a fix far from it.
 void ShowFixBox(Program& p) {
   State& s = p.s;
   if (s.plainLayout != 1) DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
@@ -106,13 +115,12 @@ void ShowFixBox(Program& p) {
   // Row 17: the angle of cut, with a warning when the lines cut too flat for a sound fix.
   if (s.fix.cut >= 0) {
     p.con.PrintAt(17, 29, console::Format(texts::kFormatFF4, S(texts::kFixCutLabel).c_str(), s.fix.cut));
-    if (s.fix.cut < nav::kWeakCutDegrees || s.fix.cut > 180.0 - nav::kWeakCutDegrees) {
-      p.con.PrintAt(17, 42, texts::kWeakCutText);
-    }
+    if (s.fix.cut < nav::kWeakCutDegrees) p.con.PrintAt(17, 42, texts::kWeakCutText);
   }
   p.con.Locate(18, 29, false);
   p.con.PrintLine(console::Format(texts::kFormatFF1, S(texts::kFixDistanceLabel).c_str(), s.fix.distance) +
                   S(texts::kFixDistanceUnit));
+  if (s.fix.distance > kFarFixMiles) p.con.PrintAt(19, 29, texts::kFarFixText);
 }
 
 // Waits at (row, column) for a line, which is discarded (the overlays' wait for Enter).

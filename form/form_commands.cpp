@@ -38,15 +38,15 @@ Place SetDistanceUnit(Program& p, DistanceUnit unit, bool withNote) {
 // the almanac stamp and notice shown bright.
 // Notes:
 //  1. A date that the year in force lacks (29 February) refuses the word as the date field
-//     refuses such a date: the blinking mark at the date and the error cue; the year stays.
+//     refuses such a date: the blinking mark at the date, the reason and the error cue; the
+//     year stays.
 void ConfirmAlmanacYear(Program& p) {
   State& s = p.s;
   if (!ReturnToAlmanacYear(p)) {
-    ShowEntryWarning(p);
-    p.con.SetColour(7, 0);
-    CueError(p);
+    RefuseDateEntry(p, DateRefusalReason(s.dateNumber, s.almanacYear));
     return;
   }
+  ClearDateRefusal(p);
   p.con.SetColour(15, 0);
   TimeReduction(p);
   p.con.Locate(2, 59, false);

@@ -166,16 +166,10 @@ double TypedYear(double v) {
   return v < kYearRangeBHigh ? kTwoDigitYearBase + v : v;
 }
 
-// Refuses a date entry: the blinking mark after the date, then the error cue.
-void RefuseDate(Program& p) {
-  ShowEntryWarning(p);
-  p.con.SetColour(7, 0);
-  CueError(p);
-}
-
 // The date: a year entry sets the year of the sight when the tables carry it; a date outside
 // the months that the almanac's tables hold, or a day its month lacks in the year of the
-// sight, is refused with the blinking mark.
+// sight, is refused with the blinking mark and the reason on row 24, which stand until an
+// entry (a date or a year) is accepted.
 // Notes:
 //  1. A day that the month does not have (30 February, 31 April, 29 February of a common
 //     year) is refused like a month outside the tables, rather than read as the first of
@@ -207,9 +201,10 @@ void EnterDate(Program& p) {
     if (InsideOpen(v, kYearRangeALow, kYearRangeAHigh) || InsideOpen(v, kYearRangeBLow, kYearRangeBHigh)) {
       const double year = TypedYear(v);
       if (!almanac::Carries(static_cast<int>(year))) {
-        RefuseDate(p);
+        RefuseDateEntry(p, YearRefusalReason());
         continue;
       }
+      ClearDateRefusal(p);
       s.year = year;
       ShowYear(p);
       continue;
@@ -218,9 +213,10 @@ void EnterDate(Program& p) {
     const double f = q - std::trunc(q);
     if (v > kDateMax || (v < kDateMin && v != 0) || f > kMonthMax || (f < kMonthMin && v != 0) ||
         !DayExistsInYear(v != 0 ? v : s.dateNumber, s.year)) {
-      RefuseDate(p);
+      RefuseDateEntry(p, DateRefusalReason(v != 0 ? v : s.dateNumber, s.year));
       continue;
     }
+    ClearDateRefusal(p);
     if (v != 0) s.dateNumber = v;
     ShowFieldAlone(p, ShowDateField);
     return;

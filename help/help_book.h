@@ -31,7 +31,13 @@ struct HelpBook {
   std::array<HelpPage, kPageCount> pages;
   // Two pieces that follow the nineteen lines of page 7 while the form's topic is open.
   std::array<std::string, 2> formTopicPieces;
-  std::string hint;         // the key hint of row 25, on every page
+  // The key hint of row 25, made for each page from what its keys do there: each key that
+  // does something, with its effect ("Enter:next B:back G:12-14 E:end").
+  struct KeyHintTexts {
+    std::string forward, back, appendix, end;  // the keys: "Enter:", "B:", "G:", "E:"
+    std::string next, before, leave, visit;    // "next", "back", "end", "12-14"
+    std::string returnFormat;                  // "page %d", back to the page a visit began
+  } hint;
   std::string closingMark;  // the mark of page 14, at (25, 70)
   std::vector<WordClaim> claims;
 };

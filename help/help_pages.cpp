@@ -1,5 +1,8 @@
 #include "help/help_pages.h"
 
+#include <string>
+
+#include "console/format.h"
 #include "help/help_book.h"
 #include "screen/screen_save.h"
 #include "screen/text_layout.h"
@@ -84,15 +87,53 @@ int Turn(int page, Role role, Flag topic, Flag& appendixVisit, int& visitFrom) {
   return topicEnds ? kLeave : page + 1;
 }
 
+// The key hint of a page: each key that does something there, and what it does, as Turn has
+// it: the next page, the page before, the appendix, the end of the help, or the page that an
+// appendix visit returns to.
+// Given: page (1-14), topic, appendixVisit and visitFrom as Turn takes them.
+// Returns: "Enter:next B:back G:12-14 E:end" on a page inside the whole help; "Enter:end ..."
+//   on the last page of a topic; "Enter:next B:page 9 E:page 9" on page 12 of a visit.
+// Notes:
+//  1. A key that does nothing on the page (back on page 1, the appendix key on pages 12 to
+//     14) is left out, so that every key the hint names does what it says.
+std::string KeyHint(int page, Flag topic, Flag appendixVisit, int visitFrom) {
+  const help::HelpBook::KeyHintTexts& t = help::Book().hint;
+  std::string hint;
+  const auto add = [&](const std::string& key, Role role) {
+    Flag visit = appendixVisit;
+    int from = visitFrom;
+    const int next = Turn(page, role, topic, visit, from);
+    if (next == kStay) return;
+    std::string effect;
+    if (next == kLeave) {
+      effect = t.leave;
+    } else if (appendixVisit == 1 && visit == 0) {
+      effect = console::Format(t.returnFormat, next);
+    } else if (role == Role::Appendix) {
+      effect = t.visit;
+    } else {
+      effect = next == page + 1 ? t.next : t.before;
+    }
+    if (!hint.empty()) hint += ' ';
+    hint += key + effect;
+  };
+  add(t.forward, Role::Forward);
+  add(t.back, Role::Back);
+  add(t.appendix, Role::Appendix);
+  add(t.end, Role::End);
+  return hint;
+}
+
 // Draws one page afresh.
-// Given: page (1-14), topic (the help's topic; page 1 sets it to 0).
+// Given: page (1-14), topic (the help's topic; page 1 sets it to 0), appendixVisit and
+//   visitFrom (for the key hint).
 // Notes:
 //  1. Page 1 shows its seventh line bright and the lines after it normal; page 3 puts its
 //     last line on row 24; page 7 under the form's topic adds two pieces after its lines;
 //     page 6 under the command-word topic is framed. The other pages keep the colour in force.
 //  2. Nothing is printed on row 25 but the page mark and the hint, and without a line feed,
 //     so the screen never scrolls.
-void DrawPage(Program& p, int page, Flag& topic) {
+void DrawPage(Program& p, int page, Flag& topic, Flag appendixVisit, int visitFrom) {
   const help::HelpBook& book = help::Book();
   const help::HelpPage& shown = book.pages[static_cast<std::size_t>(page - 1)];
   console::Console& con = p.con;
@@ -114,7 +155,8 @@ void DrawPage(Program& p, int page, Flag& topic) {
   } else {
     con.PrintAt(25, 78, shown.mark);
   }
-  con.PrintAt(25, CentredColumn(static_cast<int>(book.hint.size())), book.hint);
+  const std::string hint = KeyHint(page, topic, appendixVisit, visitFrom);
+  con.PrintAt(25, CentredColumn(static_cast<int>(hint.size())), hint);
   if (page == 6 && topic == kHelpWords) DrawAltBox(con, 1, 80, 24, shown.title);
 }
 
@@ -130,7 +172,7 @@ void ShowHelp(Program& p, Flag& helpTopic) {
   int visitFrom = 1;
   int page = OpeningPage(helpTopic);
   for (;;) {
-    DrawPage(p, page, helpTopic);
+    DrawPage(p, page, helpTopic, appendixVisit, visitFrom);
     int next = kStay;
     while (next == kStay) next = Turn(page, KeyRole(p.con.ReadKey()), helpTopic, appendixVisit, visitFrom);
     if (next == kLeave) break;

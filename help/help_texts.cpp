@@ -82,8 +82,8 @@ void WriteOverview(Writer& w) {
   w.Line(" intercept toward or away, from its own almanac for " + S(kAlmanacSpan) + ".");
   w.Line(" A sight: fill in the form, type GO at its prompt, read the result, press Enter");
   w.Line(" for the next sight with every value kept. Two sights give a running fix.");
-  w.Line(" Keys of the help");
-  w.Line("   Enter, Q or Page Down ..... the next page");
+  w.Line(" Keys of the help (row 25 of each page says what they do there)");
+  w.Line("   Enter, Q or Page Down ..... the next page; on the last one, leave the help");
   w.Line("   B, I, Page Up or F8 ....... the page before");
   w.Line("   G or Home ................. the appendix, pages 12 to 14, and back here");
   w.Line("   E ......................... leave the help: the screen comes back as it was");
@@ -595,7 +595,7 @@ HelpBook Build() {
   WriteStars(w);
   WriteConventions(w);
   WriteFormTopicPieces(book);
-  book.hint = "Enter:on  B:back  G:12-14  E:end";
+  book.hint = {"Enter:", "B:", "G:", "E:", "next", "back", "end", "12-14", "page %d"};
   book.closingMark = "last    14";
   return book;
 }

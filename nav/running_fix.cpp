@@ -83,7 +83,11 @@ std::optional<Fix> SolveFix(const LineOfPosition& first, const LineOfPosition& s
   return fix;
 }
 
-double CutAngle(double zn1, double zn2) { return std::fabs(std::remainder(zn2 - zn1, 360.0)); }
+double CutAngle(double zn1, double zn2) {
+  // The azimuths' difference in [0, 180], then the smaller of the two angles the lines make.
+  const double apart = std::fabs(std::remainder(zn2 - zn1, 360.0));
+  return std::fmin(apart, 180.0 - apart);
+}
 
 
 }  // namespace nav

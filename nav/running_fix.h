@@ -22,22 +22,24 @@ struct LineOfPosition {
 
 // A fix: latitude (north positive), longitude (west positive, (-180, 180]), degrees; its
 // distance from the second DR position, nautical miles; and the angle at which its two lines
-// cut, degrees [0, 180], negative while no fix has been made.
+// cut, degrees [0, 90], negative while no fix has been made.
 struct Fix {
   double latitude = 0, longitude = 0, distance = 0;
   double cut = -1;
 };
 
-// Lines that cut at less than this, or at more than 180 degrees less this, make a weak fix:
-// a small error of either line moves it far along the other (degrees).
+// Lines that cut at less than this make a weak fix: a small error of either line moves it
+// far along the other (degrees).
 inline constexpr double kWeakCutDegrees = 30.0;
 
 // The angle at which two lines of position cut.
 // Given: zn1, zn2, the azimuths of the two bodies from the point where they cut (degrees).
-// Returns: the angle between the lines, degrees [0, 180].
+// Returns: the acute angle between the lines, degrees [0, 90], as the navigator reads it.
 // Notes:
 //  1. A line of position stands square to its body's azimuth, so the lines cut at the
-//     angle between the azimuths; bodies 180 degrees apart give parallel lines again.
+//     angle between the azimuths, or at 180 degrees less it when that is smaller: bodies
+//     120 degrees apart in azimuth give lines that cut at 60; bodies 180 degrees apart
+//     give parallel lines again.
 double CutAngle(double zn1, double zn2);
 
 // Added to a denominator of SphericalSolve so that it is never zero (see its notes).

@@ -39,6 +39,7 @@ Place MainCycleTop(Program& p) {
   s.pageOneShown = s.pageTwoShown = s.pageThreeShown = 0;
   p.con.SetColour(7, 0);
   p.con.Clear();
+  s.dateRefusalShown = 0;
   if (s.plainLayout != 1) DrawFormFrame(p);
   ShowFormHeader(p);
   ShowFormFields(p);

@@ -19,6 +19,7 @@ Place ComputeSight(Program& p) {
   State& s = p.s;
   // The message replaces the typed line; the hour-circle angles replace the message.
   ClearRow7Field(p);
+  ClearDateRefusal(p);
   p.con.SetColour(15, 0);
   p.con.Locate(7, 34, false);
   p.con.PrintLine(texts::kComputingMessage);

@@ -22,6 +22,16 @@ std::string AlmanacNoticeText(const State& s);
 //   the date entry refuse on their own.
 bool DayExistsInYear(double dateNumber, double year);
 
+// Why a year entry is refused: the years the tables carry, "year 2001 to 2050".
+std::string YearRefusalReason();
+
+// Why a date entry is refused, in a few words.
+// Given: dateNumber, the date as typed (day x 100 + month; 0 for Enter alone, which keeps
+//   the form's date, given here instead); year, the year of the sight.
+// Returns: "month 1 to 12", "day 1 to 31", "no 31 April" for a day its month never has, or
+//   "no 29 February in 2027" for one the year lacks; empty for a date that exists.
+std::string DateRefusalReason(double dateNumber, double year);
+
 // The almanac-year word's change of the state, at every prompt that has the word.
 // Changes: year, to almanacYear; logPhase, to 0.
 // Returns: false, with nothing changed, when the form's date does not exist in the year in

@@ -39,6 +39,30 @@ void ShowEntryWarning(Program& p) {
   p.con.PrintLine(texts::kEntryWarningMark);
 }
 
+static_assert(texts::kMonthRefusal.size() <= kDateReasonWidth && texts::kDayRefusal.size() <= kDateReasonWidth);
+
+// Notes:
+//  1. The reason stands where row 24's notices stand; the date field has no hint on row 24
+//     and the distance note stands right of column 26.
+void RefuseDateEntry(Program& p, std::string_view reason) {
+  ShowEntryWarning(p);
+  p.con.SetColour(7, 0);
+  p.con.Blank(24, kDateReasonColumn, kDateReasonWidth);
+  p.con.SetColour(15, 0);
+  p.con.PrintAt(24, kDateReasonColumn, reason.substr(0, kDateReasonWidth));
+  p.con.SetColour(7, 0);
+  p.s.dateRefusalShown = 1;
+  CueError(p);
+}
+
+void ClearDateRefusal(Program& p) {
+  if (p.s.dateRefusalShown == 0) return;
+  p.s.dateRefusalShown = 0;
+  p.con.SetColour(7, 0);
+  p.con.Blank(4, 23, static_cast<int>(texts::kEntryWarningMark.size()));
+  p.con.Blank(24, kDateReasonColumn, kDateReasonWidth);
+}
+
 // Under universal time the zone time, zone description and date slots stay empty.
 void ClearZoneFields(Program& p) {
   if (p.s.timeKind != texts::kUniversalTimeText) return;

@@ -1,6 +1,8 @@
 // Sound cues of the dialogue and the small screen-blanking helpers.
 #pragma once
 
+#include <string_view>
+
 #include "screen/state.h"
 
 namespace screens {
@@ -20,6 +22,13 @@ void CuePrompt(Program& p);     // 1000 Hz; silenced by soundOff
 void CueError(Program& p);      // 1000, 1500, 500 Hz; always sounds
 
 void ShowEntryWarning(Program& p);
+// Where the reason of a refused date stands on row 24: the slot of row 24's notices.
+inline constexpr int kDateReasonColumn = 5, kDateReasonWidth = 22;
+// A refused date: the blinking mark after the date, the reason on row 24 from column 5 (at
+// most 22 cells), and the error cue; dateRefusalShown = 1.
+void RefuseDateEntry(Program& p, std::string_view reason);
+// Takes the mark and the reason of a refused date away, if they stand (dateRefusalShown).
+void ClearDateRefusal(Program& p);
 void ClearZoneFields(Program& p);
 void ClearMessageLines(Program& p);
 void ClearRow7Field(Program& p);

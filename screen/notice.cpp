@@ -1,5 +1,8 @@
 #include "screen/notice.h"
 
+#include <string>
+
+#include "console/format.h"
 #include "screen/texts.h"
 
 namespace screens {
@@ -18,10 +21,14 @@ void PauseOnClock(Program& p, double seconds) {
   }
 }
 
+std::string NoticeText(const State& s) {
+  return console::Format(texts::kNoticeFormat, std::string(texts::kVersion).c_str(), s.almanacYear);
+}
+
 // Shows the notice text blinking for kNoticeSeconds, then wipes its 18 columns.
 void ShowNotice(Program& p, int row, int column) {
   p.con.SetColour(31, 0);
-  p.con.PrintAt(row, column, texts::kNoticeText);
+  p.con.PrintAt(row, column, NoticeText(p.s));
   PauseOnClock(p, kNoticeSeconds);
   p.con.Blank(row, column, 18);
   p.con.SetColour(7, 0);

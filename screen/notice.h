@@ -1,6 +1,8 @@
 // The measured pause on the clock, and the blinking notice that uses it.
 #pragma once
 
+#include <string>
+
 #include "screen/state.h"
 #include "screen/texts.h"
 
@@ -11,6 +13,10 @@ inline constexpr double kNoticeSeconds = 3.0;
 
 // Holds the program for the given seconds, measured on the clock from now (pauseStart).
 void PauseOnClock(Program& p, double seconds);
+
+// The notice: the program's version and the year in force, "0.1.0  year 2027" (at most 16
+// characters).
+std::string NoticeText(const State& s);
 
 // The blinking notice text at (row, column) for kNoticeSeconds on the clock, then wiped.
 void ShowNotice(Program& p, int row, int column);

@@ -94,6 +94,9 @@ struct State {
   Flag entryWidth = 0, entryKind = 0;
   std::string entryText, entryBuffer;
   Flag entryRow = 0, entryColumn = 0, entryHit = 0;
+  // 1 while a refused date stands marked on the form (the mark after the date and the reason
+  // on row 24), until an entry is accepted or the sight is computed.
+  Flag dateRefusalShown = 0;
 
   // --- The time of the sight, as the last time reduction gave it ---
   nav::ReducedTime time;

@@ -9,6 +9,12 @@ namespace screens {
 
 namespace texts {
 
+// The version comes from the build (the project's version), so that the program and its
+// package say the same; the texts that show it are made from it.
+#ifndef CELNAV_VERSION
+#error "CELNAV_VERSION is set by the build"
+#endif
+
 #define CELNAV_TEXT(name, text) inline constexpr std::string_view name = text;
 #include "screen/texts.def"
 #include "screen/start_end_texts.def"
@@ -24,6 +30,11 @@ inline constexpr std::string_view kRedrawWord = kMethodLabel;
 inline constexpr std::string_view kConcisePageWord = kConciseTableText;
 inline constexpr std::string_view kStartingCaption = kClearText;
 inline constexpr std::string_view kFixStoreWord = kClosingAnswer;
+
+// The months' names, January first.
+inline constexpr std::string_view kMonthNames[12] = {
+    kMonthName1, kMonthName2, kMonthName3, kMonthName4,  kMonthName5,  kMonthName6,
+    kMonthName7, kMonthName8, kMonthName9, kMonthName10, kMonthName11, kMonthName12};
 
 // Every fixed text, in the order of texts.def.
 std::span<const std::string_view> AllTexts();

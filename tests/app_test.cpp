@@ -14,7 +14,24 @@
 #include <unistd.h>
 #include <vector>
 
+#include "console/headless_console.h"
+#include "program/program.h"
+#include "screen/defaults.h"
+#include "screen/notice.h"
+
 namespace {
+
+// A headless console that keeps row 10 as it stands whenever the program waits, so that a
+// notice shown for a pause can be read while it stands.
+class WatchingConsole : public console::HeadlessConsole {
+ public:
+  using HeadlessConsole::HeadlessConsole;
+  void Wait(double seconds) override {
+    rowsDuringWaits.push_back(RowText(10));
+    HeadlessConsole::Wait(seconds);
+  }
+  std::vector<std::string> rowsDuringWaits;
+};
 
 struct Result {
   int status;
@@ -65,6 +82,28 @@ TEST(App, TheYearOptionIsCheckedFirst) {
   EXPECT_EQ(good.status, 2);
   EXPECT_NE(good.output.find("not a terminal"), std::string::npos) << good.output;
   EXPECT_NE(RunCelnav("--version").output.find("almanac 2001 to 2050"), std::string::npos);
+}
+
+// The version notice (V at every prompt) gives the version that --version prints and the year
+// in force: the computer's year, or the one chosen with --year.
+TEST(App, TheVersionNoticeGivesTheVersionOfTheOptionAndTheYearInForce) {
+  const std::string out = RunCelnav("--version").output;  // "celnav 0.1.0 (almanac 2001 to 2050)"
+  ASSERT_EQ(out.rfind("celnav ", 0), 0u) << out;
+  const std::string version = out.substr(7, out.find(' ', 7) - 7);
+  struct Case { int calendar, chosen, inForce; } cases[] = {{2027, 0, 2027}, {2027, 2028, 2028}, {2060, 0, 2050}};
+  for (const Case& c : cases) {
+    WatchingConsole con;
+    con.SetCalendarYear(c.calendar);
+    screens::Program p(con);
+    p.chosenYear = c.chosen;
+    screens::SetStartupDefaults(p);
+    screens::ShowNotice(p, 10, 33);
+    ASSERT_FALSE(con.rowsDuringWaits.empty());
+    const std::string want = version + "  year " + std::to_string(c.inForce);
+    EXPECT_EQ(con.rowsDuringWaits.front().substr(32, want.size() + 1), want + " ") << c.calendar << " " << c.chosen;
+    EXPECT_LE(want.size(), 16u);
+    EXPECT_EQ(con.RowText(10).substr(32, 18), std::string(18, ' ')) << "wiped after the pause";
+  }
 }
 
 TEST(App, AlmanacTakesTheFormsAbbreviations) {

@@ -273,6 +273,88 @@ TEST_F(TerminalTest, ResumingWhileAnotherGroupHoldsTheTerminalDoesNotStopAgain) 
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// Ctrl-C at the moment the program takes the terminal back after Ctrl-Z and fg still finds
+// the terminal to restore. The shell holds that moment open: it suspends the terminal's
+// output before it continues the job, so the job's taking back (the modes, then the screen
+// bytes) stands half done until the output is let go, and the Ctrl-C comes in between.
+TEST_F(TerminalTest, CtrlCWhileTheTerminalIsTakenBackAfterASuspensionRestoresIt) {
+  int held[2];
+  ASSERT_EQ(pipe(held), 0);
+  Start([&held] {
+    signal(SIGTTOU, SIG_IGN);
+    int go[2];
+    if (pipe(go) != 0) return 10;
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      char byte;
+      if (read(go[0], &byte, 1) != 1) _exit(11);
+      signal(SIGTTOU, SIG_DFL);
+      TerminalConsole con;
+      con.PrintAt(1, 1, "ready");
+      for (;;) con.ReadKey();
+    }
+    setpgid(job, job);
+    tcsetpgrp(STDIN_FILENO, job);
+    if (write(go[1], "g", 1) != 1) return 12;
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED) != job || !WIFSTOPPED(status)) return 13;
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    if (write(STDOUT_FILENO, "[stopped]", 9) != 9) return 14;
+    char line[16];
+    if (read(STDIN_FILENO, line, sizeof line) <= 0) return 15;
+    // Suspend the output, then continue the job in front.
+    tcflow(STDOUT_FILENO, TCOOFF);
+    tcsetpgrp(STDIN_FILENO, job);
+    kill(-job, SIGCONT);
+    if (write(held[1], "h", 1) != 1) return 16;
+    if (waitpid(job, &status, 0) != job) return 17;
+    return WIFSIGNALED(status) ? 100 + WTERMSIG(status) : 18;
+  });
+  close(held[1]);
+  WaitForScreen();
+  Type("\x1a");  // Ctrl-Z
+  for (int i = 0; i < 250 && output_.find("[stopped]") == std::string::npos; ++i) Drain(20);
+  ASSERT_NE(output_.find("[stopped]"), std::string::npos) << "the job did not stop";
+  Type("fg\n");
+  char byte;
+  ASSERT_EQ(read(held[0], &byte, 1), 1);
+  close(held[0]);
+  // The job is running again and waits on the suspended output: Ctrl-C, then let it go.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Type("\x03");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  tcflow(slave_, TCOON);
+  const int status = WaitForChild();
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 100 + SIGINT) << "the job was not ended by Ctrl-C";
+  ExpectModesRestored();
+}
+
+// Ctrl-C while the program gives the terminal back (here on Ctrl-Z) finds that giving back
+// half done and finishes it: with the output suspended, the screen bytes wait, and the
+// modes must still come back when the Ctrl-C ends the program.
+TEST_F(TerminalTest, CtrlCWhileTheTerminalIsGivenBackRestoresIt) {
+  Start([] {
+    TerminalConsole con;
+    con.PrintAt(1, 1, "ready");
+    while (con.ReadKey() != "x") {
+    }
+    return 0;
+  });
+  WaitForScreen();
+  tcflow(slave_, TCOOFF);
+  Type("\x1a");  // Ctrl-Z
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Type("\x03");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  tcflow(slave_, TCOON);
+  const int status = WaitForChild();
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGINT);
+  ExpectModesRestored();
+}
+
 // Keys typed while the terminal is too small for the screen are not taken.
 TEST_F(TerminalTest, KeysTypedWhileTheTerminalIsTooSmallAreDiscarded) {
   Start([] {

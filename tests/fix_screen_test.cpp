@@ -260,8 +260,8 @@ TEST(Overlays, AtTheResultPromptAndAfterAFix) {
   EXPECT_EQ(later.Text(15, 48, 4), texts::kEastText);
 }
 
-// The fix box shows the angle at which the lines cut, and warns when it is under 30 degrees
-// or over 150; before any fix there is no cut to show.
+// The fix box shows the angle at which the lines cut, and warns when it is under 30 degrees;
+// before any fix there is no cut to show.
 TEST(FixScreen, TheAngleOfCutAndTheWarningOfAWeakFix) {
   namespace field = harness::field;
   // The default Vega sight, then Vega again two minutes later: both Zn 284.6.
@@ -287,10 +287,13 @@ TEST(FixScreen, TheAngleOfCutAndTheWarningOfAWeakFix) {
   EXPECT_EQ(vega.Text(5, 57, 11), "Zn   284.6\xF8");
 }
 
-TEST(FixScreen, TheCutIsTheAngleBetweenTheAzimuths) {
+// The cut is the acute angle between the lines: the azimuths' difference, or 180 degrees less
+// it when the bodies lie more than 90 degrees apart in azimuth.
+TEST(FixScreen, TheCutIsTheAcuteAngleBetweenTheLines) {
   struct Case { double zn1, zn2, cut; } cases[] = {
-      {284.6, 284.6, 0.0}, {135.6, 221.4, 85.8}, {10.0, 350.0, 20.0}, {0.0, 180.0, 180.0},
-      {300.0, 100.0, 160.0}, {45.0, 315.0, 90.0},
+      {284.6, 284.6, 0.0},  {135.6, 221.4, 85.8}, {10.0, 350.0, 20.0}, {0.0, 180.0, 0.0},
+      {300.0, 100.0, 20.0}, {45.0, 315.0, 90.0},  {267.8, 147.6, 59.8}, {112.5, 284.7, 7.8},
+      {0.0, 90.1, 89.9},    {359.0, 150.0, 29.0},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(nav::CutAngle(c.zn1, c.zn2), c.cut, 1e-9) << c.zn1 << " " << c.zn2;

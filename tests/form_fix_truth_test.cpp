@@ -63,6 +63,35 @@ std::string TypeSight(const TrueFix& f, const Reading& r) {
          Line(r.sextantAltitude) + Line(f.indexCorrection) + Line("go");
 }
 
+// A pair of sights from one DR position with a reading put wrong, and what it does to the
+// fix: the intercepts from the DR position (minutes, + toward), the fix's distance from it
+// (nautical miles) and the angle of cut at the DR position (degrees).
+struct BlunderFix {
+  const char* name;
+  const char* eyeHeight;
+  const char* indexCorrection;
+  const char *latitude, *latitudeKey, *longitude, *longitudeKey;
+  const char *body1, *date1, *time1, *sextantAltitude1;
+  const char *body2, *date2, *time2, *sextantAltitude2;
+  double intercept1, intercept2, distance, cut;
+};
+
+// Copied from tools/fixes/blunder_fixes.txt (the output of tools/fixes/blunder_fixes.py).
+constexpr BlunderFix kBlunders[] = {
+    {"saturn_then_vega_70_minutes_low", "10", "0", "4610.0", "n", "1620.0", "w", "SATURN", "1512", "181500", "3416.2", "VEGA", "1512", "181700", "4253.5", 0.0, -70.0, 329.2, 7.9},
+    {"saturn_then_vega_as_read", "10", "0", "4610.0", "n", "1620.0", "w", "SATURN", "1512", "181500", "3416.2", "VEGA", "1512", "181700", "4403.5", 0.0, -0.0, 0.1, 7.9},
+    {"low_cut_half_a_degree_low", "3", "0", "3630.0", "n", "3012.0", "e", "KOCHAB", "1209", "165000", "4504.3", "DUBHE", "1209", "165330", "2255.0", -0.0, -30.1, 164.2, 11.3},
+    {"good_cut_70_minutes_high", "3", "0", "4113.0", "n", "6948.2", "w", "ARCTURUS", "1209", "234010", "3214.1", "ALTAIR", "1209", "234640", "5458.5", 0.0, 70.1, 81.8, 59.9},
+    {"first_of_two_90_minutes_high", "3", "0", "4113.0", "n", "6948.2", "w", "ALTAIR", "1209", "234010", "5437.8", "ARCTURUS", "1209", "234640", "3100.7", 90.0, 0.0, 109.9, 56.3},
+};
+
+std::string TypeBlunderSight(const BlunderFix& f, const char* body, const char* date, const char* time,
+                             const char* sextantAltitude) {
+  return Line("a/p") + Line(body) + Line(f.latitude) + f.latitudeKey + Line(f.longitude) + f.longitudeKey +
+         Line(date) + Line(time) + "u" + Line("") + Line(f.eyeHeight) + Line(sextantAltitude) +
+         Line(f.indexCorrection) + Line("go");
+}
+
 // Great-circle distance between two positions (degrees, west positive), nautical miles.
 double MilesBetween(double lat1, double lon1, double lat2, double lon2) {
   const double r = 3.14159265358979323846 / 180.0;
@@ -88,10 +117,49 @@ TEST(FormFixTruth, EightFixesTypedThroughTheFormLieOnTheTruePositions) {
                                   << " got " << s.fix.latitude << " " << s.fix.longitude;
       worst = std::fmax(worst, miss);
     }
-    // The screen shows the fix's hemispheres.
+    // The screen shows the fix's hemispheres, and the acute angle at which the lines cut
+    // (the truth's azimuths are those from the true fix, within a degree of those from the
+    // fix found), weak below 30 degrees.
     const bool south = f.latitude < 0, east = f.longitude < 0;
     EXPECT_EQ(run.Text(13, 48, 5), south ? texts::kSouthText : texts::kNorthText) << f.name;
     EXPECT_EQ(run.Text(15, 48, 4), east ? texts::kEastText : texts::kWestText) << f.name;
+    EXPECT_EQ(run.Text(17, 29, 3), texts::kFixCutLabel) << f.name;
+    EXPECT_NEAR(std::stod(run.Text(17, 32, 8)), f.cut, 1.0) << f.name << ": want the cut " << f.cut;
+    EXPECT_EQ(run.Text(17, 42, 8) == texts::kWeakCutText, f.cut < 30) << f.name;
+    // DR positions a few miles out and sound sights: nothing flagged.
+    EXPECT_EQ(run.Text(19, 29, 20), std::string(20, ' ')) << f.name;
+    EXPECT_EQ(run.Text(7, 10, 20), std::string(20, ' ')) << f.name;
+    EXPECT_EQ(run.Text(7, 57, 20), std::string(20, ' ')) << f.name;
   }
   std::printf("largest miss at an angle of cut of 30 degrees or more: %.3f nm\n", worst);
+}
+
+// A fix far from the DR position, or a line with an intercept over 60' from its DR position,
+// is flagged on the fix screen: the fix in the fix box, each such line under its own
+// intercept (the shown one is from the assumed position). A reading a
+// degree out makes such a line; with a flat cut the fix it gives lies hundreds of miles off.
+TEST(FormFixTruth, AFixFarFromTheDrAndALongInterceptAreFlagged) {
+  const std::string blank(18, ' ');
+  const auto flag = [](std::string_view text) { return std::string(text) + std::string(18 - text.size(), ' '); };
+  for (const BlunderFix& f : kBlunders) {
+    Session run(TypeBlunderSight(f, f.body1, f.date1, f.time1, f.sextantAltitude1) + Line("st") +
+                TypeBlunderSight(f, f.body2, f.date2, f.time2, f.sextantAltitude2) + Line("fx"));
+    ASSERT_TRUE(run.Go()) << f.name;
+    ASSERT_EQ(run.CursorRow(), 23) << f.name << ": not at the fix prompt\n" << run.Screen();
+    EXPECT_NEAR(run.s().fix.distance, f.distance, 2.0) << f.name;
+    const bool far = f.distance > 60, long1 = std::fabs(f.intercept1) > 60, long2 = std::fabs(f.intercept2) > 60;
+    EXPECT_EQ(run.Text(19, 29, 18), far ? flag(texts::kFarFixText) : blank) << f.name << "\n" << run.Screen();
+    EXPECT_EQ(run.Text(7, 10, 18), long1 ? flag(texts::kLongInterceptText) : blank) << f.name << "\n" << run.Screen();
+    EXPECT_EQ(run.Text(7, 57, 18), long2 ? flag(texts::kLongInterceptText) : blank) << f.name << "\n" << run.Screen();
+    EXPECT_EQ(run.Text(17, 42, 8) == texts::kWeakCutText, f.cut < 30) << f.name;
+    if (std::string_view(f.name) == "saturn_then_vega_70_minutes_low") {
+      EXPECT_EQ(harness::CompareGolden(run, "fix_screen_flagged"), "");
+    }
+    // The fix box alone, opened again from the next form, keeps the flag of the fix.
+    Session overlay(TypeBlunderSight(f, f.body1, f.date1, f.time1, f.sextantAltitude1) + Line("st") +
+                    TypeBlunderSight(f, f.body2, f.date2, f.time2, f.sextantAltitude2) + Line("fx") +
+                    Line("form") + harness::KeepForm() + Line("ov"));
+    ASSERT_TRUE(overlay.Go()) << f.name;
+    EXPECT_EQ(overlay.Text(19, 29, 18), far ? flag(texts::kFarFixText) : blank) << f.name << " overlay";
+  }
 }

@@ -83,16 +83,18 @@ TEST(Form, RefusedBodyNameIsAskedAgain) {
   EXPECT_EQ(run.CursorRow(), 3);  // now at the latitude
 }
 
+// Dates refused and accepted; the date accepted at last takes the mark and the reason of
+// the refusals before it away.
 TEST(Form, DateEntries) {
-  struct Case { std::string keys; double day, month; int errors; bool mark; } cases[] = {
-      {Line("2412"), 24, 12, 0, false},
-      {Line("2413") + Line("2400") + Line("507"), 5, 7, 2, true},
-      {Line("3109") + Line("3111") + Line("3009"), 30, 9, 2, true},  // days the month lacks
-      {Line("101"), 1, 1, 0, false},                                 // 1 January
-      {Line("3002") + Line("3104") + Line("3106") + Line("2902"), 29, 2, 3, true},
-      {Line("3006"), 30, 6, 0, false},
-      {Line("--") + Line(""), 15, 12, 1, false},
-      {Line("28") + Line("2028") + Line("1008"), 10, 8, 0, false},  // years, then a date
+  struct Case { std::string keys; double day, month; int errors; } cases[] = {
+      {Line("2412"), 24, 12, 0},
+      {Line("2413") + Line("2400") + Line("507"), 5, 7, 2},
+      {Line("3109") + Line("3111") + Line("3009"), 30, 9, 2},  // days the month lacks
+      {Line("101"), 1, 1, 0},                                 // 1 January
+      {Line("3002") + Line("3104") + Line("3106") + Line("2902"), 29, 2, 3},
+      {Line("3006"), 30, 6, 0},
+      {Line("--") + Line(""), 15, 12, 1},
+      {Line("28") + Line("2028") + Line("1008"), 10, 8, 0},  // years, then a date
   };
   for (const auto& c : cases) {
     Session run(Enters(kDate) + c.keys);
@@ -100,12 +102,67 @@ TEST(Form, DateEntries) {
     EXPECT_EQ(run.s().localDay, c.day) << c.keys;
     EXPECT_EQ(run.s().month, c.month) << c.keys;
     EXPECT_EQ(run.ErrorCues(), c.errors) << c.keys;
-    EXPECT_EQ(run.Text(4, 23, 2) == texts::kEntryWarningMark, c.mark) << c.keys;
-    if (c.mark) {
-      EXPECT_TRUE(run.Attr(4, 23) & 0x80) << "the mark blinks";
-    }
+    EXPECT_EQ(run.Text(4, 23, 2), "  ") << c.keys << ": the mark is gone with the date accepted";
+    EXPECT_EQ(run.Text(24, 5, 22), std::string(22, ' ')) << c.keys << ": and so is the reason";
     EXPECT_EQ(run.CursorRow(), 5) << c.keys;  // now at the time
   }
+}
+
+// A refused date or year says why on row 24, beside the blinking mark after the date; the
+// next entry accepted, a date or a year, takes both away.
+TEST(Form, ARefusedDateSaysWhy) {
+  struct Case { const char* what; std::string keys; int calendar; std::string_view reason; } cases[] = {
+      {"a year the tables lack", Line("2077"), 2028, "year 2001 to 2050"},
+      {"a two-digit year the tables lack", Line("99"), 2028, "year 2001 to 2050"},
+      {"a year that is no whole number", Line("28.5"), 2028, "year 2001 to 2050"},
+      {"29 February of a common year", Line("2902"), 2027, "no 29 February in 2027"},
+      {"29 February kept into a common year", Line("2902") + Enters(6) + Line("st") + Line("27") + Line(""), 2028,
+       "no 29 February in 2027"},
+      {"a day no April has", Line("3104"), 2028, "no 31 April"},
+      {"a day no February has", Line("3002"), 2028, "no 30 February"},
+      {"month 13", Line("2413"), 2028, "month 1 to 12"},
+      {"month 0", Line("2400"), 2028, "month 1 to 12"},
+      {"a month that is no whole number", Line("245.5"), 2028, "month 1 to 12"},
+      {"day 32", Line("3212"), 2028, "day 1 to 31"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session run(Enters(kDate) + c.keys);
+    run.calendarYear = c.calendar;
+    ASSERT_TRUE(run.Go());
+    EXPECT_EQ(run.Text(4, 23, 2), texts::kEntryWarningMark);
+    EXPECT_TRUE(run.Attr(4, 23) & 0x80) << "the mark blinks";
+    EXPECT_EQ(run.Text(24, 5, 22), std::string(c.reason) + std::string(22 - c.reason.size(), ' '));
+    EXPECT_EQ(run.CursorRow(), 4) << "the date is asked again";
+    if (c.reason == "no 29 February in 2027" && c.keys == Line("2902")) {
+      EXPECT_EQ(harness::CompareGolden(run, "form_date_refused"), "");
+    }
+    for (const char* accepted : {"1512", "28"}) {
+      Session next(Enters(kDate) + c.keys + Line(accepted));
+      next.calendarYear = c.calendar;
+      ASSERT_TRUE(next.Go());
+      EXPECT_EQ(next.Text(4, 23, 2), "  ") << accepted;
+      EXPECT_EQ(next.Text(24, 5, 22), std::string(22, ' ')) << accepted;
+    }
+  }
+}
+
+// The almanac-year word refused for a date the year in force lacks says why too; the sight
+// computed after a date accepted shows neither mark nor reason.
+TEST(Form, TheMarkAndTheReasonGoWhenTheSightIsComputed) {
+  Session refused(Enters(kDate) + Line("28") + Line("2902") + Enters(6) + Line("y"));
+  refused.calendarYear = 2027;
+  ASSERT_TRUE(refused.Go());
+  EXPECT_EQ(refused.Text(4, 23, 2), texts::kEntryWarningMark);
+  EXPECT_EQ(refused.Text(24, 5, 22), "no 29 February in 2027");
+  Session computed(Enters(kDate) + Line("28") + Line("2902") + Enters(6) + Line("y") + Line("go"));
+  computed.calendarYear = 2027;
+  ASSERT_TRUE(computed.Go());
+  EXPECT_EQ(computed.Text(4, 23, 2), "  ");
+  EXPECT_NE(computed.Text(24, 5, 22), "no 29 February in 2027");
+  Session typed(Enters(kDate) + Line("2413") + Line("1512") + Enters(6) + Line("go"));
+  ASSERT_TRUE(typed.Go());
+  EXPECT_EQ(typed.Text(4, 23, 2), "  ");
 }
 
 TEST(Form, TimeAndWatchCorrection) {

@@ -40,15 +40,23 @@ std::string PageShown(const console::Console& con) {
   return mark;
 }
 
+// The key hint of row 25: the row without the page mark (columns 70 to 80), trimmed.
+std::string HintShown(const console::Console& con) {
+  std::string row = con.RowText(25).substr(0, 68);
+  const std::size_t first = row.find_first_not_of(' '), last = row.find_last_not_of(' ');
+  return first == std::string::npos ? "" : row.substr(first, last - first + 1);
+}
+
 // Runs the help from a topic with the first n keys of a script, and says what it shows
-// then: a page as PageShown gives it, or "L" when the help has closed.
-std::string AfterKeys(Flag topic, const std::vector<std::string>& keys, std::size_t n) {
+// then: a page as PageShown gives it, or "L" when the help has closed; and its key hint.
+std::string AfterKeys(Flag topic, const std::vector<std::string>& keys, std::size_t n, std::string* hint = nullptr) {
   console::HeadlessConsole con(std::vector<std::string>(keys.begin(), keys.begin() + static_cast<long>(n)));
   Program p(con);
   Flag helpTopic = topic;
   try {
     ShowHelp(p, helpTopic);
   } catch (const console::ScriptEnded&) {
+    if (hint) *hint = HintShown(con);
     return PageShown(con);
   }
   return "L";
@@ -153,6 +161,69 @@ TEST(HelpPaging, KeysAndTopicsLeadToThePagesOfTheTable) {
   }
 }
 
+// Row 25 tells what each key does on the page shown, on every page the keys can reach from
+// every topic (appendix visits included): Enter (also Q, Page Down), B (also I, Page Up,
+// F8), G (also Home) and E each do what the hint says, and a key it leaves out does nothing.
+TEST(HelpPaging, TheKeyHintOfEveryPageSaysWhatItsKeysDo) {
+  const std::vector<std::string> roleKeys[] = {
+      {"{Enter}", "Q", "q", "{PgDn}"}, {"B", "I", "{PgUp}", "{F8}"}, {"G", "{Home}"}, {"E", "e"}};
+  const std::string names[] = {"Enter:", "B:", "G:", "E:"};
+  // The page number of what PageShown gives ("6f", "7+", "12").
+  const auto number = [](const std::string& shown) { return shown == "L" ? -1 : std::stoi(shown); };
+  int states = 0;
+  for (Flag topic : {kHelpWhole, kHelpWords, kHelpForm, kHelpResults, kHelpAppendix}) {
+    // Every screen reached by up to 18 keys, once each: the keys that reach it.
+    std::vector<std::vector<std::string>> frontier = {{}};
+    std::vector<std::string> seen;
+    for (int depth = 0; depth <= 18 && !frontier.empty(); ++depth) {
+      std::vector<std::vector<std::string>> next;
+      for (const std::vector<std::string>& keys : frontier) {
+        std::string hint;
+        const std::string shown = AfterKeys(topic, keys, keys.size(), &hint);
+        if (shown == "L" || std::find(seen.begin(), seen.end(), shown + "|" + hint) != seen.end()) continue;
+        seen.push_back(shown + "|" + hint);
+        ++states;
+        const int page = number(shown);
+        SCOPED_TRACE("topic " + std::to_string(topic) + ", page " + shown + ", hint \"" + hint + "\"");
+        for (int role = 0; role < 4; ++role) {
+          // What the hint says of the key: "next", "back", "end", "12-14", "page N", or nothing.
+          std::string claim;
+          const std::size_t at = hint.find(names[role]);
+          if (at != std::string::npos && (at == 0 || hint[at - 1] == ' ')) {
+            const std::size_t from = at + names[role].size();
+            std::size_t end = hint.find(' ', from);
+            if (hint.compare(from, 5, "page ") == 0) end = hint.find(' ', from + 5);
+            claim = hint.substr(from, end == std::string::npos ? std::string::npos : end - from);
+          }
+          int want = page;
+          if (claim == "next") want = page + 1;
+          if (claim == "back") want = page - 1;
+          if (claim == "end") want = -1;
+          if (claim == "12-14") want = 12;
+          if (claim.rfind("page ", 0) == 0) want = std::stoi(claim.substr(5));
+          EXPECT_TRUE(claim.empty() || claim == "next" || claim == "back" || claim == "end" || claim == "12-14" ||
+                      claim.rfind("page ", 0) == 0)
+              << names[role] << claim;
+          for (const std::string& key : roleKeys[role]) {
+            std::vector<std::string> more = keys;
+            more.push_back(console::ParseKeys(key).at(0));
+            const std::string after = AfterKeys(topic, more, more.size());
+            EXPECT_EQ(number(after), want) << key << " on a page whose hint says " << names[role] << claim;
+            if (claim.empty()) {
+              EXPECT_EQ(after, shown) << key << ", left out of the hint, does nothing";
+            }
+          }
+          std::vector<std::string> more = keys;
+          more.push_back(console::ParseKeys(roleKeys[role][0]).at(0));
+          next.push_back(more);
+        }
+      }
+      frontier = next;
+    }
+  }
+  EXPECT_GT(states, 40);
+}
+
 TEST(HelpPaging, PageOneEndsTheTopicAndTheHelpLeavesAClearScreen) {
   console::HeadlessConsole con("BBBBBB{Enter}E");
   Program p(con);
@@ -173,7 +244,6 @@ TEST(HelpPages, EveryPageFitsItsRowsAndColumns) {
       EXPECT_NE(book.pages[a].title, book.pages[b].title) << "pages " << a + 1 << " and " << b + 1;
     }
   }
-  EXPECT_LE(book.hint.size(), 32u);
   EXPECT_LE(book.formTopicPieces[0].size(), 66u);
   EXPECT_LE(book.formTopicPieces[1].size(), 76u);
   EXPECT_LE(69 + book.closingMark.size(), 80u);
@@ -196,7 +266,7 @@ TEST(HelpPages, EveryPageFitsItsRowsAndColumns) {
     }
   }
   // Drawn, each line stands on its row (page 3's last on row 24), and row 25 holds only the
-  // mark and the hint of the keys, which every page shows.
+  // mark and the hint of the keys (at most 32 characters, centred), which every page shows.
   std::string keys;
   for (int page = 1; page <= help::kPageCount; ++page) {
     SCOPED_TRACE("drawn page " + std::to_string(page));
@@ -211,10 +281,13 @@ TEST(HelpPages, EveryPageFitsItsRowsAndColumns) {
       const int row = page == 3 && i + 1 == shown.lines.size() ? 24 : static_cast<int>(i) + 2;
       EXPECT_EQ(con.RowText(row), want);
     }
+    const std::string hint = HintShown(con);
+    EXPECT_LE(hint.size(), 32u);
+    EXPECT_NE(hint.find("Enter:"), std::string::npos);
     std::string row25(80, ' ');
     // Centred on the 80 columns: the nearest column to 40.5 less half the length.
-    const auto at = static_cast<std::size_t>(std::floor(40.5 - book.hint.size() / 2.0 + 0.5)) - 1;
-    row25.replace(at, book.hint.size(), book.hint);
+    const auto at = static_cast<std::size_t>(std::floor(40.5 - hint.size() / 2.0 + 0.5)) - 1;
+    row25.replace(at, hint.size(), hint);
     if (page == 14) {
       row25.replace(69, book.closingMark.size(), book.closingMark);
     } else {

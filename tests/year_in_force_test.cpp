@@ -138,18 +138,19 @@ TEST(YearInForce, TheTwentyNinthOfFebruaryFollowsTheYear) {
     int calendar;
     double dateNumber;
     int year, errors;
+    bool marked;  // the last entry or word was refused
   } cases[] = {
-      {"typed in a common year", Enters(kDate) + Line("27") + Line("2902"), 2028, 1512, 2027, 1},
-      {"typed in a leap year", Enters(kDate) + Line("24") + Line("2902"), 2027, 2902, 2024, 0},
-      {"28 February of a common year", Enters(kDate) + Line("27") + Line("2802"), 2028, 2802, 2027, 0},
+      {"typed in a common year", Enters(kDate) + Line("27") + Line("2902"), 2028, 1512, 2027, 1, true},
+      {"typed in a leap year", Enters(kDate) + Line("24") + Line("2902"), 2027, 2902, 2024, 0, false},
+      {"28 February of a common year", Enters(kDate) + Line("27") + Line("2802"), 2028, 2802, 2027, 0, false},
       {"kept into a common year", DateThenPrompt(Line("2902")) + Line("st") + Line("27") + Line(""), 2028, 2902,
-       2027, 1},
+       2027, 1, true},
       {"kept then a new date", DateThenPrompt(Line("2902")) + Line("st") + Line("27") + Line("") + Line("0103"),
-       2028, 103, 2027, 1},
+       2028, 103, 2027, 1, false},
       {"the almanac-year word into a common year", DateThenPrompt(Line("28") + Line("2902")) + Line("y"), 2027,
-       2902, 2028, 1},
+       2902, 2028, 1, true},
       {"the almanac-year word into a leap year", DateThenPrompt(Line("27") + Line("2802")) + Line("y"), 2028, 2802,
-       2028, 0},
+       2028, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -159,7 +160,7 @@ TEST(YearInForce, TheTwentyNinthOfFebruaryFollowsTheYear) {
     EXPECT_EQ(run.s().dateNumber, c.dateNumber);
     EXPECT_EQ(run.s().year, c.year);
     EXPECT_EQ(run.ErrorCues(), c.errors);
-    EXPECT_EQ(run.Text(4, 23, 2) == texts::kEntryWarningMark, c.errors > 0);
+    EXPECT_EQ(run.Text(4, 23, 2) == texts::kEntryWarningMark, c.marked);
   }
 }
 
