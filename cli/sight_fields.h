@@ -12,8 +12,9 @@
 
 namespace cli {
 
-// A plain decimal number: optional sign, digits, optional fraction. Nothing else (no
-// exponent, no "nan" or "inf"), so that every value read is finite.
+// A decimal number: optional sign, digits, optional fraction, optional exponent (1.5e3).
+// Nothing else (no "nan" or "inf", no hexadecimal), so that every value read is finite; a
+// number too large or too small for a double is refused as out of range.
 bool ReadNumber(std::string_view text, double& value, std::string& why);
 
 // A latitude or longitude in any of three spellings:
