@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -196,4 +198,61 @@ TEST(App, RefusesOutputThatIsNotATerminalAndATerminalThatCannotDraw) {
     EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     EXPECT_EQ(o.terminal.find('\x1b'), std::string::npos) << "drew on the terminal: " << c.message;
   }
+}
+
+// Every command answers --help (and -h), wherever it stands among the words, with its own
+// usage on standard output and status 0: its synopsis as the whole help gives it, and what
+// it does. It once said "unknown or incomplete option".
+TEST(App, EveryCommandAnswersHelpWithItsUsage) {
+  // Standard output and standard error apart.
+  const auto run = [](const std::string& arguments, std::string& out, std::string& err) {
+    const std::string errFile = "/tmp/celnav-help-err-" + std::to_string(getpid());
+    const std::string command = std::string(CELNAV_BINARY) + " " + arguments + " </dev/null 2>" + errFile;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[512];
+    out.clear();
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    std::ifstream in(errFile);
+    err.assign(std::istreambuf_iterator<char>(in), {});
+    std::remove(errFile.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  std::string whole, err;
+  ASSERT_EQ(run("--help", whole, err), 0);
+  EXPECT_NE(whole.find("the status is then 1, as it is when the output cannot\nbe written, and 2 for a fault"),
+            std::string::npos)
+      << "the help gives the status of output that cannot be written as the commands end with it";
+  const struct {
+    const char* command;
+    const char* tells;  // a phrase of what it does
+  } commands[] = {
+      {"reduce", "writes one result row per sight"},
+      {"fix", "least-squares fix"},
+      {"noon", "reads meridian altitudes"},
+      {"identify", "names the body of sights taken with a bearing"},
+      {"plan", "twilights of the local DATE"},
+      {"almanac", "--list prints every body"},
+  };
+  for (const auto& c : commands) {
+    for (const std::string words : {"--help", "-h", "--json --help", "--help --no-such"}) {
+      std::string out;
+      const std::string arguments = std::string(c.command) + " " + words;
+      EXPECT_EQ(run(arguments, out, err), 0) << arguments;
+      EXPECT_EQ(err, "") << arguments;
+      const std::string first = out.substr(0, out.find('\n'));
+      EXPECT_EQ(first.rfind(std::string("Usage: celnav ") + c.command + " ", 0), 0u) << arguments << ": " << first;
+      EXPECT_NE(whole.find("       " + first.substr(7) + "\n"), std::string::npos) << first;
+      EXPECT_NE(out.find(c.tells), std::string::npos) << arguments << ":\n" << out;
+      std::size_t start = 0;
+      for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+        EXPECT_LT(end - start, 80u) << out.substr(start, end - start);
+      }
+    }
+  }
+  // The commands that read a sight book give its columns.
+  std::string out;
+  run("noon --help", out, err);
+  EXPECT_NE(out.find("Columns, named in the header line"), std::string::npos) << out;
 }
