@@ -323,6 +323,7 @@ int main(int argc, char** argv) {
   cli::FormExtras extras;
   if (!extras.Open(formOptions, std::cerr)) return 2;
   int status = 0;
+  bool printed = true;
   {
     console::TerminalConsole con(options);
     Program program(con);
@@ -333,7 +334,15 @@ int main(int argc, char** argv) {
     } catch (const console::ProgramEnded& ended) {
       status = ended.status;
     }
+    printed = con.FinishPrinter();
   }
   if (status == 3) std::fprintf(stderr, "celnav: its stored texts are damaged; reinstall it\n");
+  // Printer lines and sight-log rows that were lost are told alike: one line each, status 1.
+  if (!printed) {
+    const bool file = options.printer.kind == console::PrinterTarget::Kind::kFile;
+    std::fprintf(stderr, "celnav: lines for the printer %s '%s' could not be written\n", file ? "file" : "command",
+                 options.printer.where.c_str());
+    if (status == 0) status = 1;
+  }
   return extras.Finish(status, std::cerr);
 }
