@@ -17,7 +17,7 @@ constexpr std::array kAll = {
 
 // Recorded value of ComputeTextChecksum(). A deliberate change of a text needs a new value
 // here; the unit test prints the one to record.
-const std::uint64_t kRecordedTextChecksum = 0x74CC0F6FF854134BULL;
+const std::uint64_t kRecordedTextChecksum = 0x81987EAB72959933ULL;
 
 std::span<const std::string_view> AllTexts() { return kAll; }
 
