@@ -226,7 +226,9 @@ bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::st
       if (first.empty()) words.PopFront();
     }
   }
-  if (words.size == 0 || words.size > 2 || words.more) {
+  // No spelling of a position has an exponent: 1E2 could be 1 degree 2 minutes east.
+  const bool exponent = (words.size > 0 && HasExponent(word[0])) || (words.size > 1 && HasExponent(word[1]));
+  if (words.size == 0 || words.size > 2 || words.more || exponent) {
     why = QuotedWhy(original, latitude ? " is not a latitude (write -33.9, 33 54.0 S or 3354.0 S)"
                                        : " is not a longitude (write 151.2, 151 12.0 E or 15112.0 E)");
     return false;
@@ -249,10 +251,6 @@ bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::st
     // The form's packed number: degrees x 100 + minutes.
     double packed = 0;
     if (!ReadNumber(word[0], packed, why)) return fault();
-    if (HasExponent(word[0])) {
-      why = "the packed number takes no exponent";
-      return false;
-    }
     if (packed < 0 || word[0][0] == '+') {
       why = "a number with a hemisphere letter takes no sign";
       return false;

@@ -118,9 +118,12 @@ TEST(SightBookReader, ANumberBeyondAFieldsRangeIsToldAsOutOfRange) {
       {"dist", "1e308", "'1e308' is outside"},
       {"course", "1e308", "'1e308' is outside 0 to 360 degrees"},
       {"speed", "1e308", "'1e308' is outside 0 to 100 knots"},
-      {"lat", "1e308", "'1e308' is beyond 90 degrees"},
-      {"lon", "-1e308", "'-1e308' is beyond 180 degrees"},
-      {"lat", "1e400", "'1e400' is out of range"},
+      // A position has no spelling with an exponent (1E2 could be 1 degree 2 minutes east).
+      {"lat", "1e308", "'1e308' is not a latitude"},
+      {"lon", "-1e308", "'-1e308' is not a longitude"},
+      {"lon", "1E2", "'1E2' is not a longitude"},
+      {"lon", "0E30", "'0E30' is not a longitude"},
+      {"lat", "1e1 N", "'1e1 N' is not a latitude"},
   };
   const std::vector<std::pair<std::string, std::string>> good = {
       {"body", "ACHERNAR"}, {"date", "2028-12-20"}, {"time", "03:00:00"}, {"kind", "UT"}, {"wc", "0"},
