@@ -109,7 +109,7 @@ void FormExtras::Attach(screens::Program& p) {
 }
 
 // One line on err when rows of the log were lost, after a last try at the rows held back.
-bool FormExtras::ReportLoss(std::ostream& err) const {
+bool FormExtras::ReportLoss(std::ostream& err) {
   if (!log_) return false;
   log_->Flush();
   if (!log_->Failed()) return false;
@@ -120,7 +120,7 @@ bool FormExtras::ReportLoss(std::ostream& err) const {
 }
 
 // The run's status, a failure when the log lost a sight.
-int FormExtras::Finish(int status, std::ostream& err) const {
+int FormExtras::Finish(int status, std::ostream& err) {
   return ReportLoss(err) && status == 0 ? 1 : status;
 }
 

@@ -46,10 +46,10 @@ class FormExtras {
   void Attach(screens::Program& p);
   // Says on err, after the run, that rows of the log were lost (returns true if so): rows
   // still held back after a last try count as lost.
-  bool ReportLoss(std::ostream& err) const;
+  bool ReportLoss(std::ostream& err);
   // The exit status of the run that ended with `status`: 1 in place of 0 when rows of the
   // log were lost (said on err as ReportLoss says it).
-  int Finish(int status, std::ostream& err) const;
+  int Finish(int status, std::ostream& err);
 
  private:
   FormOptions options_;

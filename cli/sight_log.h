@@ -14,7 +14,8 @@ namespace cli {
 // The header line of the log, without the line end.
 std::string SightLogHeader();
 // One row of the log for the computed sight in the state, without the line end.
-// Given: s, the state after the computation; number, the sight's number in the session (its id).
+// Given: s, the state after the computation; number, the sight's running number in the log
+//   (its id).
 std::string SightLogRow(const screens::State& s, long number);
 
 // What a sight log already holds, read when it is opened for appending.
