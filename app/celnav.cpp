@@ -31,21 +31,29 @@ using namespace screens;
 
 namespace {
 
-constexpr const char* kUsageHead =
-    "Usage: celnav [options]\n"
-    "       celnav reduce [--json] [--format nav] [--temperature C] [--pressure P]\n"
-    "                     [FILE]\n"
-    "       celnav fix [--json] [--sigma MIN] [--temperature C] [--pressure P]\n"
-    "                  [--svg FILE] [FILE]\n"
-    "       celnav noon [--json] [--temperature C] [--pressure P] [FILE]\n"
-    "       celnav identify [--json] [--dr-error NM] [--temperature C]\n"
-    "                       [--pressure P] [FILE]\n"
-    "       celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json] [--svg FILE]\n"
+// The synopsis of each command, as it follows "Usage: " or the blanks of the same width
+// under it.
+constexpr const char* kReduceSynopsis =
+    "celnav reduce [--json] [--format nav] [--temperature C] [--pressure P]\n"
+    "                     [FILE]\n";
+constexpr const char* kFixSynopsis =
+    "celnav fix [--json] [--sigma MIN] [--temperature C] [--pressure P]\n"
+    "                  [--svg FILE] [FILE]\n";
+constexpr const char* kNoonSynopsis = "celnav noon [--json] [--temperature C] [--pressure P] [FILE]\n";
+constexpr const char* kIdentifySynopsis =
+    "celnav identify [--json] [--dr-error NM] [--temperature C]\n"
+    "                       [--pressure P] [FILE]\n";
+constexpr const char* kPlanSynopsis =
+    "celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json] [--svg FILE]\n"
     "                   [--course DEG --speed KN [--dr-time TIME]]\n"
-    "                   [--he M [--ic MIN]]\n"
-    "       celnav almanac BODY YYYY-MM-DD HH:MM:SS   (or one YYYY-MM-DDTHH:MM:SS)\n"
+    "                   [--he M [--ic MIN]]\n";
+constexpr const char* kAlmanacSynopsis =
+    "celnav almanac BODY YYYY-MM-DD HH:MM:SS   (or one YYYY-MM-DDTHH:MM:SS)\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
-    "       celnav almanac --list\n"
+    "       celnav almanac --list\n";
+constexpr const char* kSynopsisIndent = "       ";
+
+constexpr const char* kAbout =
     "\n"
     "A celestial-navigation calculator: type a sextant sight into the form and\n"
     "get its line of position (Hc, azimuth, intercept). The almanac covers every\n"
@@ -80,8 +88,8 @@ constexpr const char* kUsageOptions =
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n";
 
-constexpr const char* kUsageCommands =
-    "\n"
+// What each command does, as the help tells it.
+constexpr const char* kBooksText =
     "celnav reduce reads a sight book as CSV (FILE, or standard input when FILE is\n"
     "- or absent) and writes one result row per sight as CSV, or JSON lines with\n"
     "--json; --format nav prints angles as the screens do. celnav fix reads two or\n"
@@ -95,8 +103,8 @@ constexpr const char* kUsageCommands =
     "fit (a run record after its sights' lines, and the run columns at the end).\n"
     "--svg FILE also writes a plotting sheet of the fix as SVG: the lines advanced\n"
     "to the time of the fix with their azimuth lines, the DR, the fix, its ellipse\n"
-    "and the residuals, the outlier in red.\n"
-    "\n"
+    "and the residuals, the outlier in red.\n";
+constexpr const char* kNoonText =
     "celnav noon reads meridian altitudes in the columns of reduce: of the Sun at\n"
     "noon, of any body at its upper transit, of a circumpolar body at its lower\n"
     "transit (the transit nearer the LHA at the DR). The rows of one body within\n"
@@ -110,8 +118,8 @@ constexpr const char* kUsageCommands =
     "fix; a row leaving both empty runs between the rows' own DRs): every altitude\n"
     "of the curve is reduced to where the ship is at the fitted passage, and lat\n"
     "is the latitude then. Such a book adds a last column, lat_ut, the instant\n"
-    "each lat is of. A book without course and speed is a ship lying still.\n"
-    "\n"
+    "each lat is of. A book without course and speed is a ship lying still.\n";
+constexpr const char* kIdentifyText =
     "celnav identify names the body of sights taken with a bearing: the columns of\n"
     "reduce without body, and zn, the true bearing of the body (degrees), with\n"
     "zn_tolerance (default 5) and alt_tolerance (default 3 deg) if wanted. Each\n"
@@ -123,8 +131,8 @@ constexpr const char* kUsageCommands =
     "miles from 1 to 600, default 30; a mile of DR error is at most a minute of\n"
     "altitude), the bearing by the compass's tolerance. When none is within,\n"
     "standard error says so and the nearest three are written. --json writes one\n"
-    "object per sight.\n"
-    "\n"
+    "object per sight.\n";
+constexpr const char* kPlanText =
     "celnav plan gives sunrise, sunset and the civil (-6 deg) and nautical (-12 deg)\n"
     "twilights of the local DATE at LAT LON (spelt as the lat and lon columns below)\n"
     "in zone time and UT, to the minute, or none where the Sun stays above or below;\n"
@@ -144,8 +152,9 @@ constexpr const char* kUsageCommands =
     "--dr-time TIME (zone time, default 12:00), and the noon is the Sun's passage of\n"
     "the meridian the ship is on then. --he M (height of eye, 0 to 100 m) and --ic\n"
     "MIN (index correction, minutes, -30 to +30) add Hs to each body listed: the\n"
-    "sextant altitude to preset, its Hc taken back through the corrections.\n"
-    "\n"
+    "sextant altitude to preset, its Hc taken back through the corrections.\n";
+// The columns of a sight book, for the commands that read one.
+constexpr const char* kColumnsText =
     "Columns, named in the header line (any order; others are ignored):\n"
     "  body      a name or abbreviation as the form takes it: VEGA, sun ll, ven\n"
     "  ut        universal time 2028-08-15T13:05:20, or instead:\n"
@@ -166,18 +175,69 @@ constexpr const char* kUsageCommands =
     "(degrees, north and east positive; the intercept in minutes, positive away;\n"
     "warning names a body below the horizon, an intercept over 60' and an apparent\n"
     "altitude below 5 deg). A row that cannot be read is named on standard error\n"
-    "and the others go on; the status is then 1, and 2 for a fault of the command.\n";
+    "and the others go on; the status is then 1, as it is when the output cannot\n"
+    "be written, and 2 for a fault of the command.\n";
+
+constexpr const char* kAlmanacText =
+    "celnav almanac gives a body's almanac at one UT instant: GHA, declination,\n"
+    "SHA, the GHA of Aries, and for the Sun and the Moon their semi-diameter (and\n"
+    "the Moon's horizontal parallax). The instant is a date and a time or one time\n"
+    "stamp, spelt as in a sight book. --csv writes a CSV row every STEP seconds\n"
+    "from the time stamp FROM to TO; --list prints every body with its shortest\n"
+    "accepted form and its other spellings.\n";
+
+// A command of the command line: its name, its synopsis, what it does, whether it reads a
+// sight book, and how it runs on the words after its name.
+struct Subcommand {
+  const char* name;
+  const char* synopsis;
+  const char* text;
+  bool readsBook;
+  int (*run)(const std::vector<std::string>& args);
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"reduce", kReduceSynopsis, kBooksText, true,
+     [](const std::vector<std::string>& a) { return cli::RunReduceCommand(a, std::cin, std::cout, std::cerr); }},
+    {"fix", kFixSynopsis, kBooksText, true,
+     [](const std::vector<std::string>& a) { return cli::RunFixCommand(a, std::cin, std::cout, std::cerr); }},
+    {"noon", kNoonSynopsis, kNoonText, true,
+     [](const std::vector<std::string>& a) { return cli::RunNoonCommand(a, std::cin, std::cout, std::cerr); }},
+    {"identify", kIdentifySynopsis, kIdentifyText, true,
+     [](const std::vector<std::string>& a) { return cli::RunIdentifyCommand(a, std::cin, std::cout, std::cerr); }},
+    {"plan", kPlanSynopsis, kPlanText, false,
+     [](const std::vector<std::string>& a) { return cli::RunPlanCommand(a, std::cout, std::cerr); }},
+    {"almanac", kAlmanacSynopsis, kAlmanacText, false,
+     [](const std::vector<std::string>& a) {
+       // Body names on the command line are recognised as in the form's body field.
+       const auto resolve = [](std::string_view name) { return std::string(CanonicalBodyName(name)); };
+       return cli::RunAlmanacCommand(a, std::cout, std::cerr, resolve);
+     }},
+};
 
 // The help text: usage, the span of the almanac tables, the options.
 std::string Usage() {
-  std::string text = kUsageHead;
+  std::string text = "Usage: celnav [options]\n";
+  for (const Subcommand& c : kSubcommands) text.append(kSynopsisIndent).append(c.synopsis);
+  text += kAbout;
   // The span follows the tables, margins included (the Greenwich days that sights on the
   // first and last local days reach).
   text += "\nThe almanac serves sights of the local dates " + std::to_string(almanac::kFirstYear) +
           "-01-01 to " + std::to_string(almanac::kLastYear) + "-12-31 (the\n";
   text += "form, reduce, fix, plan), and the almanac command the UT instants\n";
   text += "  " + cli::AlmanacSpan() + "\n";
-  return text + kUsageOptions + kUsageCommands;
+  text += kUsageOptions;
+  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kPlanText, kColumnsText}) text.append("\n").append(part);
+  return text;
+}
+
+// The help of one command: its synopsis, what it does, and the columns of a sight book when
+// it reads one.
+std::string CommandUsage(const Subcommand& c) {
+  std::string text = std::string("Usage: ") + c.synopsis + "\n" + c.text;
+  if (c.readsBook) text.append("\n").append(kColumnsText);
+  if (c.text == kAlmanacText) text += "The tables serve the UT instants\n  " + cli::AlmanacSpan() + "\n";
+  return text;
 }
 
 // Reads the options; returns false (after a message) when one is not understood.
@@ -235,44 +295,28 @@ bool RefuseUnusableTerminal() {
   return false;
 }
 
+// Whether the words ask for the help: --help or -h among them.
+bool AsksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The sight-book commands: reduce and fix.
-  if (argc >= 2 && (std::strcmp(argv[1], "reduce") == 0 || std::strcmp(argv[1], "fix") == 0)) {
-    std::ios::sync_with_stdio(false);
-    const bool reduce = std::strcmp(argv[1], "reduce") == 0;
+  // The commands of the command line: the sight books, the plan and the almanac.
+  for (const Subcommand& c : kSubcommands) {
+    if (argc < 2 || std::strcmp(argv[1], c.name) != 0) continue;
+    const std::string who = std::string("celnav ") + c.name;
     const std::vector<std::string> args(argv + 2, argv + argc);
-    const int status = reduce ? cli::RunReduceCommand(args, std::cin, std::cout, std::cerr)
-                              : cli::RunFixCommand(args, std::cin, std::cout, std::cerr);
-    return console::FinishStandardOutput(status, reduce ? "celnav reduce" : "celnav fix");
-  }
-  // The latitude by meridian altitudes.
-  if (argc >= 2 && std::strcmp(argv[1], "noon") == 0) {
+    if (AsksForHelp(args)) {
+      std::fputs(CommandUsage(c).c_str(), stdout);
+      return console::FinishStandardOutput(0, who);
+    }
     std::ios::sync_with_stdio(false);
-    const int status = cli::RunNoonCommand(std::vector<std::string>(argv + 2, argv + argc), std::cin,
-                                           std::cout, std::cerr);
-    return console::FinishStandardOutput(status, "celnav noon");
-  }
-  // Naming the body of sights taken with a bearing.
-  if (argc >= 2 && std::strcmp(argv[1], "identify") == 0) {
-    std::ios::sync_with_stdio(false);
-    const int status = cli::RunIdentifyCommand(std::vector<std::string>(argv + 2, argv + argc), std::cin,
-                                               std::cout, std::cerr);
-    return console::FinishStandardOutput(status, "celnav identify");
-  }
-  // The twilight plan.
-  if (argc >= 2 && std::strcmp(argv[1], "plan") == 0) {
-    std::ios::sync_with_stdio(false);
-    const int status = cli::RunPlanCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
-    return console::FinishStandardOutput(status, "celnav plan");
-  }
-  if (argc >= 2 && std::strcmp(argv[1], "almanac") == 0) {
-    // Body names on the command line are recognised as in the form's body field.
-    const auto resolve = [](std::string_view name) { return std::string(CanonicalBodyName(name)); };
-    const int status = cli::RunAlmanacCommand(std::vector<std::string>(argv + 2, argv + argc),
-                                                    std::cout, std::cerr, resolve);
-    return console::FinishStandardOutput(status, "celnav almanac");
+    return console::FinishStandardOutput(c.run(args), who);
   }
   // The form's own options (refraction, sight log) first; the terminal's after them.
   cli::FormOptions formOptions;
@@ -287,6 +331,7 @@ int main(int argc, char** argv) {
   cli::FormExtras extras;
   if (!extras.Open(formOptions, std::cerr)) return 2;
   int status = 0;
+  bool printed = true;
   {
     console::TerminalConsole con(options);
     Program program(con);
@@ -297,7 +342,15 @@ int main(int argc, char** argv) {
     } catch (const console::ProgramEnded& ended) {
       status = ended.status;
     }
+    printed = con.FinishPrinter();
   }
   if (status == 3) std::fprintf(stderr, "celnav: its stored texts are damaged; reinstall it\n");
+  // Printer lines and sight-log rows that were lost are told alike: one line each, status 1.
+  if (!printed) {
+    const bool file = options.printer.kind == console::PrinterTarget::Kind::kFile;
+    std::fprintf(stderr, "celnav: lines for the printer %s '%s' could not be written\n", file ? "file" : "command",
+                 options.printer.where.c_str());
+    if (status == 0) status = 1;
+  }
   return extras.Finish(status, std::cerr);
 }

@@ -1,5 +1,6 @@
 #include "cli/almanac_command.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -291,21 +292,29 @@ int RunCsv(const std::vector<std::string>& args, std::ostream& out, std::ostream
 // The --list form: every body served, one a line, with the forms the form and the sight
 // books take for it.
 // Notes:
-//  1. Columns: the stored name from column 1, the shortest accepted beginning from column
-//     17, then the other spellings, comma separated, from column 26. Aries, which only this
-//     command serves, is named whole.
+//  1. Columns: the stored name, the shortest accepted beginning, then the other spellings,
+//     comma separated. Each column is as wide as its longest entry and two blanks, so that
+//     every row parts its columns by two blanks or more (a script splits them there; a
+//     name holds single blanks). Aries, which only this command serves, is named whole.
 void PrintList(std::ostream& out) {
+  constexpr std::size_t kGap = 2;
+  std::vector<screens::BodyForms> forms;
+  std::size_t nameWidth = kAries.size(), shortWidth = kAries.size();
+  for (std::string_view name : kBodyNames) {
+    forms.push_back(screens::FormsOf(name));
+    nameWidth = std::max(nameWidth, name.size());
+    shortWidth = std::max(shortWidth, forms.back().shortest.size());
+  }
+  nameWidth += kGap;
+  shortWidth += kGap;
   const auto line = [&](std::string_view name, std::string_view shortest,
                         const std::vector<std::string_view>& spellings) {
-    std::string text = std::string(name) + std::string(16 - name.size(), ' ') + std::string(shortest);
-    if (!spellings.empty()) text += std::string(25 - text.size(), ' ');
+    std::string text = std::string(name) + std::string(nameWidth - name.size(), ' ') + std::string(shortest);
+    if (!spellings.empty()) text += std::string(nameWidth + shortWidth - text.size(), ' ');
     for (std::size_t i = 0; i < spellings.size(); ++i) text += (i > 0 ? ", " : "") + std::string(spellings[i]);
     out << text << '\n';
   };
-  for (std::string_view name : kBodyNames) {
-    const screens::BodyForms forms = screens::FormsOf(name);
-    line(name, forms.shortest, forms.spellings);
-  }
+  for (std::size_t i = 0; i < kBodyNames.size(); ++i) line(kBodyNames[i], forms[i].shortest, forms[i].spellings);
   line(kAries, kAries, {});
 }
 

@@ -106,6 +106,20 @@ int CsvHeader::Find(std::string_view name) const {
   return -1;
 }
 
+// The first name that stands again, by a search of the pairs (a header has a few names).
+bool CsvHeader::Repeated(std::size_t& first, std::size_t& second) const {
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i].empty()) continue;
+    for (std::size_t j = i + 1; j < names_.size(); ++j) {
+      if (names_[i] != names_[j]) continue;
+      first = i;
+      second = j;
+      return true;
+    }
+  }
+  return false;
+}
+
 // The text made safe and short for a message on a terminal.
 // Notes:
 //  1. A damaged or binary file can hold escape sequences that would change the terminal's

@@ -49,6 +49,9 @@ class CsvHeader {
   explicit CsvHeader(const std::vector<std::string>& names);
   // Index of the column, or -1 when the header has none of that name.
   int Find(std::string_view name) const;
+  // Whether a name (not empty) stands twice: first and second are then the indices of its
+  // first two places.
+  bool Repeated(std::size_t& first, std::size_t& second) const;
 
  private:
   std::vector<std::string> names_;

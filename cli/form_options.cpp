@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <unistd.h>
 
 #include "almanac/ephemeris.h"
 #include "nav/atmosphere.h"
@@ -62,19 +66,35 @@ bool TakeFormOptions(int argc, char** argv, FormOptions& o, std::vector<char*>& 
   return true;
 }
 
-// Opens the sight log for appending; a new or empty file gets the header first.
+FormExtras::~FormExtras() {
+  if (fd_ >= 0) close(fd_);
+}
+
+// Opens the sight log for appending, after reading what it holds (SightLog).
 bool FormExtras::Open(const FormOptions& options, std::ostream& err) {
   options_ = options;
   if (options.sightLogFile.empty()) return true;
+  // Only a regular file holds rows to read back (/dev/full, for one, reads as endless
+  // zeros).
+  SightLogStart start;
   std::error_code ec;
-  const auto size = std::filesystem::file_size(options.sightLogFile, ec);
-  const bool fresh = ec || size == 0;
-  file_.open(options.sightLogFile, std::ios::app);
-  if (!file_) {
+  if (std::filesystem::is_regular_file(options.sightLogFile, ec)) {
+    std::ifstream held(options.sightLogFile, std::ios::binary);
+    if (held) start = ReadSightLogStart(held);
+  }
+  fd_ = open(options.sightLogFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd_ < 0) {
     err << "celnav: cannot open the sight log '" << options.sightLogFile << "' for writing\n";
     return false;
   }
-  log_ = std::make_unique<SightLog>(file_, fresh);
+  const int fd = fd_;
+  const auto write = [fd](const char* bytes, std::size_t size) -> long {
+    for (;;) {
+      const ssize_t n = ::write(fd, bytes, size);
+      if (n >= 0 || errno != EINTR) return static_cast<long>(n);
+    }
+  };
+  log_ = std::make_unique<SightLog>(write, start);
   return true;
 }
 
@@ -88,15 +108,19 @@ void FormExtras::Attach(screens::Program& p) {
   }
 }
 
-// One line on err when rows of the log were lost.
-bool FormExtras::ReportLoss(std::ostream& err) const {
-  if (!log_ || !log_->Failed()) return false;
-  err << "celnav: rows of the sight log '" << options_.sightLogFile << "' could not be written\n";
+// One line on err when rows of the log were lost, after a last try at the rows held back.
+bool FormExtras::ReportLoss(std::ostream& err) {
+  if (!log_) return false;
+  log_->Flush();
+  if (!log_->Failed()) return false;
+  const long lost = log_->LostRows();
+  err << "celnav: " << lost << (lost == 1 ? " row" : " rows") << " of the sight log '" << options_.sightLogFile
+      << "' could not be written\n";
   return true;
 }
 
 // The run's status, a failure when the log lost a sight.
-int FormExtras::Finish(int status, std::ostream& err) const {
+int FormExtras::Finish(int status, std::ostream& err) {
   return ReportLoss(err) && status == 0 ? 1 : status;
 }
 

@@ -3,7 +3,6 @@
 // year in force (--year YYYY).
 #pragma once
 
-#include <fstream>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -35,20 +34,26 @@ bool TakeFormOptions(int argc, char** argv, FormOptions& options, std::vector<ch
 // attached to the program.
 class FormExtras {
  public:
+  FormExtras() = default;
+  FormExtras(const FormExtras&) = delete;
+  FormExtras& operator=(const FormExtras&) = delete;
+  ~FormExtras();
   // Opens the sight log for appending (its header is written when the file is new or
-  // empty). Returns: false after a message on err when the file cannot be opened.
+  // empty; see SightLog for a log that ends inside a row and for the ids).
+  // Returns: false after a message on err when the file cannot be opened.
   bool Open(const FormOptions& options, std::ostream& err);
   // Sets the refraction factor, the sight log and the chosen year of the program.
   void Attach(screens::Program& p);
-  // Says on err, after the run, that rows of the log were lost (returns true if so).
-  bool ReportLoss(std::ostream& err) const;
+  // Says on err, after the run, that rows of the log were lost (returns true if so): rows
+  // still held back after a last try count as lost.
+  bool ReportLoss(std::ostream& err);
   // The exit status of the run that ended with `status`: 1 in place of 0 when rows of the
   // log were lost (said on err as ReportLoss says it).
-  int Finish(int status, std::ostream& err) const;
+  int Finish(int status, std::ostream& err);
 
  private:
   FormOptions options_;
-  std::ofstream file_;
+  int fd_ = -1;  // the sight log, opened for appending
   std::unique_ptr<SightLog> log_;
 };
 

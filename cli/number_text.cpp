@@ -107,22 +107,53 @@ void AppendFixed(std::string& out, double value, int decimals) {
   out.append(p, static_cast<std::size_t>(end - p));
 }
 
-// A comma, a quote, a carriage return or a line feed.
+namespace {
+
+// The length of the control character at text[at], 0 when there is none: a byte below 0x20
+// other than a tab, a line feed or a carriage return, the byte 0x7F, or a C1 control (U+0080
+// to U+009F) in UTF-8, two bytes.
+std::size_t ControlLength(std::string_view text, std::size_t at) {
+  const unsigned char u = static_cast<unsigned char>(text[at]);
+  if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0x7F) return 1;
+  if (u == 0xC2 && at + 1 < text.size()) {
+    const unsigned char next = static_cast<unsigned char>(text[at + 1]);
+    if (next >= 0x80 && next <= 0x9F) return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// A comma, a quote, a carriage return, a line feed or a control character.
 bool NeedsCsvQuotes(std::string_view text) {
-  for (char c : text) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ',' || c == '"' || c == '\r' || c == '\n' || ControlLength(text, i) != 0) return true;
   }
   return false;
 }
 
-// The text, or the text quoted with its quotes doubled.
+// The text, or the text quoted with its quotes doubled and its control bytes as \xNN.
 void AppendCsvField(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
   if (!NeedsCsvQuotes(text)) {
     out.append(text);
     return;
   }
   out += '"';
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const std::size_t control = ControlLength(text, i);
+    for (std::size_t k = 0; k < control; ++k) {
+      const unsigned char u = static_cast<unsigned char>(text[i + k]);
+      out.append("\\x");
+      out += kHex[u >> 4];
+      out += kHex[u & 0xF];
+    }
+    if (control != 0) {
+      i += control - 1;
+      continue;
+    }
     if (c == '"') out += '"';
     out += c;
   }

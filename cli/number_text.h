@@ -17,10 +17,20 @@ namespace cli {
 //     other goes through std::to_chars.
 void AppendFixed(std::string& out, double value, int decimals);
 
-// Whether a text must be quoted as a CSV field: it holds a comma, a quote or a line end.
+// Whether a text must be quoted as a CSV field: it holds a comma, a quote, a line end (a line
+// feed or a carriage return, which the sight-book reader also takes alone as a line end) or
+// a control character (see AppendCsvField).
 bool NeedsCsvQuotes(std::string_view text);
 
 // Appends a text as a CSV field: quoted, with each quote doubled, when NeedsCsvQuotes.
+// Notes:
+//  1. A control character is written as the text \xNN of each of its bytes, so that a field
+//     copied from a sight book (an id) cannot send an escape sequence to the terminal that
+//     shows the output: the bytes 0x00 to 0x1F other than the tab, the line feed and the
+//     carriage return, the byte 0x7F, and the C1 controls U+0080 to U+009F in UTF-8 (C2 80
+//     to C2 9F). The field is then always quoted.
+//  2. A line feed and a carriage return stay as they are inside the quotes: the sight-book
+//     reader reads them back as one field.
 void AppendCsvField(std::string& out, std::string_view text);
 
 // Whether a text changes when written as a JSON string: it holds a quote, a backslash, a

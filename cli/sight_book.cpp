@@ -11,9 +11,9 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Whether every field of a row is blank: a spreadsheet's empty row saved as ",,,,".
-bool AllBlank(const std::vector<std::string_view>& fields) {
-  for (const std::string_view f : fields) {
-    if (!Trim(f).empty()) return false;
+bool AllBlank(const std::string_view* begin, const std::string_view* end) {
+  for (const std::string_view* f = begin; f != end; ++f) {
+    if (!Trim(*f).empty()) return false;
   }
   return true;
 }
@@ -107,6 +107,16 @@ bool SightBook::ReadHeader(std::string& why) {
     }
   }
   header_ = std::make_unique<CsvHeader>(names);
+  headerSize_ = names.size();
+  // A column named twice would be read from its first place only, the other dropped
+  // without a word.
+  std::size_t first = 0, second = 0;
+  if (header_->Repeated(first, second)) {
+    why = "the header names the column " +
+          QuotedWhy(Trim(names[first]), " twice (columns " + std::to_string(first + 1) + " and " +
+                                            std::to_string(second + 1) + ")");
+    return false;
+  }
   columns_ = std::make_unique<SightColumns>(*header_, needBody_);
   const std::string missing = columns_->Missing();
   if (!missing.empty()) {
@@ -134,7 +144,15 @@ SightBook::Step SightBook::Next(SightInput& sight, RowFault& fault) {
       fault = {"", "unclosed quote"};
       return Step::Fault;
     }
-  } while (AllBlank(fields_.Fields()));
+  } while (AllBlank(fields_.Fields().data(), fields_.Fields().data() + fields_.Size()));
+  // A field beyond the header's last column belongs to no column: a comma that parts a
+  // field in two (a decimal comma, a comma in an unquoted note) shifts every field after it.
+  const std::vector<std::string_view>& f = fields_.Fields();
+  if (f.size() > headerSize_ && !AllBlank(f.data() + headerSize_, f.data() + f.size())) {
+    fault = {"", std::to_string(f.size()) + " fields where the header names " + std::to_string(headerSize_) +
+                     " columns (a field that holds a comma is written in double quotes)"};
+    return Step::Fault;
+  }
   return columns_->Read(fields_.Fields(), sight, fault) ? Step::Sight : Step::Fault;
 }
 

@@ -18,9 +18,14 @@ class SightBook {
   // Given: in; needBody, false for a book of sights that name no body (SightColumns).
   explicit SightBook(std::istream& in, bool needBody = true) : in_(in), needBody_(needBody) {}
   // Reads the header (the first line that is neither blank nor a # comment).
-  // Returns: false with the reason when there is none or it lacks a needed column.
+  // Returns: false with the reason when there is none, it names a column twice or it lacks
+  //   a needed column.
   bool ReadHeader(std::string& why);
   // The next sight: Sight with it read, Fault with the fault of its row, or End.
+  // Notes:
+  //  1. A row with more fields than the header has columns is a fault unless the fields
+  //     past the last column are blank (a spreadsheet's empty cells): a surplus field would
+  //     otherwise be dropped and the fields before it read in the wrong columns.
   Step Next(SightInput& sight, RowFault& fault);
   // The line number the record last read began on (the header and skipped lines count).
   long Row() const { return row_; }
@@ -43,6 +48,7 @@ class SightBook {
   bool needBody_;
   std::unique_ptr<CsvHeader> header_;
   std::unique_ptr<SightColumns> columns_;
+  std::size_t headerSize_ = 0;  // the columns the header names
   long row_ = 0;    // the line the last record began on
   long lines_ = 0;  // the lines read
 };

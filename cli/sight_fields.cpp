@@ -106,11 +106,25 @@ bool Digits(std::string_view text, std::size_t pos, std::size_t width, int& valu
   return true;
 }
 
+// Whether a number's text has an exponent (the angle words are in upper case).
+bool HasExponent(std::string_view word) {
+  return word.find_first_of("eE") != std::string_view::npos;
+}
+
+// The reason ReadNumber gave for a word of an angle, quoting the text as typed instead:
+// the words are in upper case, and a letter taken off "nan" leaves "NA".
+std::string RequotedWhy(const std::string& why, std::string_view typed) {
+  for (const std::string_view reason : {std::string_view(" is not a number"), std::string_view(" is out of range")}) {
+    if (why.ends_with(reason)) return QuotedWhy(typed, reason);
+  }
+  return why;
+}
+
 // Degrees and minutes (both unsigned words) to degrees; minutes must be below 60.
 bool DegreesMinutes(std::string_view d, std::string_view m, double& degrees, std::string& why) {
   double whole = 0, minutes = 0;
   if (!ReadNumber(d, whole, why) || !ReadNumber(m, minutes, why)) return false;
-  if (whole < 0 || minutes < 0 || d.find('.') != std::string_view::npos) {
+  if (whole < 0 || minutes < 0 || d.find('.') != std::string_view::npos || HasExponent(d) || HasExponent(m)) {
     why = "degrees and minutes are written as whole degrees and unsigned minutes";
     return false;
   }
@@ -124,16 +138,20 @@ bool DegreesMinutes(std::string_view d, std::string_view m, double& degrees, std
 
 }  // namespace
 
-// A plain decimal number.
+// A decimal number, with an exponent or without.
 // Notes:
-//  1. A number of at most 15 significant digits and 22 decimals is its digits as a whole
-//     number over a power of ten, both exact in a double, and one division rounds it as
-//     std::from_chars does (to the nearest double); any other goes through std::from_chars.
+//  1. A number of at most 15 significant digits and 22 decimals, without an exponent, is its
+//     digits as a whole number over a power of ten, both exact in a double, and one division
+//     rounds it as std::from_chars does (to the nearest double); any other goes through
+//     std::from_chars.
+//  2. A number beyond the doubles (1e400, a field of 400 digits) or too small for them
+//     (1e-400) is out of range, not "not a number": its text is a number.
 bool ReadNumber(std::string_view text, double& value, std::string& why) {
   static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   constexpr std::size_t kExactDigits = 15;
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
   text = Trim(text);
   std::size_t i = 0, digits = 0, significant = 0, decimals = 0;
   std::uint64_t whole = 0;  // the significant digits, while there are at most kExactDigits
@@ -141,7 +159,7 @@ bool ReadNumber(std::string_view text, double& value, std::string& why) {
   bool point = false;
   for (; i < text.size(); ++i) {
     const char c = text[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) {
+    if (digit(c)) {
       ++digits;
       if (point) ++decimals;
       if (significant > 0 || c != '0') {
@@ -154,18 +172,30 @@ bool ReadNumber(std::string_view text, double& value, std::string& why) {
       break;
     }
   }
-  if (text.empty() || i != text.size() || digits == 0 || digits > 30) {
+  // The exponent: e or E, a sign if wanted, and at least one digit.
+  bool exponent = false;
+  if (digits > 0 && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t first = j;
+    while (j < text.size() && digit(text[j])) ++j;
+    if (j > first) {
+      exponent = true;
+      i = j;
+    }
+  }
+  if (text.empty() || i != text.size() || digits == 0) {
     why = QuotedWhy(text, " is not a number");
     return false;
   }
-  if (significant <= kExactDigits && decimals < std::size(kPowersOfTen)) {
+  if (!exponent && significant <= kExactDigits && decimals < std::size(kPowersOfTen)) {
     value = static_cast<double>(whole) / kPowersOfTen[decimals];
     if (text[0] == '-') value = -value;
   } else {
     const char* first = text.data() + (text[0] == '+' ? 1 : 0);
     const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-      why = QuotedWhy(text, " is not a number");
+      why = QuotedWhy(text, " is out of range");
       return false;
     }
   }
@@ -196,17 +226,16 @@ bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::st
       if (first.empty()) words.PopFront();
     }
   }
-  if (words.size == 0 || words.size > 2 || words.more) {
+  // No spelling of a position has an exponent: 1E2 could be 1 degree 2 minutes east.
+  const bool exponent = (words.size > 0 && HasExponent(word[0])) || (words.size > 1 && HasExponent(word[1]));
+  if (words.size == 0 || words.size > 2 || words.more || exponent) {
     why = QuotedWhy(original, latitude ? " is not a latitude (write -33.9, 33 54.0 S or 3354.0 S)"
                                        : " is not a longitude (write 151.2, 151 12.0 E or 15112.0 E)");
     return false;
   }
-  // A word that is no number is quoted as typed: the words are in upper case, and the letter
-  // taken off "nan" leaves "NA".
+  // A word that is no number is quoted as typed.
   const auto fault = [&] {
-    if (why.size() >= 16 && why.compare(why.size() - 16, 16, " is not a number") == 0) {
-      why = QuotedWhy(original, " is not a number");
-    }
+    why = RequotedWhy(why, original);
     return false;
   };
   if (letter == 0) {
@@ -271,7 +300,7 @@ bool ReadAltitude(std::string_view text, double& degrees, std::string& why) {
   SplitAngleWords(Trim(text), words);
   if (words.size == 1 && !words.more) {
     if (ReadNumber(words.word[0], degrees, why)) return true;
-    why = QuotedWhy(Trim(text), " is not a number");
+    why = RequotedWhy(why, Trim(text));
     return false;
   }
   if (words.size != 2 || words.more) {
@@ -321,8 +350,9 @@ bool ReadTime(std::string_view text, double& packedTime, std::string& why) {
     if (ok && text.size() > 5) {
       ok = text.size() >= 8 && text[5] == ':' && Digits(text, 6, 2, s);
       if (ok && text.size() > 8) {
-        ok = text[8] == '.' && ReadNumber(std::string("0") + std::string(text.substr(8)), fraction, why) &&
-             text.size() > 9;
+        ok = text[8] == '.' && text.size() > 9 &&
+             std::all_of(text.begin() + 9, text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+             ReadNumber(std::string("0") + std::string(text.substr(8)), fraction, why);
       }
     }
   } else if (text.size() == 6) {

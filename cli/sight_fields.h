@@ -12,8 +12,9 @@
 
 namespace cli {
 
-// A plain decimal number: optional sign, digits, optional fraction. Nothing else (no
-// exponent, no "nan" or "inf"), so that every value read is finite.
+// A decimal number: optional sign, digits, optional fraction, optional exponent (1.5e3).
+// Nothing else (no "nan" or "inf", no hexadecimal), so that every value read is finite; a
+// number too large or too small for a double is refused as out of range.
 bool ReadNumber(std::string_view text, double& value, std::string& why);
 
 // A latitude or longitude in any of three spellings:
@@ -27,9 +28,12 @@ bool ReadNumber(std::string_view text, double& value, std::string& why);
 //     as the packed 0 36.5'; it is refused, with both unambiguous spellings in the reason.
 //  2. A number whose last two whole digits and fraction make 60 minutes or more is no packed
 //     number: within the limit it is degrees (90 N, 180 E, 75.5 S).
+//  3. No spelling takes a number with an exponent: 1E2 could be meant as 1 degree 2 minutes
+//     east, and would read as 100 degrees.
 bool ReadPosition(std::string_view text, bool latitude, double& degrees, std::string& why);
 
-// An altitude: decimal degrees (62.9733) or degrees and minutes (62 58.4, 62°58.4').
+// An altitude: decimal degrees (62.9733, also with an exponent) or degrees and minutes
+// (62 58.4, 62°58.4'; whole degrees and plain minutes).
 bool ReadAltitude(std::string_view text, double& degrees, std::string& why);
 
 // A calendar date, YYYY-MM-DD or DD/MM/YYYY (as the form shows it; also D/M/YYYY).

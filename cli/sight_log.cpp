@@ -1,8 +1,10 @@
 #include "cli/sight_log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ostream>
+#include <istream>
+#include <string_view>
 
 #include "cli/csv.h"
 #include "cli/result_format.h"
@@ -116,19 +118,62 @@ std::string SightLogRow(const State& s, long number) {
   return row;
 }
 
-SightLog::SightLog(std::ostream& out, bool header) : out_(out), header_(header) {}
-
-// One row (after the header of a new log), flushed at once.
-bool SightLog::Write(const State& s) {
-  if (header_) out_ << SightLogHeader() << '\n';
-  header_ = false;
-  out_ << SightLogRow(s, ++number_) << '\n';
-  out_.flush();
-  if (out_) return true;
-  // A later row may be written again (a disk that had filled up).
-  out_.clear();
-  failed_ = true;
-  return false;
+// The log's bytes, line by line: only the last byte and the first field of each line
+// matter.
+SightLogStart ReadSightLogStart(std::istream& in) {
+  SightLogStart start;
+  std::string line;
+  while (std::getline(in, line)) {
+    start.empty = false;
+    start.openRow = in.eof();  // the last line ended without a line feed
+    const std::string_view id = std::string_view(line).substr(0, line.find(','));
+    if (id.empty() || id.size() > 15 || id.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    start.lastNumber = std::max(start.lastNumber, std::stol(std::string(id)));
+  }
+  return start;
 }
+
+SightLog::SightLog(Writer write, const SightLogStart& start) : write_(std::move(write)), number_(start.lastNumber) {
+  if (start.openRow) waiting_ = "\n";
+  if (start.empty) waiting_ = SightLogHeader() + "\n";
+  otherEnds_ = waiting_.empty() ? 0 : 1;
+}
+
+// Hands what waits to the writer until it is all taken or the writer takes no more.
+bool SightLog::Drain() {
+  std::size_t done = 0;
+  while (done < waiting_.size()) {
+    const long n = write_(waiting_.data() + done, waiting_.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  // The rows whose line end was taken are written (the header's, or the earlier run's
+  // open row's, comes first).
+  std::size_t ends = static_cast<std::size_t>(
+      std::count(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(done), '\n'));
+  const std::size_t other = std::min(otherEnds_, ends);
+  otherEnds_ -= other;
+  ends -= other;
+  heldRows_ -= std::min(heldRows_, ends);
+  waiting_.erase(0, done);
+  return waiting_.empty();
+}
+
+// The row after what waits; held back when not taken whole.
+screens::SightLogOutcome SightLog::Write(const State& s) {
+  const std::string row = SightLogRow(s, ++number_) + "\n";
+  if (heldRows_ >= kHeldRows) {
+    // Room for the rows held before this one first; the new row only if they all went.
+    if (!Drain()) {
+      ++lost_;
+      return screens::SightLogOutcome::Lost;
+    }
+  }
+  waiting_ += row;
+  ++heldRows_;
+  return Drain() ? screens::SightLogOutcome::Written : screens::SightLogOutcome::Held;
+}
+
+bool SightLog::Flush() { return Drain(); }
 
 }  // namespace cli

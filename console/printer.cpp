@@ -54,13 +54,18 @@ int MillisecondsLeft(SteadyClock::time_point deadline) {
   return left.count() > 0 ? static_cast<int>(left.count()) + 1 : 0;
 }
 
+// Whether a command's wait status is a success: it exited with status 0.
+bool Succeeded(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
 // Waits until a child process ends or the deadline passes, without burning the CPU.
-//   Returns: true when the child has ended and been reaped
-bool ReapBy(pid_t child, SteadyClock::time_point deadline) {
+//   Changes: status   the child's wait status, when it was reaped here
+//   Returns: true when the child has ended and been reaped (or was reaped before)
+bool ReapBy(pid_t child, SteadyClock::time_point deadline, int& status) {
   // A process descriptor lets poll sleep until the end; without one, sleep in short steps.
   const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  status = 0;
   for (;;) {
-    const pid_t done = waitpid(child, nullptr, WNOHANG);
+    const pid_t done = waitpid(child, &status, WNOHANG);
     if (done == child || (done < 0 && errno != EINTR)) break;
     const int left = MillisecondsLeft(deadline);
     if (left == 0) {
@@ -82,11 +87,19 @@ bool ReapBy(pid_t child, SteadyClock::time_point deadline) {
 
 Printer::Printer(PrinterTarget target, Glyphs glyphs) : target_(std::move(target)), glyphs_(glyphs) {}
 
-// Closes the target, then gives the commands still printing a short grace to finish.
-Printer::~Printer() {
+Printer::~Printer() { Finish(); }
+
+// Closes the target, then gives the commands still printing a short grace to finish; a
+// command that ends with a failure lost what it was given.
+bool Printer::Finish() {
   Close();
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(kGraceMs);
-  for (pid_t child : finishing_) ReapBy(child, deadline);
+  for (pid_t child : finishing_) {
+    int status = 0;
+    if (ReapBy(child, deadline, status) && !Succeeded(status)) linesLost_ = true;
+  }
+  finishing_.clear();
+  return !linesLost_;
 }
 
 // Opens the file or starts the command, unless it is open already.
@@ -109,10 +122,22 @@ bool Printer::Open() {
 void Printer::Close() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
-  if (child_ > 0 && waitpid(child_, nullptr, WNOHANG) != child_) finishing_.push_back(child_);
+  int status = 0;
+  if (child_ > 0) {
+    if (waitpid(child_, &status, WNOHANG) != child_) {
+      finishing_.push_back(child_);
+    } else if (!Succeeded(status)) {
+      linesLost_ = true;
+    }
+  }
   child_ = -1;
   // Reap the commands that have finished meanwhile.
-  std::erase_if(finishing_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+  std::erase_if(finishing_, [this](pid_t child) {
+    int ended = 0;
+    const pid_t done = waitpid(child, &ended, WNOHANG);
+    if (done == child && !Succeeded(ended)) linesLost_ = true;
+    return done != 0;
+  });
 }
 
 // Writes every byte, with SIGPIPE ignored so that a command that has ended gives EPIPE.
@@ -157,7 +182,14 @@ bool Printer::Drained() const {
   return poll(&fd, 1, 0) > 0 && (fd.revents & POLLOUT) != 0;
 }
 
+// Sends the line; a line given up is remembered for the end of the run.
 bool Printer::Line(std::string_view line) {
+  const bool sent = Send(line);
+  if (!sent) linesLost_ = true;
+  return sent;
+}
+
+bool Printer::Send(std::string_view line) {
   // A separator of a line that was given up is given up with it.
   if (line.empty() && lastDropped_) return false;
   lastDropped_ = true;
@@ -168,7 +200,8 @@ bool Printer::Line(std::string_view line) {
   const std::string bytes = Cp437Text(std::string(line), glyphs_) + '\n';
   Outcome outcome = WriteAll(bytes);
   // A command that has already ended took nothing, though the pipe may have held the line.
-  if (outcome == Outcome::kDone && child_ > 0 && waitpid(child_, nullptr, WNOHANG) == child_) {
+  int status = 0;
+  if (outcome == Outcome::kDone && child_ > 0 && waitpid(child_, &status, WNOHANG) == child_) {
     child_ = -1;
     outcome = Outcome::kFailed;
   }

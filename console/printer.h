@@ -41,6 +41,9 @@ struct PrinterTarget {
 //      was sent. A stuck target stays open.
 //   5. An empty line (a separator) after a line that was given up is given up too, so that
 //      the target never gets a separator without its line.
+//   6. A run that lost a line (Line gave false, or a command ended with a failure, having
+//      taken lines it did not print) is told by Finish, so that the program can say so at
+//      its end as it does for the sight log.
 class Printer {
  public:
   static constexpr int kPatienceMs = 300;
@@ -55,10 +58,15 @@ class Printer {
   //   Returns: false when the target could not be opened or written
   bool Line(std::string_view line);
   const PrinterTarget& Target() const { return target_; }
+  // Closes the target and waits up to kGraceMs for the commands still printing.
+  //   Returns: false when a line of the run was lost: given up by Line, or taken by a command
+  //            that then ended with a failure (a status other than 0, or a signal)
+  bool Finish();
 
  private:
   enum class Outcome { kDone, kStuck, kFailed };
 
+  bool Send(std::string_view line);
   bool Open();
   void Close();
   Outcome WriteAll(const std::string& bytes);
@@ -71,6 +79,7 @@ class Printer {
   bool lost_ = false;                // a line was given up because the target was full, and
                                      // the target has not drained since
   bool lastDropped_ = false;         // the last line was given up
+  bool linesLost_ = false;           // a line of the run was lost
   std::vector<pid_t> finishing_;     // commands whose input is closed, not yet ended
 };
 

@@ -60,6 +60,9 @@ class TerminalConsole : public Console {
   int CalendarYear() override;
   void Wait(double seconds) override;
   bool PrinterLine(std::string_view line) override;
+  // Ends the printing of the run (Printer::Finish). Returns: false when a printer line was
+  // lost.
+  bool FinishPrinter() { return printer_.Finish(); }
   void Present() override;
   // Draws every cell again at the next Present.
   void Repaint() { repaint_ = true; }

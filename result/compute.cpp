@@ -13,8 +13,8 @@ namespace screens {
 // Notes:
 //  1. The time values come from the time reduction that ended the field entry.
 //  2. A computed sight goes to the sight log when the command line asked for one; a row that
-//     cannot be written is told on row 24, where the printer's notice stands, and the
-//     program goes on.
+//     cannot be written yet (held back for later) or at all (lost) is told on row 24, where
+//     the printer's notice stands, and the program goes on.
 Place ComputeSight(Program& p) {
   State& s = p.s;
   // The message replaces the typed line; the hour-circle angles replace the message.
@@ -30,9 +30,11 @@ Place ComputeSight(Program& p) {
     return Place::EntrySextantGroup;
   }
   ReduceSight(p);
-  if (p.sightLog && !p.sightLog(s)) {
+  const SightLogOutcome logged = p.sightLog ? p.sightLog(s) : SightLogOutcome::Written;
+  if (logged != SightLogOutcome::Written) {
     p.con.SetColour(15, 0);
-    p.con.PrintAt(24, kRowNoticeColumn, texts::kSightLogNotice);
+    p.con.PrintAt(24, kRowNoticeColumn,
+                  logged == SightLogOutcome::Held ? texts::kSightLogHeldNotice : texts::kSightLogNotice);
     p.con.SetColour(7, 0);
   }
   return Place::Results;

@@ -27,6 +27,8 @@ void ShowNotice(Program& p, int row, int column);
 // to 74, takes them away whole.
 inline constexpr int kRowNoticeColumn = 5;
 static_assert(texts::kPrinterNotice.size() <= 22 && texts::kSightLogNotice.size() <= 22);
+// The held row's notice covers the lost row's notice whole, and the other way round.
+static_assert(texts::kSightLogHeldNotice.size() == texts::kSightLogNotice.size());
 
 // Row 24's signs of a blunder on the result screen start at this column, right of the
 // distance note (at most 26 characters centred, so to column 53), and fill at most 20 cells

@@ -142,6 +142,10 @@ enum class Place {
 };
 
 // The program context: the shared state and the console it draws on.
+// What became of a computed sight's row of the sight log: written; held back, to be written
+// with a later row or at the end (the disk is full, say); or lost.
+enum class SightLogOutcome { Written, Held, Lost };
+
 struct Program {
   explicit Program(console::Console& c) : con(c) {}
   console::Console& con;
@@ -153,8 +157,8 @@ struct Program {
   // clock, or the carried year nearest to it.
   int chosenYear = 0;
   // Called with the state of every sight computed, when the command line asked for a sight
-  // log (--sight-log); empty otherwise. Gives false when the row could not be written.
-  std::function<bool(const State&)> sightLog;
+  // log (--sight-log); empty otherwise. Gives what became of the sight's row.
+  std::function<SightLogOutcome(const State&)> sightLog;
   // The one saved screen of SaveScreen and RestoreScreen.
   console::Cells screenBuffer{};
   int savedCursorRow = 1, savedCursorColumn = 1;

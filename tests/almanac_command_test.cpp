@@ -43,29 +43,58 @@ double PrintedDegrees(const std::string& line) {
 
 }  // namespace
 
+// Every row parts its columns by two blanks or more, so that a script splits them there
+// (a name holds single blanks): RIGIL KENTAURUS and its short form once ran together.
 TEST(AlmanacCommand, ListsEveryBodyAndAriesWithTheFormsTheFormTakes) {
   const Result r = Almanac({"--list"});
   EXPECT_EQ(r.status, 0);
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), almanac::kBodyNames.size() + 1);
-  EXPECT_EQ(lines.front(), "SUN LL          SUN      SUNLL");
-  EXPECT_EQ(lines[8 + 17], "RIGIL KENTAURUS RIGI     RIGIL KENT.");
-  EXPECT_EQ(lines[8 + 25], "AL NA'IR        AL N     AL NAIR, ALNAIR");
-  EXPECT_EQ(lines[8 + 51], "POLARIS         POLA");
-  EXPECT_EQ(lines.back(), "ARIES           ARIES");
-  const auto trimmed = [](std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
+  EXPECT_EQ(lines.front(), "SUN LL           SUN     SUNLL");
+  EXPECT_EQ(lines[8 + 17], "RIGIL KENTAURUS  RIGI    RIGIL KENT.");
+  EXPECT_EQ(lines[8 + 25], "AL NA'IR         AL N    AL NAIR, ALNAIR");
+  EXPECT_EQ(lines[8 + 51], "POLARIS          POLA");
+  EXPECT_EQ(lines.back(), "ARIES            ARIES");
+  // The columns of a row, split where two or more blanks stand.
+  const auto columns = [](const std::string& line) {
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    while (at < line.size()) {
+      std::size_t gap = line.find("  ", at);
+      if (gap == std::string::npos) gap = line.size();
+      parts.push_back(line.substr(at, gap - at));
+      at = line.find_first_not_of(' ', gap);
+      if (at == std::string::npos) break;
+    }
+    return parts;
   };
-  for (std::size_t i = 0; i < almanac::kBodyNames.size(); ++i) {
+  std::size_t shortColumn = 0, restColumn = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    const std::string name = trimmed(line.substr(0, 16)), shortest = trimmed(line.substr(16, 9));
+    const std::vector<std::string> parts = columns(line);
+    ASSERT_GE(parts.size(), 2u) << line;
+    ASSERT_LE(parts.size(), 3u) << line;
+    // The columns stand one under the other.
+    const std::size_t second = line.find(parts[1], parts[0].size());
+    if (shortColumn == 0) shortColumn = second;
+    EXPECT_EQ(second, shortColumn) << line;
+    if (parts.size() == 3) {
+      const std::size_t third = line.find(parts[2], second + parts[1].size());
+      if (restColumn == 0) restColumn = third;
+      EXPECT_EQ(third, restColumn) << line;
+    }
+    if (i == almanac::kBodyNames.size()) {
+      EXPECT_EQ(parts, (std::vector<std::string>{"ARIES", "ARIES"}));
+      continue;
+    }
+    const std::string& name = parts[0];
+    const std::string& shortest = parts[1];
     EXPECT_EQ(name, almanac::kBodyNames[i]);
     // The shortest form names the body and one letter less does not.
     EXPECT_EQ(screens::CanonicalBodyName(shortest), name) << line;
     EXPECT_NE(screens::CanonicalBodyName(shortest.substr(0, shortest.size() - 1)), name) << line;
     // Every other spelling names it too.
-    std::istringstream rest(line.size() > 25 ? line.substr(25) : "");
+    std::istringstream rest(parts.size() > 2 ? parts[2] : "");
     for (std::string spelling; std::getline(rest, spelling, ',');) {
       if (spelling.starts_with(' ')) spelling.erase(0, 1);
       EXPECT_EQ(screens::CanonicalBodyName(spelling), name) << line;

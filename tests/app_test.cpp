@@ -6,10 +6,13 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <pty.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -235,4 +238,152 @@ TEST(App, RefusesOutputThatIsNotATerminalAndATerminalThatCannotDraw) {
     EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     EXPECT_EQ(o.terminal.find('\x1b'), std::string::npos) << "drew on the terminal: " << c.message;
   }
+}
+
+// Every command answers --help (and -h), wherever it stands among the words, with its own
+// usage on standard output and status 0: its synopsis as the whole help gives it, and what
+// it does. It once said "unknown or incomplete option".
+TEST(App, EveryCommandAnswersHelpWithItsUsage) {
+  // Standard output and standard error apart.
+  const auto run = [](const std::string& arguments, std::string& out, std::string& err) {
+    const std::string errFile = "/tmp/celnav-help-err-" + std::to_string(getpid());
+    const std::string command = std::string(CELNAV_BINARY) + " " + arguments + " </dev/null 2>" + errFile;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[512];
+    out.clear();
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    std::ifstream in(errFile);
+    err.assign(std::istreambuf_iterator<char>(in), {});
+    std::remove(errFile.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  std::string whole, err;
+  ASSERT_EQ(run("--help", whole, err), 0);
+  EXPECT_NE(whole.find("the status is then 1, as it is when the output cannot\nbe written, and 2 for a fault"),
+            std::string::npos)
+      << "the help gives the status of output that cannot be written as the commands end with it";
+  const struct {
+    const char* command;
+    const char* tells;  // a phrase of what it does
+  } commands[] = {
+      {"reduce", "writes one result row per sight"},
+      {"fix", "least-squares fix"},
+      {"noon", "reads meridian altitudes"},
+      {"identify", "names the body of sights taken with a bearing"},
+      {"plan", "twilights of the local DATE"},
+      {"almanac", "--list prints every body"},
+  };
+  for (const auto& c : commands) {
+    for (const std::string words : {"--help", "-h", "--json --help", "--help --no-such"}) {
+      std::string out;
+      const std::string arguments = std::string(c.command) + " " + words;
+      EXPECT_EQ(run(arguments, out, err), 0) << arguments;
+      EXPECT_EQ(err, "") << arguments;
+      const std::string first = out.substr(0, out.find('\n'));
+      EXPECT_EQ(first.rfind(std::string("Usage: celnav ") + c.command + " ", 0), 0u) << arguments << ": " << first;
+      EXPECT_NE(whole.find("       " + first.substr(7) + "\n"), std::string::npos) << first;
+      EXPECT_NE(out.find(c.tells), std::string::npos) << arguments << ":\n" << out;
+      std::size_t start = 0;
+      for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+        EXPECT_LT(end - start, 80u) << out.substr(start, end - start);
+      }
+    }
+  }
+  // The commands that read a sight book give its columns.
+  std::string out;
+  run("noon --help", out, err);
+  EXPECT_NE(out.find("Columns, named in the header line"), std::string::npos) << out;
+}
+
+namespace {
+
+// Runs the calculator on an 80 x 25 pseudo-terminal with TERM=xterm and types the keys, a
+// key once the screen has been quiet for 20 ms (it is read meanwhile, so that it never blocks).
+// Returns: the exit status and standard error.
+Outcome RunTyping(std::vector<std::string> args, const std::string& keys) {
+  Outcome result;
+  int master = -1;
+  winsize size{25, 80, 0, 0};
+  int errPipe[2];
+  if (pipe(errPipe) != 0) return result;
+  const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+  if (child == 0) {
+    dup2(errPipe[1], STDERR_FILENO);
+    close(errPipe[0]);
+    close(errPipe[1]);
+    setenv("TERM", "xterm", 1);
+    std::vector<char*> argv{const_cast<char*>(CELNAV_BINARY)};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(errPipe[1]);
+  char buffer[4096];
+  // Reads the screen until it has been quiet for the milliseconds.
+  const auto drain = [&](int milliseconds) {
+    pollfd fd{master, POLLIN, 0};
+    while (poll(&fd, 1, milliseconds) > 0) {
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n <= 0) break;
+      result.terminal.append(buffer, static_cast<std::size_t>(n));
+    }
+  };
+  drain(300);
+  for (const char key : keys) {
+    if (write(master, &key, 1) != 1) break;
+    drain(20);
+  }
+  // The end of the run: the printer's grace for a command, then the status.
+  for (int i = 0; i < 200 && waitpid(child, &result.waitStatus, WNOHANG) == 0; ++i) drain(20);
+  for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) result.err.append(buffer, n);
+  close(errPipe[0]);
+  close(master);
+  return result;
+}
+
+// The keys of one sight: the form's defaults through every field, computed, the printer log
+// on and one extended block printed (a log line), then quit.
+const std::string kSightPrintedAndQuit = std::string(14, '\r') + "go\rpr\rext\rq\rs\r";
+
+}  // namespace
+
+// A printer that cannot take the lines is told as a sight log that cannot is: the notice on
+// the screen, then after the run one line on standard error and status 1 (it was status 0
+// and silence). A printer that takes them leaves the status at 0.
+TEST(App, APrinterThatFailedIsToldAtTheEndWithStatusOne) {
+  const std::string dir = "/tmp/celnav-app-printer-" + std::to_string(getpid());
+  mkdir(dir.c_str(), 0700);
+  const std::string fifo = dir + "/fifo", good = dir + "/printer.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::vector<std::string> args;
+    const char* told;  // null: nothing lost
+  } cases[] = {
+      {{"--print-to", "/dev/full"}, "celnav: lines for the printer file '/dev/full' could not be written\n"},
+      {{"--print-to", dir}, nullptr},  // the directory itself, filled in below
+      {{"--print-to", fifo}, nullptr},
+      {{"--print-command", "false"}, "celnav: lines for the printer command 'false' could not be written\n"},
+      {{"--print-command", "cat >/dev/full"}, "celnav: lines for the printer command 'cat >/dev/full' could not be written\n"},
+      {{"--print-to", good}, ""},
+      {{"--print-command", "cat >/dev/null"}, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--no-intro", "--year", "2028"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome o = RunTyping(args, kSightPrintedAndQuit);
+    const std::string told =
+        c.told != nullptr ? c.told : "celnav: lines for the printer file '" + c.args[1] + "' could not be written\n";
+    const bool lost = !told.empty();
+    EXPECT_EQ(ExitStatus(o), lost ? 1 : 0) << c.args[1] << ": " << o.err;
+    EXPECT_EQ(o.err, told) << c.args[1];
+  }
+  std::ifstream printed(good);
+  std::string line;
+  EXPECT_TRUE(std::getline(printed, line) && line.rfind("VEGA", 0) == 0) << line;
+  std::remove(fifo.c_str());
+  std::remove(good.c_str());
+  rmdir(dir.c_str());
 }

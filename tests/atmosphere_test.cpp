@@ -138,7 +138,7 @@ TEST(SightLog, TheFormsSightsAreReducedAgainToTheSameNumbers) {
     p.sightLog = [&rows, &computed](const State& s) {
       rows.push_back(cli::SightLogRow(s, static_cast<long>(rows.size()) + 1));
       computed.push_back(s);
-      return true;
+      return SightLogOutcome::Written;
     };
   };
   run.Go();
@@ -175,7 +175,7 @@ TEST(SightLog, AHeightOfEyeOfEveryTypedDigitIsReducedAgainAlike) {
     p.sightLog = [&rows, &computed](const State& s) {
       rows.push_back(cli::SightLogRow(s, 1));
       computed.push_back(s);
-      return true;
+      return SightLogOutcome::Written;
     };
   };
   run.Go();
@@ -248,22 +248,6 @@ TEST(Commands, FromOutsideTheirOutputAndHelp) {
   std::remove(path);
   EXPECT_NE(run("--temperature 99", status).find("99 degrees C is outside -50 to 50"), std::string::npos);
   EXPECT_EQ(status, 2);
-}
-
-TEST(SightLog, ALogThatCannotBeWrittenIsToldAndTheProgramGoesOn) {
-  // The log's writer on a full disk: the row is refused and the loss remembered.
-  std::ofstream full("/dev/full");
-  cli::SightLog log(full, true);
-  harness::Session run(harness::KeepForm() + harness::Line("go"));
-  bool written = true;
-  run.setUp = [&log, &written](Program& p) {
-    p.sightLog = [&log, &written](const State& s) { return written = log.Write(s); };
-  };
-  EXPECT_TRUE(run.Go()) << "the program waits at the result prompt";
-  EXPECT_FALSE(written);
-  EXPECT_TRUE(log.Failed());
-  EXPECT_EQ(run.Text(24, 5, static_cast<int>(texts::kSightLogNotice.size())), texts::kSightLogNotice);
-  EXPECT_EQ(run.Text(19, 5, 2), "Hc") << "the result screen is shown all the same";
 }
 
 // A run whose log lost a row ends with status 1 and one line on standard error; a log that

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/csv.h"
+#include "cli/number_text.h"
 #include "cli/result_format.h"
 #include "cli/sight_fields.h"
 
@@ -104,7 +105,7 @@ TEST(NumberText, TextsOfARowAreQuotedOnlyWhereTheLayoutNeeds) {
   r.utDay = 15;
   r.declination = -38.5;
   const std::string csv = cli::ResultCsv(r, cli::Notation::Decimal);
-  EXPECT_TRUE(csv.starts_with("\"a,\"\"b\"\"\x01\",VEGA,2028-08-15T00:00:00,0.00000000,-38.50000000,,")) << csv;
+  EXPECT_TRUE(csv.starts_with("\"a,\"\"b\"\"\\x01\",VEGA,2028-08-15T00:00:00,0.00000000,-38.50000000,,")) << csv;
   // The latitude by Polaris, empty for any other body, and the warning are the last columns.
   EXPECT_TRUE(csv.ends_with(",0.00000000,0.000000,AWAY,,")) << csv;
   const std::string json = cli::ResultJson(r, cli::Notation::Nav);
@@ -150,25 +151,34 @@ TEST(NumberText, AJsonStringIsValidWhateverBytesTheTextHolds) {
   }
 }
 
-TEST(NumberText, APlainNumberIsReadAsFromCharsReadsItOrRefused) {
+// A number is read as std::from_chars reads it; a text that is no number is refused as such,
+// and a number beyond the doubles (which would be infinite) as out of range.
+TEST(NumberText, ANumberIsReadAsFromCharsReadsItOrRefused) {
+  constexpr const char* kNoNumber = " is not a number";
+  constexpr const char* kOutOfRange = " is out of range";
   struct Case {
-    const char* text;
-    bool accepted;
+    std::string text;
+    const char* why;  // null: accepted
   };
   const Case cases[] = {
-      {"12.5", true}, {" +5 ", true}, {"5.", true}, {".5", true}, {"-.5", true}, {"\t-0\t", true},
-      {"0.000000000000000000000123", true}, {"123456789012345678", true}, {"0.30000000000000004", true},
-      {"999999999999999999999999999999", true},  // 30 digits
-      {"9999999999999999999999999999999", false},  // 31
-      {"", false}, {"-", false}, {".", false}, {"1.2.3", false}, {"1e5", false}, {"0x10", false},
-      {"inf", false}, {"nan", false}, {"+-5", false}, {"5 6", false}, {"12,5", false},
+      {"12.5", nullptr}, {" +5 ", nullptr}, {"5.", nullptr}, {".5", nullptr}, {"-.5", nullptr}, {"\t-0\t", nullptr},
+      {"0.000000000000000000000123", nullptr}, {"123456789012345678", nullptr}, {"0.30000000000000004", nullptr},
+      {"999999999999999999999999999999", nullptr}, {"9999999999999999999999999999999", nullptr},
+      {"0." + std::string(40, '0') + "17", nullptr},
+      {"1e5", nullptr}, {"1.5E-3", nullptr}, {"-2e+2", nullptr}, {"1e308", nullptr}, {"5.e1", nullptr},
+      {"1e400", kOutOfRange}, {"-1e400", kOutOfRange}, {"1e-400", kOutOfRange},
+      {"1" + std::string(400, '0'), kOutOfRange},
+      {"", kNoNumber}, {"-", kNoNumber}, {".", kNoNumber}, {"1.2.3", kNoNumber}, {"0x10", kNoNumber},
+      {"inf", kNoNumber}, {"nan", kNoNumber}, {"+-5", kNoNumber}, {"5 6", kNoNumber}, {"12,5", kNoNumber},
+      {"1e", kNoNumber}, {"1e+", kNoNumber}, {"e5", kNoNumber}, {".e5", kNoNumber}, {"1e5.5", kNoNumber},
+      {"1e5e5", kNoNumber}, {"1d5", kNoNumber},
   };
   for (const Case& c : cases) {
     double value = -1;
     std::string why;
-    ASSERT_EQ(cli::ReadNumber(c.text, value, why), c.accepted) << c.text;
-    if (!c.accepted) {
-      EXPECT_EQ(why, cli::QuotedWhy(cli::Trim(c.text), " is not a number"));
+    ASSERT_EQ(cli::ReadNumber(c.text, value, why), c.why == nullptr) << c.text;
+    if (c.why != nullptr) {
+      EXPECT_EQ(why, cli::QuotedWhy(cli::Trim(c.text), c.why));
       continue;
     }
     const std::string_view t = cli::Trim(c.text);
@@ -187,6 +197,37 @@ TEST(NumberText, APlainNumberIsReadAsFromCharsReadsItOrRefused) {
     ASSERT_TRUE(cli::ReadNumber(text, value, why)) << text;
     std::from_chars(text, text + std::strlen(text), expected);
     ASSERT_EQ(value, expected == 0 ? 0.0 : expected) << text;
+  }
+}
+
+// A field is quoted where a reader needs it, and a control character becomes the text \xNN
+// of each of its bytes: nothing of a sight book's text reaches a terminal as a sequence.
+TEST(NumberText, ACsvFieldIsQuotedWhereNeededAndItsControlBytesEscaped) {
+  struct Case {
+    std::string text, field;
+  } const cases[] = {
+      {"s1", "s1"},
+      {"", ""},
+      {"a b\tc", "a b\tc"},
+      {"33\xc2\xb0 54.0'", "33\xc2\xb0 54.0'"},  // a degree sign is no control
+      {"a,b", "\"a,b\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"one\ntwo", "\"one\ntwo\""},
+      {"one\rtwo", "\"one\rtwo\""},  // a lone CR is a line end to the reader: quoted
+      {"\x1b[2J", "\"\\x1b[2J\""},
+      {std::string("a\0b", 3), "\"a\\x00b\""},
+      {"\x7f\x01\x1f", "\"\\x7f\\x01\\x1f\""},
+      {"\xc2\x9b" "31m", "\"\\xc2\\x9b31m\""},  // CSI as a C1 control in UTF-8
+      {"\xc2\x9f\xc2\xa0", "\"\\xc2\\x9f\xc2\xa0\""},
+      {"\xc2", "\xc2"},
+      {"\"\x1b\"", "\"\"\"\\x1b\"\"\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cli::CsvField(c.text), c.field) << cli::ShownText(c.text);
+    EXPECT_EQ(cli::NeedsCsvQuotes(c.text), c.field != c.text) << cli::ShownText(c.text);
+    std::vector<std::string> fields;
+    ASSERT_TRUE(cli::SplitCsvLine(c.field + ",x", fields));
+    ASSERT_EQ(fields.size(), 2u) << c.field;
   }
 }
 

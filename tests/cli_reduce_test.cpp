@@ -505,7 +505,8 @@ TEST(Reduce, AQuotedFieldMayHoldALineEnd) {
 TEST(Reduce, AMessageQuotesARowsTextSafelyAndShort) {
   // Control bytes of a damaged file would reach the terminal through standard error (an
   // escape sequence can change its colours or title), and a 100 000-byte field would be
-  // one message of 100 000 bytes: the message shows them as \xNN and cuts the quote short.
+  // one message of 100 000 bytes: the message shows them as \xNN and cuts the quote short
+  // (a number of 100 000 digits is beyond the doubles).
   const Outcome run = Reduce("body,ut,lat,lon,he,hs,ic\n"
                              "VE\x1b[2JGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0\n"
                              "VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40," + std::string(100000, '1') + "\n");
@@ -517,7 +518,7 @@ TEST(Reduce, AMessageQuotesARowsTextSafelyAndShort) {
   ASSERT_TRUE(std::getline(err, line));
   EXPECT_EQ(line.rfind("celnav reduce: row 3, column ic: '1111", 0), 0u) << line.substr(0, 80);
   EXPECT_LT(line.size(), 200u);
-  EXPECT_NE(line.find("...' is not a number"), std::string::npos) << line;
+  EXPECT_NE(line.find("...' is out of range"), std::string::npos) << line;
 }
 
 TEST(Reduce, AShoreLineInAnyUnitGivesTheDipShortOfTheHorizon) {

@@ -80,6 +80,39 @@ TEST_F(PrinterTest, FailingCommandGivesFalseWithoutKillingTheProgram) {
   }
 }
 
+// The end of a run tells whether every line reached its target: a line that Line gave up,
+// and a line taken by a command that then failed (read all, printed nothing), are lost.
+TEST_F(PrinterTest, FinishTellsWhetherALineWasLost) {
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    PrinterTarget target;
+    bool printed;
+  } cases[] = {
+      {PrinterTarget::File((dir_ / "out.txt").string()), true},
+      {PrinterTarget::Command("cat >/dev/null"), true},
+      {PrinterTarget::File("/dev/full"), false},
+      {PrinterTarget::File(dir_.string()), false},
+      {PrinterTarget::File(fifo.string()), false},
+      {PrinterTarget::Command("cat >/dev/full"), false},
+      {PrinterTarget::Command("cat >/dev/null; exit 1"), false},
+  };
+  for (const auto& c : cases) {
+    Printer printer(c.target);
+    printer.Line("VEGA");
+    printer.Line("");
+    EXPECT_EQ(printer.Finish(), c.printed) << c.target.where;
+    EXPECT_EQ(printer.Finish(), c.printed) << "asked again: " << c.target.where;
+  }
+  // A line lost once stays lost, though later ones arrive.
+  Printer printer(PrinterTarget::File(fifo.string()));
+  EXPECT_FALSE(printer.Line("lost"));
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  EXPECT_TRUE(printer.Line("read"));
+  EXPECT_FALSE(printer.Finish());
+  close(reader);
+}
+
 // Printing never holds the program: a FIFO nobody reads is refused at once, a target that
 // stops reading is given up after a moment, and at the end a command that is still running
 // gets a short grace and is then left to finish (here the limits are far below the 5 s

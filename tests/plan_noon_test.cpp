@@ -290,7 +290,7 @@ TEST(PlanNoon, RefusesBadCourseSpeedHeightAndIndexCorrection) {
       {"--course", "90", "--speed", "12", "--dr-time", "24:30"},
       {"--he", "100.5"},                                   // beyond any bridge
       {"--he", "-1"},
-      {"--he", "1e1"},
+      {"--he", "1e308"},                                   // a number, far out of range
       {"--ic", "2"},                                       // no height of eye
       {"--he", "5", "--ic", "30.1"},
       {"--he", "5", "--ic", "-31"},
