@@ -52,6 +52,8 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::string
         return fail("--sigma takes minutes of arc above 0 and up to 60, not '" + args[i] + "'");
       }
       o.sigmaMinutes = v;
+    } else if (a == "--keep-all" && command == "fix") {
+      o.keepAll = true;
     } else if (a == "--svg" && hasValue && command == "fix" && !args[i + 1].empty()) {
       o.svgFile = args[++i];
     } else if ((a == "-" || a.empty() || a[0] != '-') && !fileSeen) {

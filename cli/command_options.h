@@ -22,6 +22,7 @@ struct CommandOptions {
   double refractionFactor = 1.0;
   double sigmaMinutes = 0;  // fix only: the least standard error of one line; 0 = default
   std::string svgFile;      // fix only: where to write the plotting sheet; empty = none
+  bool keepAll = false;     // fix only: every line in the fix, none left out
   std::string file = "-";
 };
 

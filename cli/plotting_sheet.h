@@ -26,6 +26,8 @@ struct SheetLine {
   double residual = 0;     // positive when the line lies toward the body from the fix
   bool outlier = false;
   bool inFix = true;       // false for a sight its run left out: drawn, but not in the fix
+  bool leftOut = false;    // left out of the fix: drawn dashed in red, named in the table
+  bool framed = true;      // whether the sheet is scaled to show it (false: a line far off)
 };
 
 // What the sheet shows of a fix.
@@ -37,6 +39,7 @@ struct PlotSheet {
   double orientation = 0;               // bearing of its major axis, degrees true
   double sigma = 0;                     // standard error of one line, nautical miles
   std::vector<SheetLine> lines;
+  std::vector<std::string> leftOut;     // each line left out of the fix and why, "s3 ALTAIR, 6.3 sigma"
 };
 
 // The plotting area of the page and the scale of the chart on it.
