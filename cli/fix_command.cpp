@@ -9,6 +9,7 @@
 
 #include "cli/command_options.h"
 #include "cli/csv.h"
+#include "cli/file_output.h"
 #include "cli/fix_runs.h"
 #include "cli/plotting_sheet.h"
 #include "cli/svg_writer.h"
@@ -400,6 +401,12 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   BookInput input;
   if (!OpenBook(args, "fix", in, err, input)) return kExitUsage;
   const CommandOptions& options = input.options;
+  // The sheet may not take the place of the book it is drawn from.
+  if (!options.svgFile.empty() && options.file != "-" && SameFile(options.svgFile, options.file)) {
+    err << "celnav fix: the plotting sheet '" << ShownText(options.svgFile) << "' would be written over the sight "
+        << "book; give it another path\n";
+    return kExitUsage;
+  }
   // Every sight reduced from its own DR position.
   SightComputer computer(options.refractionFactor);
   std::vector<FixSight> sights;
@@ -455,10 +462,17 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   }
   Warn(f, sights, runs, lines, options.keepAll, err);
   // The plotting sheet, after the text so that a path that cannot be written loses none of it.
-  if (!options.svgFile.empty() &&
-      !WriteSvgFile(options.svgFile, DrawPlottingSheet(SheetOf(f, sights, runs, lines, ofSight, ofRun, last)))) {
-    err << "celnav fix: cannot write the plotting sheet to '" << ShownText(options.svgFile) << "'\n";
-    return kExitUsage;
+  if (!options.svgFile.empty()) {
+    const PlotSheet sheet = SheetOf(f, sights, runs, lines, ofSight, ofRun, last);
+    std::string why;
+    if (!WriteSvgFile(options.svgFile, DrawPlottingSheet(sheet), why)) {
+      err << "celnav fix: cannot write the plotting sheet to '" << ShownText(options.svgFile) << "': " << why << '\n';
+      return kExitUsage;
+    }
+    if (sheet.lines.size() > kSheetMostLines) {
+      err << "celnav fix: the plotting sheet draws the first " << kSheetMostLines << " of its " << sheet.lines.size()
+          << " lines\n";
+    }
   }
   return failed ? kExitRowFailed : 0;
 }

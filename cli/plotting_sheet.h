@@ -3,6 +3,7 @@
 // its 95 % ellipse and the residual of each line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct PlotSheet {
   std::vector<SheetLine> lines;
   std::vector<std::string> leftOut;     // each line left out of the fix and why, "s3 ALTAIR, 6.3 sigma"
 };
+
+// The most lines a sheet draws (the first of the sheet): beyond some tens the lines hide one
+// another and the table runs over many pages, and placing every label would cost the square
+// of their number. The sheet says when it draws fewer than it is given.
+inline constexpr std::size_t kSheetMostLines = 40;
 
 // The plotting area of the page and the scale of the chart on it.
 //   latitude, longitude   the chart point at the area's centre (degrees, north and east positive)
