@@ -587,18 +587,18 @@ TEST(StarFinder, TheSkyIsDrawnEquidistantInAltitudeNorthUpEastRight) {
 
 namespace {
 
-// The sheet of a crowd: lines every few degrees of azimuth through one point, so that every
-// place along a line is taken and some labels find no free room.
+// The sheet of a crowd: forty lines nearly east and west through one point, a quarter of a
+// degree apart, so that every place along them is taken and most labels find no free room.
 cli::PlotSheet Crowd() {
   cli::PlotSheet s{"2028-11-15T17:08:00", 45.3, 7.2, 45.3, 7.2, 1.0, 0.8, 30.0, 0.5, {}, {}};
-  for (int k = 0; k < 24; ++k) {
+  for (int k = 0; k < 40; ++k) {
     cli::SheetLine l;
     l.body = k % 2 == 0 ? "CAPELLA" : "RIGIL KENTAURUS";
     l.ut = "2028-11-15T17:0" + std::to_string(k % 10) + ":00";
     l.assumedLatitude = 45.3;
     l.assumedLongitude = 7.2;
-    l.azimuth = l.fixAzimuth = 80.0 + 1.5 * k;
-    l.intercept = 0.05 * (k % 5) - 0.1;
+    l.azimuth = l.fixAzimuth = 355.0 + 0.25 * k;
+    l.intercept = 0.01 * (k % 3);
     l.residual = 0.03;
     s.lines.push_back(l);
   }
@@ -607,10 +607,27 @@ cli::PlotSheet Crowd() {
 
 }  // namespace
 
-// A crowded sheet still keeps every label inside the page, even one that finds no free room.
+// A crowded sheet still keeps every label inside the page, even one that finds no free room:
+// forty lines through one point, and six sights of an evening off the Windward Islands whose
+// Capella line runs out at the sheet's right edge, where its label found no room inside.
 TEST(PlottingSheet, EveryLabelStaysOnThePage) {
-  const std::vector<Element> elements = Parse(cli::DrawPlottingSheet(Crowd()));
-  ExpectTextsOnThePage(elements);
+  ExpectTextsOnThePage(Parse(cli::DrawPlottingSheet(Crowd())));
+  const std::string book =
+      "id,body,ut,date,time,kind,wc,lat,lon,he,hs,ic\n"
+      "am-1,DUB,,2028-05-31,18:01:45,DT,15,17\u00b014.2' N,61\u00b056.5' W,6.0,42 42.5,-0.2\n"
+      ",MOONLL,,2028-05-31,17:07:10,ZT,-15,17.237449,-61.9,10.0,61.68811,1.8\n"
+      "b443-2,capella,,31/05/2028,17:10:15,ZT,15,1714.2 N,61\u00b056.5' W,2.0,28 39.7,1.6\n"
+      ",VEN,,2028-05-31,18:16:12,DT,-30,17 14.2 N,61 56.5 W,10.0,18 18.5,0.4\n"
+      "b443-4,SPI,,2028-05-31,18:20:44,DT,12,17 14.2 N,W 61 56.5,10.0,30 23.4,0.7\n"
+      "b443-5,SI,,2028-05-31,18:24:28,DT,-24,17\u00b014.2' N,61 56.5W,2.0,32 15.2,-2.3\n";
+  const std::string path = TempPath("capella.svg");
+  for (const char* keep : {"--keep-all", "--json"}) {
+    const Outcome drawn = Fix(book, {"--svg", path, keep});
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const std::vector<Element> elements = Parse(ReadFile(path));
+    ExpectTextsOnThePage(elements);
+    ExpectLabelsApart(elements);
+  }
 }
 
 // A line left out of the fix is drawn dashed in red and named, outside the count of the
