@@ -53,6 +53,7 @@ mkdir "$scratch/logs"
 expect_some reduce fix plan noon identify almanac --help --version --no-intro -- celnav ""
 expect "--json" celnav reduce --j
 expect "--sigma --svg" celnav fix --s
+expect "--keep-all" celnav fix --k
 expect "--zone" celnav plan 45 -60 2028-10-15 --z
 expect "--no-intro" celnav --n
 expect "--pressure --print-command --print-to" celnav --ascii --pr
