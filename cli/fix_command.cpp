@@ -72,6 +72,8 @@ struct FixLines {
   std::vector<int> runOf;    // the run of each sight, -1 for none
   std::vector<Barred> barred;  // why each sight does not enter the fix
   std::size_t barredCount = 0;
+  std::vector<int> sightOf;  // the sight of each line, -1 for a run's line
+  std::vector<int> runOfLine;  // the run of each line, -1 for a sight's line
 };
 
 // The line of a sight (or of a run's middle sight), advanced to the time of the last sight.
@@ -97,7 +99,14 @@ FixLines GatherLines(const std::vector<FixSight>& sights, const std::vector<Sigh
     if (single) l.lines.push_back(LineOf(sights[i], last, 0));
     if (l.barred[i] != Barred::No) ++l.barredCount;
   }
+  l.sightOf.assign(l.lines.size(), -1);
+  for (std::size_t i = 0; i < sights.size(); ++i) {
+    if (l.ofSight[i] >= 0) l.sightOf[static_cast<std::size_t>(l.ofSight[i])] = static_cast<int>(i);
+  }
+  l.runOfLine.assign(l.lines.size(), -1);
   for (const SightRun& run : runs) {
+    l.runOfLine.push_back(static_cast<int>(l.ofRun.size()));
+    l.sightOf.push_back(-1);
     l.ofRun.push_back(static_cast<int>(l.lines.size()));
     l.lines.push_back(LineOf(run.line, last, run.fit.differenceError));
   }
@@ -164,9 +173,9 @@ std::string SightName(const FixSight& s) {
 // A line of the fix as the warning names it: its sight's, or its run's number and body.
 std::string LineName(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs, const FixLines& l,
                      int line) {
-  const auto sight = std::find(l.ofSight.begin(), l.ofSight.end(), line);
-  if (sight != l.ofSight.end()) return SightName(sights[static_cast<std::size_t>(sight - l.ofSight.begin())]);
-  const std::size_t k = static_cast<std::size_t>(std::find(l.ofRun.begin(), l.ofRun.end(), line) - l.ofRun.begin());
+  const int sight = l.sightOf[static_cast<std::size_t>(line)];
+  if (sight >= 0) return SightName(sights[static_cast<std::size_t>(sight)]);
+  const std::size_t k = static_cast<std::size_t>(l.runOfLine[static_cast<std::size_t>(line)]);
   return "run " + std::to_string(k + 1) + " " + runs[k].line.result.body;
 }
 
@@ -260,16 +269,16 @@ void WarnStandingOut(const std::vector<FixSight>& sights, const std::vector<Sigh
                      int line, double off, double ratio, bool leftOut, const char* kept, std::ostream& err) {
   const char* fix = leftOut ? "the fix of the others" : "the fix";
   const char* done = leftOut ? "it is left out of the fix (--keep-all keeps it)" : "";
-  const auto sight = std::find(l.ofSight.begin(), l.ofSight.end(), line);
-  if (sight != l.ofSight.end()) {
-    const FixSight& s = sights[static_cast<std::size_t>(sight - l.ofSight.begin())];
+  const int sight = l.sightOf[static_cast<std::size_t>(line)];
+  if (sight >= 0) {
+    const FixSight& s = sights[static_cast<std::size_t>(sight)];
     err << console::Format("celnav fix: warning: the line of %s stands %.1f nmi off %s, %.1f times what its "
                            "error allows; %s%s",
                            Who(s).c_str(), off, fix, ratio, leftOut ? done : "check that sight", kept)
         << '\n';
     return;
   }
-  const std::size_t k = static_cast<std::size_t>(std::find(l.ofRun.begin(), l.ofRun.end(), line) - l.ofRun.begin());
+  const std::size_t k = static_cast<std::size_t>(l.runOfLine[static_cast<std::size_t>(line)]);
   const SightRun& run = runs[k];
   err << console::Format("celnav fix: warning: the line of run %zu (%d sights of %s, first row %ld) stands "
                          "%.1f nmi off %s, %.1f times what its error allows; %s%s",
