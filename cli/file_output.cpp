@@ -109,4 +109,10 @@ bool SameFile(const std::string& a, const std::string& b) {
   return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
+bool SameFile(int descriptor, const std::string& path) {
+  struct stat x {}, y {};
+  if (::fstat(descriptor, &x) != 0 || ::stat(path.c_str(), &y) != 0) return false;
+  return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
 }  // namespace cli

@@ -25,4 +25,8 @@ bool WriteFileWhole(const std::string& path, std::string_view contents, std::str
 // Returns: false when either does not exist.
 bool SameFile(const std::string& a, const std::string& b);
 
+// Whether an open descriptor (standard input, say) is the file at a path.
+// Returns: false when the path does not exist or the descriptor is not open.
+bool SameFile(int descriptor, const std::string& path);
+
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "cli/fix_command.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <istream>
@@ -410,8 +412,10 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   BookInput input;
   if (!OpenBook(args, "fix", in, err, input)) return kExitUsage;
   const CommandOptions& options = input.options;
-  // The sheet may not take the place of the book it is drawn from.
-  if (!options.svgFile.empty() && options.file != "-" && SameFile(options.svgFile, options.file)) {
+  // The sheet may not take the place of the book it is drawn from, a file named or the one
+  // standard input reads.
+  if (!options.svgFile.empty() &&
+      (options.file == "-" ? SameFile(STDIN_FILENO, options.svgFile) : SameFile(options.svgFile, options.file))) {
     err << "celnav fix: the plotting sheet '" << ShownText(options.svgFile) << "' would be written over the sight "
         << "book; give it another path\n";
     return kExitUsage;

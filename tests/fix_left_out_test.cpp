@@ -4,6 +4,7 @@
 // and never over the book it is drawn from.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -218,6 +219,16 @@ TEST(FixSvgFile, ThePathOfTheBookIsRefused) {
     EXPECT_NE(run.err.find("would be written over the sight book"), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(book), kFourStars);
   }
+  // The book given as standard input (celnav fix --svg book.csv < book.csv).
+  const int saved = ::dup(STDIN_FILENO), fd = ::open(book.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ::dup2(fd, STDIN_FILENO);
+  const Outcome piped = Fix(kFourStars, {"--svg", book});
+  ::dup2(saved, STDIN_FILENO);
+  ::close(fd);
+  ::close(saved);
+  EXPECT_EQ(piped.status, 2) << piped.err;
+  EXPECT_EQ(ReadFile(book), kFourStars);
   EXPECT_TRUE(cli::SameFile(book, link));
   EXPECT_FALSE(cli::SameFile(book, TempPath("no_such_file")));
 }
