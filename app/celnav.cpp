@@ -37,8 +37,8 @@ constexpr const char* kReduceSynopsis =
     "celnav reduce [--json] [--format nav] [--temperature C] [--pressure P]\n"
     "                     [FILE]\n";
 constexpr const char* kFixSynopsis =
-    "celnav fix [--json] [--sigma MIN] [--temperature C] [--pressure P]\n"
-    "                  [--svg FILE] [FILE]\n";
+    "celnav fix [--json] [--sigma MIN] [--keep-all] [--temperature C]\n"
+    "                  [--pressure P] [--svg FILE] [FILE]\n";
 constexpr const char* kNoonSynopsis = "celnav noon [--json] [--temperature C] [--pressure P] [FILE]\n";
 constexpr const char* kIdentifySynopsis =
     "celnav identify [--json] [--dr-error NM] [--temperature C]\n"
@@ -94,8 +94,14 @@ constexpr const char* kBooksText =
     "- or absent) and writes one result row per sight as CSV, or JSON lines with\n"
     "--json; --format nav prints angles as the screens do. celnav fix reads two or\n"
     "more sights and writes their least-squares fix at the time of the last one,\n"
-    "its 95 % error ellipse and the residual of each line, and warns of a line\n"
-    "that stands out (--sigma: the least standard error of a line, default 0.5').\n"
+    "its 95 % error ellipse and the residual of each line (--sigma: the least\n"
+    "standard error of a line, default 0.5'). With four lines or more, a line that\n"
+    "lies more than three of its errors from the fix of the others is left out and\n"
+    "the fix worked again from the rest, while one stands out, never more than a\n"
+    "third of the lines; three lines can only disagree. A sight whose body is below\n"
+    "the horizon at the DR, or whose intercept exceeds 60', is left out too. Each\n"
+    "left out is marked outlier and named in the fix's warning; --keep-all keeps\n"
+    "every line in the fix.\n"
     "Three or more sights of one body, each within 5 minutes of the one before and\n"
     "all within 20, are a run: Ho - Hc is fitted against time as a straight line,\n"
     "a sight more than three of the run's errors off it is named and left out, and\n"
@@ -103,7 +109,8 @@ constexpr const char* kBooksText =
     "fit (a run record after its sights' lines, and the run columns at the end).\n"
     "--svg FILE also writes a plotting sheet of the fix as SVG: the lines advanced\n"
     "to the time of the fix with their azimuth lines, the DR, the fix, its ellipse\n"
-    "and the residuals, the outlier in red.\n";
+    "and the residuals, the lines left out dashed in red (a book of more than 40\n"
+    "lines draws the first 40 and says so).\n";
 constexpr const char* kNoonText =
     "celnav noon reads meridian altitudes in the columns of reduce: of the Sun at\n"
     "noon, of any body at its upper transit, of a circumpolar body at its lower\n"

@@ -62,6 +62,8 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::string
                     args[i] + "'");
       }
       o.drErrorMiles = v;
+    } else if (a == "--keep-all" && command == "fix") {
+      o.keepAll = true;
     } else if (a == "--svg" && hasValue && command == "fix" && !args[i + 1].empty()) {
       o.svgFile = args[++i];
     } else if ((a == "-" || a.empty() || a[0] != '-') && !fileSeen) {

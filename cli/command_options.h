@@ -23,6 +23,7 @@ struct CommandOptions {
   double sigmaMinutes = 0;  // fix only: the least standard error of one line; 0 = default
   std::string svgFile;      // fix only: where to write the plotting sheet; empty = none
   double drErrorMiles = 0;  // identify only: how far the DR may be off, nautical miles; 0 = default
+  bool keepAll = false;     // fix only: every line in the fix, none left out
   std::string file = "-";
 };
 

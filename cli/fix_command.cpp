@@ -1,5 +1,7 @@
 #include "cli/fix_command.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <istream>
@@ -9,6 +11,7 @@
 
 #include "cli/command_options.h"
 #include "cli/csv.h"
+#include "cli/file_output.h"
 #include "cli/fix_runs.h"
 #include "cli/plotting_sheet.h"
 #include "cli/svg_writer.h"
@@ -18,6 +21,7 @@
 #include "cli/sight_computation.h"
 #include "console/format.h"
 #include "nav/angles.h"
+#include "nav/sight_checks.h"
 
 namespace cli {
 
@@ -50,12 +54,28 @@ void Run(const FixSight& s, const FixSight& last, double& north, double& east) {
   east = dLon * 60.0 * std::cos(mid * kR);
 }
 
+// Why a sight does not enter the fix.
+enum class Barred { No, BelowHorizon, LargeIntercept };
+
+// Whether a sight may enter the fix: not when its body is below the horizon at the DR
+// position (Hc below 0) or its intercept exceeds nav::kInterceptMostMinutes; such a line is
+// a blunder or a DR far out, and no fix is the better for it.
+Barred BarOf(const SightResult& r) {
+  if (r.computedAltitude < 0) return Barred::BelowHorizon;
+  if (std::fabs(r.intercept) > nav::kInterceptMostMinutes) return Barred::LargeIntercept;
+  return Barred::No;
+}
+
 // The lines of the fix: one per sight outside the runs, then one per run.
 struct FixLines {
   std::vector<FixLine> lines;
-  std::vector<int> ofSight;  // the line of each sight, -1 for a sight of a run
+  std::vector<int> ofSight;  // the line of each sight, -1 for a sight of a run or one barred
   std::vector<int> ofRun;    // the line of each run
   std::vector<int> runOf;    // the run of each sight, -1 for none
+  std::vector<Barred> barred;  // why each sight does not enter the fix
+  std::size_t barredCount = 0;
+  std::vector<int> sightOf;  // the sight of each line, -1 for a run's line
+  std::vector<int> runOfLine;  // the run of each line, -1 for a sight's line
 };
 
 // The line of a sight (or of a run's middle sight), advanced to the time of the last sight.
@@ -66,22 +86,53 @@ FixLine LineOf(const FixSight& s, const FixSight& last, double sigma) {
 }
 
 // Gathers the lines of the fix; a run's line takes the error of its fitted Ho - Hc.
+// Given: barred, why each sight does not enter (all Barred::No with --keep-all).
 FixLines GatherLines(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
-                     const FixSight& last) {
+                     const FixSight& last, std::vector<Barred> barred) {
   FixLines l;
+  l.barred = std::move(barred);
   l.runOf.assign(sights.size(), -1);
   for (std::size_t k = 0; k < runs.size(); ++k) {
     for (std::size_t i : runs[k].sights) l.runOf[i] = static_cast<int>(k);
   }
   for (std::size_t i = 0; i < sights.size(); ++i) {
-    l.ofSight.push_back(l.runOf[i] < 0 ? static_cast<int>(l.lines.size()) : -1);
-    if (l.runOf[i] < 0) l.lines.push_back(LineOf(sights[i], last, 0));
+    const bool single = l.runOf[i] < 0 && l.barred[i] == Barred::No;
+    l.ofSight.push_back(single ? static_cast<int>(l.lines.size()) : -1);
+    if (single) l.lines.push_back(LineOf(sights[i], last, 0));
+    if (l.barred[i] != Barred::No) ++l.barredCount;
   }
+  l.sightOf.assign(l.lines.size(), -1);
+  for (std::size_t i = 0; i < sights.size(); ++i) {
+    if (l.ofSight[i] >= 0) l.sightOf[static_cast<std::size_t>(l.ofSight[i])] = static_cast<int>(i);
+  }
+  l.runOfLine.assign(l.lines.size(), -1);
   for (const SightRun& run : runs) {
+    l.runOfLine.push_back(static_cast<int>(l.ofRun.size()));
+    l.sightOf.push_back(-1);
     l.ofRun.push_back(static_cast<int>(l.lines.size()));
     l.lines.push_back(LineOf(run.line, last, run.fit.differenceError));
   }
   return l;
+}
+
+// The runs among the sights that enter the fix, their indices those of the whole book.
+std::vector<SightRun> RunsOfSightsEntering(const std::vector<FixSight>& sights, const std::vector<Barred>& barred,
+                                           SightComputer& computer, double floor) {
+  if (std::all_of(barred.begin(), barred.end(), [](Barred b) { return b == Barred::No; })) {
+    return FindSightRuns(sights, computer, floor);
+  }
+  std::vector<FixSight> entering;
+  std::vector<std::size_t> index;
+  for (std::size_t i = 0; i < sights.size(); ++i) {
+    if (barred[i] != Barred::No) continue;
+    entering.push_back(sights[i]);
+    index.push_back(i);
+  }
+  std::vector<SightRun> runs = FindSightRuns(entering, computer, floor);
+  for (SightRun& run : runs) {
+    for (std::size_t& i : run.sights) i = index[i];
+  }
+  return runs;
 }
 
 // The figures of every sight and of every run at the fix.
@@ -91,9 +142,11 @@ FixLines GatherLines(const std::vector<FixSight>& sights, const std::vector<Sigh
 void Figures(const FixResult& f, const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
              const FixLines& l, const FixSight& last, std::vector<LineFigures>& ofSight,
              std::vector<LineFigures>& ofRun) {
+  std::vector<bool> leftOut(f.residual.size(), false);
+  for (int line : f.leftOut) leftOut[static_cast<std::size_t>(line)] = true;
   auto fromFix = [&](int line) {
     return LineFigures{f.azimuth[static_cast<std::size_t>(line)], f.residual[static_cast<std::size_t>(line)],
-                       f.outlier == line};
+                       f.outlier == line || leftOut[static_cast<std::size_t>(line)]};
   };
   ofSight.assign(sights.size(), {});
   for (std::size_t i = 0; i < sights.size(); ++i) {
@@ -103,6 +156,10 @@ void Figures(const FixResult& f, const std::vector<FixSight>& sights, const std:
     }
     LineFigures& g = ofSight[i];
     g.residual = nav::LineResidual(LineOf(sights[i], last, 0), f.latitude, f.longitude, g.zn);
+    if (l.barred[i] != Barred::No) {
+      g.outlier = true;
+      continue;
+    }
     const SightRun& run = runs[static_cast<std::size_t>(l.runOf[i])];
     g.outlier = run.fit.outlier >= 0 && run.sights[static_cast<std::size_t>(run.fit.outlier)] == i;
   }
@@ -110,10 +167,37 @@ void Figures(const FixResult& f, const std::vector<FixSight>& sights, const std:
   for (int line : l.ofRun) ofRun.push_back(fromFix(line));
 }
 
-// The warning of the fix record: the three lines that disagree, the weak geometry, or both.
-std::string FixWarning(const FixResult& f) {
-  std::string warning = f.threeLinesDisagree ? "lines disagree" : "";
-  if (f.weak) warning += std::string(warning.empty() ? "" : "; ") + "weak geometry";
+// A sight as the warning of the fix names it: its id, or its row when it has none, and body.
+std::string SightName(const FixSight& s) {
+  return (s.result.id.empty() ? "row " + std::to_string(s.row) : s.result.id) + " " + s.result.body;
+}
+
+// A line of the fix as the warning names it: its sight's, or its run's number and body.
+std::string LineName(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs, const FixLines& l,
+                     int line) {
+  const int sight = l.sightOf[static_cast<std::size_t>(line)];
+  if (sight >= 0) return SightName(sights[static_cast<std::size_t>(sight)]);
+  const std::size_t k = static_cast<std::size_t>(l.runOfLine[static_cast<std::size_t>(line)]);
+  return "run " + std::to_string(k + 1) + " " + runs[k].line.result.body;
+}
+
+// The warning of the fix record: each line left out and why ("left out: s3 ALTAIR, 6.3
+// sigma"), the three lines that disagree, the weak geometry; parted by "; ".
+std::string FixWarning(const FixResult& f, const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
+                       const FixLines& l) {
+  std::string warning;
+  const auto add = [&](const std::string& words) { warning += (warning.empty() ? "" : "; ") + words; };
+  for (std::size_t i = 0; i < sights.size() && l.barredCount > 0; ++i) {
+    if (l.barred[i] == Barred::BelowHorizon) add("left out: " + SightName(sights[i]) + ", below the horizon");
+    if (l.barred[i] == Barred::LargeIntercept) {
+      add("left out: " + SightName(sights[i]) + ", intercept " + Fixed(std::fabs(sights[i].result.intercept), 1) + "'");
+    }
+  }
+  for (std::size_t j = 0; j < f.leftOut.size(); ++j) {
+    add("left out: " + LineName(sights, runs, l, f.leftOut[j]) + ", " + Fixed(f.leftOutRatio[j], 1) + " sigma");
+  }
+  if (f.threeLinesDisagree) add("lines disagree");
+  if (f.weak) add("weak geometry");
   return warning;
 }
 
@@ -128,7 +212,8 @@ void WriteCsv(const FixResult& f, const std::vector<FixSight>& sights, const std
   out << "fix,,," << Stamp(last) << ',' << Fixed(f.latitude, 8) << ',' << Fixed(f.longitude, 8) << ','
       << NavAngle(f.latitude, "N", "S") << ',' << NavAngle(f.longitude, "E", "W") << ','
       << Fixed(f.semiMajor, 3) << ',' << Fixed(f.semiMinor, 3) << ',' << Fixed(f.orientation, 1) << ','
-      << Fixed(f.sigma, 3) << ",,," << FixWarning(f) << (withRuns ? ",,,,,," : "") << '\n';
+      << Fixed(f.sigma, 3) << ",,," << CsvField(FixWarning(f, sights, runs, l)) << (withRuns ? ",,,,,," : "")
+      << '\n';
   std::size_t nextRun = 0;
   for (std::size_t i = 0; i < sights.size(); ++i) {
     const SightResult& r = sights[i].result;
@@ -157,7 +242,7 @@ void WriteJson(const FixResult& f, const std::vector<FixSight>& sights, const st
       << ",\"semi_major_nmi\":" << Fixed(f.semiMajor, 3) << ",\"semi_minor_nmi\":" << Fixed(f.semiMinor, 3)
       << ",\"orientation_deg\":" << Fixed(f.orientation, 1) << ",\"sigma_nmi\":" << Fixed(f.sigma, 3)
       << ",\"lines_disagree\":" << (f.threeLinesDisagree ? "true" : "false")
-      << ",\"warning\":" << JsonString(FixWarning(f)) << ",\"lines\":[";
+      << ",\"warning\":" << JsonString(FixWarning(f, sights, runs, l)) << ",\"lines\":[";
   for (std::size_t i = 0; i < sights.size(); ++i) {
     const SightResult& r = sights[i].result;
     out << (i > 0 ? "," : "") << "{\"id\":" << JsonString(r.id) << ",\"body\":" << JsonString(r.body)
@@ -172,29 +257,67 @@ void WriteJson(const FixResult& f, const std::vector<FixSight>& sights, const st
   out << "}\n";
 }
 
-// Names the line that stands out, says that the geometry is weak, or that three lines disagree.
+// How the warnings name a sight: its row, and its id and body.
+std::string Who(const FixSight& s) {
+  const std::string who = s.result.id.empty() ? s.result.body : "id " + ShownText(s.result.id) + ", " + s.result.body;
+  return "row " + std::to_string(s.row) + " (" + who + ")";
+}
+
+// Tells of a line of the fix that stands out.
+// Given: line; off, its distance from the fix (nmi); ratio; leftOut, whether the fix left it
+//   out (its distance is then from the fix of the others); kept, what follows the advice to
+//   check a line kept.
+void WarnStandingOut(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs, const FixLines& l,
+                     int line, double off, double ratio, bool leftOut, const char* kept, std::ostream& err) {
+  const char* fix = leftOut ? "the fix of the others" : "the fix";
+  const char* done = leftOut ? "it is left out of the fix (--keep-all keeps it)" : "";
+  const int sight = l.sightOf[static_cast<std::size_t>(line)];
+  if (sight >= 0) {
+    const FixSight& s = sights[static_cast<std::size_t>(sight)];
+    err << console::Format("celnav fix: warning: the line of %s stands %.1f nmi off %s, %.1f times what its "
+                           "error allows; %s%s",
+                           Who(s).c_str(), off, fix, ratio, leftOut ? done : "check that sight", kept)
+        << '\n';
+    return;
+  }
+  const std::size_t k = static_cast<std::size_t>(l.runOfLine[static_cast<std::size_t>(line)]);
+  const SightRun& run = runs[k];
+  err << console::Format("celnav fix: warning: the line of run %zu (%d sights of %s, first row %ld) stands "
+                         "%.1f nmi off %s, %.1f times what its error allows; %s%s",
+                         k + 1, run.fit.used, run.line.result.body.c_str(), sights[run.sights.front()].row, off, fix,
+                         ratio, leftOut ? done : "check those sights", kept)
+      << '\n';
+}
+
+// Names the lines left out and the line that stands out, says that the geometry is weak,
+// or that three lines disagree.
 void Warn(const FixResult& f, const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
-          const FixLines& l, std::ostream& err) {
+          const FixLines& l, bool keepAll, std::ostream& err) {
   WarnRuns(sights, runs, err);
-  if (f.outlier >= 0) {
-    const double off = std::fabs(f.residual[static_cast<std::size_t>(f.outlier)]);
-    const auto sight = std::find(l.ofSight.begin(), l.ofSight.end(), f.outlier);
-    if (sight != l.ofSight.end()) {
-      const FixSight& s = sights[static_cast<std::size_t>(sight - l.ofSight.begin())];
-      const std::string who = s.result.id.empty() ? s.result.body : "id " + ShownText(s.result.id) + ", " + s.result.body;
-      err << console::Format("celnav fix: warning: the line of row %ld (%s) stands %.1f nmi off the fix, %.1f "
-                             "times what its error allows; check that sight",
-                             s.row, who.c_str(), off, f.outlierRatio)
+  for (std::size_t i = 0; i < sights.size() && l.barredCount > 0; ++i) {
+    const SightResult& r = sights[i].result;
+    if (l.barred[i] == Barred::BelowHorizon) {
+      err << console::Format("celnav fix: warning: the body of %s is below the horizon at the DR position (Hc %.1f "
+                             "deg); it is left out of the fix",
+                             Who(sights[i]).c_str(), r.computedAltitude)
           << '\n';
-    } else {
-      const std::size_t k = static_cast<std::size_t>(std::find(l.ofRun.begin(), l.ofRun.end(), f.outlier) - l.ofRun.begin());
-      const SightRun& run = runs[k];
-      err << console::Format("celnav fix: warning: the line of run %zu (%d sights of %s, first row %ld) stands "
-                             "%.1f nmi off the fix, %.1f times what its error allows; check those sights",
-                             k + 1, run.fit.used, run.line.result.body.c_str(), sights[run.sights.front()].row,
-                             off, f.outlierRatio)
+    } else if (l.barred[i] == Barred::LargeIntercept) {
+      err << console::Format("celnav fix: warning: the intercept of %s is %.1f', over %.0f'; it is left out of the fix",
+                             Who(sights[i]).c_str(), std::fabs(r.intercept), nav::kInterceptMostMinutes)
           << '\n';
     }
+  }
+  for (std::size_t j = 0; j < f.leftOut.size(); ++j) {
+    const int line = f.leftOut[j];
+    WarnStandingOut(sights, runs, l, line, std::fabs(f.residual[static_cast<std::size_t>(line)]), f.leftOutRatio[j],
+                    true, "", err);
+  }
+  if (f.outlier >= 0) {
+    // Kept when the fix may leave out no more.
+    const bool full = !keepAll && !f.leftOut.empty() && f.leftOut.size() == f.residual.size() / 3;
+    WarnStandingOut(sights, runs, l, f.outlier, std::fabs(f.residual[static_cast<std::size_t>(f.outlier)]),
+                    f.outlierRatio, false, full ? "; it is kept, as no more than a third of the lines are left out" : "",
+                    err);
   }
   if (f.weak) {
     err << console::Format("celnav fix: warning: weak fix: the best cut of two lines is %.1f deg and the 95%% "
@@ -211,12 +334,16 @@ void Warn(const FixResult& f, const std::vector<FixSight>& sights, const std::ve
 
 // What the plotting sheet shows of the fix: the DR at its time, the fix, and each line with
 // the position it was reduced from and its run: a line per single sight, one per run of
-// sights at its middle time, and the sight a run left out as an outlier of its own.
+// sights at its middle time, and the sight a run left out as an outlier of its own. A line
+// the fix left out is drawn apart as well; a sight barred from the fix is listed but does
+// not widen the sheet, its line lying 60 miles or more away.
 PlotSheet SheetOf(const FixResult& f, const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
                   const FixLines& l, const std::vector<LineFigures>& ofSight,
                   const std::vector<LineFigures>& ofRun, const FixSight& last) {
   PlotSheet sheet{Stamp(last.result), last.input.latitude, last.input.longitude, f.latitude, f.longitude,
-                  f.semiMajor, f.semiMinor, f.orientation, f.sigma, {}};
+                  f.semiMajor, f.semiMinor, f.orientation, f.sigma, {}, {}};
+  std::vector<bool> leftOut(l.lines.size(), false);
+  for (int line : f.leftOut) leftOut[static_cast<std::size_t>(line)] = true;
   const auto add = [&](const FixSight& s, const FixLine& line, const LineFigures& g, int count) {
     const SightResult& r = s.result;
     SheetLine sl;
@@ -235,10 +362,21 @@ PlotSheet SheetOf(const FixResult& f, const std::vector<FixSight>& sights, const
     sl.outlier = g.outlier;
     sheet.lines.push_back(sl);
   };
-  // The lines of single sights, and the sight a run left out, drawn so that it stands out.
+  const auto leaveOut = [&](bool framed) {
+    sheet.lines.back().inFix = false;
+    sheet.lines.back().leftOut = true;
+    sheet.lines.back().framed = framed;
+  };
+  // The lines of single sights, the sight a run left out, drawn so that it stands out, and
+  // the lines left out of the fix.
   for (std::size_t i = 0; i < sights.size(); ++i) {
     if (l.ofSight[i] >= 0) {
-      add(sights[i], l.lines[static_cast<std::size_t>(l.ofSight[i])], ofSight[i], 1);
+      const std::size_t line = static_cast<std::size_t>(l.ofSight[i]);
+      add(sights[i], l.lines[line], ofSight[i], 1);
+      if (leftOut[line]) leaveOut(true);
+    } else if (l.barred[i] != Barred::No) {
+      add(sights[i], LineOf(sights[i], last, 0), ofSight[i], 1);
+      leaveOut(false);
     } else if (ofSight[i].outlier) {
       add(sights[i], LineOf(sights[i], last, 0), ofSight[i], 1);
       sheet.lines.back().inFix = false;
@@ -246,8 +384,18 @@ PlotSheet SheetOf(const FixResult& f, const std::vector<FixSight>& sights, const
   }
   // One line for each run, at its middle time.
   for (std::size_t k = 0; k < runs.size(); ++k) {
-    add(runs[k].line, l.lines[static_cast<std::size_t>(l.ofRun[k])], ofRun[k],
+    const std::size_t line = static_cast<std::size_t>(l.ofRun[k]);
+    add(runs[k].line, l.lines[line], ofRun[k],
         static_cast<int>(runs[k].sights.size()) - (runs[k].fit.outlier >= 0 ? 1 : 0));
+    if (leftOut[line]) leaveOut(true);
+  }
+  // What the sheet says of the lines left out.
+  const std::string warning = FixWarning(f, sights, runs, l);
+  for (std::size_t at = 0; at != std::string::npos && !warning.empty();) {
+    const std::size_t end = warning.find("; ", at);
+    const std::string part = warning.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (part.rfind("left out: ", 0) == 0) sheet.leftOut.push_back(part.substr(10));
+    at = end == std::string::npos ? end : end + 2;
   }
   return sheet;
 }
@@ -264,6 +412,14 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   BookInput input;
   if (!OpenBook(args, "fix", in, err, input)) return kExitUsage;
   const CommandOptions& options = input.options;
+  // The sheet may not take the place of the book it is drawn from, a file named or the one
+  // standard input reads.
+  if (!options.svgFile.empty() &&
+      (options.file == "-" ? SameFile(STDIN_FILENO, options.svgFile) : SameFile(options.svgFile, options.file))) {
+    err << "celnav fix: the plotting sheet '" << ShownText(options.svgFile) << "' would be written over the sight "
+        << "book; give it another path\n";
+    return kExitUsage;
+  }
   // Every sight reduced from its own DR position.
   SightComputer computer(options.refractionFactor);
   std::vector<FixSight> sights;
@@ -285,15 +441,27 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   }
   const FixSight& last = sights[lastIndex];
   const double floor = options.sigmaMinutes > 0 ? options.sigmaMinutes : nav::kLineSigmaMinutes;
-  const std::vector<SightRun> runs = FindSightRuns(sights, computer, floor);
-  const FixLines lines = GatherLines(sights, runs, last);
+  // The sights barred from the fix take no part in the runs either.
+  std::vector<Barred> barred(sights.size(), Barred::No);
+  if (!options.keepAll) {
+    for (std::size_t i = 0; i < sights.size(); ++i) barred[i] = BarOf(sights[i].result);
+  }
+  const std::vector<SightRun> runs = RunsOfSightsEntering(sights, barred, computer, floor);
+  const FixLines lines = GatherLines(sights, runs, last, std::move(barred));
   if (lines.lines.size() < 2) {
     err << "celnav fix: a fix needs two or more lines; the " << sights.size() << " sights read give "
-        << lines.lines.size() << " (a run of sights of one body is one line)\n";
+        << lines.lines.size() << " (a run of sights of one body is one line";
+    if (lines.barredCount > 0) {
+      err << "; " << lines.barredCount << " left out, below the horizon or with an intercept over 60', which "
+          << "--keep-all takes";
+    }
+    err << ")\n";
     return kExitRowFailed;
   }
-  const FixResult f = nav::LeastSquaresFix(lines.lines, last.input.latitude, last.input.longitude,
-                               options.sigmaMinutes);
+  const FixResult f =
+      options.keepAll
+          ? nav::LeastSquaresFix(lines.lines, last.input.latitude, last.input.longitude, options.sigmaMinutes)
+          : nav::FixLeavingOutBlunders(lines.lines, last.input.latitude, last.input.longitude, options.sigmaMinutes);
   if (!f.ok) {
     err << "celnav fix: no fix: " << f.why << '\n';
     return kExitRowFailed;
@@ -305,12 +473,19 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   } else {
     WriteCsv(f, sights, runs, lines, ofSight, ofRun, last.result, out);
   }
-  Warn(f, sights, runs, lines, err);
+  Warn(f, sights, runs, lines, options.keepAll, err);
   // The plotting sheet, after the text so that a path that cannot be written loses none of it.
-  if (!options.svgFile.empty() &&
-      !WriteSvgFile(options.svgFile, DrawPlottingSheet(SheetOf(f, sights, runs, lines, ofSight, ofRun, last)))) {
-    err << "celnav fix: cannot write the plotting sheet to '" << ShownText(options.svgFile) << "'\n";
-    return kExitUsage;
+  if (!options.svgFile.empty()) {
+    const PlotSheet sheet = SheetOf(f, sights, runs, lines, ofSight, ofRun, last);
+    std::string why;
+    if (!WriteSvgFile(options.svgFile, DrawPlottingSheet(sheet), why)) {
+      err << "celnav fix: cannot write the plotting sheet to '" << ShownText(options.svgFile) << "': " << why << '\n';
+      return kExitUsage;
+    }
+    if (sheet.lines.size() > kSheetMostLines) {
+      err << "celnav fix: the plotting sheet draws the first " << kSheetMostLines << " of its " << sheet.lines.size()
+          << " lines\n";
+    }
   }
   return failed ? kExitRowFailed : 0;
 }

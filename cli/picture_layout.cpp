@@ -145,8 +145,49 @@ int ChooseSpot(std::string_view text, double size, const std::vector<LabelSpot>&
       return static_cast<int>(i);
     }
   }
-  return always && !spots.empty() ? 0 : -1;
+  // Else the first spot inside the area, whatever it covers.
+  if (!always) return -1;
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    if (PlaceLabel(text, size, {spots[i]}, area, {}) == 0) return static_cast<int>(i);
+  }
+  return spots.empty() ? -1 : 0;
 }
+
+std::vector<LabelSpot> WithStackedSpots(const std::vector<LabelSpot>& spots, double size) {
+  std::vector<LabelSpot> all = spots;
+  // Each spot moved up and down by whole lines of text, nearest first.
+  for (int k = 1; k <= kStackedLines; ++k) {
+    for (const int side : {1, -1}) {
+      for (const LabelSpot& spot : spots) {
+        LabelSpot moved = spot;
+        moved.y += side * k * size * 1.25;
+        all.push_back(moved);
+      }
+    }
+  }
+  return all;
+}
+
+namespace {
+
+// The spot moved by as little as brings the label's footprint inside the area (as far as
+// the label fits in it at all).
+LabelSpot MovedInside(std::string_view text, double size, LabelSpot spot, const PageBox& area) {
+  PageBox hull{1e300, 1e300, -1e300, -1e300};
+  for (const PageBox& b : LabelFootprint(text, size, spot)) {
+    hull = {std::min(hull.left, b.left), std::min(hull.top, b.top), std::max(hull.right, b.right),
+            std::max(hull.bottom, b.bottom)};
+  }
+  const auto shift = [](double low, double high, double from, double to) {
+    if (high - low > to - from) return from - low;
+    return low < from ? from - low : (high > to ? to - high : 0.0);
+  };
+  spot.x += shift(hull.left, hull.right, area.left, area.right);
+  spot.y += shift(hull.top, hull.bottom, area.top, area.bottom);
+  return spot;
+}
+
+}  // namespace
 
 // Places a label at the first spot that covers nothing drawn and draws it on a pale ground.
 // Returns: false (nothing drawn) when every spot covers something and `always` is false;
@@ -154,9 +195,18 @@ int ChooseSpot(std::string_view text, double size, const std::vector<LabelSpot>&
 int DrawLabel(SvgWriter& svg, Occupied& occupied, const char* ground, const std::string& text, double size,
                const std::vector<LabelSpot>& spots, const PageBox& area, const char* colour, bool always,
                const char* weight) {
-  const int chosen = ChooseSpot(text, size, spots, area, occupied, always);
+  int chosen = ChooseSpot(text, size, spots, area, occupied, always);
   if (chosen < 0) return -1;
-  const LabelSpot& s = spots[static_cast<std::size_t>(chosen)];
+  LabelSpot s = spots[static_cast<std::size_t>(chosen)];
+  // A label that covers another where every spot is taken: the spots stacked a line or more
+  // above and below, the first that covers no label, else the spot chosen.
+  if (always && PlaceLabel(text, size, {s}, area, occupied.boxes) != 0) {
+    const std::vector<LabelSpot> stacked = WithStackedSpots(spots, size);
+    const int free = PlaceLabel(text, size, stacked, area, occupied.boxes);
+    if (free >= 0) s = stacked[static_cast<std::size_t>(free)];
+  }
+  // A label that no spot holds inside the area is moved into it.
+  s = MovedInside(text, size, s, area);
   const PageBox box = TextBox(text, size, s.x, s.y, s.anchor);
   const std::string turn = "rotate(" + SvgNumber(s.angle) + " " + SvgNumber(s.x) + " " + SvgNumber(s.y) + ")";
   svg.Empty("rect", {{"x", box.left - 2}, {"y", box.top - 1}, {"width", box.right - box.left + 4},

@@ -98,6 +98,14 @@ struct Occupied {
 int ChooseSpot(std::string_view text, double size, const std::vector<LabelSpot>& spots, const PageBox& area,
                const Occupied& occupied, bool always);
 
+// How many lines of text above and below a label may be stacked from its spots when each of
+// them covers another label.
+inline constexpr int kStackedLines = 6;
+
+// The spots, then each of them moved up and down by one to kStackedLines lines of text of
+// the size, nearest first.
+std::vector<LabelSpot> WithStackedSpots(const std::vector<LabelSpot>& spots, double size);
+
 class SvgWriter;
 
 // Places a label at the spot ChooseSpot gives and draws it turned as the spot says, on a

@@ -477,16 +477,24 @@ StarFinder FinderOf(const PlanRequest& r, const std::vector<SkyListing>& ls) {
   char date[16];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
   StarFinder f{r.latitude, r.longitudeEast, date, ZoneDescription(r.zone), {}};
-  const auto bodies = [](const std::vector<SkyBody>& from) {
+  // Each body with the Hs to preset that the text lists beside it (with a height of eye).
+  const auto bodies = [&](const std::vector<SkyBody>& from, const SkyListing& l) {
     std::vector<FinderBody> to;
-    for (const SkyBody& b : from) to.push_back({b.name, b.magnitude, b.hc, b.zn});
+    for (const SkyBody& b : from) {
+      to.push_back({b.name, b.magnitude, b.hc, b.zn});
+      if (!r.hasEye) continue;
+      to.back().hasHs = true;
+      for (std::size_t i = 0; i < l.bodies.size() && i < l.hs.size(); ++i) {
+        if (l.bodies[i].name == b.name) to.back().hs = l.hs[i];
+      }
+    }
     return to;
   };
-  const auto set = [&](bool has, const SightSet& s, int count) {
+  const auto set = [&](bool has, const SightSet& s, int count, const SkyListing& l) {
     FinderSet out;
     out.offered = has && nav::IsGoodSet(s);
     if (out.offered) {
-      out.bodies = bodies(s.bodies);
+      out.bodies = bodies(s.bodies, l);
       out.spread = s.spread;
     } else {
       out.none = NoSetText(has, s, count);
@@ -506,9 +514,9 @@ StarFinder FinderOf(const PlanRequest& r, const std::vector<SkyListing>& ls) {
         fl.note = DayLines(l);
         fl.note[fl.note.find('\n')] = ' ';
       }
-      fl.bodies = bodies(l.bodies);
-      fl.three = set(l.hasThree, l.three, 3);
-      fl.four = set(l.hasFour, l.four, 4);
+      fl.bodies = bodies(l.bodies, l);
+      fl.three = set(l.hasThree, l.three, 3, l);
+      fl.four = set(l.hasFour, l.four, 4, l);
     }
     f.listings.push_back(fl);
   }
@@ -582,8 +590,8 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
     WriteText(out, r, d, noon, listings);
   }
   // The star finder, after the text so that a path that cannot be written loses none of it.
-  if (!r.svgFile.empty() && !WriteSvgFile(r.svgFile, DrawStarFinder(FinderOf(r, listings)))) {
-    err << "celnav plan: cannot write the star finder to '" << ShownText(r.svgFile) << "'\n";
+  if (!r.svgFile.empty() && !WriteSvgFile(r.svgFile, DrawStarFinder(FinderOf(r, listings)), why)) {
+    err << "celnav plan: cannot write the star finder to '" << ShownText(r.svgFile) << "': " << why << '\n';
     return kExitUsage;
   }
   return 0;

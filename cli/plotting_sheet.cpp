@@ -27,6 +27,8 @@ constexpr const char* kLineColours[] = {"#1f4e9c", "#2e7d32", "#6a1b9a", "#8d5a0
 constexpr const char* kOutlierColour = "#d00000";
 constexpr const char* kSheetGround = "#fbfcfd";
 constexpr double kLabelSize = 13, kGridLabelSize = 12;
+// The width the note of the lines left out may take below the title, user units.
+constexpr double kNoteWidth = 720;
 
 
 // The time of a stamp, "17:08" or "17:08:30".
@@ -168,13 +170,13 @@ std::string LineName(const SheetLine& l) {
 }
 
 // The table of lines below the sheet.
-void DrawTable(SvgWriter& svg, const PlotSheet& sheet, double top) {
+void DrawTable(SvgWriter& svg, const std::vector<SheetLine>& lines, double top) {
   const double columns[] = {90, 150, 330, 420, 510, 630, 750};
   const char* heads[] = {"", "Body", "UT", "Zn", "Intercept", "Residual", ""};
   svg.Begin("g", {{"class", "table"}, {"font-size", kLabelSize}});
   for (int c = 1; c < 6; ++c) svg.Text(heads[c], {{"x", columns[c]}, {"y", top}, {"font-weight", "bold"}});
-  for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
-    const SheetLine& l = sheet.lines[i];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const SheetLine& l = lines[i];
     const double y = top + 22.0 * static_cast<double>(i + 1);
     const char* colour = l.outlier ? kOutlierColour : kLineColours[i % std::size(kLineColours)];
     Line(svg, {{columns[0], y - 5}, {columns[0] + 45, y - 5}}, colour, l.outlier ? 2.5 : 2, "key",
@@ -184,7 +186,10 @@ void DrawTable(SvgWriter& svg, const PlotSheet& sheet, double top) {
     svg.Text(PictureNumber(l.azimuth, 1) + "\u00b0", {{"x", columns[3]}, {"y", y}});
     svg.Text(InterceptText(l.intercept), {{"x", columns[4]}, {"y", y}});
     svg.Text(PictureNumber(l.residual, 2) + " nmi", {{"x", columns[5]}, {"y", y}});
-    if (l.outlier) svg.Text("outlier", {{"x", columns[6]}, {"y", y}, {"fill", kOutlierColour}, {"font-weight", "bold"}});
+    if (l.outlier) {
+      svg.Text(l.leftOut ? "left out" : "outlier",
+               {{"x", columns[6]}, {"y", y}, {"fill", kOutlierColour}, {"font-weight", "bold"}});
+    }
   }
   svg.End();
 }
@@ -254,6 +259,7 @@ SheetFrame FrameOf(const PlotSheet& s) {
   points.push_back({cx - reach, cy - reach});
   points.push_back({cx + reach, cy + reach});
   for (const SheetLine& l : s.lines) {
+    if (!l.framed) continue;
     double lat = 0, lon = 0;
     AdvancedPosition(l, lat, lon);
     points.push_back(ToPage(f, lat, lon));
@@ -274,10 +280,26 @@ SheetFrame FrameOf(const PlotSheet& s) {
   return f;
 }
 
+// The note of the lines left out, as much of it as fits the width.
+std::string LeftOutNote(const std::vector<std::string>& leftOut) {
+  std::string note = "Left out of the fix (red, dashed): ";
+  for (std::size_t i = 0; i < leftOut.size(); ++i) {
+    const std::string more = " and " + std::to_string(leftOut.size() - i) + " more";
+    const std::string next = note + (i > 0 ? "; " : "") + leftOut[i];
+    const bool last = i + 1 == leftOut.size();
+    if (TextWidth(next + (last ? "" : more), 13) > kNoteWidth) return note + more;
+    note = next;
+  }
+  return note;
+}
+
 std::string DrawPlottingSheet(const PlotSheet& s) {
   const SheetFrame f = FrameOf(s);
-  const double tableTop = f.area.bottom + 135;
-  const double height = std::max(kPageHeight, tableTop + 22.0 * static_cast<double>(s.lines.size()) + 30);
+  // The lines drawn: the first of the sheet, as many as a sheet shows.
+  const std::vector<SheetLine> lines(s.lines.begin(),
+                                     s.lines.begin() + static_cast<long>(std::min(s.lines.size(), kSheetMostLines)));
+  const double tableTop = f.area.bottom + (lines.size() < s.lines.size() ? 152 : 135);
+  const double height = std::max(kPageHeight, tableTop + 22.0 * static_cast<double>(lines.size()) + 30);
   SvgWriter svg(kPageWidth, height, kPageMm);
   svg.Empty("rect", {{"x", 0}, {"y", 0}, {"width", kPageWidth}, {"height", height}, {"fill", "#ffffff"}});
   // The title: what the sheet shows, the fix and its ellipse.
@@ -293,6 +315,9 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
                " nmi, major axis " + PictureNumber(s.orientation, 1) + "\u00b0     \u03c3 " + PictureNumber(s.sigma, 2) +
                " nmi a line",
            {{"x", 40}, {"y", 94}, {"font-size", 15}});
+  if (!s.leftOut.empty()) {
+    svg.Text(LeftOutNote(s.leftOut), {{"x", 40}, {"y", 117}, {"font-size", 13}, {"fill", kOutlierColour}});
+  }
   // North up: the arrow beside the title.
   svg.Empty("line", {{"x1", 790}, {"y1", 100}, {"x2", 790}, {"y2", 48}, {"stroke", "#000000"}, {"stroke-width", 2}});
   ArrowHead(svg, {790, 40}, 0, "#000000");
@@ -321,11 +346,11 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
   occupied.boxes.push_back({fix.x - 9, fix.y - 9, fix.x + 9, fix.y + 9});
   occupied.boxes.push_back({dr.x - 9, dr.y - 10, dr.x + 9, dr.y + 5});
   // The lines, their azimuth lines and residuals.
-  std::vector<PageSegment> across(s.lines.size());
-  std::vector<bool> shown(s.lines.size());
-  std::vector<PagePoint> assumed(s.lines.size());
-  for (std::size_t i = 0; i < s.lines.size(); ++i) {
-    const SheetLine& l = s.lines[i];
+  std::vector<PageSegment> across(lines.size());
+  std::vector<bool> shown(lines.size());
+  std::vector<PagePoint> assumed(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const SheetLine& l = lines[i];
     const char* colour = l.outlier ? kOutlierColour : kLineColours[i % std::size(kLineColours)];
     double lat = 0, lon = 0;
     AdvancedPosition(l, lat, lon);
@@ -358,7 +383,7 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
     svg.End();
   }
   // The marks: the assumed positions apart from the DR, the DR and the fix.
-  for (std::size_t i = 0; i < s.lines.size(); ++i) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const PagePoint& a = assumed[i];
     if (std::hypot(a.x - dr.x, a.y - dr.y) < 4) continue;
     svg.Empty("rect", {{"class", "assumed"}, {"x", a.x - 4}, {"y", a.y - 4}, {"width", 8}, {"height", 8},
@@ -378,31 +403,42 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
   DrawLabel(svg, occupied, kSheetGround, "Fix " + TimeOfStamp(s.ut), kLabelSize + 1, SpotsAround(fix, kLabelSize + 1), labelArea,
             "#000000", true, "bold");
   DrawLabel(svg, occupied, kSheetGround, "DR", kLabelSize, SpotsAround(dr, kLabelSize), labelArea, "#000000", true);
-  for (std::size_t i = 0; i < s.lines.size(); ++i) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!shown[i]) continue;
-    const SheetLine& l = s.lines[i];
+    const SheetLine& l = lines[i];
     const char* colour = l.outlier ? kOutlierColour : kLineColours[i % std::size(kLineColours)];
     const std::string text = LineName(l) + " " + TimeOfStamp(l.ut) + "  " + InterceptText(l.intercept) + "  res " +
-                             PictureNumber(l.residual, 2) + (l.outlier ? "  OUTLIER" : "");
+                             PictureNumber(l.residual, 2) + (l.outlier ? (l.leftOut ? "  LEFT OUT" : "  OUTLIER") : "");
     DrawLabel(svg, occupied, kSheetGround, text, kLabelSize, SpotsAlong(across[i], kLabelSize), labelArea, colour, true,
               l.outlier ? "bold" : "normal");
   }
-  for (std::size_t i = 0; i < s.lines.size(); ++i) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const PagePoint& a = assumed[i];
     if (std::hypot(a.x - dr.x, a.y - dr.y) < 4) continue;
-    DrawLabel(svg, occupied, kSheetGround, "AP " + s.lines[i].body, kGridLabelSize, SpotsAround(a, kGridLabelSize), labelArea,
+    DrawLabel(svg, occupied, kSheetGround, "AP " + lines[i].body, kGridLabelSize, SpotsAround(a, kGridLabelSize), labelArea,
               "#000000", false);
   }
   svg.Empty("rect", {{"x", f.area.left}, {"y", f.area.top}, {"width", f.area.right - f.area.left},
                      {"height", f.area.bottom - f.area.top}, {"fill", "none"}, {"stroke", "#000000"},
                      {"stroke-width", 1.5}});
   DrawScaleBar(svg, f, f.area.bottom + 40);
-  svg.Text("Each line advanced to the time of the fix. Dashed: its azimuth line from the assumed position, the "
-           "arrow toward the body.",
-           {{"x", f.area.left}, {"y", f.area.bottom + 86}, {"font-size", 12}, {"fill", "#333333"}});
-  svg.Text("Thick stroke from the fix: the residual of the line. Shaded: the 95 % ellipse of the fix.",
-           {{"x", f.area.left}, {"y", f.area.bottom + 103}, {"font-size", 12}, {"fill", "#333333"}});
-  DrawTable(svg, s, tableTop);
+  // The notes under the scale, broken to the page's width.
+  double noteY = f.area.bottom + 86;
+  for (const std::string& note :
+       WrapText("Each line advanced to the time of the fix. Dashed: its azimuth line from the assumed position, the "
+                "arrow toward the body. Thick stroke from the fix: the residual of the line. Shaded: the 95 % "
+                "ellipse of the fix.",
+                12, kPageWidth - 30 - f.area.left)) {
+    svg.Text(note, {{"x", f.area.left}, {"y", noteY}, {"font-size", 12}, {"fill", "#333333"}});
+    noteY += 17;
+  }
+  if (lines.size() < s.lines.size()) {
+    svg.Text("Drawn: the first " + std::to_string(lines.size()) + " of the " + std::to_string(s.lines.size()) +
+                 " lines; the fix is that of all the lines kept.",
+             {{"x", f.area.left}, {"y", noteY}, {"font-size", 12}, {"fill", kOutlierColour}});
+    noteY += 17;
+  }
+  DrawTable(svg, lines, tableTop);
   return svg.Document();
 }
 

@@ -3,6 +3,7 @@
 // its 95 % ellipse and the residual of each line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct SheetLine {
   double residual = 0;     // positive when the line lies toward the body from the fix
   bool outlier = false;
   bool inFix = true;       // false for a sight its run left out: drawn, but not in the fix
+  bool leftOut = false;    // left out of the fix: drawn dashed in red, named in the table
+  bool framed = true;      // whether the sheet is scaled to show it (false: a line far off)
 };
 
 // What the sheet shows of a fix.
@@ -37,7 +40,13 @@ struct PlotSheet {
   double orientation = 0;               // bearing of its major axis, degrees true
   double sigma = 0;                     // standard error of one line, nautical miles
   std::vector<SheetLine> lines;
+  std::vector<std::string> leftOut;     // each line left out of the fix and why, "s3 ALTAIR, 6.3 sigma"
 };
+
+// The most lines a sheet draws (the first of the sheet): beyond some tens the lines hide one
+// another and the table runs over many pages, and placing every label would cost the square
+// of their number. The sheet says when it draws fewer than it is given.
+inline constexpr std::size_t kSheetMostLines = 40;
 
 // The plotting area of the page and the scale of the chart on it.
 //   latitude, longitude   the chart point at the area's centre (degrees, north and east positive)

@@ -147,6 +147,13 @@ double DrawSetText(SvgWriter& svg, const FinderSet& set, const char* heading, co
     svg.Text(PictureNumber(b.zn, 0) + "\u00b0", {{"x", kColumn + 200}, {"y", y}, {"font-size", 12},
                                                  {"text-anchor", "end"}});
     y += 16;
+    // The Hs to preset, under the body's line as the text lists it beside the body.
+    if (b.hasHs) {
+      svg.Text("Hs " + (std::isnan(b.hs) ? std::string("none") : PictureAngle(b.hs, 1, "", "-")),
+               {{"class", "hs"}, {"x", kColumn + 150}, {"y", y - 2}, {"font-size", 11}, {"text-anchor", "end"},
+                {"fill", "#444444"}});
+      y += 14;
+    }
   }
   svg.Text("spread " + PictureNumber(std::round(set.spread), 0) + "\u00b0", {{"x", kColumn}, {"y", y},
                                                                              {"font-size", 12}, {"fill", "#444444"}});

@@ -3,6 +3,7 @@
 // Zn as a dot sized by its magnitude, and the suggested sets of three and four bodies.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,13 @@
 
 namespace cli {
 
-// A body of a listing: its name, magnitude, Hc and Zn (degrees).
+// A body of a listing: its name, magnitude, Hc and Zn (degrees), and with a height of eye
+// the sextant altitude to preset (degrees; NaN where none gives its Hc).
 struct FinderBody {
   std::string name;
   double magnitude = 0, hc = 0, zn = 0;
+  bool hasHs = false;
+  double hs = std::nan("");
 };
 
 // A suggested set: its bodies and spread when it is offered, else the reason it is not.

@@ -1,8 +1,9 @@
 #include "cli/svg_writer.h"
 
+#include "cli/file_output.h"
+
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 namespace cli {
 
@@ -94,12 +95,8 @@ std::string SvgWriter::Document() {
   return out_;
 }
 
-bool WriteSvgFile(const std::string& path, const std::string& document) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file << document;
-  file.close();
-  return !file.fail();
+bool WriteSvgFile(const std::string& path, const std::string& document, std::string& why) {
+  return WriteFileWhole(path, document, why);
 }
 
 }  // namespace cli

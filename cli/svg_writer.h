@@ -55,8 +55,8 @@ class SvgWriter {
   std::vector<std::string> open_;
 };
 
-// Writes a document to a file.
-// Returns: false when the file cannot be opened or written in full.
-bool WriteSvgFile(const std::string& path, const std::string& document);
+// Writes a document to a file whole (WriteFileWhole).
+// Returns: false with why when it could not be written; the file at path is then untouched.
+bool WriteSvgFile(const std::string& path, const std::string& document, std::string& why);
 
 }  // namespace cli

@@ -42,7 +42,7 @@ _celnav() {
 
   case $command in
     reduce) options="--json --format --temperature --pressure" ;;
-    fix) options="--json --sigma --temperature --pressure --svg" ;;
+    fix) options="--json --sigma --keep-all --temperature --pressure --svg" ;;
     noon) options="--json --temperature --pressure" ;;
     identify) options="--json --dr-error --temperature --pressure" ;;
     plan) options="--zone --at --json --course --speed --dr-time --he --ic --svg" ;;

@@ -72,6 +72,7 @@ Normal Linearise(const std::vector<FixLine>& lines, const std::vector<double>& w
 void FindOutlier(const std::vector<double>& residual, const std::vector<double>& zn,
                  const std::vector<double>& root, const Normal& all, double sigmaFloor, FixResult& f) {
   const std::size_t n = residual.size();
+  f.ratio.assign(n, 0.0);
   double squares = 0;
   for (std::size_t i = 0; i < n; ++i) squares += root[i] * residual[i] * (root[i] * residual[i]);
   for (std::size_t i = 0; i < n; ++i) {
@@ -88,6 +89,7 @@ void FindOutlier(const std::vector<double>& residual, const std::vector<double>&
     const double leverage = (m.c * ni * ni - 2 * m.b * ni * ei + m.a * ei * ei) / det;
     const double e = ri - ni * dn - ei * de;
     const double ratio = std::fabs(e) / (sigma * std::sqrt(1.0 + leverage));
+    f.ratio[i] = ratio;
     if (ratio > kOutlierRatio && ratio > f.outlierRatio) {
       f.outlier = static_cast<int>(i);
       f.outlierRatio = ratio;
@@ -207,17 +209,86 @@ FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitud
   for (std::size_t i = 0; i < n; ++i) sum += weight[i] * residual[i] * residual[i];
   const double spread = n > 2 ? std::sqrt(sum / static_cast<double>(n - 2)) : 0.0;
   f.sigma = std::fmax(floor, spread);
+  FixResult geometry;
+  Ellipse(m, floor, geometry);
+  f.geometrySemiMajor = geometry.semiMajor;
   Ellipse(m, f.sigma, f);
+  f.ratio.assign(n, 0.0);
   if (n >= 4) FindOutlier(residual, zn, root, m, floor, f);
   if (n == 3 && spread > kOutlierRatio * floor) f.threeLinesDisagree = true;
   f.latitude = lat == 0 ? 0.0 : lat;
   f.longitude = lon == 0 ? 0.0 : lon;
   f.bestCut = BestCut(zn);
-  f.weak = f.bestCut < kWeakCut || f.semiMajor > kWeakSemiMajor;
+  f.weak = f.bestCut < kWeakCut || f.geometrySemiMajor > kWeakSemiMajor;
   f.azimuth = zn;
   f.residual = residual;
   f.ok = true;
   return f;
+}
+
+// Leaves out the worst lines round by round and solves again from the lines kept.
+FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startLatitude,
+                                double startLongitude, double sigmaMinutes) {
+  const std::size_t n = lines.size();
+  FixResult f = LeastSquaresFix(lines, startLatitude, startLongitude, sigmaMinutes);
+  if (!f.ok || f.outlier < 0) return f;
+  // kept[k]: the line given of the k-th line solved; the ratio of each line when left out.
+  std::vector<std::size_t> kept(n);
+  for (std::size_t i = 0; i < n; ++i) kept[i] = i;
+  std::vector<int> leftOut;
+  std::vector<double> leftOutRatio;
+  const std::size_t most = n / 3;
+  while (f.outlier >= 0 && leftOut.size() < most && kept.size() >= 4) {
+    // The lines of this round: the worst first, each beyond the limit.
+    std::vector<std::size_t> order;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      if (f.ratio[k] > kOutlierRatio) order.push_back(k);
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return f.ratio[a] != f.ratio[b] ? f.ratio[a] > f.ratio[b] : a < b;
+    });
+    const std::size_t take = std::min({order.size(), std::max<std::size_t>(1, kept.size() / 10), most - leftOut.size()});
+    std::vector<bool> out(kept.size(), false);
+    for (std::size_t j = 0; j < take; ++j) out[order[j]] = true;
+    // The fix of the rest, from the fix before.
+    std::vector<std::size_t> rest;
+    std::vector<FixLine> restLines;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      if (out[k]) continue;
+      rest.push_back(kept[k]);
+      restLines.push_back(lines[kept[k]]);
+    }
+    const FixResult g = LeastSquaresFix(restLines, f.latitude, f.longitude, sigmaMinutes);
+    // Lines that no longer make a fix without the one left out keep it.
+    if (!g.ok) break;
+    for (std::size_t j = 0; j < take; ++j) {
+      leftOut.push_back(static_cast<int>(kept[order[j]]));
+      leftOutRatio.push_back(f.ratio[order[j]]);
+    }
+    kept = std::move(rest);
+    f = g;
+  }
+  // Nothing could be left out: the fix of all, as LeastSquaresFix gave it.
+  if (leftOut.empty()) return f;
+  // Every line's figures at the fix of the lines kept, the lines left out among them.
+  FixResult all = f;
+  all.azimuth.assign(n, 0.0);
+  all.residual.assign(n, 0.0);
+  all.ratio.assign(n, 0.0);
+  all.outlier = f.outlier >= 0 ? static_cast<int>(kept[static_cast<std::size_t>(f.outlier)]) : -1;
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    all.azimuth[kept[k]] = f.azimuth[k];
+    all.residual[kept[k]] = f.residual[k];
+    all.ratio[kept[k]] = f.ratio[k];
+  }
+  for (std::size_t j = 0; j < leftOut.size(); ++j) {
+    const std::size_t i = static_cast<std::size_t>(leftOut[j]);
+    all.residual[i] = LineResidual(lines[i], f.latitude, f.longitude, all.azimuth[i]);
+    all.ratio[i] = leftOutRatio[j];
+  }
+  all.leftOut = std::move(leftOut);
+  all.leftOutRatio = std::move(leftOutRatio);
+  return all;
 }
 
 }  // namespace nav

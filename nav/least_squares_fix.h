@@ -27,9 +27,15 @@ struct FixResult {
   std::vector<double> residual;  // nmi, positive when the line lies toward the body
   int outlier = -1;              // index of a line that stands out, or -1
   double outlierRatio = 0;       // its leave-one-out residual over its expected error
+  std::vector<double> ratio;     // each line's leave-one-out ratio; 0 when not tested
+  // The lines FixLeavingOutBlunders left out, in the order it left them, each with the
+  // ratio that told it apart; none from LeastSquaresFix itself.
+  std::vector<int> leftOut;
+  std::vector<double> leftOutRatio;
   bool threeLinesDisagree = false;  // three lines whose spread is far beyond their error
   double bestCut = 0;  // the cut of the two lines nearest a right angle, degrees [0, 90]
-  bool weak = false;   // no two lines cut at kWeakCut or more, or semiMajor beyond kWeakSemiMajor
+  double geometrySemiMajor = 0;  // the 95 % semi-major axis of the least error alone, nmi
+  bool weak = false;   // no two lines cut at kWeakCut or more, or geometrySemiMajor beyond kWeakSemiMajor
 };
 
 // Least standard error of one line of position, minutes of arc (nautical miles), used when
@@ -73,11 +79,13 @@ double LineResidual(const FixLine& line, double latitude, double longitude, doub
 //     residuals (n - 2 degrees of freedom); the covariance of the fix is that squared times
 //     (A'A)^-1, and the ellipse scales its axes by kEllipse95.
 //  3. The geometry is judged by the best cut of any two lines at the fix and by the ellipse
-//     (weak, bestCut): lines that cut flat let a small error of one move the fix far along
-//     the other, whatever their residuals say.
+//     that the least error alone would give (weak, bestCut, geometrySemiMajor): lines that
+//     cut flat let a small error of one move the fix far along the other, whatever their
+//     residuals say. Lines that disagree widen semiMajor but do not make the geometry weak.
 //  4. With four lines or more each line is compared with the fix of the others (its
-//     leave-one-out residual over its expected error); the worst beyond kOutlierRatio is
-//     named. Three lines can say only that they disagree, not which one is wrong.
+//     leave-one-out residual over its expected error, ratio); the worst beyond
+//     kOutlierRatio is named. Three lines can say only that they disagree, not which one
+//     is wrong.
 //  5. A line with its own sigma (the line of a run of sights, which is better than one
 //     sight) weighs (least error / sigma)^2 against a line of the least error: the normal
 //     matrix, the spread, the ellipse and the test of the odd line are those of the
@@ -87,5 +95,21 @@ double LineResidual(const FixLine& line, double latitude, double longitude, doub
 //     without sigma are exactly the fix of note 2.
 FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitude,
                    double startLongitude, double sigmaMinutes);
+
+// Solves the fix, leaving out the lines that stand out from the others.
+// Given: as LeastSquaresFix.
+// Returns: the fix of the lines kept, with azimuth, residual and ratio for every line given
+//   (a line left out has its residual from the fix of the others), the lines left out in
+//   leftOut, and in outlier a line still standing out that could not be left out.
+// Notes:
+//  1. While four lines or more are kept and one of them stands out (note 4 of
+//     LeastSquaresFix), the worst is left out and the fix worked again from the rest, from
+//     the fix before. No more than a third of the lines given are ever left out: beyond that
+//     the lines disagree among themselves, and which are wrong is no longer plain.
+//  2. A book of many lines leaves out up to a tenth of the kept lines in one round, the worst
+//     first and each beyond kOutlierRatio, so that the rounds stay few however long the
+//     book; below twenty kept lines that is one line a round.
+FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startLatitude,
+                                double startLongitude, double sigmaMinutes);
 
 }  // namespace nav

@@ -55,6 +55,7 @@ expect "--json" celnav reduce --j
 expect "--sigma --svg" celnav fix --s
 expect "--dr-error" celnav identify --d
 expect "" celnav noon --d
+expect "--keep-all" celnav fix --k
 expect "--zone" celnav plan 45 -60 2028-10-15 --z
 expect "--no-intro" celnav --n
 expect "--pressure --print-command --print-to" celnav --ascii --pr

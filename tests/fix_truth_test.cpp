@@ -101,11 +101,9 @@ TEST(FixTruth, FixesMadeBackwardsFromTruePositions) {
     ASSERT_EQ(fix.at("record"), "fix") << t.name;
     const double lat = Num(fix, "lat"), lon = Num(fix, "lon");
     const double miss = Miles(lat, lon, t.latitude, t.longitude);
-    // The lines of these books cut at 40 degrees or more.
-    if (t.badLine == 0) {
-      EXPECT_LT(miss, 0.3) << t.name << ": want " << t.latitude << " " << t.longitude << " got " << lat
-                           << " " << lon << " (" << miss << " nmi)";
-    }
+    // The lines of these books cut at 40 degrees or more; a bad line is left out.
+    EXPECT_LT(miss, 0.3) << t.name << ": want " << t.latitude << " " << t.longitude << " got " << lat << " " << lon
+                         << " (" << miss << " nmi)";
     if (t.clean) {
       // The true position lies inside the 95 % ellipse.
       double north = 0, east = 0;
@@ -116,21 +114,47 @@ TEST(FixTruth, FixesMadeBackwardsFromTruePositions) {
       EXPECT_LE(u * u / (a * a) + v * v / (b * b), 1.0) << t.name;
       EXPECT_GE(a, b) << t.name;
     }
-    // The warning names the bad line, and only then.
+    // The bad line, and only it, is marked and left out; the warning says so, and standard
+    // error once.
     int outliers = 0;
     for (std::size_t i = 1; i < records.size(); ++i) {
       if (records[i].at("warning") != "outlier") continue;
       ++outliers;
       EXPECT_EQ(static_cast<int>(i), t.badLine) << t.name;
+      if (t.badLine == 0) continue;
+      // Its residual is from the fix of the others: the whole error of its reading.
+      EXPECT_GT(std::fabs(Num(records[i], "residual_nmi")), 3.5) << t.name;
     }
     EXPECT_EQ(outliers, t.badLine == 0 ? 0 : 1) << t.name;
+    const std::string name = "s" + std::to_string(t.badLine) + " " + records[static_cast<std::size_t>(std::max(t.badLine, 1))].at("body");
     if (t.badLine != 0) {
+      EXPECT_EQ(fix.at("warning").rfind("left out: " + name + ", ", 0), 0u) << t.name << ": " << fix.at("warning");
       // The header is row 1, so the bad sight is row badLine + 1.
       const std::string row = "row " + std::to_string(t.badLine + 1) + " (id s" + std::to_string(t.badLine);
-      EXPECT_NE(run.err.find(row), std::string::npos) << run.err;
+      const std::size_t at = run.err.find(row);
+      EXPECT_NE(at, std::string::npos) << run.err;
+      EXPECT_EQ(run.err.find(row, at + 1), std::string::npos) << "said once: " << run.err;
+      EXPECT_NE(run.err.find("left out of the fix"), std::string::npos) << run.err;
     } else {
       EXPECT_EQ(run.err, "") << t.name;
+      EXPECT_EQ(fix.at("warning"), "") << t.name;
     }
+  }
+}
+
+// --keep-all keeps every line: the least-squares fix of all, the bad line named and kept,
+// as the navigator who asks for it wants; without it the fix of the others.
+TEST(FixTruth, KeepAllKeepsTheBadLineInTheFix) {
+  for (const TrueFix& t : kFixes) {
+    if (t.badLine == 0) continue;
+    const Outcome all = Fix(t.book, {"--keep-all"});
+    ASSERT_EQ(all.status, 0) << t.name << ": " << all.err;
+    const std::vector<Row> records = Records(all.out);
+    const double miss = Miles(Num(records[0], "lat"), Num(records[0], "lon"), t.latitude, t.longitude);
+    // A reading 4' or more wrong pulls the fix of all lines off by a mile or more.
+    EXPECT_GT(miss, 1.0) << t.name;
+    EXPECT_EQ(records[0].at("warning").find("left out"), std::string::npos) << t.name;
+    EXPECT_EQ(all.err.find("left out"), std::string::npos) << all.err;
   }
 }
 
@@ -180,6 +204,8 @@ TEST(FixTruth, TwoLinesFromOneDrAgreeWithTheFormsTwoSightFix) {
     for (std::size_t i = 0; i < sights.size(); ++i) {
       for (std::size_t j = i + 1; j < sights.size(); ++j) {
         if (sights[i].at("lat") != sights[j].at("lat") || sights[i].at("lon") != sights[j].at("lon")) continue;
+        // The reading made wrong on purpose, whose circle may miss the other's.
+        if (static_cast<int>(i) + 1 == t.badLine || static_cast<int>(j) + 1 == t.badLine) continue;
         // The form's fix of the two sights, the earlier stored first.
         SightRecord first, second;
         for (auto [record, sight] : {std::pair{&first, &sights[i]}, std::pair{&second, &sights[j]}}) {
@@ -228,8 +254,11 @@ TEST(FixTruth, RefusalsAndWarnings) {
                     "ALTAIR,2028-11-15T17:06:00,45 24.0 N,7 04.9 E,10.0,49 31.2\n");
   EXPECT_EQ(hat.status, 0);
   EXPECT_NE(hat.err.find("three lines disagree"), std::string::npos) << hat.err;
-  // Their spread makes an ellipse of 24 nmi too: both are said.
-  EXPECT_EQ(Records(hat.out).at(0).at("warning"), "lines disagree; weak geometry");
+  // Their spread makes an ellipse of 24 nmi, but the lines cut well: the geometry is sound,
+  // and three lines leave none out.
+  EXPECT_EQ(Records(hat.out).at(0).at("warning"), "lines disagree");
+  EXPECT_EQ(hat.err.find("weak"), std::string::npos) << hat.err;
+  for (const Row& r : Records(hat.out)) EXPECT_NE(r.at("warning"), "outlier");
   EXPECT_EQ(Fix("", {"--sigma", "0"}).status, 2);
   EXPECT_EQ(Fix("", {"--format", "nav"}).status, 2) << "the notation is reduce's";
   // JSON: one object with its lines.
@@ -362,7 +391,7 @@ TEST(FixTruth, AnIdOfAnyTextIsCopiedWholeAndItsWarningIsNeverCut) {
   std::string escaped = "s\\u00093";
   for (int i = 0; i < 60; ++i) escaped += "\\u0001";
   EXPECT_NE(run.out.find("{\"id\":\"" + escaped + "\",\"body\":\"ALTAIR\""), std::string::npos) << run.out;
-  const std::string advice = "check that sight\n";
+  const std::string advice = "it is left out of the fix (--keep-all keeps it)\n";
   ASSERT_GE(run.err.size(), advice.size());
   EXPECT_EQ(run.err.substr(run.err.size() - advice.size()), advice) << run.err;
 }

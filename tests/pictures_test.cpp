@@ -157,6 +157,41 @@ void ExpectLabelsApart(const std::vector<Element>& elements) {
   }
 }
 
+// Every text of a picture lies inside its page: its box (the layout's estimate of its width,
+// from the cap height to the descenders), turned as drawn, within 0 and the page's width.
+void ExpectTextsOnThePage(const std::vector<Element>& elements) {
+  ASSERT_FALSE(elements.empty());
+  std::stringstream box(elements[0].attributes.at("viewBox"));
+  double x0 = 0, y0 = 0, width = 0;
+  box >> x0 >> y0 >> width;
+  for (const Element& e : elements) {
+    if (e.name != "text") continue;
+    std::string text = e.text;
+    for (const auto& [entity, c2] : {std::pair<std::string, std::string>{"&apos;", "'"}, {"&amp;", "&"},
+                                     {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}}) {
+      for (std::size_t k = text.find(entity); k != std::string::npos; k = text.find(entity)) text.replace(k, entity.size(), c2);
+    }
+    const auto sizeAt = e.attributes.find("font-size");
+    const double size = sizeAt == e.attributes.end() ? 13 : std::stod(sizeAt->second);
+    const double w = cli::TextWidth(text, size);
+    const auto anchorAt = e.attributes.find("text-anchor");
+    const std::string anchor = anchorAt == e.attributes.end() ? "start" : anchorAt->second;
+    const double start = anchor == "start" ? 0 : (anchor == "middle" ? -w / 2 : -w);
+    const auto t = e.attributes.find("transform");
+    const double a = t == e.attributes.end() ? 0 : std::stod(t->second.substr(7)) * kR;
+    double left = 1e300, right = -1e300;
+    for (const double along : {start, start + w}) {
+      for (const double up : {-0.8 * size, 0.25 * size}) {
+        const double x = Attr(e, "x") + along * std::cos(a) - up * std::sin(a);
+        left = std::fmin(left, x);
+        right = std::fmax(right, x);
+      }
+    }
+    EXPECT_GE(left, 0.0) << "'" << text << "' starts off the page";
+    EXPECT_LE(right, width) << "'" << text << "' ends at " << right << ", off the page of " << width;
+  }
+}
+
 // ---- The writer ----
 
 TEST(SvgWriter, NumbersAndTextsAreWrittenSafely) {
@@ -419,6 +454,7 @@ TEST(FixSvg, TheSheetMatchesWhatFixPrintsAndTheTextStaysAsItWas) {
       EXPECT_NEAR(std::stod(e.attributes.at("transform").substr(7)), std::stod(f[10]) - 90, 0.05);
     }
     ExpectLabelsApart(elements);
+    ExpectTextsOnThePage(elements);
   }
 }
 
@@ -451,6 +487,7 @@ TEST(FixSvg, ARunIsOneLineAndTheSightItLeftOutStandsApart) {
   EXPECT_NE(svg.find("fix of 3 lines"), std::string::npos);
   EXPECT_NE(svg.find("VEGA (run of 5)"), std::string::npos);
   ExpectLabelsApart(elements);
+  ExpectTextsOnThePage(elements);
 }
 
 TEST(FixSvg, NoSheetWithoutAFixAndAPathThatCannotBeWrittenIsAFaultOfTheCommand) {
@@ -466,7 +503,8 @@ TEST(FixSvg, NoSheetWithoutAFixAndAPathThatCannotBeWrittenIsAFaultOfTheCommand) 
   const Outcome bad = Fix(kFiveStars, {"--svg", "/nonexistent-celnav-dir/fix.svg"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, plain.out);
-  EXPECT_EQ(bad.err, plain.err + "celnav fix: cannot write the plotting sheet to '/nonexistent-celnav-dir/fix.svg'\n");
+  EXPECT_EQ(bad.err, plain.err + "celnav fix: cannot write the plotting sheet to '/nonexistent-celnav-dir/fix.svg': "
+                                 "No such file or directory\n");
   // --svg wants a file; reduce does not take it.
   EXPECT_EQ(Fix(kFiveStars, {"--svg"}).status, 2);
   EXPECT_EQ(Fix(kFiveStars, {"--svg", ""}).status, 2);
@@ -518,11 +556,13 @@ TEST(PlanSvg, TheStarFinderHoldsEveryListedBodyAndTheTwoSets) {
     for (std::size_t k = plain.out.find("(spread"); k != std::string::npos; k = plain.out.find("(spread", k + 1)) ++sets;
     EXPECT_EQ(CountClass(elements, "polygon", "set three") + CountClass(elements, "polygon", "set four"), sets);
     if (bodies > 0) ExpectLabelsApart(elements);
+    ExpectTextsOnThePage(elements);
   }
   const Outcome bad = Plan({"45", "-10", "2028-10-15", "--svg", "/nonexistent-celnav-dir/sky.svg"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, Plan({"45", "-10", "2028-10-15"}).out);
-  EXPECT_EQ(bad.err, "celnav plan: cannot write the star finder to '/nonexistent-celnav-dir/sky.svg'\n");
+  EXPECT_EQ(bad.err, "celnav plan: cannot write the star finder to '/nonexistent-celnav-dir/sky.svg': No such file "
+                     "or directory\n");
 }
 
 TEST(StarFinder, TheSkyIsDrawnEquidistantInAltitudeNorthUpEastRight) {
@@ -544,3 +584,154 @@ TEST(StarFinder, TheSkyIsDrawnEquidistantInAltitudeNorthUpEastRight) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sheet of a crowd: forty lines nearly east and west through one point, a quarter of a
+// degree apart, so that every place along them is taken and most labels find no free room.
+cli::PlotSheet Crowd() {
+  cli::PlotSheet s{"2028-11-15T17:08:00", 45.3, 7.2, 45.3, 7.2, 1.0, 0.8, 30.0, 0.5, {}, {}};
+  for (int k = 0; k < 40; ++k) {
+    cli::SheetLine l;
+    l.body = k % 2 == 0 ? "CAPELLA" : "RIGIL KENTAURUS";
+    l.ut = "2028-11-15T17:0" + std::to_string(k % 10) + ":00";
+    l.assumedLatitude = 45.3;
+    l.assumedLongitude = 7.2;
+    l.azimuth = l.fixAzimuth = 355.0 + 0.25 * k;
+    l.intercept = 0.01 * (k % 3);
+    l.residual = 0.03;
+    s.lines.push_back(l);
+  }
+  return s;
+}
+
+}  // namespace
+
+// A crowded sheet still keeps every label inside the page, even one that finds no free room:
+// forty lines through one point, and six sights of an evening off the Windward Islands whose
+// Capella line runs out at the sheet's right edge, where its label found no room inside.
+TEST(PlottingSheet, EveryLabelStaysOnThePage) {
+  ExpectTextsOnThePage(Parse(cli::DrawPlottingSheet(Crowd())));
+  const std::string book =
+      "id,body,ut,date,time,kind,wc,lat,lon,he,hs,ic\n"
+      "am-1,DUB,,2028-05-31,18:01:45,DT,15,17\u00b014.2' N,61\u00b056.5' W,6.0,42 42.5,-0.2\n"
+      ",MOONLL,,2028-05-31,17:07:10,ZT,-15,17.237449,-61.9,10.0,61.68811,1.8\n"
+      "b443-2,capella,,31/05/2028,17:10:15,ZT,15,1714.2 N,61\u00b056.5' W,2.0,28 39.7,1.6\n"
+      ",VEN,,2028-05-31,18:16:12,DT,-30,17 14.2 N,61 56.5 W,10.0,18 18.5,0.4\n"
+      "b443-4,SPI,,2028-05-31,18:20:44,DT,12,17 14.2 N,W 61 56.5,10.0,30 23.4,0.7\n"
+      "b443-5,SI,,2028-05-31,18:24:28,DT,-24,17\u00b014.2' N,61 56.5W,2.0,32 15.2,-2.3\n";
+  const std::string path = TempPath("capella.svg");
+  for (const char* keep : {"--keep-all", "--json"}) {
+    const Outcome drawn = Fix(book, {"--svg", path, keep});
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const std::vector<Element> elements = Parse(ReadFile(path));
+    ExpectTextsOnThePage(elements);
+    ExpectLabelsApart(elements);
+  }
+}
+
+// A line left out of the fix is drawn dashed in red and named, outside the count of the
+// title; --keep-all draws it in the fix.
+TEST(FixSvg, ALineLeftOutIsDrawnApartAndNotCounted) {
+  const std::string path = TempPath("left.svg");
+  for (const bool keepAll : {false, true}) {
+    std::vector<std::string> args{"--svg", path};
+    if (keepAll) args.push_back("--keep-all");
+    const Outcome drawn = Fix(kFiveStars, args);
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const std::string svg = ReadFile(path);
+    const std::vector<Element> elements = Parse(svg);
+    EXPECT_NE(svg.find(keepAll ? "fix of 5 lines" : "fix of 4 lines"), std::string::npos) << keepAll;
+    EXPECT_EQ(svg.find("Left out of the fix") != std::string::npos, !keepAll);
+    EXPECT_EQ(svg.find("ALTAIR, 6.3 sigma") != std::string::npos, !keepAll);
+    EXPECT_EQ(svg.find("LEFT OUT") != std::string::npos, !keepAll);
+    // The Altair line: red and dashed.
+    int dashedRed = 0;
+    for (const Element& e : elements) {
+      const auto c = e.attributes.find("class");
+      if (e.name != "line" || c == e.attributes.end() || c->second != "lop") continue;
+      if (e.attributes.count("stroke-dasharray") > 0 && e.attributes.at("stroke") == "#d00000") ++dashedRed;
+    }
+    EXPECT_EQ(dashedRed, 1);
+    ExpectTextsOnThePage(elements);
+  }
+  // The fix of the sheet is that of the four lines kept: within a fraction of a mile of the
+  // true position (45.3 N, 7.2 E, tools/fixes/true_fixes.txt).
+  const std::vector<Element> elements = Parse(ReadFile(path));
+  const Outcome kept = Fix(kFiveStars, {"--svg", path});
+  const std::vector<command_test::Row> rows = command_test::Records(kept.out);
+  const double lat = command_test::Num(rows[0], "lat"), lon = command_test::Num(rows[0], "lon");
+  EXPECT_LT(std::hypot((lat - 45.3) * 60, (lon - 7.2) * 60 * std::cos(45.3 * kR)), 0.2);
+}
+
+// A book of many lines draws the first that a sheet holds, and says so on the sheet and on
+// standard error; the text output is the whole fix.
+TEST(FixSvg, ALargeBookDrawsTheLinesThatFit) {
+  std::string book = "id,body,ut,lat,lon,he,hs,ic\n";
+  const std::string rows[] = {"VEGA,2028-11-15T17:00:00,45 24.0 N,7 04.9 E,10.0,61 24.8,0.0",
+                              "CAPELLA,2028-11-15T17:02:00,45 24.0 N,7 04.9 E,10.0,14 54.9,0.0",
+                              "DENEB,2028-11-15T17:06:00,45 24.0 N,7 04.9 E,10.0,84 11.3,0.0",
+                              "FOMALHAUT,2028-11-15T17:08:00,45 24.0 N,7 04.9 E,10.0,11 56.3,0.0"};
+  for (int i = 0; i < 100; ++i) book += "b" + std::to_string(i + 1) + "," + rows[i % 4] + "\n";
+  const std::string path = TempPath("large.svg");
+  const Outcome drawn = Fix(book, {"--svg", path});
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  EXPECT_EQ(command_test::Records(drawn.out).size(), 101u);
+  const std::string svg = ReadFile(path);
+  const std::vector<Element> elements = Parse(svg);
+  EXPECT_EQ(CountClass(elements, "line", "lop"), 40);
+  EXPECT_NE(svg.find("fix of 100 lines"), std::string::npos);
+  EXPECT_NE(svg.find("Drawn: the first 40 of the 100 lines"), std::string::npos);
+  EXPECT_EQ(drawn.err, "celnav fix: the plotting sheet draws the first 40 of its 100 lines\n");
+  ExpectTextsOnThePage(elements);
+}
+
+// With a height of eye the star finder's sets give the Hs to preset, as the text lists it
+// beside each body.
+TEST(PlanSvg, TheSetsShowTheHsOfTheText) {
+  const std::string path = TempPath("sky_he.svg");
+  const std::vector<std::string> request{"45", "-10", "2028-10-15", "--he", "3"};
+  std::vector<std::string> args = request;
+  args.insert(args.end(), {"--svg", path});
+  const Outcome drawn = Plan(args);
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  // The Hs of each body in the text: the last column of its row.
+  std::vector<std::map<std::string, std::string>> listings;
+  std::istringstream text(drawn.out);
+  for (std::string line; std::getline(text, line);) {
+    if (line.rfind("Morning", 0) == 0 || line.rfind("Evening", 0) == 0) listings.emplace_back();
+    if (listings.empty()) continue;
+    std::map<std::string, std::string>& hs = listings.back();
+    if (line.size() < 50 || line.compare(0, 2, "  ") != 0 || line.back() != '\'' ||
+        line.find(':') != std::string::npos) {
+      continue;
+    }
+    std::string name = line.substr(2, 17);
+    name.erase(name.find_last_not_of(' ') + 1);
+    std::string last = line.substr(line.find_last_of('\'') - 7, 8);
+    last.erase(0, last.find_first_not_of(' '));
+    hs[name] = last.replace(last.find(' '), 1, "\u00b0");
+  }
+  ASSERT_EQ(listings.size(), 2u);
+  const std::vector<Element> elements = Parse(ReadFile(path));
+  int shown = 0;
+  std::size_t listing = 0;
+  for (std::size_t i = 0; i + 3 < elements.size(); ++i) {
+    const auto g = elements[i].attributes.find("class");
+    if (g != elements[i].attributes.end() && g->second == "listing") ++listing;
+    if (listing == 0) continue;
+    std::map<std::string, std::string>& hs = listings[listing - 1];
+    // A body of a set: its name, Hc, Zn, then its Hs.
+    const auto c = elements[i + 3].attributes.find("class");
+    if (c == elements[i + 3].attributes.end() || c->second != "hs") continue;
+    ++shown;
+    ASSERT_TRUE(hs.count(elements[i].text)) << elements[i].text;
+    std::string want = "Hs " + hs[elements[i].text];
+    EXPECT_EQ(elements[i + 3].text, want.replace(want.find('\''), 1, "&apos;")) << elements[i].text;
+  }
+  // Two listings, each with a set of three and one of four.
+  EXPECT_EQ(shown, 14);
+  EXPECT_EQ(CountClass(Parse(ReadFile(path)), "text", "hs"), 14);
+  const Outcome plain = Plan({"45", "-10", "2028-10-15", "--svg", path});
+  EXPECT_EQ(CountClass(Parse(ReadFile(path)), "text", "hs"), 0) << "no height of eye, no Hs";
+}

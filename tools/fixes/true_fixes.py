@@ -17,7 +17,9 @@ textbook form to the sextant reading a navigator would have taken:
 The DR positions of the rows are the true track moved by a fixed error, so that the change
 of DR between two rows is the true run; one case gives a single DR with course and speed
 instead.  The ship's track is a great circle worked on the sphere (the C++ code takes the run
-by mid-latitude sailing).  One case has a reading 4.0' wrong, the line the fix must name.
+by mid-latitude sailing).  Four cases have a reading wrong (4.0', 1 degree twice, 45'), the line the fix must leave
+out; of the two readings 1 degree wrong one gives an intercept over 60', the other one
+under it.
 
 The last block is the table of tests/fix_truth_test.cpp: name, true latitude and longitude
 at the last sight (north and east positive), the row of the bad line (0 for none), whether
@@ -91,6 +93,15 @@ CASES = [
      False),
     ("two_stars_one_dr", (12, 1), 7.5, (36.50, 150.80), 0.0, 0.0, (4.0, 4.0), 8.0, 0.0,
      [("VEGA", 0), ("FOMALHAUT", 1)], "packed", 0, 0.0, False),
+    ("six_stars_one_degree_wrong", (11, 15), 17.0, (45.30, 7.20), 0.0, 0.0, (6.0, -5.0), 10.0, 0.0,
+     [("VEGA", 0), ("CAPELLA", 2), ("ALTAIR", 4), ("DENEB", 6), ("FOMALHAUT", 8), ("KOCHAB", 10)], "dm", 3,
+     60.0, False),
+    ("six_stars_one_degree_wrong_under_60", (11, 15), 17.0, (45.30, 7.20), 0.0, 0.0, (-4.0, -3.0), 10.0,
+     0.0, [("VEGA", 0), ("CAPELLA", 2), ("ALTAIR", 4), ("DENEB", 6), ("FOMALHAUT", 8), ("KOCHAB", 10)], "dm",
+     3, 60.0, False),
+    ("six_stars_45_minutes_wrong", (11, 15), 17.0, (45.30, 7.20), 0.0, 0.0, (6.0, -5.0), 10.0, 0.0,
+     [("VEGA", 0), ("CAPELLA", 2), ("ALTAIR", 4), ("DENEB", 6), ("FOMALHAUT", 8), ("KOCHAB", 10)], "dm", 5,
+     45.0, False),
 ]
 
 
