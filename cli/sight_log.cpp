@@ -134,8 +134,13 @@ SightLogStart ReadSightLogStart(std::istream& in) {
 }
 
 SightLog::SightLog(Writer write, const SightLogStart& start) : write_(std::move(write)), number_(start.lastNumber) {
-  if (start.openRow) waiting_ = "\n";
-  if (start.empty) waiting_ = SightLogHeader() + "\n";
+  // Built by appends: GCC 12 takes an assignment of a literal here for an overlapping copy
+  // (a false -Wrestrict in optimised builds).
+  if (start.empty) {
+    waiting_.append(SightLogHeader()).push_back('\n');
+  } else if (start.openRow) {
+    waiting_.push_back('\n');
+  }
   otherEnds_ = waiting_.empty() ? 0 : 1;
 }
 

@@ -2,6 +2,7 @@
 // arguments alone), and its CSV output read back as records of named values.
 #pragma once
 
+#include <cmath>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cli/csv.h"
+#include "cli/fix_command.h"
 
 namespace command_test {
 
@@ -62,5 +64,18 @@ inline std::vector<Row> Records(const std::string& csv) {
 
 // A field of a record as a number.
 inline double Num(const Row& row, const char* name) { return std::stod(row.at(name)); }
+
+// celnav fix on an in-memory book.
+inline Outcome Fix(const std::string& book, std::vector<std::string> args = {}) {
+  return RunOnBook(cli::RunFixCommand, book, args);
+}
+
+// The great-circle distance between two positions (degrees, east positive), nautical miles.
+inline double Miles(double latA, double lonA, double latB, double lonB) {
+  constexpr double r = 3.14159265358979323846 / 180.0;
+  const double c = std::sin(latA * r) * std::sin(latB * r) +
+                   std::cos(latA * r) * std::cos(latB * r) * std::cos((lonB - lonA) * r);
+  return std::acos(std::fmin(1.0, c)) / r * 60.0;
+}
 
 }  // namespace command_test

@@ -40,15 +40,8 @@ using command_test::Outcome;
 using command_test::Row;
 using command_test::Records;
 
-Outcome Fix(const std::string& book, std::vector<std::string> args = {}) {
-  return command_test::RunOnBook(cli::RunFixCommand, book, args);
-}
-
-double Miles(double latA, double lonA, double latB, double lonB) {
-  const double c = std::sin(latA * kR) * std::sin(latB * kR) +
-                   std::cos(latA * kR) * std::cos(latB * kR) * std::cos((lonB - lonA) * kR);
-  return std::acos(std::fmin(1.0, c)) / kR * 60.0;
-}
+using command_test::Fix;
+using command_test::Miles;
 
 const RunBook& Book(const std::string& name) {
   for (const RunBook& b : kRunBooks) {

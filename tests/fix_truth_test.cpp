@@ -43,9 +43,8 @@ using command_test::Outcome;
 using command_test::Row;
 using command_test::Records;
 
-Outcome Fix(const std::string& book, std::vector<std::string> args = {}) {
-  return command_test::RunOnBook(cli::RunFixCommand, book, args);
-}
+using command_test::Fix;
+using command_test::Miles;
 
 // Distance north and east (nautical miles) from a to b on the sphere, and its length.
 void Offset(double latA, double lonA, double latB, double lonB, double& north, double& east) {
@@ -53,11 +52,6 @@ void Offset(double latA, double lonA, double latB, double lonB, double& north, d
   east = std::remainder(lonB - lonA, 360.0) * 60.0 * std::cos((latA + latB) / 2.0 * kR);
 }
 
-double Miles(double latA, double lonA, double latB, double lonB) {
-  const double c = std::sin(latA * kR) * std::sin(latB * kR) +
-                   std::cos(latA * kR) * std::cos(latB * kR) * std::cos((lonB - lonA) * kR);
-  return std::acos(std::fmin(1.0, c)) / kR * 60.0;
-}
 
 // The two intersections of two circles of equal altitude, by vectors: the geographical
 // positions g1, g2 (unit vectors), and x . g = sin Ho on each circle.
@@ -126,7 +120,10 @@ TEST(FixTruth, FixesMadeBackwardsFromTruePositions) {
       EXPECT_GT(std::fabs(Num(records[i], "residual_nmi")), 3.5) << t.name;
     }
     EXPECT_EQ(outliers, t.badLine == 0 ? 0 : 1) << t.name;
-    const std::string name = "s" + std::to_string(t.badLine) + " " + records[static_cast<std::size_t>(std::max(t.badLine, 1))].at("body");
+    // Built by appends: GCC 12 takes "literal" + std::to_string for an overlapping copy (a
+    // false -Wrestrict in optimised builds).
+    std::string name = "s";
+    name.append(std::to_string(t.badLine)).append(" ").append(records[static_cast<std::size_t>(std::max(t.badLine, 1))].at("body"));
     if (t.badLine != 0) {
       EXPECT_EQ(fix.at("warning").rfind("left out: " + name + ", ", 0), 0u) << t.name << ": " << fix.at("warning");
       // The header is row 1, so the bad sight is row badLine + 1.

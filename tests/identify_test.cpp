@@ -207,8 +207,10 @@ Readings PairReadings(const PairCase (&cases)[N], double drError) {
       for (int point = -1; point < 8; ++point) {
         double lat = c.latitude, lon = c.longitude;
         if (point >= 0) Sail(c.latitude, c.longitude, 45.0 * point, drError, lat, lon);
-        const std::string id = "p" + std::to_string(i) + "_" + std::to_string(static_cast<int>(off)) + "_" +
-                               std::to_string(point);
+        // Built by appends (GCC 12 takes "literal" + std::to_string for an overlap).
+        std::string id = "p";
+        id.append(std::to_string(i)).append("_").append(std::to_string(static_cast<int>(off))).append("_");
+        id.append(std::to_string(point));
         r.book += id + "," + c.ut + "," + Degrees(lat) + "," + Degrees(lon) + "," + Degrees(c.eyeHeight) + "," +
                   c.hs + "," + Degrees(c.indexCorrection) + "," +
                   Degrees(std::fmod(c.trueZn + off + 360.0, 360.0)) + "\n";

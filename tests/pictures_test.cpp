@@ -672,7 +672,7 @@ TEST(FixSvg, ALargeBookDrawsTheLinesThatFit) {
                               "CAPELLA,2028-11-15T17:02:00,45 24.0 N,7 04.9 E,10.0,14 54.9,0.0",
                               "DENEB,2028-11-15T17:06:00,45 24.0 N,7 04.9 E,10.0,84 11.3,0.0",
                               "FOMALHAUT,2028-11-15T17:08:00,45 24.0 N,7 04.9 E,10.0,11 56.3,0.0"};
-  for (int i = 0; i < 100; ++i) book += "b" + std::to_string(i + 1) + "," + rows[i % 4] + "\n";
+  for (int i = 0; i < 100; ++i) book.append("b").append(std::to_string(i + 1)).append(",").append(rows[i % 4]).append("\n");
   const std::string path = TempPath("large.svg");
   const Outcome drawn = Fix(book, {"--svg", path});
   ASSERT_EQ(drawn.status, 0) << drawn.err;
