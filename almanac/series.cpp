@@ -29,7 +29,7 @@ double LowSunRightAscension(double x, double y, double radiansPerDegree) {
 }
 
 LowPrecision LowPrecisionPart(const double* low, double radiansPerDegree, double time,
-                              double dayOfMonth, double month, double year, double longitude) {
+                              int dayOfMonth, int month, int year, double longitude) {
   const double* s = low;
   const double rpd = radiansPerDegree;
   LowPrecision out{};
