@@ -18,6 +18,9 @@ inline constexpr double kScaleSunSd = 1000000000.0;
 inline constexpr double kStarE0 = -274.5;
 inline constexpr double kStarScale = 10000000.0;
 inline constexpr double kStarRate = 391.1980440097799;
+// The low-precision Sun's obliquity (s18, s19 of each year) is counted in units of the
+// nodal nutation in obliquity, 9.2025": the units in a degree.
+inline constexpr double kObliquityUnitsPerDegree = 391.1980440097799;
 // Series lengths of the bodies and the number of stars.
 inline constexpr int kSunLength = 24;
 inline constexpr int kMoonLength = 36;

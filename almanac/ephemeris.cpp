@@ -26,18 +26,13 @@ static_assert(sizeof y0::kSun / sizeof y0::kSun[0] == (kLastBodyMonth - kFirstBo
 static_assert(tb::kStarCount == kStarNames.size(), "a record for every star of the catalogue");
 
 // The instant in the tables of its Greenwich year: a Greenwich day before 1 January or after
-// 31 December moves to the neighbouring year's December or January when the tables carry
-// that year. At the ends of the span the instant stays, in its year's margins.
+// 31 December moves, by the calendar's New-Year rollover, to the neighbouring year's December
+// or January when the tables carry that year. At the ends of the span the instant stays, in
+// its year's margins.
 Instant InTablesYear(const Instant& t) {
-  if (t.dayOfYear < 1 && Carries(t.year - 1)) {
-    const int days = IsLeap(t.year - 1) ? 366 : 365;
-    return {t.year - 1, 12, 31 + t.dayOfYear, days + t.dayOfYear, t.ut};
-  }
-  const int days = IsLeap(t.year) ? 366 : 365;
-  if (t.dayOfYear > days && Carries(t.year + 1)) {
-    return {t.year + 1, 1, t.dayOfYear - days, t.dayOfYear - days, t.ut};
-  }
-  return t;
+  const CivilDate g = RollOverNewYear(t.year, t.dayOfYear);
+  if (g.year == t.year || !Carries(g.year)) return t;
+  return {g.year, g.month, g.day, g.dayOfYear, t.ut};
 }
 
 // Day numbers and series arguments of one instant, shared by the Aries series and the body.

@@ -26,8 +26,9 @@ inline constexpr int kLastBodyMonth = 12;
 //     the Greenwich date, which may be a day before the first or after the last day of the
 //     month: the tables reach a day beyond each end of every block.
 //  2. A Greenwich day before 1 January or after 31 December is taken in the neighbouring
-//     year's December or January block when the tables carry that year; only at the ends
-//     of the span (31 December 2000, 1 January 2051) are the year's own margins used.
+//     year's December or January block when the tables carry that year (the calendar's
+//     New-Year rollover, almanac::RollOverNewYear); only at the ends of the span (31
+//     December 2000, 1 January 2051) are the year's own margins used.
 struct Instant {
   int year = kAlmanacYear;
   int month = 1;

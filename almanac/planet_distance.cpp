@@ -53,7 +53,7 @@ std::array<double, 3> Heliocentric(const Elements& el, double T) {
 }  // namespace
 
 double DaysFromJ2000(const Instant& t) {
-  const long days = DaysFromCivil(t.year, 1, 1) + t.dayOfYear - 1 - DaysFromCivil(2000, 1, 1);
+  const long days = DaysFromYearDay(t.year, t.dayOfYear) - DaysFromCivil(2000, 1, 1);
   return static_cast<double>(days) + t.ut / 24.0 - 0.5;
 }
 

@@ -29,7 +29,7 @@ double LowSunRightAscension(double x, double y, double radiansPerDegree) {
 }
 
 LowPrecision LowPrecisionPart(const double* low, double radiansPerDegree, double time,
-                              double dayOfMonth, double month, double year, double longitude) {
+                              int dayOfMonth, int month, int year, double longitude) {
   const double* s = low;
   const double rpd = radiansPerDegree;
   LowPrecision out{};
@@ -53,8 +53,9 @@ LowPrecision LowPrecisionPart(const double* low, double radiansPerDegree, double
   const double r = s[14] * std::cos(e * rpd) + s[15];
   out.semiDiameter = (3.0 - r * s[16]) / s[17];
   const double l = s[14] * r * std::sin(e * rpd) + v;
-  // Obliquity with the nodal nutation, then right ascension and declination.
-  const double obliquity = (std::cos(t * rpd) - t / s[18] + s[19]) / tables::kStarRate;
+  // Obliquity with the nodal nutation (the cosine of the node, in units of its amplitude),
+  // then right ascension and declination.
+  const double obliquity = (std::cos(t * rpd) - t / s[18] + s[19]) / tables::kObliquityUnitsPerDegree;
   const double x = std::sin(l * rpd) * std::cos(obliquity * rpd);
   const double yq = -std::cos(l * rpd);
   const double a = LowSunRightAscension(x, yq, rpd);

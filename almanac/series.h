@@ -27,7 +27,8 @@ struct LowPrecision {
 
 // Low-precision sidereal time and Sun for a Greenwich date and UT.
 // Given: low, the 22 constants of the year's tables (YearTables::low); radiansPerDegree;
-//        time (UT hours); dayOfMonth; month; year; longitude (degrees, west positive).
+//        time (UT hours); dayOfMonth, month, year, the Greenwich date (the day of the
+//        month may be 0 or 32); longitude (degrees, west positive).
 // Returns: GHA and LHA of Aries, GHA, declination and semi-diameter of the Sun (degrees).
 // Notes:
 //  1. Sidereal time to about 0.1 s, the Sun to about 0.01 degree; the day count is the
@@ -35,6 +36,6 @@ struct LowPrecision {
 //     before or after the month.
 // Reference: Meeus, J., Astronomical Algorithms, 2nd ed. (1998), chapters 7, 12, 25.
 LowPrecision LowPrecisionPart(const double* low, double radiansPerDegree, double time,
-                              double dayOfMonth, double month, double year, double longitude);
+                              int dayOfMonth, int month, int year, double longitude);
 
 }  // namespace almanac

@@ -23,17 +23,9 @@ constexpr const YearTables& NearestTables(int year) { return *TablesFor(NearestC
 
 static_assert(TablesFor(2028)->year == 2028 && NearestTables(1999).year == kFirstYear);
 
-// Day of the year of the first day of a month (1 to 12) of a year.
-constexpr int MonthStartDay(int year, int month) {
-  int day = 1;
-  for (int m = 1; m < month; ++m) day += MonthDays(year, m);
-  return day;
-}
-
 // Day of the year of the first day of the quarter that holds a month.
 constexpr int QuarterStartDay(int year, int month) { return MonthStartDay(year, (month - 1) / 3 * 3 + 1); }
 
-static_assert(MonthStartDay(2028, 3) == 61 && QuarterStartDay(2028, 12) == 275);
-static_assert(MonthStartDay(2027, 3) == 60);
+static_assert(QuarterStartDay(2028, 12) == 275 && QuarterStartDay(2027, 3) == 1);
 
 }  // namespace almanac

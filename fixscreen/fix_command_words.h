@@ -8,7 +8,7 @@
 
 namespace screens {
 
-// What a word does at the fix prompt (the dispatch is in fixscreen/fix_screen.cpp).
+// What a word does at the fix prompt (the dispatch is in fixscreen/fix_prompt.cpp).
 enum class FixEffect {
   Flag, CaptionOn, CaptionOff, Miles, Kilometres, Cables, DistanceOff, HorizonOn, HorizonOff,
   Leave, Restart, Quit, SoundOff, SoundOn, PlainOn, PlainOff, ExtendedOn, ExtendedOff,

@@ -11,6 +11,7 @@
 
 #include "almanac/body.h"
 #include "almanac/bodies.h"
+#include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
 #include "almanac/year_span.h"
 #include "nav/angles.h"
@@ -2503,9 +2504,11 @@ constexpr Samples kMarsSamples = {kMars, -4, 4, 4570};
 constexpr double kLastDay = 18264.0;
 
 // Days from 31 December 2000, 0 h UT, to day 0 (31 December of the year before) of a year.
+// Notes:
+//  1. The calendar's day count runs on through the New Year, so that a Greenwich day 0 or
+//     366 of a sight's year is the right sample without a rollover of its own.
 int DayZero(int year) {
-  const auto days = [](int y) { return 365 * y + y / 4 - y / 100 + y / 400; };
-  return days(year - 1) - days(almanac::kFirstYear - 1);
+  return static_cast<int>(almanac::DaysFromYearDay(year, 0) - almanac::DaysFromYearDay(almanac::kFirstYear, 0));
 }
 
 // The cubic through four samples at u steps past the second (0 <= u < 1).

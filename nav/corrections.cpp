@@ -20,8 +20,7 @@ constexpr double kR = kRadiansPerDegree;
 //  2. The distance entry keeps d at 0.054 nautical miles (0.1 km) or more, so the quotient is
 //     finite; with h = 0 only the curvature term is left.
 double DipShortOfHorizon(double h, double d) {
-  const double curvature = d >= 1.0 ? kCurvatureFar : kCurvatureNear;
-  return std::atan(h / (d * kMetresPerMile) + curvature * d) / kR;
+  return std::atan(h / (d * kMetresPerMile) + kSeaCurvature * d) / kR;
 }
 
 // Main correction by body: refraction and parallax in altitude, with the semi-diameter of

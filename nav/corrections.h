@@ -15,12 +15,11 @@ inline constexpr double kDipPerRootMetre = -1.76;
 // Dip short of the horizon (Bowditch, American Practical Navigator, table "Dip of the sea
 // short of the horizon"): Ds = atan(h / (1852 d) + d / 8268), h in metres, d in nautical
 // miles. 1852 is the metres of a nautical mile (Klen); 1 / 8268 per nautical mile is the
-// curvature of the sea less terrestrial refraction (Kfar for d >= 1, Knear below 1 mile).
-// One formula holds for every distance, so the two factors are equal and the dip has no
-// step at 1 nautical mile.
+// curvature of the sea less terrestrial refraction. One formula holds for every distance:
+// the factors for a shore line at 1 nautical mile or more and for one nearer (Kfar and
+// Knear) are this one value, so the dip has no step at 1 nautical mile.
 inline constexpr double kMetresPerMile = 1852.0;
-inline constexpr double kCurvatureFar = 1.0 / 8268.0;
-inline constexpr double kCurvatureNear = kCurvatureFar;
+inline constexpr double kSeaCurvature = 1.0 / 8268.0;
 
 // Distance of the visible horizon per square root of the height of eye, nautical miles
 // (Khz). It is the distance at which the dip short of the horizon above is least, which is
@@ -77,9 +76,11 @@ double DistanceInMiles(DistanceUnit unit, double distance);
 // Given: ha, apparent altitude, degrees; factor, the scale of a non-standard atmosphere
 //   (1 for the standard one). Returns: the refraction, degrees, negative.
 // Notes:
-//  1. A cotangent formula of Bennett's kind (Bennett, 1982, J. Inst. Navigation 35): the
-//     expression is, within 0.02', -cot(Ha + 4.775 / (Ha + 3)) minutes of arc: -36.0' at 0,
-//     -10.2' at 5, -5.5' at 10, -1.0' at 45.
+//  1. R = tan(Ha - atan(12 Ha + 36)) minutes of arc, Ha in degrees inside the arc tangent,
+//     the difference taken in radians: -36.0' at 0, -10.2' at 5, -5.5' at 10, -1.0' at 45.
+//     As atan(x) = pi/2 - 1/x + ..., this is a cotangent formula of Bennett's kind (Bennett,
+//     1982, J. Inst. Navigation 35), -cot(Ha + 4.775 / (Ha + 3)) with 4.775 = 180 / (12 pi),
+//     to within 0.012' from 0 to 90 degrees and 0.05' at -1 degree.
 //  2. The argument stays inside (-pi/2, pi/2) for every Ha from -90 to 91 degrees, so the
 //     tangent is finite for any reading the form admits.
 //  3. The factor scales the whole refraction, as the nautical almanacs' table of additional

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "almanac/calendar.h"
 #include "nav/angles.h"
 #include "nav/packed.h"
 
@@ -35,12 +36,8 @@ ReducedTime TimeReduction(const WatchReading& w) {
     dayCarry += 1.0;
   }
   // Greenwich day of the month and day of the year.
-  const double dayOfMonth = w.localDay + dayCarry;
-  const double month = w.month;
-  const double k = std::fmod(static_cast<double>(w.year), 4.0) == 0.0 ? 1.0 : 2.0;
-  const double dayOfYear =
-      std::floor(275.0 * month / 9.0) - k * std::floor((month + 9.0) / 12.0) + dayOfMonth - 30.0;
-  r.instant = {w.year, w.month, static_cast<int>(dayOfMonth), static_cast<int>(dayOfYear), ut};
+  const int dayOfMonth = w.localDay + static_cast<int>(dayCarry);
+  r.instant = {w.year, w.month, dayOfMonth, almanac::DayOfYear(w.year, w.month, dayOfMonth), ut};
   return r;
 }
 

@@ -44,7 +44,9 @@ double ZoneOfLongitude(double longitudeWest);
 //  3. A watch correction can carry the time of the sight over midnight; that carry counts in
 //     the Greenwich day like the zone description does. A time that rounds up to 24:00:00
 //     is 0 h of the next day.
-//  4. Day of the year: Meeus, Astronomical Algorithms, ch. 7 (K = 1 in a leap year, else 2).
+//  4. The day of the year is the Greenwich day counted in the year of the local date, from
+//     the calendar (almanac::DayOfYear): 0 on 31 December of the year before, 366 or 367
+//     on 1 January of the year after.
 ReducedTime TimeReduction(const WatchReading& w);
 
 }  // namespace nav

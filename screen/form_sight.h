@@ -14,8 +14,6 @@
 namespace screens {
 
 using nav::kCablesPerMile;
-using nav::kCurvatureFar;
-using nav::kCurvatureNear;
 using nav::kDipPerRootMetre;
 using nav::kEarthPerMoonRadius;
 using nav::kHorizonPerRootMetre;

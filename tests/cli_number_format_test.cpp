@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/csv.h"
 #include "cli/number_text.h"
 #include "cli/result_format.h"
+#include "cli/sight_book.h"
 #include "cli/sight_fields.h"
 
 namespace {
@@ -251,6 +253,34 @@ TEST(NumberText, ACsvLineSplitsIntoItsFields) {
     std::vector<std::string> fields;
     EXPECT_EQ(cli::SplitCsvLine(c.line, fields), c.closed) << c.line;
     EXPECT_EQ(fields, c.fields) << c.line;
+  }
+}
+
+// An id that holds a line end, written by the CSV writer and read back by the sight-book
+// reader (which ends a line at LF, CR LF or a lone CR): the record stays one row with all its
+// fields, and the row after it is read as its own.
+TEST(NumberText, AnIdHoldingALineEndIsWrittenSoThatItsRowReadsBackWhole) {
+  const char* const ids[] = {"A\rB", "A\nB", "A\r\nB", "A\r\rB", "\rAB", "AB\r"};
+  for (const char* id : ids) {
+    std::string shown;
+    for (const char* c = id; *c != 0; ++c) shown += *c == '\r' ? "\\r" : *c == '\n' ? "\\n" : std::string(1, *c);
+    const std::string book = "id,body,ut,lat,lon,he,hs\n" + cli::CsvField(id) +
+                             ",SUN LL,2028-07-20T14:30:00,38 12.0 N,12 24.0 W,3.5,62 58.4\n"
+                             "next,VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,2,71 11.0\n";
+    std::istringstream in(book);
+    cli::SightBook reader(in);
+    std::string why;
+    ASSERT_TRUE(reader.ReadHeader(why)) << why;
+    cli::SightInput sight;
+    cli::RowFault fault;
+    ASSERT_EQ(reader.Next(sight, fault), cli::SightBook::Step::Sight) << shown << ": " << fault.column << fault.reason;
+    EXPECT_EQ(sight.body, "SUN LL") << shown;
+    EXPECT_GE(sight.id.size(), 3u) << shown << ": the id was cut at its line end";
+    EXPECT_EQ(sight.id.find_first_not_of("AB\r\n"), std::string::npos) << shown;
+    ASSERT_EQ(reader.Next(sight, fault), cli::SightBook::Step::Sight) << shown << ": " << fault.column << fault.reason;
+    EXPECT_EQ(sight.id, "next") << shown;
+    EXPECT_EQ(sight.body, "VEGA") << shown;
+    EXPECT_EQ(reader.Next(sight, fault), cli::SightBook::Step::End) << shown;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "tools/fuzz_screen_check.h"
+#include "tools/fuzz/fuzz_screen_check.h"
 
 namespace {
 

@@ -46,6 +46,14 @@ TEST(TimeReduction, AcrossMidnightAndLeapDay) {
       {10, 0, D, 75, 15, 8, 2028, 14, 15, 228, 4},    // daylight time: one hour less
       {12, 0, S, 7.4, 31, 12, 2028, 12, 31, 366, 0},  // 7.4 W is zone 0
       {12, 0, S, 7.5, 31, 12, 2028, 13, 31, 366, 1},  // halves go to the next zone
+      // Over the New Year the day of the year runs on in the local date's year.
+      {22, 0, S, 75, 31, 12, 2027, 3, 32, 366, 5},    // 1 January 2028: day 366 of 2027
+      {22, 0, S, 75, 31, 12, 2028, 3, 32, 367, 5},    // ... and day 367 of a leap year
+      {2, 0, S, -75, 1, 1, 2028, 21, 0, 0, -5},       // 31 December 2027: day 0 of 2028
+      // The century rule: 2100 has no 29 February, 2000 has.
+      {2, 0, S, -75, 1, 3, 2100, 21, 0, 59, -5},      // 28 February 2100
+      {10, 0, U, 0, 1, 3, 2100, 10, 1, 60, 0},        // 1 March 2100
+      {2, 0, S, -75, 1, 3, 2000, 21, 0, 60, -5},      // 29 February 2000
   };
   for (const auto& c : cases) {
     const Reduced r = Reduce(c.time, c.corr, c.kind, c.lon, c.day, c.month, c.year);

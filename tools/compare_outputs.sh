@@ -3,9 +3,11 @@
 # an older commit and in the working tree: standard output, standard error and the exit
 # status of every run are compared with cmp.
 #
-# Usage: tools/compare_outputs.sh [OLD_COMMIT]        (default fbd9c7c)
+# Usage: tools/compare_outputs.sh BASE
+#   BASE is the commit to compare with, usually where the branch started
+#   (git merge-base HEAD main); there is no default.
 #
-#  1. OLD_COMMIT is exported with git archive into /tmp/celnav-compare/<hash>/ (kept there
+#  1. BASE is exported with git archive into /tmp/celnav-compare/<hash>/ (kept there
 #     and reused by later runs), and the target celnav is built in Release in build-compare/
 #     of that tree and of the working tree (the developers' build/ is left alone).
 #  2. tools/compare/make_sights.py makes the inputs in a run directory under
@@ -24,7 +26,7 @@
 #     CSV and --json), and the faults of each.
 #
 # One line per comparison; a difference adds the command line it is in and the first
-# differing lines. Exit status 0: all identical; 1: some output differs; 2: a build or the
+# differing lines. Exit status 0: all identical; 1: some output differs; 2: no BASE, a build or the
 # set-up failed. The run directory is removed when all is identical (KEEP=1 keeps it).
 # Environment: SEED (2028), SIGHTS (110000), BOOKS (3000), JOBS (build jobs, all cores).
 # On 2 cores the first run takes about 2 minutes (the two builds), later ones about 1.
@@ -32,7 +34,11 @@ set -uo pipefail
 
 cd "$(dirname "$0")/.." || exit 2
 tree=$(pwd)
-old=${1:-fbd9c7c}
+if [ $# -ne 1 ] || [ -z "$1" ]; then
+  echo "usage: tools/compare_outputs.sh BASE   (BASE: the commit to compare with, e.g. \$(git merge-base HEAD main))" >&2
+  exit 2
+fi
+old=$1
 seed=${SEED:-2028}
 sights=${SIGHTS:-110000}
 books=${BOOKS:-3000}

@@ -27,7 +27,7 @@
 #include "console/headless_console.h"
 #include "program/program.h"
 #include "screen/defaults.h"
-#include "tools/fuzz_screen_check.h"
+#include "tools/fuzz/fuzz_screen_check.h"
 
 using namespace screens;
 
