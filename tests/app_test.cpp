@@ -336,8 +336,17 @@ Outcome RunTyping(std::vector<std::string> args, const std::string& keys) {
     if (write(master, &key, 1) != 1) break;
     drain(20);
   }
-  // The end of the run: the printer's grace for a command, then the status.
-  for (int i = 0; i < 200 && waitpid(child, &result.waitStatus, WNOHANG) == 0; ++i) drain(20);
+  // The end of the run: the printer's grace for a command, then the status. A slow machine
+  // (a sanitizer build under load) is given up to 30 s; a run still going then is ended.
+  int waited = 0;
+  while (waited < 1500 && waitpid(child, &result.waitStatus, WNOHANG) == 0) {
+    drain(20);
+    ++waited;
+  }
+  if (waited == 1500) {
+    kill(child, SIGKILL);
+    waitpid(child, &result.waitStatus, 0);
+  }
   for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) result.err.append(buffer, n);
   close(errPipe[0]);
   close(master);
