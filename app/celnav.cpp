@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/form_extras.h"
 #include "cli/fix_command.h"
 #include "cli/form_options.h"
 #include "cli/noon_command.h"
@@ -20,8 +21,8 @@
 #include "cli/reduce_command.h"
 #include "console/command_output.h"
 #include "console/terminal_console.h"
-#include "screen/body_names.h"
 #include "cli/almanac_command.h"
+#include "almanac/body_names.h"
 #include "almanac/ephemeris.h"
 #include "program/program.h"
 #include "screen/defaults.h"
@@ -217,7 +218,10 @@ constexpr Subcommand kSubcommands[] = {
     {"almanac", kAlmanacSynopsis, kAlmanacText, false,
      [](const std::vector<std::string>& a) {
        // Body names on the command line are recognised as in the form's body field.
-       const auto resolve = [](std::string_view name) { return std::string(CanonicalBodyName(name)); };
+       const auto resolve = [](std::string_view name) {
+         const almanac::Body* body = almanac::RecognisedBody(name);
+         return body != nullptr ? std::string(body->name) : std::string();
+       };
        return cli::RunAlmanacCommand(a, std::cout, std::cerr, resolve);
      }},
 };
@@ -343,7 +347,7 @@ int main(int argc, char** argv) {
     console::TerminalConsole con(options);
     Program program(con);
     program.introPages = intro;
-    extras.Attach(program);
+    app::AttachFormExtras(extras, program);
     try {
       RunProgram(program);
     } catch (const console::ProgramEnded& ended) {

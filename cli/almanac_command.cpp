@@ -13,7 +13,7 @@
 #include "nav/ut_instant.h"
 #include "cli/sight_fields.h"
 #include "cli/sight_input.h"
-#include "screen/body_names.h"
+#include "almanac/body_names.h"
 
 namespace cli {
 
@@ -134,16 +134,9 @@ Instant InstantAt(long seconds) {
 // Seconds from 0 h UT of day 0 to the instant.
 long SecondsFromDayZero(const Instant& t) { return t.dayNumber * 86400L + t.seconds; }
 
-// The text in upper case (ASCII).
-std::string Upper(std::string_view text) {
-  std::string s(text);
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The stored name for a typed one, or empty.
 std::string ResolveBody(std::string_view typed, BodyNameResolver resolve) {
-  const std::string upper = Upper(typed);
+  const std::string upper = UpperCase(typed);
   if (FindBody(upper) != nullptr) return upper;
   if (resolve == nullptr) return {};
   std::string name = resolve(upper);
@@ -298,10 +291,10 @@ int RunCsv(const std::vector<std::string>& args, std::ostream& out, std::ostream
 //     name holds single blanks). Aries, which only this command serves, is named whole.
 void PrintList(std::ostream& out) {
   constexpr std::size_t kGap = 2;
-  std::vector<screens::BodyForms> forms;
+  std::vector<BodyForms> forms;
   std::size_t nameWidth = kAries.size(), shortWidth = kAries.size();
   for (std::string_view name : kBodyNames) {
-    forms.push_back(screens::FormsOf(name));
+    forms.push_back(FormsOf(name));
     nameWidth = std::max(nameWidth, name.size());
     shortWidth = std::max(shortWidth, forms.back().shortest.size());
   }

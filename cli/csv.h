@@ -65,6 +65,16 @@ inline std::string_view Trim(std::string_view text) {
   return text;
 }
 
+// The text in upper case (ASCII letters), as body names and the words of a column are
+// compared.
+inline std::string UpperCase(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
 // A text of the input as a message may show it: control bytes as \xNN, and cut to its first
 // kShownLength bytes followed by "..." when it is longer.
 inline constexpr std::size_t kShownLength = 48;

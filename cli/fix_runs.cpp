@@ -10,7 +10,6 @@
 #include "cli/result_format.h"
 #include "console/format.h"
 #include "nav/angles.h"
-#include "screen/texts.h"
 
 namespace cli {
 
@@ -80,7 +79,7 @@ bool MiddleSight(const std::vector<FixSight>& sights, SightRun& run, SightComput
   const long seconds = static_cast<long>(fit.middleTime - static_cast<double>(days) * 86400.0);
   almanac::CivilFromDays(days, line.input.year, line.input.month, line.input.day);
   line.input.packedTime = static_cast<double>(seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60);
-  line.input.timeKind = std::string(screens::texts::kUniversalTimeText);
+  line.input.timeKind = nav::TimeKind::Universal;
   line.input.fromStamp = true;
   line.input.watchCorrectionSeconds = 0;
   RowFault fault;

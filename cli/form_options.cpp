@@ -98,16 +98,6 @@ bool FormExtras::Open(const FormOptions& options, std::ostream& err) {
   return true;
 }
 
-// Gives the program the air's refraction factor and the log's writer.
-void FormExtras::Attach(screens::Program& p) {
-  p.s.refractionFactor = options_.refractionFactor;
-  p.chosenYear = options_.year;
-  if (log_) {
-    SightLog* log = log_.get();
-    p.sightLog = [log](const screens::State& s) { return log->Write(s); };
-  }
-}
-
 // One line on err when rows of the log were lost, after a last try at the rows held back.
 bool FormExtras::ReportLoss(std::ostream& err) {
   if (!log_) return false;

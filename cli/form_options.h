@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cli/sight_log.h"
-#include "screen/state.h"
 
 namespace cli {
 
@@ -30,8 +29,8 @@ bool ReadYearOption(const std::string& text, int& year, std::string& why);
 bool TakeFormOptions(int argc, char** argv, FormOptions& options, std::vector<char*>& rest,
                      std::ostream& err);
 
-// The form's options in force for one run: the log opened before the terminal starts, and
-// attached to the program.
+// The form's options in force for one run: the log opened before the terminal starts (the
+// program is given them by app/form_extras.h).
 class FormExtras {
  public:
   FormExtras() = default;
@@ -42,8 +41,9 @@ class FormExtras {
   // empty; see SightLog for a log that ends inside a row and for the ids).
   // Returns: false after a message on err when the file cannot be opened.
   bool Open(const FormOptions& options, std::ostream& err);
-  // Sets the refraction factor, the sight log and the chosen year of the program.
-  void Attach(screens::Program& p);
+  // The options read, and the log opened (nullptr when none was asked for).
+  const FormOptions& Options() const { return options_; }
+  SightLog* Log() { return log_.get(); }
   // Says on err, after the run, that rows of the log were lost (returns true if so): rows
   // still held back after a last try count as lost.
   bool ReportLoss(std::ostream& err);

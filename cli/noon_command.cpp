@@ -16,7 +16,6 @@
 #include "nav/angles.h"
 #include "nav/meridian_latitude.h"
 #include "nav/noon_run.h"
-#include "screen/texts.h"
 
 namespace cli {
 
@@ -136,7 +135,7 @@ bool AtInstant(const SightInput& like, double seconds, SightComputer& computer, 
   const long ofDay = static_cast<long>(whole - static_cast<double>(days) * 86400.0);
   almanac::CivilFromDays(days, s.year, s.month, s.day);
   s.packedTime = static_cast<double>(ofDay / 3600 * 10000 + ofDay % 3600 / 60 * 100 + ofDay % 60);
-  s.timeKind = std::string(screens::texts::kUniversalTimeText);
+  s.timeKind = nav::TimeKind::Universal;
   s.fromStamp = true;
   s.watchCorrectionSeconds = 0;
   return computer.Compute(s, result, fault);

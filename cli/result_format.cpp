@@ -6,11 +6,9 @@
 
 #include "cli/number_text.h"
 #include "console/format.h"
-#include "screen/field_printers.h"
+#include "nav/packed.h"
 
 namespace cli {
-
-using namespace screens;
 
 namespace {
 
@@ -130,7 +128,7 @@ void AppendNavAngle(std::string& out, double degrees, const char* positive, cons
   const bool zero = std::lround(std::fabs(degrees) * 600.0) == 0;
   const double v = std::fabs(degrees);
   double whole = std::trunc(v), minutes = 60.0 * (v - whole);
-  if (minutes > kMinutesCarry) {
+  if (minutes > nav::kMinutesCarry) {
     minutes = 0.0;
     whole += 1.0;
   }

@@ -5,18 +5,14 @@
 #include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
 #include "console/format.h"
-#include "screen/form_sight.h"
-#include "screen/form_values.h"
-#include "screen/texts.h"
 #include "nav/corrections.h"
 #include "nav/packed.h"
 #include "nav/sight_checks.h"
+#include "nav/sight_words.h"
 #include "nav/time_reduction.h"
 #include "nav/work.h"
 
 namespace cli {
-
-using namespace screens;
 
 using almanac::CivilFromDays;
 using almanac::DaysFromCivil;
@@ -82,19 +78,11 @@ SightResult ResultOfWork(std::string id, const almanac::Body& body, const almana
   r.computedAltitude = d.computedAltitude;
   r.azimuth = d.azimuth;
   r.intercept = d.intercept;
-  r.direction = std::string(DirectionWord(d.direction));
+  r.direction = std::string(nav::DirectionWord(d.direction));
   r.hasPolarisLatitude = w.polaris && w.polaris->solved;
   r.polarisLatitude = r.hasPolarisLatitude ? w.polaris->latitude : 0.0;
   r.warning = nav::SightWarningText(nav::CheckSight(c, d));
   return r;
-}
-
-// The result figures of the sight the form computed last.
-SightResult ResultOfState(const State& s, std::string id) {
-  const almanac::Body* found = almanac::FindBody(s.bodyName);
-  almanac::Body body = found ? *found : almanac::kAriesBody;
-  body.name = s.bodyName;
-  return ResultOfWork(std::move(id), body, SightOfState(s).instant, s.result);
 }
 
 SightComputer::SightComputer(double refractionFactor) : refractionFactor_(refractionFactor) {}
@@ -108,7 +96,7 @@ nav::Sight CoreSight(const SightInput& in, double refractionFactor) {
   nav::WatchReading watch;
   watch.watchTime = nav::PackedTimeToHours(in.packedTime);
   watch.watchCorrection = nav::PackedTimeToHours(in.watchCorrectionSeconds);
-  watch.kind = TimeKindOfText(in.timeKind);
+  watch.kind = in.timeKind;
   const double west = in.longitude == 0 ? 0.0 : -in.longitude;
   watch.longitude = west;
   watch.localDay = in.day;

@@ -8,7 +8,6 @@
 #include "cli/sight_input.h"
 #include "almanac/ephemeris.h"
 #include "nav/sight.h"
-#include "screen/state.h"
 
 namespace cli {
 
@@ -30,9 +29,6 @@ struct SightResult {
   double polarisLatitude = 0;       // the latitude by Polaris at the DR longitude
   std::string warning;              // the signs of a blunder (nav::SightWarningText); empty when none
 };
-
-// Gathers the result figures from the state of a computed sight.
-SightResult ResultOfState(const screens::State& s, std::string id);
 
 // Gathers the result figures of a sight the core has worked.
 // Given: id, the row's id; body; t, the Greenwich instant; w, the work (without obstacle).

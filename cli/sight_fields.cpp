@@ -10,13 +10,9 @@
 
 #include "cli/csv.h"
 #include "almanac/calendar.h"
-#include "screen/state.h"
-#include "screen/text_layout.h"
-#include "screen/texts.h"
+#include "nav/sight_words.h"
 
 namespace cli {
-
-using namespace screens;
 
 namespace {
 
@@ -383,15 +379,15 @@ bool ReadStamp(std::string_view text, int& year, int& month, int& day, double& p
          ReadTime(text.substr(11), packedTime, why);
 }
 
-// The kind of time, as the form's text.
-bool ReadTimeKind(std::string_view text, std::string& kind, std::string& why) {
-  const std::string k = UpperCase(std::string(Trim(text)));
-  if (k == "ZT" || k == "ZONE" || k == texts::kZoneTimeText) {
-    kind = std::string(texts::kZoneTimeText);
-  } else if (k == "DT" || k == "DAYLIGHT" || k == texts::kDaylightTimeText) {
-    kind = std::string(texts::kDaylightTimeText);
-  } else if (k == "UT" || k == "UTC" || k == "GMT" || k == "UNIVERSAL" || k == texts::kUniversalTimeText) {
-    kind = std::string(texts::kUniversalTimeText);
+// The kind of time, by its names and the form's letters.
+bool ReadTimeKind(std::string_view text, nav::TimeKind& kind, std::string& why) {
+  const std::string k = UpperCase(Trim(text));
+  if (k == "ZT" || k == "ZONE" || k == nav::kZoneTimeLetter) {
+    kind = nav::TimeKind::Zone;
+  } else if (k == "DT" || k == "DAYLIGHT" || k == nav::kDaylightTimeLetter) {
+    kind = nav::TimeKind::Daylight;
+  } else if (k == "UT" || k == "UTC" || k == "GMT" || k == "UNIVERSAL" || k == nav::kUniversalTimeLetter) {
+    kind = nav::TimeKind::Universal;
   } else {
     // Z alone is refused: it reads as zone time to some and as universal (Zulu) to others.
     why = QuotedWhy(Trim(text), " is not a kind of time (write ZT, DT or UT)");
@@ -402,7 +398,7 @@ bool ReadTimeKind(std::string_view text, std::string& kind, std::string& why) {
 
 // Yes or no, as the header comment lists them.
 bool ReadYesNo(std::string_view text, bool& yes, std::string& why) {
-  const std::string k = UpperCase(std::string(Trim(text)));
+  const std::string k = UpperCase(Trim(text));
   if (k == "1" || k == "Y" || k == "YES" || k == "TRUE" || k == "AH") {
     yes = true;
   } else if (k.empty() || k == "0" || k == "N" || k == "NO" || k == "FALSE") {
@@ -416,13 +412,13 @@ bool ReadYesNo(std::string_view text, bool& yes, std::string& why) {
 
 // A distance unit of the core (nav::DistanceUnit): miles, kilometres or cables.
 bool ReadDistanceUnit(std::string_view text, nav::DistanceUnit& unit, std::string& why) {
-  const std::string k = UpperCase(std::string(Trim(text)));
+  const std::string k = UpperCase(Trim(text));
   if (k.empty() || k == "NMI" || k == "NM" || k == "M") {
-    unit = kDistanceMiles;
+    unit = nav::DistanceUnit::Miles;
   } else if (k == "KM") {
-    unit = kDistanceKilometres;
+    unit = nav::DistanceUnit::Kilometres;
   } else if (k == "CABLE" || k == "CABLES" || k == "CBL") {
-    unit = kDistanceCables;
+    unit = nav::DistanceUnit::Cables;
   } else {
     why = QuotedWhy(Trim(text), " is not a distance unit (nmi, km or cable)");
     return false;
@@ -432,10 +428,10 @@ bool ReadDistanceUnit(std::string_view text, nav::DistanceUnit& unit, std::strin
 
 // The reduction method: from the DR position or from an assumed position.
 bool ReadMethod(std::string_view text, bool& assumedPosition, std::string& why) {
-  const std::string k = UpperCase(std::string(Trim(text)));
-  if (k.empty() || k == "DR" || k == "DIRECT" || k == texts::kConciseTableText) {
+  const std::string k = UpperCase(Trim(text));
+  if (k.empty() || k == "DR" || k == "DIRECT" || k == nav::kConciseTableText) {
     assumedPosition = false;
-  } else if (k == texts::kAssumedPositionText || k == "AP" || k == "ASSUMED") {
+  } else if (k == nav::kAssumedPositionText || k == "AP" || k == "ASSUMED") {
     assumedPosition = true;
   } else {
     why = QuotedWhy(Trim(text), " is not a method (DR or A/P)");

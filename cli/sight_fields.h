@@ -48,8 +48,8 @@ bool ReadStamp(std::string_view text, int& year, int& month, int& day, double& p
                std::string& why);
 
 // The kind of time: zone (ZT, ZONE, or the form's S), daylight (DT, DAYLIGHT, D) or universal
-// (UT, UTC, GMT, UNIVERSAL, U). Gives the form's time-kind text.
-bool ReadTimeKind(std::string_view text, std::string& kind, std::string& why);
+// (UT, UTC, GMT, UNIVERSAL, U).
+bool ReadTimeKind(std::string_view text, nav::TimeKind& kind, std::string& why);
 
 // Yes or no: 1, Y, YES, TRUE, AH are yes; 0, N, NO, FALSE or empty are no.
 bool ReadYesNo(std::string_view text, bool& yes, std::string& why);

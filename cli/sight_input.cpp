@@ -3,18 +3,12 @@
 #include <cmath>
 #include <utility>
 
+#include "almanac/body_names.h"
 #include "cli/sight_fields.h"
 #include "console/format.h"
-#include "screen/body_names.h"
-#include "form/form_entry.h"
-#include "screen/state.h"
-#include "screen/text_layout.h"
-#include "screen/texts.h"
-#include "screen/horizon.h"
+#include "nav/sight_ranges.h"
 
 namespace cli {
-
-using namespace screens;
 
 namespace {
 
@@ -37,14 +31,12 @@ bool Bounded(std::string_view text, double low, double high, double& value, std:
 
 // Every value of the sight back to its default; the texts are emptied, keeping their buffers.
 void Clear(SightInput& s) {
-  std::string id = std::move(s.id), body = std::move(s.body), kind = std::move(s.timeKind);
+  std::string id = std::move(s.id), body = std::move(s.body);
   s = SightInput{};
   id.clear();
   body.clear();
-  kind.clear();
   s.id = std::move(id);
   s.body = std::move(body);
-  s.timeKind = std::move(kind);
 }
 
 }  // namespace
@@ -70,7 +62,7 @@ std::string SightColumns::Missing() const {
 }
 
 std::string UnknownBodyWhy(std::string_view typed) {
-  const std::vector<std::string_view> bodies = BodiesSharing(UpperCase(std::string(typed)));
+  const std::vector<std::string_view> bodies = almanac::BodiesSharing(UpperCase(typed));
   if (bodies.size() < 2) return "unknown body " + QuotedWhy(typed, "");
   std::string names;
   if (bodies.size() > 3) {
@@ -83,7 +75,7 @@ std::string UnknownBodyWhy(std::string_view typed) {
   return "body " + QuotedWhy(typed, " begins " + names);
 }
 
-// The body's canonical name, as CanonicalBodyName gives it for the text in upper case.
+// The body's stored name, of the body that the recognition gives for the text in upper case.
 // Notes:
 //  1. A book names the same few bodies again and again; the first kRememberedBodies texts
 //     are kept with their names (views of the body table), and any other is looked up anew.
@@ -92,7 +84,8 @@ std::string_view SightColumns::BodyName(std::string_view typed) {
   for (const auto& [text, name] : bodies_) {
     if (text == typed) return name;
   }
-  const std::string_view name = CanonicalBodyName(UpperCase(std::string(typed)));
+  const almanac::Body* body = almanac::RecognisedBody(UpperCase(typed));
+  const std::string_view name = body != nullptr ? body->name : std::string_view();
   if (bodies_.size() < kRememberedBodies) bodies_.emplace_back(std::string(typed), name);
   return name;
 }
@@ -128,13 +121,13 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
   // Time: a universal stamp, or the local date, time, kind and watch correction.
   if (!Field(f, ut_).empty()) {
     if (!ReadStamp(Field(f, ut_), s.year, s.month, s.day, s.packedTime, why)) return fail("ut");
-    s.timeKind = std::string(texts::kUniversalTimeText);
+    s.timeKind = nav::TimeKind::Universal;
     s.fromStamp = true;
   } else {
     if (!need(date_, "date") || !ReadDate(Field(f, date_), s.year, s.month, s.day, why)) return fail("date");
     if (!need(time_, "time") || !ReadTime(Field(f, time_), s.packedTime, why)) return fail("time");
     if (!need(kind_, "kind") || !ReadTimeKind(Field(f, kind_), s.timeKind, why)) return fail("kind");
-    if (!Field(f, wc_).empty() && !Bounded(Field(f, wc_), kCorrMin, -kCorrMin, s.watchCorrectionSeconds, why, "seconds")) {
+    if (!Field(f, wc_).empty() && !Bounded(Field(f, wc_), nav::kWatchCorrectionMin, nav::kWatchCorrectionMax, s.watchCorrectionSeconds, why, "seconds")) {
       return fail("wc");
     }
   }
@@ -147,13 +140,13 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
     if (!need(he_, "he") || !Bounded(Field(f, he_), 0, 1e6, s.eyeHeight, why, "metres")) return fail("he");
     if (!Field(f, dist_).empty()) {
       if (!ReadDistanceUnit(Field(f, distUnit_), s.distanceUnit, why)) return fail("dist_unit");
-      const bool cables = s.distanceUnit == kDistanceCables;
-      if (!Bounded(Field(f, dist_), cables ? kDistanceMin3 : kDistanceMin12,
-                   cables ? kDistanceMax3 : kDistanceMax12, s.distance, why,
-                   cables ? "cables" : (s.distanceUnit == kDistanceKilometres ? "km" : "nautical miles"))) {
+      const bool cables = s.distanceUnit == nav::DistanceUnit::Cables;
+      if (!Bounded(Field(f, dist_), cables ? nav::kShoreDistanceMinCables : nav::kShoreDistanceMin,
+                   cables ? nav::kShoreDistanceMaxCables : nav::kShoreDistanceMax, s.distance, why,
+                   cables ? "cables" : (s.distanceUnit == nav::DistanceUnit::Kilometres ? "km" : "nautical miles"))) {
         return fail("dist");
       }
-      if (!Bounded(Field(f, he_), kEyeHeightMin, kEyeHeightMax, s.eyeHeight, why, "metres with a shore-line distance")) {
+      if (!Bounded(Field(f, he_), nav::kShoreEyeHeightMin, nav::kShoreEyeHeightMax, s.eyeHeight, why, "metres with a shore-line distance")) {
         return fail("he");
       }
     }

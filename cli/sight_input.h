@@ -18,7 +18,7 @@ struct SightInput {
   std::string body;                 // canonical name
   int year = 0, month = 0, day = 0;  // local date (universal date when timeKind is UT)
   double packedTime = 0;             // hours x 10000 + minutes x 100 + seconds
-  std::string timeKind;              // the form's time-kind text
+  nav::TimeKind timeKind = nav::TimeKind::Zone;
   bool fromStamp = false;            // the time came from the ut column
   double watchCorrectionSeconds = 0;
   double latitude = 0, longitude = 0;

@@ -10,11 +10,9 @@
 #include "cli/result_format.h"
 #include "cli/sight_computation.h"
 #include "console/format.h"
-#include "screen/texts.h"
+#include "nav/sight_words.h"
 
 namespace cli {
-
-using namespace screens;
 
 namespace {
 
@@ -73,9 +71,12 @@ std::string Time(double packed) {
 }
 
 // The kind of time as the command line spells it.
-const char* Kind(const std::string& kind) {
-  if (kind == texts::kUniversalTimeText) return "UT";
-  if (kind == texts::kDaylightTimeText) return "DT";
+const char* Kind(nav::TimeKind kind) {
+  switch (kind) {
+    case nav::TimeKind::Universal: return "UT";
+    case nav::TimeKind::Daylight: return "DT";
+    case nav::TimeKind::Zone: break;
+  }
   return "ZT";
 }
 
@@ -92,29 +93,31 @@ std::string SightLogHeader() {
 // The form's values as the sight book spells them, then the results.
 // Notes:
 //  1. The position is north and east positive with the hemisphere letter; the longitude of
-//     the state is west positive.
+//     the sight is west positive.
 //  2. The height of eye and the distance keep four decimals: their fields take up to four
 //     typed ones (.1255), and a digit lost here would change the dip of the sight reduced
 //     again from the log.
-std::string SightLogRow(const State& s, long number) {
+std::string SightLogRow(const LoggedSight& logged, long number) {
+  const nav::Sight& s = logged.sight;
   char date[32];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", static_cast<int>(s.year), static_cast<int>(s.month),
-                static_cast<int>(s.localDay));
-  const bool ah = s.artificialHorizon == 1;
-  const bool dist = s.distanceUnit >= kDistanceMiles && s.distanceUnit <= kDistanceCables;
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", logged.year, logged.month, logged.day);
+  const bool ah = s.artificialHorizon;
+  const bool dist = s.distanceUnit != nav::DistanceUnit::Off;
+  const std::string_view method =
+      s.method == nav::Method::AssumedPosition ? nav::kAssumedPositionText : nav::kConciseTableText;
   // Appended piece by piece: one long chain of + trips a false -Wrestrict of GCC 12.
   const std::string fields[] = {
-      std::to_string(number), CsvField(s.bodyName), date, Time(s.packedWatchTime), Kind(s.timeKind),
-      Fixed(s.watchCorrection, 1), DegreesMinutes(s.drLatitude, "N", "S"),
-      DegreesMinutes(s.drLongitude, "W", "E"), ah ? std::string() : Fixed(s.eyeHeight, 4), ah ? "1" : "0",
-      dist ? Fixed(s.horizonDistance, 4) : std::string(), dist ? kUnitNames[static_cast<int>(s.distanceUnit)] : "",
-      Altitude(s.sextantAltitude), Fixed(s.indexCorrection * 60.0, 4), CsvField(s.methodText)};
+      std::to_string(number), CsvField(s.body.name), date, Time(logged.packedWatchTime), Kind(logged.timeKind),
+      Fixed(logged.watchCorrectionSeconds, 1), DegreesMinutes(s.latitude, "N", "S"),
+      DegreesMinutes(s.longitude, "W", "E"), ah ? std::string() : Fixed(s.eyeHeight, 4), ah ? "1" : "0",
+      dist ? Fixed(s.distance, 4) : std::string(), dist ? kUnitNames[static_cast<int>(s.distanceUnit)] : "",
+      Altitude(s.sextantAltitude), Fixed(s.indexCorrection * 60.0, 4), CsvField(method)};
   std::string row;
   for (const std::string& f : fields) {
     row += f;
     row += ',';
   }
-  row += ResultCsvForLog(ResultOfState(s, std::to_string(number)));
+  row += ResultCsvForLog(ResultOfWork(std::to_string(number), s.body, s.instant, logged.work));
   return row;
 }
 
@@ -165,18 +168,18 @@ bool SightLog::Drain() {
 }
 
 // The row after what waits; held back when not taken whole.
-screens::SightLogOutcome SightLog::Write(const State& s) {
-  const std::string row = SightLogRow(s, ++number_) + "\n";
+LogOutcome SightLog::Write(const LoggedSight& sight) {
+  const std::string row = SightLogRow(sight, ++number_) + "\n";
   if (heldRows_ >= kHeldRows) {
     // Room for the rows held before this one first; the new row only if they all went.
     if (!Drain()) {
       ++lost_;
-      return screens::SightLogOutcome::Lost;
+      return LogOutcome::Lost;
     }
   }
   waiting_ += row;
   ++heldRows_;
-  return Drain() ? screens::SightLogOutcome::Written : screens::SightLogOutcome::Held;
+  return Drain() ? LogOutcome::Written : LogOutcome::Held;
 }
 
 bool SightLog::Flush() { return Drain(); }

@@ -7,16 +7,35 @@
 #include <iosfwd>
 #include <string>
 
-#include "screen/state.h"
+#include "nav/sight.h"
 
 namespace cli {
 
+// A sight that the form computed, as the log writes it: the values as typed, and the work.
+//   sight                   as the core took it: the body, the Greenwich instant, the DR
+//                           (longitude west positive), the horizon, Hs, IC and the method
+//   year, month, day        the local date (the universal date under universal time)
+//   packedWatchTime         the watch time as typed, hours x 10000 + minutes x 100 + seconds
+//   watchCorrectionSeconds  the watch correction as typed, seconds
+//   timeKind                the kind of time the watch keeps
+//   work                    what the core made of the sight
+struct LoggedSight {
+  nav::Sight sight;
+  int year = 0, month = 0, day = 0;
+  double packedWatchTime = 0, watchCorrectionSeconds = 0;
+  nav::TimeKind timeKind = nav::TimeKind::Zone;
+  nav::SightWork work;
+};
+
+// What became of a row of the log: written; held back, to be written with a later row or at
+// the end (the disk is full, say); or lost.
+enum class LogOutcome { Written, Held, Lost };
+
 // The header line of the log, without the line end.
 std::string SightLogHeader();
-// One row of the log for the computed sight in the state, without the line end.
-// Given: s, the state after the computation; number, the sight's running number in the log
-//   (its id).
-std::string SightLogRow(const screens::State& s, long number);
+// One row of the log for a computed sight, without the line end.
+// Given: sight; number, the sight's running number in the log (its id).
+std::string SightLogRow(const LoggedSight& sight, long number);
 
 // What a sight log already holds, read when it is opened for appending.
 struct SightLogStart {
@@ -50,7 +69,7 @@ class SightLog {
   SightLog(Writer write, const SightLogStart& start);
   // Writes the row of a computed sight at once (after any row held back).
   // Returns: Written, Held (not yet taken by the target, kept for later) or Lost.
-  screens::SightLogOutcome Write(const screens::State& s);
+  LogOutcome Write(const LoggedSight& sight);
   // Tries once more to write the rows held back (at the end of the run).
   // Returns: true when no row is held back.
   bool Flush();

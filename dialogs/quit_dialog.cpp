@@ -6,7 +6,7 @@
 #include "screen/text_layout.h"
 #include "screen/texts.h"
 #include "screen/cues.h"
-#include "screen/horizon.h"
+#include "nav/sight_ranges.h"
 
 namespace screens {
 
@@ -105,7 +105,7 @@ Place QuitDialog(Program& p) {
 //     kilometres has units: the two are one stored number.
 void ClosingScreen(Program& p) {
   DrawClosingPage(p);
-  p.con.Wait(kDistanceMax12);
+  p.con.Wait(nav::kShoreDistanceMax);
   p.con.Clear();
 }
 

@@ -5,7 +5,7 @@
 #include "screen/line_editor.h"
 #include "form/form_screen.h"
 #include "screen/texts.h"
-#include "screen/horizon.h"
+#include "nav/sight_ranges.h"
 #include "screen/text_layout.h"
 #include "screen/cues.h"
 
@@ -34,8 +34,8 @@ void EnterDistance(Program& p) {
     }
     if (!s.entryText.empty()) s.horizonDistance = std::atof(s.entryText.c_str());
     const bool cables = s.distanceUnit == kDistanceCables;
-    const double low = cables ? kDistanceMin3 : kDistanceMin12;
-    const double high = cables ? kDistanceMax3 : kDistanceMax12;
+    const double low = cables ? nav::kShoreDistanceMinCables : nav::kShoreDistanceMin;
+    const double high = cables ? nav::kShoreDistanceMaxCables : nav::kShoreDistanceMax;
     if (s.horizonDistance < low || s.horizonDistance > high) {
       con.PrintAt(3, 66, texts::kRangeMarker);
       continue;
@@ -50,7 +50,7 @@ void EnterDistance(Program& p) {
 void CheckEyeHeightForDistance(Program& p) {
   State& s = p.s;
   if (s.distanceUnit == kDistanceOff) return;
-  if (s.eyeHeight > kEyeHeightMax || s.eyeHeight < kEyeHeightMin) {
+  if (s.eyeHeight > nav::kShoreEyeHeightMax || s.eyeHeight < nav::kShoreEyeHeightMin) {
     s.eyeHeightRefused = 1;
     p.con.PrintAt(4, 66, texts::kRangeMarker);
   }

@@ -18,6 +18,7 @@
 #include "screen/texts.h"
 #include "screen/cues.h"
 #include "form/distance_entry.h"
+#include "nav/sight_ranges.h"
 
 namespace screens {
 
@@ -239,7 +240,7 @@ void EnterTimeFields(Program& p) {
     ShowFieldAlone(p, ShowTimeField);
     break;
   }
-  ReadNumber(p, 6, 17, 3, 5, s.watchCorrection, kCorrMin, 60);
+  ReadNumber(p, 6, 17, 3, 5, s.watchCorrection, nav::kWatchCorrectionMin, nav::kWatchCorrectionMax);
   s.watchCorrectionHours = PackedTimeToHours(s.watchCorrection);
   ShowFieldAlone(p, ShowWatchCorrectionField);
 }

@@ -11,7 +11,6 @@ inline constexpr double kLatMax = 9000;        // 90 00.0' (also the largest sex
 inline constexpr double kLonMax = 18000;       // 180 00.0'
 inline constexpr double kAltMin = -100;        // -1 00.0'
 inline constexpr double kTimeMax = 235959.9;   // below 24 h
-inline constexpr double kCorrMin = -60;        // seconds; the largest is 60
 inline constexpr double kIcMin = -100, kIcMax = 100;  // -1 00' to +1 00'
 // Dates: from the 1st of the first month to the 31st of the last month that the almanac's
 // tables hold (1 January to 31 December).

@@ -2,7 +2,7 @@
 #include <cctype>
 #include <initializer_list>
 
-#include "screen/body_names.h"
+#include "almanac/body_names.h"
 #include "almanac/bodies.h"
 #include "help/help_book.h"
 #include "screen/text_layout.h"
@@ -497,11 +497,11 @@ std::string Capitals(std::string_view name, std::string_view shortest) {
   }
   return shown;
 }
-std::string Capitals(std::string_view body) { return Capitals(body, FormsOf(body).shortest); }
+std::string Capitals(std::string_view body) { return Capitals(body, almanac::FormsOf(body).shortest); }
 
 // The shortest form of one of a body's other spellings.
 std::string SpellingCapitals(std::string_view spelling) {
-  for (const BodyRow& row : BodyTable()) {
+  for (const almanac::BodyRow& row : almanac::BodyTable()) {
     if (row.high == spelling) return Capitals(spelling, row.low);
   }
   return S(spelling);

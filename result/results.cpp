@@ -14,6 +14,7 @@
 #include "nav/angles.h"
 #include "nav/packed.h"
 #include "nav/sight_checks.h"
+#include "nav/sight_words.h"
 #include "screen/cues.h"
 #include "screen/notice.h"
 
@@ -152,7 +153,7 @@ void ShowReduction(Program& p) {
   const double size = std::fabs(s.result.reduction.intercept);
   if (!concise) {
     p.con.PrintAt(21, 5, console::Format(texts::kFormatF6, S(texts::kInterceptLabel).c_str(), size,
-                                         S(DirectionWord(s.result.reduction.direction)).c_str()));
+                                         S(nav::DirectionWord(s.result.reduction.direction)).c_str()));
     ValueAt(p, 21, 59, texts::kFormatF4, texts::kAzimuthLabel, s.result.reduction.azimuth, texts::kDegreeText);
   }
 }
@@ -226,7 +227,7 @@ void RecordSight(Program& p) {
   r.azimuth = s.result.reduction.azimuth;
   r.observedAltitude = s.result.corrections.observedAltitude;
   r.interceptSize = std::fabs(s.result.reduction.intercept);
-  r.directionText = S(DirectionWord(s.result.reduction.direction));
+  r.directionText = S(nav::DirectionWord(s.result.reduction.direction));
   const nav::SplitTime ut = nav::SplitHours(s.time.instant.ut);
   r.utHours = ut.hours;
   r.utMinutes = ut.minutes;

@@ -66,9 +66,6 @@ std::string_view LatitudeSide(const nav::Reduction& r) {
 std::string_view DeclinationSide(const almanac::AlmanacValues& v) {
   return v.declination < 0 ? texts::kSouthLetter : texts::kNorthLetter;
 }
-std::string_view DirectionWord(nav::Direction d) {
-  return d == nav::Direction::Away ? texts::kAwayText : texts::kTowardText;
-}
 
 // A new sight must not inherit the last one's SHA or horizontal parallax.
 void ClearSightValues(Program& p) {

@@ -57,8 +57,6 @@ void ReduceSight(Program& p);
 std::string_view LongitudeSide(const nav::Reduction& r);
 std::string_view LatitudeSide(const nav::Reduction& r);
 std::string_view DeclinationSide(const almanac::AlmanacValues& v);
-// The word of the line's direction from the position of the reduction: AWAY or TOWARD.
-std::string_view DirectionWord(nav::Direction d);
 
 // Clears the almanac values that a new sight must not inherit (SHA and HP).
 void ClearSightValues(Program& p);

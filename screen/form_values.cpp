@@ -1,5 +1,6 @@
 #include "screen/form_values.h"
 
+#include "nav/sight_words.h"
 #include "screen/texts.h"
 
 namespace screens {
@@ -9,17 +10,11 @@ nav::Method MethodOfText(std::string_view methodText) {
                                                    : nav::Method::DeadReckoning;
 }
 
-nav::TimeKind TimeKindOfText(std::string_view timeKind) {
-  if (timeKind == texts::kUniversalTimeText) return nav::TimeKind::Universal;
-  if (timeKind == texts::kDaylightTimeText) return nav::TimeKind::Daylight;
-  return nav::TimeKind::Zone;
-}
-
 nav::WatchReading WatchOfState(const State& s) {
   nav::WatchReading w;
   w.watchTime = s.watchTime;
   w.watchCorrection = s.watchCorrectionHours;
-  w.kind = TimeKindOfText(s.timeKind);
+  w.kind = nav::TimeKindOfText(s.timeKind);
   w.longitude = s.drLongitude;
   w.localDay = static_cast<int>(s.localDay);
   w.month = static_cast<int>(s.month);

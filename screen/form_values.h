@@ -9,8 +9,6 @@ namespace screens {
 
 // The method of the form's method text: the assumed-position text, or any other the DR.
 nav::Method MethodOfText(std::string_view methodText);
-// The kind of time of the form's time-kind text: universal, daylight, or any other zone time.
-nav::TimeKind TimeKindOfText(std::string_view timeKind);
 
 // The watch reading and local date of the form.
 nav::WatchReading WatchOfState(const State& s);

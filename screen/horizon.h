@@ -1,16 +1,10 @@
-// The horizon a sight is taken against: the sea horizon, a shore line short of it, or an
-// artificial horizon; the ranges that a shore-line distance admits, and its note.
+// The horizon a sight is taken against: the sea horizon, a shore line short of it (its
+// ranges: nav/sight_ranges.h), or an artificial horizon; and the shore line's note.
 #pragma once
 
 #include "screen/state.h"
 
 namespace screens {
-
-// Allowed distances: units 1 and 2 (nautical miles, kilometres), unit 3 (cables).
-inline constexpr double kDistanceMin12 = 0.1, kDistanceMax12 = 5.0;
-inline constexpr double kDistanceMin3 = 1.0, kDistanceMax3 = 50.0;
-// Heights of eye allowed while a shore-line distance is in force, metres.
-inline constexpr double kEyeHeightMin = 1.0, kEyeHeightMax = 60.0;
 
 // The artificial horizon on (the height of eye is kept aside and the shore-line distance
 // ends) or off (the height of eye kept aside comes back).

@@ -5,6 +5,9 @@
 #include <span>
 #include <string_view>
 
+#include "almanac/body_names.h"
+#include "nav/sight_words.h"
+
 namespace screens {
 
 namespace texts {
@@ -23,7 +26,8 @@ namespace texts {
 // Texts that serve more than one role are one text; these names give the other roles.
 inline constexpr std::string_view kNewSightWord = kNorthLetter;
 inline constexpr std::string_view kQuitAnswerNo = kNorthLetter;
-inline constexpr std::string_view kZoneTimeText = kSouthLetter;
+inline constexpr std::string_view kZoneTimeText = nav::kZoneTimeLetter;
+static_assert(kZoneTimeText == kSouthLetter, "the zone-time text is the south letter");
 inline constexpr std::string_view kQuitAnswerYes = kSouthLetter;
 inline constexpr std::string_view kTimeHelpWord = kUniversalTimeText;
 inline constexpr std::string_view kRedrawWord = kMethodLabel;

@@ -9,7 +9,8 @@
 
 #include "cli/almanac_command.h"
 #include "almanac/bodies.h"
-#include "screen/body_names.h"
+#include "almanac/body_names.h"
+#include "tests/harness.h"
 
 namespace {
 
@@ -91,20 +92,20 @@ TEST(AlmanacCommand, ListsEveryBodyAndAriesWithTheFormsTheFormTakes) {
     const std::string& shortest = parts[1];
     EXPECT_EQ(name, almanac::kBodyNames[i]);
     // The shortest form names the body and one letter less does not.
-    EXPECT_EQ(screens::CanonicalBodyName(shortest), name) << line;
-    EXPECT_NE(screens::CanonicalBodyName(shortest.substr(0, shortest.size() - 1)), name) << line;
+    EXPECT_EQ(harness::RecognisedName(shortest), name) << line;
+    EXPECT_NE(harness::RecognisedName(shortest.substr(0, shortest.size() - 1)), name) << line;
     // Every other spelling names it too.
     std::istringstream rest(parts.size() > 2 ? parts[2] : "");
     for (std::string spelling; std::getline(rest, spelling, ',');) {
       if (spelling.starts_with(' ')) spelling.erase(0, 1);
-      EXPECT_EQ(screens::CanonicalBodyName(spelling), name) << line;
+      EXPECT_EQ(harness::RecognisedName(spelling), name) << line;
     }
   }
 }
 
 // A beginning that two bodies share is refused with the bodies it could mean.
 TEST(AlmanacCommand, ABeginningOfTwoBodiesIsRefusedWithBoth) {
-  const auto resolve = [](std::string_view name) { return std::string(screens::CanonicalBodyName(name)); };
+  const auto resolve = [](std::string_view name) { return std::string(harness::RecognisedName(name)); };
   const struct {
     std::vector<std::string> args;
     const char* err;

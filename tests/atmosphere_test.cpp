@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "almanac/body.h"
+#include "app/form_extras.h"
 #include "cli/form_options.h"
 #include "cli/reduce_command.h"
 #include "cli/sight_log.h"
@@ -136,7 +137,7 @@ TEST(SightLog, TheFormsSightsAreReducedAgainToTheSameNumbers) {
   std::vector<State> computed;
   run.setUp = [&rows, &computed](Program& p) {
     p.sightLog = [&rows, &computed](const State& s) {
-      rows.push_back(cli::SightLogRow(s, static_cast<long>(rows.size()) + 1));
+      rows.push_back(cli::SightLogRow(app::LoggedSightOfState(s), static_cast<long>(rows.size()) + 1));
       computed.push_back(s);
       return SightLogOutcome::Written;
     };
@@ -173,7 +174,7 @@ TEST(SightLog, AHeightOfEyeOfEveryTypedDigitIsReducedAgainAlike) {
   harness::Session run(harness::Enters(10) + harness::Line("0.125") + harness::Enters(2) + harness::Line("go"));
   run.setUp = [&rows, &computed](Program& p) {
     p.sightLog = [&rows, &computed](const State& s) {
-      rows.push_back(cli::SightLogRow(s, 1));
+      rows.push_back(cli::SightLogRow(app::LoggedSightOfState(s), 1));
       computed.push_back(s);
       return SightLogOutcome::Written;
     };
@@ -207,7 +208,7 @@ TEST(SightLog, PositionsAndAltitudesCarryTheMinuteAndNeverShowMinusZero) {
     s.drLongitude = c.longitude;
     s.sextantAltitude = c.altitude;
     std::vector<std::string> fields;
-    std::istringstream row(cli::SightLogRow(s, 1));
+    std::istringstream row(cli::SightLogRow(app::LoggedSightOfState(s), 1));
     for (std::string f; std::getline(row, f, ',');) fields.push_back(f);
     ASSERT_GT(fields.size(), 12u);
     EXPECT_EQ(fields[6], c.lat) << c.latitude;
@@ -262,7 +263,7 @@ TEST(SightLog, ARunThatLostARowOfTheLogFails) {
     std::ostringstream err;
     ASSERT_TRUE(extras.Open(options, err)) << err.str();
     harness::Session run(harness::KeepForm() + harness::Line("go"));
-    run.setUp = [&extras](Program& p) { extras.Attach(p); };
+    run.setUp = [&extras](Program& p) { app::AttachFormExtras(extras, p); };
     EXPECT_TRUE(run.Go());
     const bool lost = std::string(file) == "/dev/full";
     EXPECT_EQ(extras.Finish(0, err), lost ? 1 : 0) << file;
@@ -287,7 +288,7 @@ TEST(SightLog, AWatchTimeKeepsItsFractionOfASecond) {
     State s;
     s.packedWatchTime = c.packed;
     std::vector<std::string> fields;
-    std::istringstream row(cli::SightLogRow(s, 1));
+    std::istringstream row(cli::SightLogRow(app::LoggedSightOfState(s), 1));
     for (std::string f; std::getline(row, f, ',');) fields.push_back(f);
     ASSERT_GT(fields.size(), 3u);
     EXPECT_EQ(fields[3], c.time) << c.packed;

@@ -5,7 +5,7 @@
 #include <set>
 #include <span>
 
-#include "screen/body_names.h"
+#include "almanac/body_names.h"
 #include "almanac/body.h"
 #include "almanac/ephemeris.h"
 #include "program/program.h"
@@ -40,16 +40,16 @@ std::string_view WithoutLimb(std::string_view name) {
 // The bodies whose rows take some entry beginning with the text.
 std::set<std::string_view> BodiesBeginningWith(std::string_view text) {
   std::set<std::string_view> bodies;
-  for (const BodyRow& row : BodyTable()) {
-    if (row.high.starts_with(text)) bodies.insert(WithoutLimb(row.canonical));
+  for (const almanac::BodyRow& row : almanac::BodyTable()) {
+    if (row.high.starts_with(text)) bodies.insert(WithoutLimb(row.body->name));
   }
   return bodies;
 }
 
 // The body whose row has the text as its full high bound (a name or a spelling), or empty.
 std::string_view FullText(std::string_view text) {
-  for (const BodyRow& row : BodyTable()) {
-    if (row.high == text) return row.canonical;
+  for (const almanac::BodyRow& row : almanac::BodyTable()) {
+    if (row.high == text) return row.body->name;
   }
   return {};
 }
@@ -60,7 +60,7 @@ std::string_view FullText(std::string_view text) {
 TEST(BodyNames, EveryFormOfThe23StarTableNamesTheSameBodyOrIsNowShared) {
   for (const Form& f : kFormsOfThe23Stars) {
     const bool shared = std::find(std::begin(kNowShared), std::end(kNowShared), f.entry) != std::end(kNowShared);
-    EXPECT_EQ(std::string(CanonicalBodyName(f.entry)), shared ? "" : f.body) << f.entry;
+    EXPECT_EQ(std::string(harness::RecognisedName(f.entry)), shared ? "" : f.body) << f.entry;
     if (shared) {
       EXPECT_GE(BodiesBeginningWith(f.entry).size(), 2u) << f.entry;
     }
@@ -82,37 +82,37 @@ TEST(BodyNames, ABeginningOfTwoBodiesIsRefusedAndAFullNameIsItsOwn) {
   for (const auto& c : shared) {
     const std::set<std::string_view> bodies = BodiesBeginningWith(c.entry);
     EXPECT_TRUE(bodies.contains(WithoutLimb(c.one)) && bodies.contains(WithoutLimb(c.other))) << c.entry;
-    EXPECT_EQ(std::string(CanonicalBodyName(c.entry)), "") << c.entry;
+    EXPECT_EQ(std::string(harness::RecognisedName(c.entry)), "") << c.entry;
   }
   // Every beginning of every row, the whole table through.
-  for (const BodyRow& row : BodyTable()) {
+  for (const almanac::BodyRow& row : almanac::BodyTable()) {
     for (std::size_t n = 1; n <= row.high.size(); ++n) {
       const std::string_view entry = row.high.substr(0, n);
       const std::string_view full = FullText(entry);
       if (!full.empty()) {
-        EXPECT_EQ(CanonicalBodyName(entry), full) << entry;
+        EXPECT_EQ(harness::RecognisedName(entry), full) << entry;
       } else if (BodiesBeginningWith(entry).size() > 1) {
-        EXPECT_EQ(std::string(CanonicalBodyName(entry)), "") << entry;
+        EXPECT_EQ(std::string(harness::RecognisedName(entry)), "") << entry;
       }
     }
   }
-  EXPECT_EQ(CanonicalBodyName("DENEB"), "DENEB");
-  EXPECT_EQ(CanonicalBodyName("DENEBO"), "DENEBOLA");
+  EXPECT_EQ(harness::RecognisedName("DENEB"), "DENEB");
+  EXPECT_EQ(harness::RecognisedName("DENEBO"), "DENEBOLA");
 }
 
 // The stars beyond the 23 take every beginning of two letters or more that no other body
 // shares; a trailing space adds nothing to a beginning.
 TEST(BodyNames, EveryNewStarTakesEveryBeginningItDoesNotShare) {
-  const std::span<const BodyRow> table = BodyTable();
-  for (const BodyRow& row : table.subspan(36)) {
+  const std::span<const almanac::BodyRow> table = almanac::BodyTable();
+  for (const almanac::BodyRow& row : table.subspan(36)) {
     for (std::size_t n = 1; n <= row.high.size(); ++n) {
       const std::string_view entry = row.high.substr(0, n);
       const std::set<std::string_view> bodies = BodiesBeginningWith(entry);
       if (bodies.size() != 1) continue;
-      std::string_view want = row.canonical;
+      std::string_view want = row.body->name;
       if (n < 2) want = {};
-      if (entry.ends_with(' ')) want = CanonicalBodyName(entry.substr(0, n - 1));
-      EXPECT_EQ(std::string(CanonicalBodyName(entry)), std::string(want)) << "'" << entry << "'";
+      if (entry.ends_with(' ')) want = harness::RecognisedName(entry.substr(0, n - 1));
+      EXPECT_EQ(std::string(harness::RecognisedName(entry)), std::string(want)) << "'" << entry << "'";
     }
   }
 }
@@ -132,12 +132,12 @@ TEST(BodyNames, NavigatorsSpellingsOfTheNewStars) {
       {"MARK", "MARKAB"},       {"MARS", "MARS"},         {"ALPHER", "ALPHERATZ"},    {"ALPHA", "ALPHARD"},
       {"HAMAL", "HAMAL"},       {"HAM", ""},              {"SCHEAT", ""},             {"KAUS AUSTRALISX", ""},
   };
-  for (const Form& c : cases) EXPECT_EQ(std::string(CanonicalBodyName(c.entry)), c.body) << "'" << c.entry << "'";
+  for (const Form& c : cases) EXPECT_EQ(std::string(harness::RecognisedName(c.entry)), c.body) << "'" << c.entry << "'";
 }
 
 // Every spelling fits the body field's 15 characters.
 TEST(BodyNames, EveryNameFitsTheBodyField) {
-  for (const BodyRow& row : BodyTable()) EXPECT_LE(row.high.size(), 15u) << row.high;
+  for (const almanac::BodyRow& row : almanac::BodyTable()) EXPECT_LE(row.high.size(), 15u) << row.high;
 }
 
 TEST(BodyNames, AbbreviationsExpandAndShortOnesAreRefused) {
@@ -151,32 +151,32 @@ TEST(BodyNames, AbbreviationsExpandAndShortOnesAreRefused) {
       {"PR", "PROCYON"}, {"FO", "FOMALHAUT"}, {"XYZ", ""},
       {"ARB", ""},  // sorts inside Arcturus's range without being a prefix: refused
   };
-  for (const auto& c : cases) EXPECT_EQ(CanonicalBodyName(c.entry), c.canonical) << c.entry;
+  for (const auto& c : cases) EXPECT_EQ(harness::RecognisedName(c.entry), c.canonical) << c.entry;
 }
 
 TEST(BodyNames, ExactRowsTakeOnlyTheirText) {
-  EXPECT_EQ(CanonicalBodyName("MARS"), "MARS");
-  EXPECT_EQ(CanonicalBodyName("MAR"), "");
-  EXPECT_EQ(CanonicalBodyName("HAMAL"), "HAMAL");
-  EXPECT_EQ(CanonicalBodyName("HAM"), "");
+  EXPECT_EQ(harness::RecognisedName("MARS"), "MARS");
+  EXPECT_EQ(harness::RecognisedName("MAR"), "");
+  EXPECT_EQ(harness::RecognisedName("HAMAL"), "HAMAL");
+  EXPECT_EQ(harness::RecognisedName("HAM"), "");
 }
 
 TEST(BodyNames, EveryCanonicalNameMatchesItsOwnRowAndTheTableKeepsItsFixedTexts) {
   std::set<std::string_view> names;
-  for (const BodyRow& row : BodyTable()) {
-    names.insert(row.canonical);
-    EXPECT_EQ(CanonicalBodyName(row.canonical), row.canonical) << row.canonical;
+  for (const almanac::BodyRow& row : almanac::BodyTable()) {
+    names.insert(row.body->name);
+    EXPECT_EQ(harness::RecognisedName(row.body->name), row.body->name) << row.body->name;
   }
   EXPECT_EQ(names.size(), 6u + 2u + almanac::kStarNames.size());  // Sun x2, Moon x2, 4 planets, the stars
-  EXPECT_EQ(BodyTable()[22].low, texts::kLogOnWord);
-  EXPECT_EQ(BodyTable()[33].canonical, kDefaultBody);
+  EXPECT_EQ(almanac::BodyTable()[22].low, texts::kLogOnWord);
+  EXPECT_EQ(almanac::BodyTable()[33].body->name, kDefaultBody);
 }
 
 TEST(BodyNames, EveryServedBodyHasARowAndEveryRowNamesAServedBody) {
   for (std::string_view body : almanac::kBodyNames) {
-    EXPECT_EQ(CanonicalBodyName(body), body) << body;
+    EXPECT_EQ(harness::RecognisedName(body), body) << body;
   }
-  for (const BodyRow& row : BodyTable()) EXPECT_NE(almanac::FindBody(row.canonical), nullptr) << row.canonical;
+  for (const almanac::BodyRow& row : almanac::BodyTable()) EXPECT_NE(almanac::FindBody(row.body->name), nullptr) << row.body->name;
 }
 
 // On the form a shared beginning sounds the error cue and the body is asked again; the name

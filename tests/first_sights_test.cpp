@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/format.h"
-#include "screen/body_names.h"
+#include "almanac/body_names.h"
 #include "almanac/bodies.h"
 #include "console/headless_console.h"
 #include "screen/field_printers.h"
@@ -211,7 +211,7 @@ TEST(FirstSights, PlainLayoutWordsReturnToTheFullPrompt) {
 TEST(FirstSights, ANameTheProgramDoesNotCarryIsRefused) {
   // Stars and a word that sort inside another body's range: never taken for that body.
   for (const char* name : {"SCHEAT", "CASTOR", "MIMOSA", "ALGOL", "DEATH", "ACHAAAAAAAAAAAA", "ARB"}) {
-    EXPECT_EQ(CanonicalBodyName(name), "") << name;
+    EXPECT_EQ(harness::RecognisedName(name), "") << name;
   }
   // A refused name plays the error cue and the body is asked again.
   Session run(Enters(1) + Line("scheat") + Line("pollux"));
@@ -221,19 +221,19 @@ TEST(FirstSights, ANameTheProgramDoesNotCarryIsRefused) {
 }
 
 TEST(FirstSights, EveryRowTakesItsAbbreviationsAndNothingElseInItsRange) {
-  for (const BodyRow& row : BodyTable()) {
+  for (const almanac::BodyRow& row : almanac::BodyTable()) {
     // The shortest and the full abbreviation name the row's body.
-    EXPECT_EQ(CanonicalBodyName(row.low), row.canonical) << row.low;
-    EXPECT_EQ(CanonicalBodyName(row.high), row.canonical) << row.high;
+    EXPECT_EQ(harness::RecognisedName(row.low), row.body->name) << row.low;
+    EXPECT_EQ(harness::RecognisedName(row.high), row.body->name) << row.high;
     // A text that sorts between the bounds without being a prefix of the high bound (nor of
     // any other row's) is refused.
     for (char c = ' '; c <= 'Z'; ++c) {
       const std::string inside = std::string(row.low) + c;
       if (!(inside > row.low && inside < row.high) || std::string_view(row.high).starts_with(inside)) continue;
       bool prefixElsewhere = false;
-      for (const BodyRow& other : BodyTable()) prefixElsewhere |= other.high.starts_with(inside);
+      for (const almanac::BodyRow& other : almanac::BodyTable()) prefixElsewhere |= other.high.starts_with(inside);
       if (prefixElsewhere) continue;
-      EXPECT_EQ(CanonicalBodyName(inside), "") << "'" << inside << "' inside " << row.low << ".." << row.high;
+      EXPECT_EQ(harness::RecognisedName(inside), "") << "'" << inside << "' inside " << row.low << ".." << row.high;
       break;
     }
   }
@@ -255,5 +255,5 @@ TEST(FirstSights, SunAndMoonLimbsAreAbbreviatedAlike) {
       {"MOONU", almanac::kMoonUpperLimb}, {"MOONUL", almanac::kMoonUpperLimb},
       {"SUNX", ""},                          {"MOONX", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(CanonicalBodyName(c.entry), c.body) << c.entry;
+  for (const Case& c : cases) EXPECT_EQ(harness::RecognisedName(c.entry), c.body) << c.entry;
 }

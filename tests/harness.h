@@ -10,12 +10,19 @@
 #include <utility>
 #include <vector>
 
+#include "almanac/body_names.h"
 #include "console/headless_console.h"
 #include "screen/state.h"
 
 using namespace screens;
 
 namespace harness {
+
+// The stored name of the body that an entry names (almanac::RecognisedBody), or empty.
+inline std::string_view RecognisedName(std::string_view entry) {
+  const almanac::Body* body = almanac::RecognisedBody(entry);
+  return body != nullptr ? body->name : std::string_view();
+}
 
 // Where a run starts: at the first form, past the introduction pages and the start screen
 // (as with --no-intro, also after a restart), or with them, as the program itself starts.

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "console/headless_console.h"
-#include "screen/body_names.h"
+#include "almanac/body_names.h"
 #include "fixscreen/fix_command_words.h"
 #include "almanac/bodies.h"
 #include "help/help_book.h"
@@ -339,10 +339,10 @@ TEST(HelpPages, BodyNamesGivenAreTheOnesTheFormTakes) {
   };
   for (const auto& n : named) {
     EXPECT_TRUE(PageNames(book.pages[static_cast<std::size_t>(n.page - 1)], std::string(n.typed))) << n.typed;
-    EXPECT_EQ(CanonicalBodyName(n.typed), n.body) << n.typed;
+    EXPECT_EQ(harness::RecognisedName(n.typed), n.body) << n.typed;
   }
   EXPECT_TRUE(PageNames(book.pages[12], "Polaris"));
-  EXPECT_EQ(CanonicalBodyName("POLARIS"), "POLARIS");
+  EXPECT_EQ(harness::RecognisedName("POLARIS"), "POLARIS");
   // Page 13: every body shown with the letters to type in capitals and the rest of its name in
   // small letters; the capitals are its shortest form, and every longer start is taken too.
   const help::HelpPage& stars = book.pages[12];
@@ -370,9 +370,9 @@ TEST(HelpPages, BodyNamesGivenAreTheOnesTheFormTakes) {
       }
     }
     ASSERT_FALSE(capitals.empty()) << body;
-    EXPECT_NE(CanonicalBodyName(capitals.substr(0, capitals.size() - 1)), body) << capitals;
+    EXPECT_NE(harness::RecognisedName(capitals.substr(0, capitals.size() - 1)), body) << capitals;
     for (std::size_t n = capitals.size(); n <= body.size(); ++n) {
-      EXPECT_EQ(CanonicalBodyName(body.substr(0, n)), body) << body.substr(0, n);
+      EXPECT_EQ(harness::RecognisedName(body.substr(0, n)), body) << body.substr(0, n);
     }
   }
 }

@@ -111,7 +111,7 @@ cli::SightInput SightAt(const Case& c, std::string body, double sextantAltitude)
   in.month = c.month;
   in.day = c.day;
   in.packedTime = c.hour * 10000.0 + c.minute * 100.0;
-  in.timeKind = std::string(texts::kUniversalTimeText);
+  in.timeKind = nav::TimeKind::Universal;
   in.latitude = c.latitude;
   in.longitude = c.longitude;
   in.sextantAltitude = sextantAltitude;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/form_extras.h"
 #include "cli/form_options.h"
 #include "cli/reduce_command.h"
 #include "cli/sight_log.h"
@@ -49,11 +50,12 @@ std::vector<std::string> Ids(const std::string& log) {
   return ids;
 }
 
-// A computed sight as the form leaves it in the state: the form's defaults, worked.
-State ComputedSight() {
+// A computed sight as the form leaves it in the state (the form's defaults, worked), as the
+// log takes it.
+cli::LoggedSight ComputedSight() {
   harness::Session run(harness::KeepForm() + harness::Line("go"));
   run.Go();
-  return run.s();
+  return app::LoggedSightOfState(run.s());
 }
 
 }  // namespace
@@ -61,19 +63,19 @@ State ComputedSight() {
 // A full disk holds the row back: it is told as held, not lost, and written whole before
 // the next row once there is room, partial writes and all; the log then reads back whole.
 TEST(SightLog, ARowTheDiskCannotTakeYetIsHeldAndWrittenLater) {
-  const State s = ComputedSight();
+  const cli::LoggedSight s = ComputedSight();
   Disk disk;
   cli::SightLog log(disk.Writer(), {});
   struct Step {
     long room;
-    SightLogOutcome want;
+    cli::LogOutcome want;
   } const steps[] = {
-      {-1, SightLogOutcome::Written},
-      {0, SightLogOutcome::Held},     // full
-      {60, SightLogOutcome::Held},    // room for a part of the held row
-      {0, SightLogOutcome::Held},
-      {-1, SightLogOutcome::Written}, // room again: the held rows go first, in order
-      {-1, SightLogOutcome::Written},
+      {-1, cli::LogOutcome::Written},
+      {0, cli::LogOutcome::Held},     // full
+      {60, cli::LogOutcome::Held},    // room for a part of the held row
+      {0, cli::LogOutcome::Held},
+      {-1, cli::LogOutcome::Written}, // room again: the held rows go first, in order
+      {-1, cli::LogOutcome::Written},
   };
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     disk.room = steps[i].room;
@@ -90,12 +92,12 @@ TEST(SightLog, ARowTheDiskCannotTakeYetIsHeldAndWrittenLater) {
 // A row still held back at the end is lost, and so is a row beyond the ones that may be held
 // (told as lost at once).
 TEST(SightLog, ARowIsLostOnlyWhenItCannotBeHeldOrWritten) {
-  const State s = ComputedSight();
+  const cli::LoggedSight s = ComputedSight();
   Disk disk;
   disk.room = 0;
   cli::SightLog log(disk.Writer(), {});
-  for (std::size_t i = 0; i < cli::SightLog::kHeldRows; ++i) ASSERT_EQ(log.Write(s), SightLogOutcome::Held) << i;
-  EXPECT_EQ(log.Write(s), SightLogOutcome::Lost);
+  for (std::size_t i = 0; i < cli::SightLog::kHeldRows; ++i) ASSERT_EQ(log.Write(s), cli::LogOutcome::Held) << i;
+  EXPECT_EQ(log.Write(s), cli::LogOutcome::Lost);
   EXPECT_FALSE(log.Flush());
   EXPECT_EQ(log.LostRows(), static_cast<long>(cli::SightLog::kHeldRows) + 1);
   // Room at last: the held rows go, the one told lost stays lost.
@@ -160,7 +162,7 @@ TEST(SightLog, RunsAppendingToOneLogKeepRowsApartAndIdsUnique) {
     std::string keys = harness::KeepForm() + harness::Line("go");
     for (int i = 1; i < sights; ++i) keys += harness::Line("") + harness::KeepForm() + harness::Line("go");
     harness::Session run(keys);
-    run.setUp = [&extras](Program& p) { extras.Attach(p); };
+    run.setUp = [&extras](Program& p) { app::AttachFormExtras(extras, p); };
     EXPECT_TRUE(run.Go());
     EXPECT_EQ(extras.Finish(0, err), 0) << err.str();
   };

@@ -8,7 +8,7 @@
 #include "screen/text_layout.h"
 #include "screen/texts.h"
 #include "screen/cues.h"
-#include "screen/horizon.h"
+#include "nav/sight_ranges.h"
 #include "tests/harness.h"
 
 using namespace screens;
@@ -232,7 +232,7 @@ TEST(QuitDialog, TheAffirmativeAnswerEndsAtOnceTheClosingAnswerAfterTheClosingSc
     EXPECT_EQ(run.EndStatus(), 0);
     EXPECT_TRUE(ScreenIsBlank(run));
     // Ten frames, the centre pause and the last pause, each on the clock.
-    EXPECT_GE(run.con->Clock(), kStart + 10 * kClosingFrameSeconds + kClosingCentrePause + kDistanceMax12);
+    EXPECT_GE(run.con->Clock(), kStart + 10 * kClosingFrameSeconds + kClosingCentrePause + nav::kShoreDistanceMax);
   }
   EXPECT_EQ(texts::kClosingAnswer, texts::kFixStoreWord);
 }

@@ -1,0 +1,2 @@
+// The header of the command above.
+#pragma once
