@@ -263,7 +263,13 @@ std::string CommandUsage(const Subcommand& c) {
 bool ReadProgramOptions(const std::vector<std::string>& words, console::TerminalOptions& options, bool& intro,
                         bool& done) {
   using cli::Option;
-  const auto flag = [](auto act) { return [act](const std::string&, std::string&) { return act(), true; }; };
+  // A flag that does what act does.
+  const auto flag = [](auto act) {
+    return [act](const std::string&, std::string&) {
+      act();
+      return true;
+    };
+  };
   const auto help = flag([&] {
     std::fputs(Usage().c_str(), stdout);
     done = true;
