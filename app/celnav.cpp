@@ -7,15 +7,16 @@
 // `celnav plan` plans the twilight sights of a day.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/form_extras.h"
 #include "cli/fix_command.h"
 #include "cli/form_options.h"
 #include "cli/noon_command.h"
+#include "cli/option_parser.h"
 #include "cli/identify_command.h"
 #include "cli/plan_command.h"
 #include "cli/reduce_command.h"
@@ -226,6 +227,14 @@ constexpr Subcommand kSubcommands[] = {
      }},
 };
 
+// The command named, or null.
+const Subcommand* SubcommandNamed(std::string_view name) {
+  for (const Subcommand& c : kSubcommands) {
+    if (name == c.name) return &c;
+  }
+  return nullptr;
+}
+
 // The help text: usage, the span of the almanac tables, the options.
 std::string Usage() {
   std::string text = "Usage: celnav [options]\n";
@@ -251,39 +260,50 @@ std::string CommandUsage(const Subcommand& c) {
   return text;
 }
 
-// Reads the options; returns false (after a message) when one is not understood.
-bool ParseOptions(int argc, char** argv, console::TerminalOptions& options, bool& intro, bool& done) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const auto value = [&](std::string& into) {
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
+// Reads the terminal's options and answers --help and --version, each where it stands.
+// Given: words, what TakeFormOptions left of the command line.
+// Changes: options, intro; done, set when an answer was given and the program is to end.
+// Returns: false (after a message) when one is not understood.
+bool ReadProgramOptions(const std::vector<std::string>& words, console::TerminalOptions& options, bool& intro,
+                        bool& done) {
+  using cli::Option;
+  // A flag that does what act does.
+  const auto flag = [](auto act) {
+    return [act](const std::string&, std::string&) {
+      act();
       return true;
     };
-    std::string where;
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(Usage().c_str(), stdout);
-      done = true;
-    } else if (arg == "--version") {
-      std::printf("celnav %s (almanac %d to %d)\n", std::string(texts::kVersion).c_str(), almanac::kFirstYear,
-                  almanac::kLastYear);
-      done = true;
-    } else if (arg == "--no-intro") {
-      intro = false;
-    } else if (arg == "--ascii") {
-      options.asciiFrames = true;
-    } else if (arg == "--silent") {
-      options.silent = true;
-    } else if (arg == "--print-to" && value(where)) {
-      options.printer = console::PrinterTarget::File(where);
-    } else if (arg == "--print-command" && value(where)) {
-      options.printer = console::PrinterTarget::Command(where);
-    } else {
-      std::fprintf(stderr, "celnav: unknown or incomplete option '%s' (try --help)\n", arg.c_str());
-      return false;
-    }
-  }
-  return true;
+  };
+  const auto help = flag([&] {
+    std::fputs(Usage().c_str(), stdout);
+    done = true;
+  });
+  const Option table[] = {
+      {"--help", Option::Value::kNone, help},
+      {"-h", Option::Value::kNone, help},
+      {"--version", Option::Value::kNone, flag([&] {
+         std::printf("celnav %s (almanac %d to %d)\n", std::string(texts::kVersion).c_str(), almanac::kFirstYear,
+                     almanac::kLastYear);
+         done = true;
+       })},
+      {"--no-intro", Option::Value::kNone, flag([&] { intro = false; })},
+      {"--ascii", Option::Value::kNone, flag([&] { options.asciiFrames = true; })},
+      {"--silent", Option::Value::kNone, flag([&] { options.silent = true; })},
+      {"--print-to", Option::Value::kText,
+       [&](const std::string& where, std::string&) {
+         options.printer = console::PrinterTarget::File(where);
+         return true;
+       }},
+      {"--print-command", Option::Value::kText,
+       [&](const std::string& where, std::string&) {
+         options.printer = console::PrinterTarget::Command(where);
+         return true;
+       }},
+  };
+  cli::OptionRules rules;
+  rules.who = "celnav";
+  rules.unknownAfter = " (try --help)";
+  return cli::ParseOptions(words, table, rules, std::cerr);
 }
 
 // Checks that the program can draw: standard input and output a terminal that takes the
@@ -318,25 +338,25 @@ bool AsksForHelp(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   // The commands of the command line: the sight books, the plan and the almanac.
-  for (const Subcommand& c : kSubcommands) {
-    if (argc < 2 || std::strcmp(argv[1], c.name) != 0) continue;
-    const std::string who = std::string("celnav ") + c.name;
+  if (const Subcommand* c = argc >= 2 ? SubcommandNamed(argv[1]) : nullptr) {
+    const std::string who = std::string("celnav ") + c->name;
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (AsksForHelp(args)) {
-      std::fputs(CommandUsage(c).c_str(), stdout);
+      std::fputs(CommandUsage(*c).c_str(), stdout);
       return console::FinishStandardOutput(0, who);
     }
     std::ios::sync_with_stdio(false);
-    return console::FinishStandardOutput(c.run(args), who);
+    return console::FinishStandardOutput(c->run(args), who);
   }
-  // The form's own options (refraction, sight log) first; the terminal's after them.
+  // The form's own options (refraction, sight log, year) first; the terminal's after them.
+  const std::vector<std::string> words(argv + 1, argv + argc);
   cli::FormOptions formOptions;
-  std::vector<char*> rest;
-  if (!cli::TakeFormOptions(argc, argv, formOptions, rest, std::cerr)) return 2;
+  std::vector<std::string> rest;
+  if (!cli::TakeFormOptions(words, formOptions, rest, std::cerr)) return 2;
   console::TerminalOptions options;
   bool done = false;
   bool intro = true;
-  if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), options, intro, done)) return 2;
+  if (!ReadProgramOptions(rest, options, intro, done)) return 2;
   if (done) return console::FinishStandardOutput(0, "celnav");
   if (!RefuseUnusableTerminal()) return 2;
   cli::FormExtras extras;

@@ -11,6 +11,7 @@
 #include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
 #include "nav/ut_instant.h"
+#include "cli/option_parser.h"
 #include "cli/sight_fields.h"
 #include "cli/sight_input.h"
 #include "almanac/body_names.h"
@@ -244,22 +245,23 @@ int Fail(std::ostream& err, std::string_view message) {
 }
 
 // The --csv form: BODY FROM TO STEP, a row every STEP seconds from FROM to TO inclusive.
-int RunCsv(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+// Given: words, those after --csv.
+int RunCsv(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
            BodyNameResolver resolve) {
-  if (args.size() < 5) return Fail(err, "--csv needs BODY FROM TO STEP");
-  // The body may be given as several words ("SUN LL" unquoted); FROM is the first argument
-  // that begins with a digit, or the third from the end when none does.
-  std::size_t at = FirstInstant(args, 2);
-  if (at == args.size()) at = args.size() - 3;
-  if (at + 3 > args.size()) return Fail(err, "--csv needs BODY FROM TO STEP");
-  if (at + 3 < args.size()) return Fail(err, "unexpected " + QuotedWhy(args[at + 3], " after STEP"));
+  if (words.size() < 4) return Fail(err, "--csv needs BODY FROM TO STEP");
+  // The body may be given as several words ("SUN LL" unquoted); FROM is the first word after
+  // the body's first that begins with a digit, or the third from the end when none does.
+  std::size_t at = FirstInstant(words, 1);
+  if (at == words.size()) at = words.size() - 3;
+  if (at + 3 > words.size()) return Fail(err, "--csv needs BODY FROM TO STEP");
+  if (at + 3 < words.size()) return Fail(err, "unexpected " + QuotedWhy(words[at + 3], " after STEP"));
   std::string typed;
-  for (size_t i = 1; i < at; ++i) typed += (i > 1 ? " " : "") + args[i];
+  for (size_t i = 0; i < at; ++i) typed += (i > 0 ? " " : "") + words[i];
   const std::string body = ResolveBody(typed, resolve);
   if (body.empty()) return Fail(err, UnknownBodyWhy(typed) + " (see --list)");
-  const std::string& fromText = args[at];
-  const std::string& toText = args[at + 1];
-  const std::string& stepText = args[at + 2];
+  const std::string& fromText = words[at];
+  const std::string& toText = words[at + 1];
+  const std::string& stepText = words[at + 2];
   std::string why;
   const auto from = ParseStamp(fromText, why);
   if (!from) return Fail(err, why.insert(0, "malformed FROM: "));
@@ -313,14 +315,31 @@ void PrintList(std::ostream& out) {
 
 }  // namespace
 
+// The form named by the first word: --list alone, --csv, or else a body and an instant.
 int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
                       std::ostream& err, BodyNameResolver resolve) {
-  if (args.size() == 1 && args[0] == "--list") {
+  bool list = false, csv = false;
+  std::vector<std::string> words;  // those after the form's word
+  const Option forms[] = {
+      {"--list", Option::Value::kNone, [&list](const std::string&, std::string&) { return list = true; }},
+      {"--csv", Option::Value::kNone, [&csv](const std::string&, std::string&) { return csv = true; }},
+  };
+  OptionRules rules;
+  rules.who = "celnav almanac";
+  rules.operand = [&words](const std::string& w) {
+    words.push_back(w);
+    return true;
+  };
+  rules.firstWordOnly = true;
+  // Every word but a form's first is taken as an operand: the reading cannot fail.
+  ParseOptions(args, forms, rules, err);
+  if (list && words.empty()) {
     PrintList(out);
     return 0;
   }
-  if (!args.empty() && args[0] == "--csv") return RunCsv(args, out, err, resolve);
-  // The body's words, then the instant: a date and a time, or one time stamp.
+  if (csv) return RunCsv(words, out, err, resolve);
+  // The body's words, then the instant: a date and a time, or one time stamp (--list with
+  // other words is no form of its own: it is read among the body's words).
   std::size_t at = FirstInstant(args, 1);
   if (at == args.size()) at = args.size() >= 3 ? args.size() - 2 : args.size();
   if (at == 0 || at == args.size() || args.size() - at > 2) return Fail(err, kUsage);

@@ -5,75 +5,74 @@
 #include <memory>
 #include <ostream>
 
+#include "cli/option_parser.h"
 #include "cli/sight_fields.h"
 #include "console/format.h"
-#include "nav/atmosphere.h"
 #include "nav/identify.h"
 
 namespace cli {
 
 namespace {
 
-// The options of reduce and fix, read from the words after the command's name.
-// Given: args; command ("reduce", "fix" or "noon", for the messages and for the options each
-//   takes).
+// The options of a command that reads a sight book, read from the words after its name.
+// Given: args; command ("reduce", "fix", "noon" or "identify", for the messages and for the
+//   options each takes).
 // Returns: true, or false after a one-line message on err.
 // Notes:
-//  1. With only one of --temperature and --pressure the other keeps its standard value.
+//  1. Every command takes --json and the air; reduce --format; fix --sigma, --keep-all and
+//     --svg; identify --dr-error. The one operand is the book: a name that does not begin
+//     with '-', "-" for standard input, or an empty word.
 bool ParseCommandOptions(const std::vector<std::string>& args, const std::string& command,
                          CommandOptions& o, std::ostream& err) {
-  double celsius = nav::kStandardCelsius, hectopascals = nav::kStandardHectopascals;
-  bool fileSeen = false;
-  const auto fail = [&](const std::string& message) {
-    err << "celnav " << command << ": " << message << " (try celnav --help)\n";
-    return false;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    std::string why;
-    if (a == "--json") {
-      o.json = true;
-    } else if (a == "--format" && hasValue && command == "reduce") {
-      const std::string f = args[++i];
-      if (f == "nav") {
-        o.notation = Notation::Nav;
-      } else if (f == "decimal") {
-        o.notation = Notation::Decimal;
-      } else {
-        return fail("--format takes nav or decimal, not '" + f + "'");
-      }
-    } else if ((a == "--temperature" || a == "--pressure") && hasValue) {
-      const bool t = a == "--temperature";
-      if (!nav::ReadAtmosphereOption(args[++i], t, t ? celsius : hectopascals, why)) {
-        return fail(a + ": " + why);
-      }
-    } else if (a == "--sigma" && hasValue && command == "fix") {
-      double v = 0;
-      if (!ReadNumber(args[++i], v, why) || v <= 0 || v > 60) {
-        return fail("--sigma takes minutes of arc above 0 and up to 60, not '" + args[i] + "'");
-      }
-      o.sigmaMinutes = v;
-    } else if (a == "--dr-error" && hasValue && command == "identify") {
-      double v = 0;
-      if (!ReadNumber(args[++i], v, why) || v < nav::kIdentifyDrErrorLeast || v > nav::kIdentifyDrErrorMost) {
-        return fail(console::Format("--dr-error takes nautical miles from %g to %g, not '", nav::kIdentifyDrErrorLeast,
-                                    nav::kIdentifyDrErrorMost) +
-                    args[i] + "'");
-      }
-      o.drErrorMiles = v;
-    } else if (a == "--keep-all" && command == "fix") {
-      o.keepAll = true;
-    } else if (a == "--svg" && hasValue && command == "fix" && !args[i + 1].empty()) {
-      o.svgFile = args[++i];
-    } else if ((a == "-" || a.empty() || a[0] != '-') && !fileSeen) {
-      o.file = a;
-      fileSeen = true;
-    } else {
-      return fail("unknown or incomplete option '" + a + "'");
-    }
+  Air air;
+  std::vector<Option> options = AirOptions(air);
+  options.push_back({"--json", Option::Value::kNone, [&o](const std::string&, std::string&) { return o.json = true; }});
+  if (command == "reduce") {
+    options.push_back({"--format", Option::Value::kText,
+                       [&o](const std::string& v, std::string&) {
+                         if (v != "nav" && v != "decimal") return false;
+                         o.notation = v == "nav" ? Notation::Nav : Notation::Decimal;
+                         return true;
+                       },
+                       "--format takes nav or decimal, not '{value}'"});
   }
-  o.refractionFactor = nav::RefractionFactor(celsius, hectopascals);
+  if (command == "fix") {
+    options.push_back({"--sigma", Option::Value::kText,
+                       [&o](const std::string& v, std::string& why) {
+                         double minutes = 0;
+                         if (!ReadNumber(v, minutes, why) || minutes <= 0 || minutes > 60) return false;
+                         o.sigmaMinutes = minutes;
+                         return true;
+                       },
+                       "--sigma takes minutes of arc above 0 and up to 60, not '{value}'"});
+    options.push_back({"--keep-all", Option::Value::kNone,
+                       [&o](const std::string&, std::string&) { return o.keepAll = true; }});
+    options.push_back({"--svg", Option::Value::kNonEmpty, [&o](const std::string& v, std::string&) {
+                         o.svgFile = v;
+                         return true;
+                       }});
+  }
+  if (command == "identify") {
+    options.push_back(
+        {"--dr-error", Option::Value::kText,
+         [&o](const std::string& v, std::string&) {
+           return ReadNumberWithin(v, nav::kIdentifyDrErrorLeast, nav::kIdentifyDrErrorMost, o.drErrorMiles);
+         },
+         console::Format("--dr-error takes nautical miles from %g to %g, not '", nav::kIdentifyDrErrorLeast,
+                         nav::kIdentifyDrErrorMost) +
+             "{value}'"});
+  }
+  bool fileSeen = false;
+  OptionRules rules;
+  rules.who = "celnav " + command;
+  rules.after = " (try celnav --help)";
+  rules.operand = [&](const std::string& a) {
+    if ((a != "-" && !a.empty() && a[0] == '-') || fileSeen) return false;
+    o.file = a;
+    return fileSeen = true;
+  };
+  if (!ParseOptions(args, options, rules, err)) return false;
+  o.refractionFactor = air.Factor();
   return true;
 }
 

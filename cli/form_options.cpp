@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +10,7 @@
 #include <unistd.h>
 
 #include "almanac/ephemeris.h"
-#include "nav/atmosphere.h"
+#include "cli/option_parser.h"
 
 namespace cli {
 
@@ -30,39 +29,27 @@ bool ReadYearOption(const std::string& text, int& year, std::string& why) {
 }
 
 // The form's options; everything else is passed on.
-// Notes:
-//  1. With only one of --temperature and --pressure the other keeps its standard value.
-bool TakeFormOptions(int argc, char** argv, FormOptions& o, std::vector<char*>& rest, std::ostream& err) {
-  double celsius = nav::kStandardCelsius, hectopascals = nav::kStandardHectopascals;
-  rest.assign(argv, argv + 1);
-  for (int i = 1; i < argc; ++i) {
-    const bool t = std::strcmp(argv[i], "--temperature") == 0;
-    const bool p = std::strcmp(argv[i], "--pressure") == 0;
-    const bool log = std::strcmp(argv[i], "--sight-log") == 0;
-    const bool year = std::strcmp(argv[i], "--year") == 0;
-    if (!t && !p && !log && !year) {
-      rest.push_back(argv[i]);
-      continue;
-    }
-    if (i + 1 >= argc) {
-      err << "celnav: " << argv[i] << " needs a value (try --help)\n";
-      return false;
-    }
-    const std::string value = argv[++i];
-    std::string why;
-    if (log) {
-      o.sightLogFile = value;
-    } else if (year) {
-      if (!ReadYearOption(value, o.year, why)) {
-        err << "celnav: --year " << why << '\n';
-        return false;
-      }
-    } else if (!nav::ReadAtmosphereOption(value, t, t ? celsius : hectopascals, why)) {
-      err << "celnav: " << argv[i - 1] << ": " << why << '\n';
-      return false;
-    }
-  }
-  o.refractionFactor = nav::RefractionFactor(celsius, hectopascals);
+bool TakeFormOptions(const std::vector<std::string>& words, FormOptions& o, std::vector<std::string>& rest,
+                     std::ostream& err) {
+  Air air;
+  std::vector<Option> options = AirOptions(air);
+  options.push_back({"--sight-log", Option::Value::kText, [&o](const std::string& v, std::string&) {
+                       o.sightLogFile = v;
+                       return true;
+                     }});
+  options.push_back({"--year", Option::Value::kText,
+                     [&o](const std::string& v, std::string& why) { return ReadYearOption(v, o.year, why); },
+                     "--year {why}"});
+  rest.clear();
+  OptionRules rules;
+  rules.who = "celnav";
+  rules.missingValue = "{name} needs a value (try --help)";
+  rules.operand = [&rest](const std::string& word) {
+    rest.push_back(word);
+    return true;
+  };
+  if (!ParseOptions(words, options, rules, err)) return false;
+  o.refractionFactor = air.Factor();
   return true;
 }
 

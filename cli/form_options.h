@@ -23,10 +23,14 @@ struct FormOptions {
 bool ReadYearOption(const std::string& text, int& year, std::string& why);
 
 // Takes the form's options out of the command line.
-// Given: argc, argv. Changes: options; rest, the other arguments (argv[0] first) for the
-//   options of the terminal.
+// Given: words, the words after the program's name. Changes: options; rest, the other words
+//   in their order, for the options of the terminal.
 // Returns: false after a one-line message on err when a value is missing or out of range.
-bool TakeFormOptions(int argc, char** argv, FormOptions& options, std::vector<char*>& rest,
+// Notes:
+//  1. With only one of --temperature and --pressure the other keeps its standard value.
+//  2. They are taken out of the whole line before any other option is read, so that a year
+//     or an air that is refused is told before --help or an unknown option answers.
+bool TakeFormOptions(const std::vector<std::string>& words, FormOptions& options, std::vector<std::string>& rest,
                      std::ostream& err);
 
 // The form's options in force for one run: the log opened before the terminal starts (the

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cli/command_options.h"
+#include "cli/option_parser.h"
 #include "cli/result_format.h"
 #include "cli/sight_computation.h"
 #include "cli/sight_fields.h"
@@ -83,6 +84,9 @@ struct SkyListing {
 };
 
 // Reads the arguments. Returns false after one line on err.
+// Notes:
+//  1. Every word that does not begin with "--" is one of the three operands LAT LON DATE, so
+//     that a southern latitude or a western longitude may be typed signed (-33.9).
 bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostream& err) {
   const auto fail = [&](const std::string& m) {
     err << "celnav plan: " << m << '\n';
@@ -90,60 +94,49 @@ bool ReadRequest(const std::vector<std::string>& args, PlanRequest& r, std::ostr
   };
   std::vector<std::string> words;
   bool zoneGiven = false, courseGiven = false, speedGiven = false;
-  // A number of an option within its bounds, or false.
-  const auto bounded = [](const std::string& text, double low, double high, double& value) {
-    std::string why;
-    return ReadNumber(text, value, why) && value >= low && value <= high;
+  // A number of an option within its bounds, noting that the option was given.
+  const auto within = [](double low, double high, double& value, bool& given) {
+    return [low, high, &value, &given](const std::string& v, std::string&) {
+      return given = ReadNumberWithin(v, low, high, value);
+    };
   };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    std::string why;
-    if (a == "--json") {
-      r.json = true;
-    } else if (a == "--zone" && hasValue) {
-      if (!ReadNumber(args[++i], r.zone, why) || std::fabs(r.zone) > kMaxZone) {
-        return fail("--zone takes hours from -14 to +14 (ZT + ZD = UT), not '" + args[i] + "'");
-      }
-      zoneGiven = true;
-    } else if (a == "--svg" && hasValue && !args[i + 1].empty()) {
-      r.svgFile = args[++i];
-    } else if (a == "--at" && hasValue) {
+  // A zone time of the date, noting that it was given.
+  const auto time = [](double& hours, bool& given) {
+    return [&hours, &given](const std::string& v, std::string& why) {
       double packed = 0;
-      if (!ReadTime(args[++i], packed, why)) return fail("--at: " + why);
-      r.atHours = nav::PackedTimeToHours(packed);
-      r.hasAt = true;
-    } else if (a == "--course" && hasValue) {
-      if (!bounded(args[++i], 0.0, kMostCourse, r.course)) {
-        return fail("--course takes degrees true from 0 to 360, not '" + args[i] + "'");
-      }
-      courseGiven = true;
-    } else if (a == "--speed" && hasValue) {
-      if (!bounded(args[++i], 0.0, kMostSpeed, r.speed)) {
-        return fail("--speed takes knots from 0 to 40, not '" + args[i] + "'");
-      }
-      speedGiven = true;
-    } else if (a == "--dr-time" && hasValue) {
-      double packed = 0;
-      if (!ReadTime(args[++i], packed, why)) return fail("--dr-time: " + why);
-      r.drHours = nav::PackedTimeToHours(packed);
-      r.hasDrTime = true;
-    } else if (a == "--he" && hasValue) {
-      if (!bounded(args[++i], 0.0, kMostEyeHeight, r.eyeHeight)) {
-        return fail("--he takes the height of eye in metres from 0 to 100, not '" + args[i] + "'");
-      }
-      r.hasEye = true;
-    } else if (a == "--ic" && hasValue) {
-      if (!bounded(args[++i], -kMostIndexMinutes, kMostIndexMinutes, r.icMinutes)) {
-        return fail("--ic takes the index correction in minutes from -30 to +30, not '" + args[i] + "'");
-      }
-      r.hasIc = true;
-    } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
-      return fail("unknown or incomplete option '" + a + "' (" + kUsage + ")");
-    } else {
-      words.push_back(a);
-    }
-  }
+      if (!ReadTime(v, packed, why)) return false;
+      hours = nav::PackedTimeToHours(packed);
+      return given = true;
+    };
+  };
+  const Option options[] = {
+      {"--json", Option::Value::kNone, [&r](const std::string&, std::string&) { return r.json = true; }},
+      {"--zone", Option::Value::kText, within(-kMaxZone, kMaxZone, r.zone, zoneGiven),
+       "--zone takes hours from -14 to +14 (ZT + ZD = UT), not '{value}'"},
+      {"--svg", Option::Value::kNonEmpty, [&r](const std::string& v, std::string&) {
+         r.svgFile = v;
+         return true;
+       }},
+      {"--at", Option::Value::kText, time(r.atHours, r.hasAt), "--at: {why}"},
+      {"--course", Option::Value::kText, within(0.0, kMostCourse, r.course, courseGiven),
+       "--course takes degrees true from 0 to 360, not '{value}'"},
+      {"--speed", Option::Value::kText, within(0.0, kMostSpeed, r.speed, speedGiven),
+       "--speed takes knots from 0 to 40, not '{value}'"},
+      {"--dr-time", Option::Value::kText, time(r.drHours, r.hasDrTime), "--dr-time: {why}"},
+      {"--he", Option::Value::kText, within(0.0, kMostEyeHeight, r.eyeHeight, r.hasEye),
+       "--he takes the height of eye in metres from 0 to 100, not '{value}'"},
+      {"--ic", Option::Value::kText, within(-kMostIndexMinutes, kMostIndexMinutes, r.icMinutes, r.hasIc),
+       "--ic takes the index correction in minutes from -30 to +30, not '{value}'"},
+  };
+  OptionRules rules;
+  rules.who = "celnav plan";
+  rules.unknownAfter = std::string(" (") + kUsage + ")";
+  rules.operand = [&words](const std::string& a) {
+    if (a.size() > 1 && a[0] == '-' && a[1] == '-') return false;
+    words.push_back(a);
+    return true;
+  };
+  if (!ParseOptions(args, options, rules, err)) return false;
   if (words.size() != 3) return fail(std::string(kUsage));
   if (courseGiven != speedGiven) return fail("--course and --speed go together (degrees true and knots)");
   if (r.hasDrTime && !courseGiven) return fail("--dr-time goes with --course and --speed");

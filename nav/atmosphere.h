@@ -2,17 +2,11 @@
 // pressure scale the refraction of the standard atmosphere (10 C, 1010 hPa).
 #pragma once
 
-#include <string>
-
 namespace nav {
 
 // The standard atmosphere of the refraction formula.
 inline constexpr double kStandardCelsius = 10.0;
 inline constexpr double kStandardHectopascals = 1010.0;
-// The air the options admit: a range wide enough for any sea, narrow enough to catch a
-// pressure typed in inches or millimetres of mercury.
-inline constexpr double kCelsiusMin = -50.0, kCelsiusMax = 50.0;
-inline constexpr double kHectopascalsMin = 850.0, kHectopascalsMax = 1100.0;
 
 // Scale of the refraction for the air's temperature and pressure.
 // Given: celsius, air temperature, degrees C; hectopascals, pressure.
@@ -22,9 +16,5 @@ inline constexpr double kHectopascalsMin = 850.0, kHectopascalsMax = 1100.0;
 //     kelvin (Bennett, 1982; the nautical almanacs' additional refraction table, which
 //     uses this factor with 273 for the freezing point).
 double RefractionFactor(double celsius, double hectopascals);
-
-// Reads the value of a --temperature or --pressure option, within the admitted range.
-// Returns: false with the reason in `why` when the text is no number or out of range.
-bool ReadAtmosphereOption(const std::string& text, bool temperature, double& value, std::string& why);
 
 }  // namespace nav

@@ -14,6 +14,7 @@
 #include "almanac/body.h"
 #include "app/form_extras.h"
 #include "cli/form_options.h"
+#include "cli/option_parser.h"
 #include "cli/reduce_command.h"
 #include "cli/sight_log.h"
 #include "screen/texts.h"
@@ -53,9 +54,9 @@ TEST(Atmosphere, TheFactorWorkedByHand) {
   EXPECT_NEAR(nav::RefractionFactor(-10, 1030), 1.0973535, 1e-7);
   double v = 0;
   std::string why;
-  EXPECT_FALSE(nav::ReadAtmosphereOption("29.9", false, v, why)) << "inches of mercury";
-  EXPECT_FALSE(nav::ReadAtmosphereOption("nan", true, v, why));
-  EXPECT_TRUE(nav::ReadAtmosphereOption("-10", true, v, why));
+  EXPECT_FALSE(cli::ReadAtmosphereOption("29.9", false, v, why)) << "inches of mercury";
+  EXPECT_FALSE(cli::ReadAtmosphereOption("nan", true, v, why));
+  EXPECT_TRUE(cli::ReadAtmosphereOption("-10", true, v, why));
   EXPECT_EQ(v, -10);
 }
 

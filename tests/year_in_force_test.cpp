@@ -69,15 +69,11 @@ TEST(YearInForce, TheYearOptionTakesAYearOfTheSpanOnly) {
       {{"--year"}, false, 0},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> words = {"celnav"};
-    words.insert(words.end(), c.args.begin(), c.args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
     cli::FormOptions options;
-    std::vector<char*> rest;
+    std::vector<std::string> rest;
     std::ostringstream err;
-    SCOPED_TRACE(words.back());
-    EXPECT_EQ(cli::TakeFormOptions(static_cast<int>(argv.size()), argv.data(), options, rest, err), c.taken);
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(cli::TakeFormOptions(c.args, options, rest, err), c.taken);
     EXPECT_EQ(options.year, c.year);
     const std::string message = err.str();
     if (c.taken) {
@@ -88,11 +84,9 @@ TEST(YearInForce, TheYearOptionTakesAYearOfTheSpanOnly) {
     }
   }
   std::ostringstream err;
-  std::string name = "celnav", option = "--year", value = "1999";
-  char* argv[] = {name.data(), option.data(), value.data()};
   cli::FormOptions options;
-  std::vector<char*> rest;
-  cli::TakeFormOptions(3, argv, options, rest, err);
+  std::vector<std::string> rest;
+  cli::TakeFormOptions({"--year", "1999"}, options, rest, err);
   EXPECT_EQ(err.str(), "celnav: --year takes a year from 2001 to 2050, not '1999'\n");
 }
 
