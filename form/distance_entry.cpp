@@ -22,17 +22,15 @@ void EnterDistance(Program& p) {
     CueAttention(p);
     if (s.distanceUnit != kDistanceCables) con.Blank(3, 68, 3);
     con.Locate(3, s.distanceUnit == kDistanceCables ? 68 : 71, false);
-    s.entryWidth = 4;
-    s.entryKind = 4;
-    LineEditor(p);
-    if (s.entryText == texts::kClearText) {
+    const std::string entry = LineEditor(p, 4, EntryKind::Number);
+    if (entry == texts::kClearText) {
       s.distanceUnit = kDistanceOff;
       con.ShowCursor(false);
       con.Blank(3, 56, 23);
       con.Blank(24, 5, 70);
       return;
     }
-    if (!s.entryText.empty()) s.horizonDistance = std::atof(s.entryText.c_str());
+    if (!entry.empty()) s.horizonDistance = std::atof(entry.c_str());
     const bool cables = s.distanceUnit == kDistanceCables;
     const double low = cables ? kDistanceMin3 : kDistanceMin12;
     const double high = cables ? kDistanceMax3 : kDistanceMax12;

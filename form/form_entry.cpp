@@ -23,16 +23,14 @@ namespace screens {
 
 namespace {
 
-// Reads one field with the line editor at (row, column); the entry is left in entryText.
-void ReadField(Program& p, int row, int column, int width, int kind) {
+// Reads one field with the line editor at (row, column) and returns its entry.
+std::string ReadField(Program& p, int row, int column, int width, EntryKind kind) {
   p.con.Locate(row, column, false);
-  p.s.entryWidth = static_cast<Flag>(width);
-  p.s.entryKind = static_cast<Flag>(kind);
-  LineEditor(p);
+  return LineEditor(p, width, kind);
 }
 
-bool IsClear(const Program& p) { return p.s.entryText == texts::kClearText; }
-double EntryValue(const Program& p) { return std::atof(p.s.entryText.c_str()); }
+bool IsClear(const std::string& entry) { return entry == texts::kClearText; }
+double EntryValue(const std::string& entry) { return std::atof(entry.c_str()); }
 
 double AsTyped(double v) { return v; }
 
@@ -46,15 +44,15 @@ bool WithinBounds(double v, double low, double high, double (*convert)(double)) 
 // Reads a numeric field until its entry is accepted: the clear text sets the value to 0, an
 // entry outside [low, high] (compared after `convert`, the field's packed conversion) plays
 // the error cue and is read again, and 0 (or an empty entry) keeps the value.
-void ReadNumber(Program& p, int row, int column, int width, int kind, double& value, double low,
-                double high, double (*convert)(double) = AsTyped) {
+void ReadNumber(Program& p, int row, int column, int width, double& value, double low, double high,
+                double (*convert)(double) = AsTyped) {
   for (;;) {
-    ReadField(p, row, column, width, kind);
-    if (IsClear(p)) {
+    const std::string entry = ReadField(p, row, column, width, EntryKind::Number);
+    if (IsClear(entry)) {
       value = 0;
       return;
     }
-    const double v = EntryValue(p);
+    const double v = EntryValue(entry);
     if (!WithinBounds(v, low, high, convert)) {
       CueError(p);
       continue;
@@ -100,8 +98,8 @@ void EnterMethodGroup(Program& p) {
     p.con.SetColour(7, 0);
     p.con.Locate(2, 12, false);
     CuePrompt(p);
-    ReadField(p, 2, 12, 3, 6);
-    if (!s.entryText.empty()) s.methodText = s.entryText;
+    const std::string entry = ReadField(p, 2, 12, 3, EntryKind::Method);
+    if (!entry.empty()) s.methodText = entry;
     if (s.methodText == texts::kAssumedPositionText || s.methodText == texts::kConciseTableText) break;
     CueError(p);
   }
@@ -126,11 +124,11 @@ void EnterPosition(Program& p, bool latitude) {
   const std::string_view negative = latitude ? texts::kSouthLetter : texts::kEastLetter;
   void (*show)(Program&) = latitude ? ShowLatitudeField : ShowLongitudeField;
   for (;;) {
-    ReadField(p, row, latitude ? 40 : 39, latitude ? 8 : 9, 1);
-    if (IsClear(p)) {
+    const std::string entry = ReadField(p, row, latitude ? 40 : 39, latitude ? 8 : 9, EntryKind::Number);
+    if (IsClear(entry)) {
       value = 0;
     } else {
-      const double v = EntryValue(p);
+      const double v = EntryValue(entry);
       if (!WithinBounds(std::fabs(v), 0, bound, PackedAngleToDegrees)) {
         CueError(p);
         continue;
@@ -149,8 +147,8 @@ void EnterPosition(Program& p, bool latitude) {
 void EnterPositionFields(Program& p) {
   State& s = p.s;
   do {
-    ReadField(p, 2, 39, 15, 0);
-    if (!s.entryText.empty()) s.bodyName = s.entryText;
+    const std::string entry = ReadField(p, 2, 39, 15, EntryKind::Name);
+    if (!entry.empty()) s.bodyName = entry;
   } while (!RecogniseBody(p));
   ShowFieldAlone(p, ShowBodyField);
   EnterPosition(p, true);
@@ -192,12 +190,12 @@ void EnterDate(Program& p) {
     con.PrintAt(4, 12, two(s.localDay));
     con.PrintAt(4, 15, two(s.month));
     con.SetColour(7, 0);
-    ReadField(p, 4, 12, 5, 2);
-    if (IsClear(p)) {
+    const std::string entry = ReadField(p, 4, 12, 5, EntryKind::Number);
+    if (IsClear(entry)) {
       CueError(p);
       continue;
     }
-    const double v = EntryValue(p);
+    const double v = EntryValue(entry);
     if (InsideOpen(v, kYearRangeALow, kYearRangeAHigh) || InsideOpen(v, kYearRangeBLow, kYearRangeBHigh)) {
       const double year = TypedYear(v);
       if (!almanac::Carries(static_cast<int>(year))) {
@@ -230,7 +228,7 @@ void EnterTimeFields(Program& p) {
   State& s = p.s;
   EnterDate(p);
   for (;;) {
-    ReadNumber(p, 5, 12, 8, 2, s.packedWatchTime, 0, kTimeMax);
+    ReadNumber(p, 5, 12, 8, s.packedWatchTime, 0, kTimeMax);
     s.watchTime = PackedTimeToHours(s.packedWatchTime);
     ShowFieldAlone(p, ShowTimeField);
     const auto answer = ReadHemisphereKey(
@@ -239,7 +237,7 @@ void EnterTimeFields(Program& p) {
     ShowFieldAlone(p, ShowTimeField);
     break;
   }
-  ReadNumber(p, 6, 17, 3, 5, s.watchCorrection, kCorrMin, 60);
+  ReadNumber(p, 6, 17, 3, s.watchCorrection, kCorrMin, 60);
   s.watchCorrectionHours = PackedTimeToHours(s.watchCorrection);
   ShowFieldAlone(p, ShowWatchCorrectionField);
 }
@@ -250,7 +248,7 @@ void EnterTimeFields(Program& p) {
 void EnterEyeHeight(Program& p) {
   State& s = p.s;
   for (;;) {
-    ReadNumber(p, 4, 70, 5, 4, s.eyeHeight, 0, std::numeric_limits<double>::max());
+    ReadNumber(p, 4, 70, 5, s.eyeHeight, 0, std::numeric_limits<double>::max());
     ShowFieldAlone(p, ShowEyeHeightBlock);
     CheckEyeHeightForDistance(p);
     if (s.eyeHeightRefused == 0) return;
@@ -262,13 +260,13 @@ void EnterEyeHeight(Program& p) {
 void EnterAltitudeAndIndex(Program& p) {
   State& s = p.s;
   for (;;) {
-    ReadField(p, 5, 66, 8, 1);
-    if (IsClear(p)) {
+    const std::string entry = ReadField(p, 5, 66, 8, EntryKind::Number);
+    if (IsClear(entry)) {
       s.packedSextantAltitude = 0;
       s.sextantAltitude = 0;
       break;
     }
-    double v = EntryValue(p);
+    double v = EntryValue(entry);
     if (v == 0) v = s.packedSextantAltitude;
     if (v != 0 && !WithinBounds(v, kAltMin, kLatMax, PackedAngleToDegrees)) {
       CueError(p);
@@ -279,7 +277,7 @@ void EnterAltitudeAndIndex(Program& p) {
     break;
   }
   ShowFieldAlone(p, ShowSextantAltitudeField);
-  ReadNumber(p, 6, 69, 5, 5, s.packedIndexCorrection, kIcMin, kIcMax, PackedAngleToDegrees);
+  ReadNumber(p, 6, 69, 5, s.packedIndexCorrection, kIcMin, kIcMax, PackedAngleToDegrees);
   s.indexCorrection = PackedAngleToDegrees(s.packedIndexCorrection);
   ShowFieldAlone(p, ShowIndexCorrectionField);
 }

@@ -90,10 +90,6 @@ struct State {
   double pauseStart = 0;
   QuitFrom quitMode = QuitFrom::None;  // which prompt opened the quit dialog
 
-  // --- Line editor ---
-  Flag entryWidth = 0, entryKind = 0;
-  std::string entryText, entryBuffer;
-  Flag entryRow = 0, entryColumn = 0, entryHit = 0;
   // 1 while a refused date stands marked on the form (the mark after the date and the reason
   // on row 24), until an entry is accepted or the sight is computed.
   Flag dateRefusalShown = 0;
