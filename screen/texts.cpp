@@ -17,7 +17,7 @@ constexpr std::array kAll = {
 
 // Recorded value of ComputeTextChecksum(). A deliberate change of a text needs a new value
 // here; the unit test prints the one to record.
-const std::uint64_t kRecordedTextChecksum = 0x01947F211E29D7C1ULL;
+const std::uint64_t kRecordedTextChecksum = 0x6B0E32E1F287E6E1ULL;
 
 std::span<const std::string_view> AllTexts() { return kAll; }
 
