@@ -98,7 +98,7 @@ std::string SightLogRow(const State& s, long number) {
   char date[32];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", static_cast<int>(s.year), static_cast<int>(s.month),
                 static_cast<int>(s.localDay));
-  const bool ah = s.artificialHorizon == 1;
+  const bool ah = s.artificialHorizon;
   const bool dist = s.distanceUnit >= kDistanceMiles && s.distanceUnit <= kDistanceCables;
   // Appended piece by piece: one long chain of + trips a false -Wrestrict of GCC 12.
   const std::string fields[] = {

@@ -38,7 +38,7 @@ void DrawStartScreen(Program& p) {
   con.SetColour(7, 0);
   con.Clear();
   con.ShowCursor(false);
-  if (p.s.plainLayout != 1) {
+  if (!p.s.plainLayout) {
     DrawBox(con, 2, 72, 9, std::string(texts::kStartBoxTitle));
     DrawBox(con, 13, 30, 9, std::string(texts::kStartListBoxTitle));
   }
@@ -75,22 +75,22 @@ Place Dispatch(Program& p, StartEffect effect) {
       ArtificialHorizonOn(p);
       break;
     case StartEffect::Flag: break;
-    case StartEffect::ExtendedOn: s.extendedLines = 1; break;
-    case StartEffect::ExtendedOff: s.extendedLines = 0; break;
-    case StartEffect::SoundOff: s.soundOff = 1; break;
-    case StartEffect::SoundOn: s.soundOff = 0; break;
+    case StartEffect::ExtendedOn: s.extendedLines = true; break;
+    case StartEffect::ExtendedOff: s.extendedLines = false; break;
+    case StartEffect::SoundOff: s.soundOff = true; break;
+    case StartEffect::SoundOn: s.soundOff = false; break;
     case StartEffect::Restart: return RestartProgram(p);
     case StartEffect::Quit: p.con.Clear(); return Place::End;
     case StartEffect::QuitDialog: s.quitMode = QuitFrom::Start; return QuitDialog(p);
-    case StartEffect::PlainOn: s.plainLayout = 1; return Place::StartScreen;
-    case StartEffect::PlainOff: s.plainLayout = 0; return Place::StartScreen;
+    case StartEffect::PlainOn: s.plainLayout = true; return Place::StartScreen;
+    case StartEffect::PlainOff: s.plainLayout = false; return Place::StartScreen;
     case StartEffect::Help: OpenHelp(p, kHelpWhole); break;
     case StartEffect::Help2: OpenHelp(p, kHelpWords); break;
     case StartEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
     case StartEffect::Notice: ShowNotice(p, 8, 44); break;
     case StartEffect::Leave: return Place::FormTop;
-    case StartEffect::CaptionOn: s.captionOn = 1; break;
-    case StartEffect::CaptionOff: s.captionOn = 0; break;
+    case StartEffect::CaptionOn: s.captionOn = true; break;
+    case StartEffect::CaptionOff: s.captionOn = false; break;
     case StartEffect::MilesFirst: s.distanceUnit = kDistanceMiles; ShowDistanceNote(p); break;
     case StartEffect::Miles: s.distanceUnit = kDistanceMiles; break;
     case StartEffect::Kilometres: s.distanceUnit = kDistanceKilometres; break;

@@ -29,8 +29,8 @@ Place Dispatch(Program& p, FixEffect effect) {
   State& s = p.s;
   switch (effect) {
     case FixEffect::Flag: break;
-    case FixEffect::CaptionOn: s.captionOn = 1; break;
-    case FixEffect::CaptionOff: s.captionOn = 0; break;
+    case FixEffect::CaptionOn: s.captionOn = true; break;
+    case FixEffect::CaptionOff: s.captionOn = false; break;
     case FixEffect::Miles: s.distanceUnit = kDistanceMiles; break;
     case FixEffect::Kilometres: s.distanceUnit = kDistanceKilometres; break;
     case FixEffect::Cables: s.distanceUnit = kDistanceCables; break;
@@ -40,16 +40,16 @@ Place Dispatch(Program& p, FixEffect effect) {
     case FixEffect::Leave: return Place::FormTop;
     case FixEffect::Restart: return RestartProgram(p);
     case FixEffect::Quit: p.con.Clear(); return Place::End;
-    case FixEffect::SoundOff: s.soundOff = 1; break;
-    case FixEffect::SoundOn: s.soundOff = 0; break;
+    case FixEffect::SoundOff: s.soundOff = true; break;
+    case FixEffect::SoundOn: s.soundOff = false; break;
     case FixEffect::PlainOn:
     case FixEffect::PlainOff:
       s.plainLayout = effect == FixEffect::PlainOn ? 1 : 0;
       s.fixScreenMode = FixScreenMode::Full;
       ShowFixScreen(p);
       break;
-    case FixEffect::ExtendedOn: s.extendedLines = 1; break;
-    case FixEffect::ExtendedOff: s.extendedLines = 0; break;
+    case FixEffect::ExtendedOn: s.extendedLines = true; break;
+    case FixEffect::ExtendedOff: s.extendedLines = false; break;
     case FixEffect::AlmanacYear:
       // A date that the year in force lacks (29 February) refuses the word.
       if (!ReturnToAlmanacYear(p)) CueError(p);

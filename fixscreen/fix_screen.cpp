@@ -50,7 +50,7 @@ void ShowRecords(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
   const SightRecord& now = s.sightRecord;
-  if (s.plainLayout != 1) DrawBox(con, 1, 80, 8, S(texts::kRecordsTitle));
+  if (!s.plainLayout) DrawBox(con, 1, 80, 8, S(texts::kRecordsTitle));
   con.SetColour(15, 0);
   con.Locate(1, 62, false);
   con.PrintLine(texts::kStampText);
@@ -69,17 +69,17 @@ void ShowRecords(Program& p) {
     con.Locate(row, column, false);
     con.PrintLine(now.methodTag);
   };
-  if (s.pageOneShown == 1) tagAt(4, 30);
-  if (s.pageTwoShown == 1) tagAt(4, 32);
-  if (s.pageThreeShown == 1) tagAt(3, 31);
+  if (s.pages.shown == PageShown::One) tagAt(4, 30);
+  if (s.pages.shown == PageShown::Two) tagAt(4, 32);
+  if (s.pages.shown == PageShown::Three) tagAt(3, 31);
   con.PrintAt(4, 57, texts::kFixTimeLabel);
   RecordTime(p, 4, {62, 65, 68}, now);
   // Rows 5 and 6: azimuths and intercepts.
-  if (s.methodText == texts::kAssumedPositionText || s.pageThreeShown == 1) {
+  if (s.methodText == texts::kAssumedPositionText || s.pages.shown == PageShown::Three) {
     s.storedSight.azimuth = s.shownAzimuth;
   }
   RecordLine(p, 10, s.storedSight);
-  if (s.recordsFromForm == 1) {
+  if (s.recordsFromForm) {
     con.Locate(6, 57, false);
     con.PrintLine(texts::kNotComputedText);
   } else {
@@ -107,7 +107,7 @@ void FixCoordinate(Program& p, int row, std::string_view label, double value,
 // fix), the distance from the DR position and the flag of a fix far from it.
 void ShowFixBox(Program& p) {
   State& s = p.s;
-  if (s.plainLayout != 1) DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
+  if (!s.plainLayout) DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
   p.con.Locate(11, 33, false);
   p.con.PrintLine(texts::kFixHeading);
   FixCoordinate(p, 13, texts::kFixLatitudeLabel, s.fix.latitude, texts::kNorthText, texts::kSouthText);
@@ -163,7 +163,7 @@ void ShowFixOverlay(Program& p, FixScreenMode mode, bool fromForm) {
   s.fixScreenMode = mode;
   ShowFixScreen(p);
   s.fixScreenMode = FixScreenMode::Full;
-  s.recordsFromForm = 0;
+  s.recordsFromForm = false;
   RestoreScreen(p);
 }
 

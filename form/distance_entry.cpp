@@ -49,7 +49,7 @@ void CheckEyeHeightForDistance(Program& p) {
   State& s = p.s;
   if (s.distanceUnit == kDistanceOff) return;
   if (s.eyeHeight > kEyeHeightMax || s.eyeHeight < kEyeHeightMin) {
-    s.eyeHeightRefused = 1;
+    s.eyeHeightRefused = true;
     p.con.PrintAt(4, 66, texts::kRangeMarker);
   }
 }

@@ -82,10 +82,10 @@ Place Dispatch(Program& p, FormEffect command) {
       p.con.Blank(24, 5, 70);
       s.distanceUnit = kDistanceOff;
       return Place::FormPromptShort;
-    case FormEffect::SoundOff: s.soundOff = 1; return Place::FormPromptFull;
-    case FormEffect::SoundOn: s.soundOff = 0; return Place::FormPromptFull;
-    case FormEffect::ExtendedOn: s.extendedLines = 1; return Place::FormPromptFull;
-    case FormEffect::ExtendedOff: s.extendedLines = 0; return Place::FormPromptFull;
+    case FormEffect::SoundOff: s.soundOff = true; return Place::FormPromptFull;
+    case FormEffect::SoundOn: s.soundOff = false; return Place::FormPromptFull;
+    case FormEffect::ExtendedOn: s.extendedLines = true; return Place::FormPromptFull;
+    case FormEffect::ExtendedOff: s.extendedLines = false; return Place::FormPromptFull;
     case FormEffect::AlmanacYear: ConfirmAlmanacYear(p); return Place::FormPromptFull;
     case FormEffect::Notice: p.con.Blank(7, 46, 8); ShowNotice(p, 10, 33); return Place::FormPromptFull;
     case FormEffect::NewSight: ClearRow7Field(p); return Place::EntryAll;
@@ -93,14 +93,14 @@ Place Dispatch(Program& p, FormEffect command) {
     case FormEffect::Fix: ClearRow7Field(p); s.groupEdit = GroupEdit::PositionGroupOnly; return Place::EntryPositionGroup;
     case FormEffect::Sextant: ClearRow7Field(p); return Place::EntrySextantGroup;
     case FormEffect::QuitDialog: s.quitMode = QuitFrom::Form; return QuitDialog(p);
-    case FormEffect::CaptionOn: s.captionOn = 1; p.con.Blank(7, 46, 8); EnterCaption(p); return Place::FormPromptFull;
-    case FormEffect::CaptionOff: s.captionOn = 0; p.con.Blank(2, 18, 7); return Place::FormPromptFull;
+    case FormEffect::CaptionOn: s.captionOn = true; p.con.Blank(7, 46, 8); EnterCaption(p); return Place::FormPromptFull;
+    case FormEffect::CaptionOff: s.captionOn = false; p.con.Blank(2, 18, 7); return Place::FormPromptFull;
     case FormEffect::Restart: return RestartProgram(p);
     case FormEffect::Quit: p.con.Clear(); return Place::End;
     case FormEffect::PlainOn:
     case FormEffect::PlainOff:
       s.plainLayout = command == FormEffect::PlainOn ? 1 : 0;
-      s.skipToPrompt = 1;
+      s.skipToPrompt = true;
       return Place::FormTop;
     case FormEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, true); return Place::FormPromptFull;
     case FormEffect::OverlayRecords: ShowFixOverlay(p, FixScreenMode::Records, true); return Place::FormPromptFull;

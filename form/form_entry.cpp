@@ -105,7 +105,7 @@ void EnterMethodGroup(Program& p) {
   }
   ShowFieldAlone(p, ShowMethodField);
   p.con.Blank(24, 3, 45);
-  if (s.captionOn == 1) EnterCaption(p);
+  if (s.captionOn) EnterCaption(p);
 }
 
 // Latitude or longitude entry, then its hemisphere key (Escape there reopens the entry).
@@ -251,8 +251,8 @@ void EnterEyeHeight(Program& p) {
     ReadNumber(p, 4, 70, 5, s.eyeHeight, 0, std::numeric_limits<double>::max());
     ShowFieldAlone(p, ShowEyeHeightBlock);
     CheckEyeHeightForDistance(p);
-    if (s.eyeHeightRefused == 0) return;
-    s.eyeHeightRefused = 0;
+    if (!s.eyeHeightRefused) return;
+    s.eyeHeightRefused = false;
   }
 }
 
@@ -289,7 +289,7 @@ void EnterSextantFields(Program& p, Place from) {
     ShowDistance(p);
     EnterDistance(p);
   }
-  if (from != Place::EntrySextantAltitude && s.artificialHorizon != 1) EnterEyeHeight(p);
+  if (from != Place::EntrySextantAltitude && !s.artificialHorizon) EnterEyeHeight(p);
   EnterAltitudeAndIndex(p);
 }
 

@@ -79,7 +79,7 @@ void ShowFormHeader(Program& p) {
   // Refraction corrected for the air's temperature and pressure is marked before the stamp.
   if (s.refractionFactor != 1.0) con.PrintAt(2, 57, texts::kAtmosphereMark);
   con.SetColour(7, 0);
-  if (s.captionOn == 1) {
+  if (s.captionOn) {
     con.Locate(2, 18, false);
     con.PrintLine(std::string(texts::kCaptionLabel) + s.caption + std::string(texts::kEraseText));
   }
@@ -91,7 +91,7 @@ void ShowFormFields(Program& p) {
   State& s = p.s;
   s.latitudeLetter = std::string(s.drLatitude < 0 ? texts::kSouthLetter : texts::kNorthLetter);
   s.longitudeLetter = std::string(s.drLongitude < 0 ? texts::kEastLetter : texts::kWestLetter);
-  s.showOneField = 0;
+  s.showOneField = false;
   ShowMethodField(p);
   ShowBodyField(p);
   ShowLatitudeField(p);
@@ -105,8 +105,8 @@ void ShowFormFields(Program& p) {
 }
 
 void ShowFieldAlone(Program& p, void (*show)(Program&)) {
-  const Flag before = p.s.showOneField;
-  p.s.showOneField = 1;
+  const bool before = p.s.showOneField;
+  p.s.showOneField = true;
   show(p);
   p.s.showOneField = before;
 }
@@ -174,9 +174,9 @@ void ShowYear(Program& p) {
 void ShowEyeHeightBlock(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
-  if (s.showOneField == 0 && s.distanceUnit != kDistanceOff) ShowDistance(p);
+  if (!s.showOneField && s.distanceUnit != kDistanceOff) ShowDistance(p);
   con.Locate(4, 59, false);
-  if (s.artificialHorizon == 1) {
+  if (s.artificialHorizon) {
     con.PrintLine(PadRight(texts::kArtificialHorizonLabel, kEyeHeightSlotWidth));
     con.Blank(3, 55, 24);
     return;
@@ -226,7 +226,7 @@ void ShowIndexCorrectionField(Program& p) {
 //     horizon is cancelled and a saved height of eye comes back.
 void ShowDistance(Program& p) {
   State& s = p.s;
-  s.artificialHorizon = 0;
+  s.artificialHorizon = false;
   RestoreSavedEyeHeight(s);
   ShowFieldAlone(p, ShowEyeHeightBlock);
   // The number stands where its entry is typed: column 68 for cables, 71 for the others.

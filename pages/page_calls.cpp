@@ -32,15 +32,10 @@ PageInput PageInputOf(const State& s) {
   in.bodyName = s.bodyName;
   in.method = MethodOfText(s.methodText);
   in.caption = s.caption;
-  in.captionOn = s.captionOn == 1;
+  in.captionOn = s.captionOn;
   in.stamp = std::string(texts::kStampText);
-  in.plain = s.plainLayout == 1;
+  in.plain = s.plainLayout;
   return in;
-}
-
-// The page flags of the main flow's state.
-PageFlags PageFlagsOf(const State& s) {
-  return {s.pageOneShown, s.pageTwoShown, s.pageThreeShown, s.pageOneDrawn, s.pageTwoDrawn};
 }
 
 // Writes what a page did back into the state.
@@ -48,11 +43,7 @@ PageFlags PageFlagsOf(const State& s) {
 // Changes: the page flags of s and, with a hand-back, the declination, azimuth, Ho, body
 //   name, intercept, direction text and method tag of s.sightRecord.
 void TakeBack(State& s, const PageFlags& flags, const std::optional<PageHandBack>& handBack) {
-  s.pageOneShown = flags.pageOneShown;
-  s.pageTwoShown = flags.pageTwoShown;
-  s.pageThreeShown = flags.pageThreeShown;
-  s.pageOneDrawn = flags.pageOneDrawn;
-  s.pageTwoDrawn = flags.pageTwoDrawn;
+  s.pages = flags;
   if (!handBack) return;
   SightRecord& r = s.sightRecord;
   r.declination = handBack->declination;
@@ -73,7 +64,7 @@ void TakeBack(State& s, const PageFlags& flags, const std::optional<PageHandBack
 // Notes:
 //  1. The page works from the main flow's own reduction position (DR or assumed).
 void OpenPageOne(Program& p) {
-  PageFlags flags = PageFlagsOf(p.s);
+  PageFlags flags = p.s.pages;
   const std::optional<PageHandBack> back = ReductionPage1(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }
@@ -81,7 +72,7 @@ void OpenPageOne(Program& p) {
 // Worksheet page 2 (the A and B tables) with the main flow's variables.
 // Changes: as OpenPageOne.
 void OpenPageTwo(Program& p) {
-  PageFlags flags = PageFlagsOf(p.s);
+  PageFlags flags = p.s.pages;
   const PageHandBack back = ReductionPage2(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }
@@ -91,7 +82,7 @@ void OpenPageTwo(Program& p) {
 // Notes:
 //  1. The page is given the dead-reckoning position and works out its own assumed position.
 void OpenPageThree(Program& p) {
-  PageFlags flags = PageFlagsOf(p.s);
+  PageFlags flags = p.s.pages;
   const std::optional<PageHandBack> back = ReductionPage3(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }

@@ -21,20 +21,20 @@ namespace screens {
 
 namespace {
 
-bool PageCurrent(const State& s) { return s.pageOneShown || s.pageTwoShown || s.pageThreeShown; }
+bool PageCurrent(const State& s) { return s.pages.shown != PageShown::None; }
 
 // The current worksheet page drawn again (after the plain words); with none current, the
 // form and the result screen.
 Place RedrawPage(Program& p) {
   State& s = p.s;
-  if (s.pageOneShown == 1) {
+  if (s.pages.shown == PageShown::One) {
     OpenPageOne(p);
-  } else if (s.pageTwoShown == 1) {
+  } else if (s.pages.shown == PageShown::Two) {
     OpenPageTwo(p);
-  } else if (s.pageThreeShown == 1) {
+  } else if (s.pages.shown == PageShown::Three) {
     OpenPageThree(p);
   } else {
-    s.returnToResults = 1;
+    s.returnToResults = true;
     return Place::FormTop;
   }
   return Place::ResultPromptFull;
@@ -43,12 +43,12 @@ Place RedrawPage(Program& p) {
 // After the extended-off word: page 2 or page 1, whichever was drawn, drawn once more.
 void ReopenDrawnPage(Program& p) {
   State& s = p.s;
-  if (s.pageTwoDrawn == 1) {
+  if (s.pages.drawn == PageDrawn::Two) {
     OpenPageTwo(p);
-    s.pageTwoDrawn = 0;
-  } else if (s.pageOneDrawn == 1) {
+    s.pages.drawn = PageDrawn::None;
+  } else if (s.pages.drawn == PageDrawn::One) {
     OpenPageOne(p);
-    s.pageOneDrawn = 0;
+    s.pages.drawn = PageDrawn::None;
   }
 }
 
@@ -68,14 +68,14 @@ Place Dispatch(Program& p, ResultEffect command) {
     case ResultEffect::Quit: p.con.Clear(); return Place::End;
     case ResultEffect::Restart: ClearSightValues(p); return RestartProgram(p);
     case ResultEffect::CaptionOn:
-      s.captionOn = 1;
+      s.captionOn = true;
       if (!PageCurrent(s)) {
         ClearTypedWord(p);
         EnterCaption(p);
       }
       return Place::ResultPromptFull;
     case ResultEffect::CaptionOff:
-      s.captionOn = 0;
+      s.captionOn = false;
       if (!PageCurrent(s)) p.con.Blank(2, 18, 7);
       return Place::ResultPromptFull;
     case ResultEffect::StoreSight: return StoreSightWord(p);
@@ -86,23 +86,23 @@ Place Dispatch(Program& p, ResultEffect command) {
     case ResultEffect::DistanceOff:
       p.con.Blank(3, 56, 23);
       // The concise page's rule under its heading is mended where the note stood.
-      if (s.pageThreeShown && s.plainLayout != 1) p.con.PrintAt(3, 56, std::string(23, pieces::kHorizontalB));
+      if (s.pages.shown == PageShown::Three && !s.plainLayout) p.con.PrintAt(3, 56, std::string(23, pieces::kHorizontalB));
       p.con.Blank(24, 5, 70);
       s.distanceUnit = kDistanceOff;
       return Place::ResultPromptFull;
-    case ResultEffect::LogOn: s.printerLog = 1; return Place::ResultPromptFull;
-    case ResultEffect::LogOff: s.printerLog = 0; return Place::ResultPromptFull;
+    case ResultEffect::LogOn: s.printerLog = true; return Place::ResultPromptFull;
+    case ResultEffect::LogOff: s.printerLog = false; return Place::ResultPromptFull;
     case ResultEffect::NewSight: ClearSightValues(p); return Place::FormTop;
-    case ResultEffect::Redraw: s.returnToResults = 1; return Place::FormTop;
-    case ResultEffect::SoundOff: s.soundOff = 1; return Place::ResultPromptFull;
-    case ResultEffect::SoundOn: s.soundOff = 0; return Place::ResultPromptFull;
+    case ResultEffect::Redraw: s.returnToResults = true; return Place::FormTop;
+    case ResultEffect::SoundOff: s.soundOff = true; return Place::ResultPromptFull;
+    case ResultEffect::SoundOn: s.soundOff = false; return Place::ResultPromptFull;
     case ResultEffect::ExtendedOn:
-      s.extendedLines = 1;
+      s.extendedLines = true;
       if (!PageCurrent(s)) ShowExtendedBlock(p);
       return Place::ResultPromptFull;
     case ResultEffect::PageOne:
       OpenPageOne(p);
-      return s.returnToResults == 1 ? Place::FormTop : Place::ResultPromptFull;
+      return s.returnToResults ? Place::FormTop : Place::ResultPromptFull;
     case ResultEffect::PageTwo: OpenPageTwo(p); return Place::ResultPromptFull;
     case ResultEffect::ConcisePage: OpenPageThree(p); return Place::ResultPromptFull;
     case ResultEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, false); return Place::ResultPromptFull;
@@ -112,8 +112,8 @@ Place Dispatch(Program& p, ResultEffect command) {
       s.plainLayout = command == ResultEffect::PlainOn ? 1 : 0;
       return RedrawPage(p);
     case ResultEffect::ExtendedOff:
-      s.extendedLines = 0;
-      if (s.pageThreeShown) return Place::ResultPromptFull;
+      s.extendedLines = false;
+      if (s.pages.shown == PageShown::Three) return Place::ResultPromptFull;
       ClearRows17To20(p);
       ReopenDrawnPage(p);
       return Place::ResultPromptFull;
@@ -123,7 +123,7 @@ Place Dispatch(Program& p, ResultEffect command) {
         CueError(p);
         return Place::ResultPromptFull;
       }
-      if (!s.pageOneShown && !s.pageTwoShown) {
+      if (s.pages.shown != PageShown::One && s.pages.shown != PageShown::Two) {
         p.con.SetColour(15, 0);
         p.con.PrintAt(2, 59, s.almanacStamp);
         p.con.PrintAt(4, 18, AlmanacNoticeText(s));
@@ -156,7 +156,7 @@ Place ContinuePrompt(Program& p) {
     if (entry.empty()) break;
     p.con.Blank(23, 38, static_cast<int>(entry.size()));
   }
-  p.s.pageThreeMode = 0;
+  p.s.pageThreeMode = false;
   OpenPageThree(p);
   return Place::ResultPromptFull;
 }
@@ -174,9 +174,9 @@ Place ResultPrompt(Program& p, bool full) {
   const std::string helpLine = std::string(texts::kResultHelpA) + std::string(texts::kResultHelpB);
   if (full) {
     if (s.distanceUnit != kDistanceOff) ShowDistanceNote(p);
-    if (s.pageThreeMode != 1) con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
+    if (!s.pageThreeMode) con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
   }
-  if (s.pageThreeMode == 1) return ContinuePrompt(p);
+  if (s.pageThreeMode) return ContinuePrompt(p);
   con.SetColour(15, 0);
   con.PrintAt(23, CentredColumn(static_cast<int>(promptLine.size())), promptLine);
   con.SetColour(7, 0);

@@ -85,7 +85,7 @@ void ShowTimesAndSmallCorrections(Program& p) {
     ValueAt(p, 8, 59, texts::kFormatF2, texts::kSmallCorrectionsLabel, s.result.corrections.smallCorrections * 60.0);
   }
   TimeAt(p, 9, texts::kUniversalTimeLabel, s.time.instant.ut);
-  if (s.artificialHorizon == 1) AltitudeAt(p, 9, 59, texts::kDoubleAltitudeLabel, s.result.corrections.doubleAltitude);
+  if (s.artificialHorizon) AltitudeAt(p, 9, 59, texts::kDoubleAltitudeLabel, s.result.corrections.doubleAltitude);
   if (!universal) {
     const double day = CalendarDay(s.time.instant.dayOfMonth, s.month, s.year);
     p.con.PrintAt(10, 5, texts::kGreenwichDateLabel);
@@ -133,7 +133,7 @@ void ShowAlmanacAndCorrections(Program& p) {
 // Rows 17 to 21: the position used, LHA, Hc, Ho, the intercept and the azimuth.
 void ShowReduction(Program& p) {
   State& s = p.s;
-  const bool concise = s.pageThreeMode == 1;
+  const bool concise = s.pageThreeMode;
   AngleAt(p, 17, 5, texts::kResultLongitudeLabel, s.result.reduction.longitude, LongitudeSide(s.result.reduction));
   if (concise) p.con.PrintAt(17, 5, texts::kConciseNote);
   AngleAt(p, 17, 59, concise ? texts::kConciseLatitudeLabel : texts::kResultLatitudeLabel,
@@ -242,10 +242,10 @@ void PrintLogLine(Program& p) {
   const std::string line = console::Format(texts::kLogFormat, s.bodyName.c_str(), s.result.almanac.sha, s.result.almanac.declination,
                                            s.almanacStamp.c_str());
   bool written = p.con.PrinterLine(line);
-  if (s.logPhase == 1) {
-    s.logPhase = 0;
+  if (s.logPhase) {
+    s.logPhase = false;
   } else {
-    s.logPhase = 1;
+    s.logPhase = true;
     written = p.con.PrinterLine("") && written;
   }
   if (!written) {
@@ -265,18 +265,18 @@ void PrintLogLine(Program& p) {
 //     are withheld: the concise worksheet page gives them.
 Place ShowResults(Program& p) {
   State& s = p.s;
-  s.pageOneShown = s.pageTwoShown = s.pageThreeShown = 0;
-  if (s.methodText == texts::kConciseTableText) s.pageThreeMode = 1;
-  if (s.plainLayout != 1) p.con.PrintAt(6, 29, texts::kResultTitleSurround);
+  s.pages.shown = PageShown::None;
+  if (s.methodText == texts::kConciseTableText) s.pageThreeMode = true;
+  if (!s.plainLayout) p.con.PrintAt(6, 29, texts::kResultTitleSurround);
   p.con.PrintAt(6, 31, texts::kResultTitle);
   ShowTimesAndSmallCorrections(p);
   ShowAlmanacAndCorrections(p);
   ShowReduction(p);
   ShowPolarisLatitude(p);
   ShowSightChecks(p);
-  s.pageOneDrawn = s.pageTwoDrawn = 0;
+  s.pages.drawn = PageDrawn::None;
   RecordSight(p);
-  if (s.extendedLines == 1) ShowExtendedBlock(p);
+  if (s.extendedLines) ShowExtendedBlock(p);
   return Place::ResultPromptFull;
 }
 
@@ -284,7 +284,7 @@ Place ShowResults(Program& p) {
 // low-precision part, in the middle column of rows 17 to 20; then the log line when on.
 void ShowExtendedBlock(Program& p) {
   State& s = p.s;
-  if (s.plainLayout != 1) {
+  if (!s.plainLayout) {
     const std::string pieces(6, '\xC4');
     p.con.PrintAt(17, 29, S(texts::kSeparatorLeft) + pieces + S(texts::kSeparatorMiddle) + pieces +
                               S(texts::kSeparatorRight));
@@ -297,7 +297,7 @@ void ShowExtendedBlock(Program& p) {
   AngleAt(p, 19, 33, texts::kAriesGhaLabel, s.result.almanac.ghaAries, texts::kAriesBlockSuffix);
   p.con.PrintAt(19, 28, texts::kRowMarker);
   p.con.PrintAt(20, 28, console::Format(texts::kAriesLhaFormat, S(texts::kAriesLhaLabel).c_str(), s.result.almanac.lhaAries));
-  if (s.printerLog == 1) PrintLogLine(p);
+  if (s.printerLog) PrintLogLine(p);
 }
 
 }  // namespace screens

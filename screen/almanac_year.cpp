@@ -63,7 +63,7 @@ std::string DateRefusalReason(double dateNumber, double year) {
 bool ReturnToAlmanacYear(Program& p) {
   State& s = p.s;
   if (!DayExistsInYear(s.dateNumber, s.almanacYear)) return false;
-  s.logPhase = 0;
+  s.logPhase = false;
   s.year = s.almanacYear;
   return true;
 }

@@ -24,7 +24,7 @@ void EnterCaption(Program& p) {
     s.captionEraser.clear();
     con.Locate(2, 18, false);
     con.PrintLine(std::string(texts::kCaptionLabel) + s.caption + std::string(texts::kEraseText));
-    if (s.pageOneShown != 0 || s.pageTwoShown != 0 || s.pageThreeShown != 0) return;
+    if (s.pages.shown != PageShown::None) return;
     CueAttention(p);
     con.Locate(2, 22, true);
     const std::string entry = UpperCase(con.ReadLine(kCaptionSlotWidth));

@@ -22,13 +22,13 @@ void SetStartupDefaults(Program& p) {
   s.dateNumber = kDefaultDateNumber;
   s.almanacYear = YearInForce(p.chosenYear, p.con.CalendarYear());
   s.year = s.almanacYear;
-  s.logPhase = 1;
-  s.artificialHorizon = 0;
+  s.logPhase = true;
+  s.artificialHorizon = false;
   s.distanceUnit = kDistanceOff;
   s.horizonDistance = kDefaultHorizonDistance;
-  s.plainLayout = 0;
-  s.soundOff = 0;
-  s.captionOn = 0;
+  s.plainLayout = false;
+  s.soundOff = false;
+  s.captionOn = false;
   s.caption = std::string(texts::kStartingCaption);
   p.con.SetColour(7, 0);
 }

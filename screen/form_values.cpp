@@ -37,7 +37,7 @@ nav::Sight SightOfState(const State& s) {
   g.latitude = s.drLatitude;
   g.longitude = s.drLongitude;
   g.eyeHeight = s.eyeHeight;
-  g.artificialHorizon = s.artificialHorizon == 1;
+  g.artificialHorizon = s.artificialHorizon;
   g.distanceUnit = s.distanceUnit;
   g.distance = s.horizonDistance;
   g.sextantAltitude = s.sextantAltitude;

@@ -21,23 +21,23 @@ void RestoreSavedEyeHeight(State& s) {
 //     and then forgotten, so that it never replaces a height typed after it.
 void ArtificialHorizonOn(Program& p) {
   State& s = p.s;
-  if (s.artificialHorizon == 0) {
+  if (!s.artificialHorizon) {
     s.savedEyeHeight = s.eyeHeight;
     s.eyeHeight = 0;
   }
-  s.artificialHorizon = 1;
+  s.artificialHorizon = true;
   s.distanceUnit = kDistanceOff;
 }
 
 void ArtificialHorizonOff(Program& p) {
   State& s = p.s;
-  if (s.artificialHorizon == 1) RestoreSavedEyeHeight(s);
-  s.artificialHorizon = 0;
+  if (s.artificialHorizon) RestoreSavedEyeHeight(s);
+  s.artificialHorizon = false;
 }
 
 // The reminder on row 24 that a shore-line distance is in force (not in the concise mode).
 void ShowDistanceNote(Program& p) {
-  if (p.s.pageThreeMode == 1) return;
+  if (p.s.pageThreeMode) return;
   p.con.Locate(24, CentredColumn(static_cast<int>(texts::kDistanceNote.size())), false);
   p.con.Print(texts::kDistanceNote);
 }

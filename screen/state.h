@@ -1,7 +1,7 @@
 // The shared state of the main flow and the program context that every screen routine takes.
 //
 // Angles are decimal degrees (latitude and declination positive north, longitude positive
-// west), times decimal hours unless stated. Flags and small counters are 16-bit integers.
+// west), times decimal hours unless stated.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,9 @@
 #include "nav/running_fix.h"
 #include "nav/sight.h"
 #include "nav/time_reduction.h"
+#include "screen/page_flags.h"
 
 namespace screens {
-
-using Flag = std::int16_t;
 
 // Values of distanceUnit: no shore-line distance, or the unit of horizonDistance.
 using nav::DistanceUnit;
@@ -62,37 +61,36 @@ struct State {
   double dateNumber = 0;              // day x 100 + month
   double year = 0;                    // the year of the sight
   double almanacYear = 0;             // the year in force, which the almanac-year word restores
-  Flag logPhase = 1;
-  Flag artificialHorizon = 0;
+  bool logPhase = true;
+  bool artificialHorizon = false;
   DistanceUnit distanceUnit = kDistanceOff;
   double horizonDistance = 0;
-  Flag plainLayout = 0;
-  Flag soundOff = 0;
-  Flag captionOn = 0;
+  bool plainLayout = false;
+  bool soundOff = false;
+  bool captionOn = false;
   std::string caption;
 
   // --- Further state of the main flow (kept across a restart) ---
   double watchCorrectionHours = 0, indexCorrection = 0, packedSextantAltitude = 0;
   double localDay = 0, month = 0;
   std::string latitudeLetter, longitudeLetter;
-  Flag showOneField = 0;
+  bool showOneField = false;
   GroupEdit groupEdit = GroupEdit::Whole;
-  Flag skipToPrompt = 0, returnToResults = 0;
-  Flag storedNotice = 0;  // 1: the next drawing of the form tells that a sight was stored
-  Flag pageOneShown = 0, pageTwoShown = 0, pageThreeShown = 0;
-  Flag pageOneDrawn = 0, pageTwoDrawn = 0, pageThreeMode = 0;
+  bool skipToPrompt = false, returnToResults = false;
+  bool storedNotice = false;  // the next drawing of the form tells that a sight was stored
+  PageFlags pages;            // the worksheet page current, and which of 1 and 2 was drawn
+  bool pageThreeMode = false;  // the concise method: the result screen leads on to page 3
   std::string almanacStamp, commandText;
-  Flag extendedLines = 0, printerLog = 0;
-  Flag helpTopic = 0;
+  bool extendedLines = false, printerLog = false;
   double savedEyeHeight = 0;
   // Refraction of a non-standard atmosphere: (P / 1010) x (283 / (273 + T)); 1 is standard.
   double refractionFactor = 1.0;
   double pauseStart = 0;
   QuitFrom quitMode = QuitFrom::None;  // which prompt opened the quit dialog
 
-  // 1 while a refused date stands marked on the form (the mark after the date and the reason
+  // True while a refused date stands marked on the form (the mark after the date and the reason
   // on row 24), until an entry is accepted or the sight is computed.
-  Flag dateRefusalShown = 0;
+  bool dateRefusalShown = false;
 
   // --- The time of the sight, as the last time reduction gave it ---
   nav::ReducedTime time;
@@ -103,7 +101,7 @@ struct State {
 
   // --- Result screen, distance and caption ---
   SightRecord sightRecord;
-  Flag eyeHeightRefused = 0;
+  bool eyeHeightRefused = false;
   std::string captionEraser;
 
   // --- Two-sight fix and fix screen (kept across a restart) ---
@@ -111,7 +109,7 @@ struct State {
   double shownAzimuth = 0;            // the stored sight's azimuth as it was shown
   nav::Fix fix;                       // the last fix: west positive; miles from the second DR
   FixScreenMode fixScreenMode = FixScreenMode::Full;
-  Flag recordsFromForm = 0;           // 1 while the form's prompt shows an overlay
+  bool recordsFromForm = false;       // while the form's prompt shows an overlay
 };
 
 // Places the program can go next; RunProgram is the loop over them.

@@ -106,7 +106,7 @@ State ComputeThroughTheForm(const BookSight& t) {
   s.watchCorrection = 0;
   s.watchCorrectionHours = 0;
   s.eyeHeight = t.eyeHeight;
-  s.artificialHorizon = static_cast<Flag>(t.artificialHorizon);
+  s.artificialHorizon = t.artificialHorizon != 0;
   s.sextantAltitude = PackedAngleToDegrees(t.packedHs);
   s.indexCorrection = PackedAngleToDegrees(t.packedIc);
   TimeReduction(p);

@@ -211,7 +211,7 @@ TEST(FormPrompt, GroupWordsStopAfterTheirGroup) {
 TEST(FormPrompt, ArtificialHorizonSkipsTheHeightOfEye) {
   Session run(KeepForm() + Line("AH"));
   run.Go();
-  EXPECT_EQ(run.s().artificialHorizon, 1);
+  EXPECT_TRUE(run.s().artificialHorizon);
   EXPECT_EQ(run.s().eyeHeight, 0);
   EXPECT_EQ(run.Text(4, 59, 18), texts::kArtificialHorizonLabel);
   EXPECT_EQ(run.CursorRow(), 5);  // straight to the sextant altitude
@@ -268,7 +268,7 @@ TEST(FormPrompt, NoticeStaysForItsPauseThenGoes) {
 TEST(FormPrompt, AlmanacYearWordShowsTheStampAndClearsTheLogPhase) {
   Session run(KeepForm() + Line("y"));
   run.Go();
-  EXPECT_EQ(run.s().logPhase, 0);
+  EXPECT_FALSE(run.s().logPhase);
   EXPECT_EQ(run.Text(4, 18, 4), "2028");  // the headless clock's year
   EXPECT_EQ(run.Attr(4, 18), console::MakeAttribute(15, 0));
   EXPECT_EQ(run.Attr(2, 59), console::MakeAttribute(15, 0));
@@ -279,8 +279,8 @@ TEST(FormPrompt, RestartBringsBackTheDefaultsButKeepsTheOptions) {
   run.Go();
   EXPECT_EQ(run.s().bodyName, kDefaultBody);
   EXPECT_EQ(run.Text(2, 39, 4), kDefaultBody);
-  EXPECT_EQ(run.s().printerLog, 1);
-  EXPECT_EQ(run.s().extendedLines, 1);
+  EXPECT_TRUE(run.s().printerLog);
+  EXPECT_TRUE(run.s().extendedLines);
 }
 
 TEST(FormPrompt, ArtificialHorizonWordsNeverLoseTheHeightOfEye) {

@@ -95,11 +95,11 @@ TEST(Results, ConciseMethodWithholdsTheDirectResults) {
   run.Go();
   for (int row : {19, 20, 21}) EXPECT_EQ(run.Text(row, 5, 20), std::string(20, ' ')) << row;
   EXPECT_EQ(run.Text(17, 5, 4), texts::kConciseNote);
-  EXPECT_EQ(run.s().pageThreeMode, 1) << "only an empty line leads on";
+  EXPECT_TRUE(run.s().pageThreeMode) << "only an empty line leads on";
   EXPECT_EQ(run.CursorColumn(), 38);
   Session on(SunSight("c") + kCompute + Line(""));
   on.Go();
-  EXPECT_EQ(on.s().pageThreeMode, 0);
+  EXPECT_FALSE(on.s().pageThreeMode);
   EXPECT_EQ(on.CursorColumn(), 35);
 }
 

@@ -76,7 +76,7 @@ TEST(StartScreen, FramedAndPlain) {
   Session plain(kThroughPages + Line("pl"), Begin::WithIntro);
   EXPECT_TRUE(plain.Go());
   EXPECT_EQ(harness::CompareGolden(plain, "start_screen_plain"), "");
-  EXPECT_EQ(plain.s().plainLayout, 1);
+  EXPECT_TRUE(plain.s().plainLayout);
 }
 
 TEST(StartScreen, EnterAloneOrTheAlmanacYearWordShowsTheFirstForm) {
@@ -108,14 +108,14 @@ TEST(StartScreen, OptionWordsHoldIntoTheFirstForm) {
   Session run(kThroughPages + Line("ext") + Line("ca") + Line("kms") + Line("so") + Line(""),
               Begin::WithIntro);
   run.Go();
-  EXPECT_EQ(run.s().extendedLines, 1);
-  EXPECT_EQ(run.s().captionOn, 1);
+  EXPECT_TRUE(run.s().extendedLines);
+  EXPECT_TRUE(run.s().captionOn);
   EXPECT_EQ(run.s().distanceUnit, kDistanceKilometres);
-  EXPECT_EQ(run.s().soundOff, 1);
+  EXPECT_TRUE(run.s().soundOff);
   // The artificial horizon keeps the height of eye aside for later and ends the distance.
   Session horizon(kThroughPages + Line("nm") + Line("ah"), Begin::WithIntro);
   horizon.Go();
-  EXPECT_EQ(horizon.s().artificialHorizon, 1);
+  EXPECT_TRUE(horizon.s().artificialHorizon);
   EXPECT_EQ(horizon.s().distanceUnit, kDistanceOff);
   EXPECT_EQ(horizon.s().eyeHeight, 0);
   EXPECT_EQ(horizon.s().savedEyeHeight, 10);
@@ -137,7 +137,7 @@ TEST(StartScreen, UnknownWordsAndTheHorizonOffWordAreRefused) {
   Session run(kThroughPages + Line("ahof") + Line("xyz") + Line("n"), Begin::WithIntro);
   run.Go();
   EXPECT_EQ(run.ErrorCues(), 3);
-  EXPECT_EQ(run.s().artificialHorizon, 0);
+  EXPECT_FALSE(run.s().artificialHorizon);
   EXPECT_EQ(run.s().eyeHeight, 10);
   // The refused entry is wiped when the prompt is shown again.
   EXPECT_EQ(run.Text(8, 25, 38), texts::kStartPrompt);
@@ -148,7 +148,7 @@ TEST(StartScreen, RestartShowsThePagesAgainAndQuitEnds) {
   Session restart(kThroughPages + Line("so") + Line("rs"), Begin::WithIntro);
   EXPECT_TRUE(restart.Go());
   EXPECT_EQ(restart.Text(14, 37, texts::kTitleMark.size()), texts::kTitleMark);
-  EXPECT_EQ(restart.s().soundOff, 0) << "the defaults are set again";
+  EXPECT_FALSE(restart.s().soundOff) << "the defaults are set again";
   Session quit(kThroughPages + Line("quit"), Begin::WithIntro);
   EXPECT_FALSE(quit.Go());
   EXPECT_EQ(quit.EndStatus(), 0);
@@ -159,7 +159,7 @@ TEST(Restart, FromTheResultPromptRunsThePagesAndKeepsTheStoredOptions) {
   Session run(kThroughPages + Line("") + KeepForm() + kCompute + Line("pr") + Line("rs"), Begin::WithIntro);
   EXPECT_TRUE(run.Go());
   EXPECT_EQ(run.Text(14, 37, texts::kTitleMark.size()), texts::kTitleMark);
-  EXPECT_EQ(run.s().printerLog, 1);
+  EXPECT_TRUE(run.s().printerLog);
   // Through the pages and the start screen again, the form shows its defaults.
   EXPECT_TRUE(run.More(kThroughPages + Line("")));
   EXPECT_EQ(harness::CompareGolden(run, "form_default"), "");

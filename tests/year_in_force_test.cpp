@@ -193,7 +193,7 @@ TEST(YearInForce, TheAlmanacYearWordReturnsToTheYearInForce) {
   EXPECT_EQ(run.s().almanacYear, 2026);
   EXPECT_EQ(run.s().year, 2026);
   EXPECT_EQ(run.s().time.instant.year, 2026);
-  EXPECT_EQ(run.s().logPhase, 0);
+  EXPECT_FALSE(run.s().logPhase);
   EXPECT_EQ(run.Text(4, 18, 4), "2026");
   EXPECT_EQ(run.Attr(4, 18), console::MakeAttribute(15, 0));
   EXPECT_EQ(run.Text(2, 59, 20), Stamp(2026));
