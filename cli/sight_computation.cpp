@@ -91,10 +91,7 @@ SightResult ResultOfWork(std::string id, const almanac::Body& body, const almana
 
 // The result figures of the sight the form computed last.
 SightResult ResultOfState(const State& s, std::string id) {
-  const almanac::Body* found = almanac::FindBody(s.bodyName);
-  almanac::Body body = found ? *found : almanac::kAriesBody;
-  body.name = s.bodyName;
-  return ResultOfWork(std::move(id), body, SightOfState(s).instant, s.result);
+  return ResultOfWork(std::move(id), *s.body, SightOfState(s).instant, s.result);
 }
 
 SightComputer::SightComputer(double refractionFactor) : refractionFactor_(refractionFactor) {}

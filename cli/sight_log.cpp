@@ -8,7 +8,7 @@
 #include "cli/result_format.h"
 #include "cli/sight_computation.h"
 #include "console/format.h"
-#include "screen/texts.h"
+#include "screen/form_values.h"
 
 namespace cli {
 
@@ -71,9 +71,9 @@ std::string Time(double packed) {
 }
 
 // The kind of time as the command line spells it.
-const char* Kind(const std::string& kind) {
-  if (kind == texts::kUniversalTimeText) return "UT";
-  if (kind == texts::kDaylightTimeText) return "DT";
+const char* Kind(nav::TimeKind kind) {
+  if (kind == nav::TimeKind::Universal) return "UT";
+  if (kind == nav::TimeKind::Daylight) return "DT";
   return "ZT";
 }
 
@@ -96,17 +96,16 @@ std::string SightLogHeader() {
 //     again from the log.
 std::string SightLogRow(const State& s, long number) {
   char date[32];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", static_cast<int>(s.year), static_cast<int>(s.month),
-                static_cast<int>(s.localDay));
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", s.year, s.month, s.localDay);
   const bool ah = s.artificialHorizon;
   const bool dist = s.distanceUnit >= kDistanceMiles && s.distanceUnit <= kDistanceCables;
   // Appended piece by piece: one long chain of + trips a false -Wrestrict of GCC 12.
   const std::string fields[] = {
-      std::to_string(number), CsvField(s.bodyName), date, Time(s.packedWatchTime), Kind(s.timeKind),
+      std::to_string(number), CsvField(std::string(s.body->name)), date, Time(s.packedWatchTime), Kind(s.timeKind),
       Fixed(s.watchCorrection, 1), DegreesMinutes(s.drLatitude, "N", "S"),
       DegreesMinutes(s.drLongitude, "W", "E"), ah ? std::string() : Fixed(s.eyeHeight, 4), ah ? "1" : "0",
       dist ? Fixed(s.horizonDistance, 4) : std::string(), dist ? kUnitNames[static_cast<int>(s.distanceUnit)] : "",
-      Altitude(s.sextantAltitude), Fixed(s.indexCorrection * 60.0, 4), CsvField(s.methodText)};
+      Altitude(s.sextantAltitude), Fixed(s.indexCorrection * 60.0, 4), CsvField(std::string(MethodText(s.method)))};
   std::string row;
   for (const std::string& f : fields) {
     row += f;

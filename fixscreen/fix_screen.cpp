@@ -75,7 +75,7 @@ void ShowRecords(Program& p) {
   con.PrintAt(4, 57, texts::kFixTimeLabel);
   RecordTime(p, 4, {62, 65, 68}, now);
   // Rows 5 and 6: azimuths and intercepts.
-  if (s.methodText == texts::kAssumedPositionText || s.pages.shown == PageShown::Three) {
+  if (s.method == nav::Method::AssumedPosition || s.pages.shown == PageShown::Three) {
     s.storedSight.azimuth = s.shownAzimuth;
   }
   RecordLine(p, 10, s.storedSight);

@@ -47,7 +47,7 @@ void MethodLines(Program& p, int row, std::string_view label, const SightRecord&
 void StoreSight(Program& p) {
   State& s = p.s;
   s.shownAzimuth = s.sightRecord.azimuth;
-  if (s.methodText == texts::kAssumedPositionText || s.pages.shown == PageShown::Three) {
+  if (s.method == nav::Method::AssumedPosition || s.pages.shown == PageShown::Three) {
     const nav::Reduction fromDr =
         nav::ReduceSight(nav::Method::DeadReckoning, s.drLatitude, s.drLongitude, s.result.almanac.gha,
                          s.result.almanac.declination, s.result.corrections.observedAltitude);

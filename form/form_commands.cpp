@@ -2,6 +2,7 @@
 
 #include "fixscreen/fix_screen.h"
 #include "dialogs/quit_dialog.h"
+#include "screen/form_values.h"
 #include "screen/almanac_year.h"
 #include "screen/caption.h"
 #include "screen/form_sight.h"
@@ -43,7 +44,7 @@ Place SetDistanceUnit(Program& p, DistanceUnit unit, bool withNote) {
 void ConfirmAlmanacYear(Program& p) {
   State& s = p.s;
   if (!ReturnToAlmanacYear(p)) {
-    RefuseDateEntry(p, DateRefusalReason(s.dateNumber, s.almanacYear));
+    RefuseDateEntry(p, DateRefusalReason(DateNumber(s), s.almanacYear));
     return;
   }
   ClearDateRefusal(p);

@@ -10,6 +10,7 @@
 #include "screen/body_names.h"
 #include "screen/line_editor.h"
 #include "screen/form_sight.h"
+#include "screen/form_values.h"
 #include "almanac/ephemeris.h"
 #include "screen/almanac_year.h"
 #include "screen/field_printers.h"
@@ -89,8 +90,11 @@ KeyAnswer ReadHemisphereKey(Program& p, int row, int column, std::initializer_li
 }
 
 // Method group: the method, then the caption when it is on.
+// Notes:
+//  1. A refused entry stays what Enter alone keeps, so that Enter after it is refused again.
 void EnterMethodGroup(Program& p) {
   State& s = p.s;
+  std::string typed(MethodText(s.method));
   for (;;) {
     s.result.almanac.starMarker = {};
     p.con.SetColour(15, 0);
@@ -99,10 +103,11 @@ void EnterMethodGroup(Program& p) {
     p.con.Locate(2, 12, false);
     CuePrompt(p);
     const std::string entry = ReadField(p, 2, 12, 3, EntryKind::Method);
-    if (!entry.empty()) s.methodText = entry;
-    if (s.methodText == texts::kAssumedPositionText || s.methodText == texts::kConciseTableText) break;
+    if (!entry.empty()) typed = entry;
+    if (typed == texts::kAssumedPositionText || typed == texts::kConciseTableText) break;
     CueError(p);
   }
+  s.method = MethodOfText(typed);
   ShowFieldAlone(p, ShowMethodField);
   p.con.Blank(24, 3, 45);
   if (s.captionOn) EnterCaption(p);
@@ -144,12 +149,18 @@ void EnterPosition(Program& p, bool latitude) {
 }
 
 // Position group: body name, latitude and longitude with their hemisphere keys.
+// Notes:
+//  1. A refused name stays what Enter alone keeps, so that Enter after it is refused again.
 void EnterPositionFields(Program& p) {
   State& s = p.s;
+  std::string typed(s.body->name);
+  const almanac::Body* body = nullptr;
   do {
     const std::string entry = ReadField(p, 2, 39, 15, EntryKind::Name);
-    if (!entry.empty()) s.bodyName = entry;
-  } while (!RecogniseBody(p));
+    if (!entry.empty()) typed = entry;
+    body = RecogniseBody(p, typed);
+  } while (body == nullptr);
+  s.body = body;
   ShowFieldAlone(p, ShowBodyField);
   EnterPosition(p, true);
   EnterPosition(p, false);
@@ -203,19 +214,19 @@ void EnterDate(Program& p) {
         continue;
       }
       ClearDateRefusal(p);
-      s.year = year;
+      s.year = static_cast<int>(year);
       ShowYear(p);
       continue;
     }
     const double q = v / 100.0;
     const double f = q - std::trunc(q);
     if (v > kDateMax || (v < kDateMin && v != 0) || f > kMonthMax || (f < kMonthMin && v != 0) ||
-        !DayExistsInYear(v != 0 ? v : s.dateNumber, s.year)) {
-      RefuseDateEntry(p, DateRefusalReason(v != 0 ? v : s.dateNumber, s.year));
+        !DayExistsInYear(v != 0 ? v : DateNumber(s), s.year)) {
+      RefuseDateEntry(p, DateRefusalReason(v != 0 ? v : DateNumber(s), s.year));
       continue;
     }
     ClearDateRefusal(p);
-    if (v != 0) s.dateNumber = v;
+    if (v != 0) SetDate(s, v);
     ShowFieldAlone(p, ShowDateField);
     return;
   }
@@ -231,9 +242,11 @@ void EnterTimeFields(Program& p) {
     ReadNumber(p, 5, 12, 8, s.packedWatchTime, 0, kTimeMax);
     s.watchTime = PackedTimeToHours(s.packedWatchTime);
     ShowFieldAlone(p, ShowTimeField);
+    std::string kind(TimeKindText(s.timeKind));
     const auto answer = ReadHemisphereKey(
-        p, 5, 23, {texts::kZoneTimeText, texts::kDaylightTimeText, texts::kUniversalTimeText}, s.timeKind);
+        p, 5, 23, {texts::kZoneTimeText, texts::kDaylightTimeText, texts::kUniversalTimeText}, kind);
     if (answer == KeyAnswer::Escape) continue;
+    s.timeKind = TimeKindOfText(kind);
     ShowFieldAlone(p, ShowTimeField);
     break;
   }
@@ -262,17 +275,16 @@ void EnterAltitudeAndIndex(Program& p) {
   for (;;) {
     const std::string entry = ReadField(p, 5, 66, 8, EntryKind::Number);
     if (IsClear(entry)) {
-      s.packedSextantAltitude = 0;
       s.sextantAltitude = 0;
       break;
     }
+    // An empty entry keeps Hs in the packed form that its field shows.
     double v = EntryValue(entry);
-    if (v == 0) v = s.packedSextantAltitude;
+    if (v == 0) v = nav::SplitDegrees(s.sextantAltitude).packed;
     if (v != 0 && !WithinBounds(v, kAltMin, kLatMax, PackedAngleToDegrees)) {
       CueError(p);
       continue;
     }
-    s.packedSextantAltitude = v;
     s.sextantAltitude = PackedAngleToDegrees(v);
     break;
   }

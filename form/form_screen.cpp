@@ -4,6 +4,7 @@
 
 #include "console/format.h"
 #include "screen/field_printers.h"
+#include "screen/form_values.h"
 #include "screen/text_layout.h"
 #include "screen/almanac_year.h"
 #include "screen/texts.h"
@@ -115,14 +116,14 @@ void ShowFieldAlone(Program& p, void (*show)(Program&)) {
 void ShowMethodField(Program& p) {
   p.con.Locate(2, 8, false);
   p.con.PrintLine(console::Format(texts::kMethodFormat, std::string(texts::kMethodLabel).c_str(),
-                                  p.s.methodText.c_str()));
+                                  std::string(MethodText(p.s.method)).c_str()));
 }
 
 // The body at (2, 31): the body label, then the name at (2, 39), filling the name's 15 cells.
 void ShowBodyField(Program& p) {
   p.con.Locate(2, 31, false);
   p.con.PrintLine(PadRight(console::Format(texts::kBodyFormat, std::string(texts::kBodyLabel).c_str(),
-                                           p.s.bodyName.c_str()),
+                                           std::string(p.s.body->name).c_str()),
                            kBodySlotWidth));
 }
 
@@ -148,24 +149,22 @@ void ShowLongitudeField(Program& p) {
 
 // The date: day at (4, 12), month at (4, 15), year at (4, 18).
 void ShowDateField(Program& p) {
-  State& s = p.s;
+  const State& s = p.s;
   console::Console& con = p.con;
-  SplitDate(p);
   const std::string label(texts::kDateLabel);
   con.Locate(4, 5, false);
   con.Print(console::Format(s.localDay < 10 ? texts::kDateFormatShort : texts::kDateFormatLong,
-                            label.c_str(), s.localDay));
+                            label.c_str(), static_cast<double>(s.localDay)));
   con.Locate(4, 15, false);
   con.Print(console::Format(s.month < 10 ? texts::kMonthFormatShort : texts::kMonthFormatLong,
-                            s.month));
+                            static_cast<double>(s.month)));
   ShowYear(p);
 }
 
-// The year part of the date at (4, 18), always a whole number.
+// The year part of the date at (4, 18).
 void ShowYear(Program& p) {
-  p.s.year = std::round(p.s.year);
   p.con.Locate(4, 18, false);
-  p.con.PrintLine(console::Format(texts::kYearFormat, p.s.year));
+  p.con.PrintLine(console::Format(texts::kYearFormat, static_cast<double>(p.s.year)));
 }
 
 // The height of eye at (4, 59), or the artificial-horizon label (row 3 blanked from column 55);
@@ -189,15 +188,15 @@ void ShowEyeHeightBlock(Program& p) {
 // The time at (5, 5): hours at column 12, minutes 15, seconds 18, then the time kind at 23.
 void ShowTimeField(Program& p) {
   const State& s = p.s;
-  PrintTimeField(p, 5, 5, texts::kTimeLabel, s.watchTime, std::string(texts::kTimeSuffix) + s.timeKind);
+  PrintTimeField(p, 5, 5, texts::kTimeLabel, s.watchTime,
+                 std::string(texts::kTimeSuffix) + std::string(TimeKindText(s.timeKind)));
 }
 
-// Hs at (5, 59); the packed form the printer hands back is kept for an empty entry.
+// Hs at (5, 59), with its sign.
 void ShowSextantAltitudeField(Program& p) {
-  State& s = p.s;
+  const State& s = p.s;
   const nav::SplitAngle hs = PrintAngleField(p, 5, 59, texts::kAltitudeLabel, s.sextantAltitude);
   ShowAngleSign(p, 5, 59, hs, s.sextantAltitude);
-  s.packedSextantAltitude = hs.packed;
 }
 
 // The watch correction in seconds, as entered, over its whole slot (a correction such as -.4,

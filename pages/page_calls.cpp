@@ -29,8 +29,8 @@ PageInput PageInputOf(const State& s) {
   in.observedAltitude = s.result.corrections.observedAltitude;
   in.directAltitude = s.result.reduction.computedAltitude;
   in.longitudeSide = LongitudeSide(s.result.reduction);
-  in.bodyName = s.bodyName;
-  in.method = MethodOfText(s.methodText);
+  in.bodyName = std::string(s.body->name);
+  in.method = s.method;
   in.caption = s.caption;
   in.captionOn = s.captionOn;
   in.stamp = std::string(texts::kStampText);

@@ -7,6 +7,7 @@
 #include "almanac/body.h"
 #include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
+#include "screen/form_values.h"
 #include "screen/field_printers.h"
 #include "screen/form_sight.h"
 #include "screen/defaults.h"
@@ -48,11 +49,6 @@ void ValueAt(Program& p, int row, int column, std::string_view format, std::stri
   p.con.PrintAt(row, column, console::Format(format, S(label).c_str(), value) + S(after));
 }
 
-// Whether the form's body is the Moon (either limb).
-bool IsMoon(const std::string& body) {
-  const almanac::Body* b = almanac::FindBody(body);
-  return b != nullptr && b->IsMoon();
-}
 
 // The Greenwich day of the month as a calendar shows it: the time reduction may hand on day 0
 // or the day after the month's last (the month is kept for the almanac block).
@@ -69,7 +65,7 @@ double CalendarDay(double day, double month, double year) {
 // double and apparent altitude.
 void ShowTimesAndSmallCorrections(Program& p) {
   State& s = p.s;
-  const bool universal = s.timeKind == texts::kUniversalTimeText;
+  const bool universal = s.timeKind == nav::TimeKind::Universal;
   const std::string_view labels[4] = {texts::kUniversalTimeText, texts::kAriesLabel, texts::kSunLabel,
                                       texts::kBodyAngleLabel};
   for (int i = 0; i < 4; ++i) {
@@ -104,7 +100,7 @@ void ShowAlmanacAndCorrections(Program& p) {
     AngleAt(p, 13, 5, texts::kAriesHourLabel, s.result.almanac.ghaAriesHour);
     AngleAt(p, 14, 5, texts::kIncrementLabel, s.result.almanac.ariesIncrement);
   } else {
-    if (IsMoon(s.bodyName)) {
+    if (s.body->IsMoon()) {
       ValueAt(p, 12, 59, texts::kFormatF2, texts::kParallaxLabel, s.result.almanac.horizontalParallax * 60.0);
     } else if (showParts) {
       ValueAt(p, 12, 59, texts::kFormatF2, texts::kMainCorrectionLabel, s.result.corrections.mainCorrection * 60.0);
@@ -231,15 +227,15 @@ void RecordSight(Program& p) {
   r.utHours = ut.hours;
   r.utMinutes = ut.minutes;
   r.utSeconds = ut.seconds;
-  r.methodText = s.methodText;
+  r.methodText = S(MethodText(s.method));
   r.methodTag.clear();
-  r.bodyName = s.bodyName;
+  r.bodyName = S(s.body->name);
 }
 
 // One log line per shown extended block; an empty line after every second one.
 void PrintLogLine(Program& p) {
   State& s = p.s;
-  const std::string line = console::Format(texts::kLogFormat, s.bodyName.c_str(), s.result.almanac.sha, s.result.almanac.declination,
+  const std::string line = console::Format(texts::kLogFormat, S(s.body->name).c_str(), s.result.almanac.sha, s.result.almanac.declination,
                                            s.almanacStamp.c_str());
   bool written = p.con.PrinterLine(line);
   if (s.logPhase) {
@@ -266,7 +262,7 @@ void PrintLogLine(Program& p) {
 Place ShowResults(Program& p) {
   State& s = p.s;
   s.pages.shown = PageShown::None;
-  if (s.methodText == texts::kConciseTableText) s.pageThreeMode = true;
+  if (s.method == nav::Method::DeadReckoning) s.pageThreeMode = true;
   if (!s.plainLayout) p.con.PrintAt(6, 29, texts::kResultTitleSurround);
   p.con.PrintAt(6, 31, texts::kResultTitle);
   ShowTimesAndSmallCorrections(p);

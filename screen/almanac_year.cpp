@@ -5,16 +5,17 @@
 #include "almanac/calendar.h"
 #include "almanac/year_span.h"
 #include "console/format.h"
+#include "screen/form_values.h"
 #include "screen/texts.h"
 
 namespace screens {
 
 std::string AlmanacStampText(const State& s) {
-  return console::Format(texts::kAlmanacStampFormat, s.almanacYear);
+  return console::Format(texts::kAlmanacStampFormat, static_cast<double>(s.almanacYear));
 }
 
 std::string AlmanacNoticeText(const State& s) {
-  return console::Format(texts::kAlmanacNoticeFormat, s.almanacYear);
+  return console::Format(texts::kAlmanacNoticeFormat, static_cast<double>(s.almanacYear));
 }
 
 namespace {
@@ -62,7 +63,7 @@ std::string DateRefusalReason(double dateNumber, double year) {
 
 bool ReturnToAlmanacYear(Program& p) {
   State& s = p.s;
-  if (!DayExistsInYear(s.dateNumber, s.almanacYear)) return false;
+  if (!DayExistsInYear(DateNumber(s), s.almanacYear)) return false;
   s.logPhase = false;
   s.year = s.almanacYear;
   return true;

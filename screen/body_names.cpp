@@ -178,18 +178,11 @@ std::vector<std::string_view> BodiesSharing(std::string_view entry) {
   return bodies;
 }
 
-// Body-name recognition.
-// Given: bodyName, the entry (upper case). Changes: bodyName, to its canonical name.
-// Returns: false when no row takes the entry; the error cue has then been played and
-// bodyName still holds the refused entry.
-bool RecogniseBody(Program& p) {
-  const std::string_view name = CanonicalBodyName(p.s.bodyName);
-  if (name.empty()) {
-    CueError(p);
-    return false;
-  }
-  p.s.bodyName = std::string(name);
-  return true;
+const almanac::Body* RecogniseBody(Program& p, std::string_view entry) {
+  const std::string_view name = CanonicalBodyName(entry);
+  const almanac::Body* body = name.empty() ? nullptr : almanac::FindBody(name);
+  if (body == nullptr) CueError(p);
+  return body;
 }
 
 }  // namespace screens

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/body.h"
 #include "screen/state.h"
 
 namespace screens {
@@ -29,7 +30,10 @@ std::string_view CanonicalBodyName(std::string_view entry);
 // The bodies whose names or spellings begin with the entry, each once, in table order: for
 // an entry that is refused, the bodies it could mean (AN: ANTARES, ANKAA).
 std::vector<std::string_view> BodiesSharing(std::string_view entry);
-// Replaces bodyName by its canonical name; false (after the error cue) when none matches.
-bool RecogniseBody(Program& p);
+// Body-name recognition on the form.
+// Given: entry, the name as typed (upper case).
+// Returns: the body of the catalogue that the entry names; nullptr, after the error cue,
+//   when no row takes it.
+const almanac::Body* RecogniseBody(Program& p, std::string_view entry);
 
 }  // namespace screens

@@ -65,7 +65,7 @@ void ClearDateRefusal(Program& p) {
 
 // Under universal time the zone time, zone description and date slots stay empty.
 void ClearZoneFields(Program& p) {
-  if (p.s.timeKind != texts::kUniversalTimeText) return;
+  if (p.s.timeKind != nav::TimeKind::Universal) return;
   p.con.ShowCursor(false);
   for (int row : {7, 8, 10}) p.con.Blank(row, 5, 20);
 }

@@ -1,6 +1,7 @@
 #include "screen/defaults.h"
 
 #include "screen/field_printers.h"
+#include "screen/form_values.h"
 #include "screen/texts.h"
 
 namespace screens {
@@ -8,8 +9,8 @@ namespace screens {
 // The form's values at start-up and at every restart; other state is left as it is.
 void SetStartupDefaults(Program& p) {
   State& s = p.s;
-  s.bodyName = kDefaultBody;
-  s.methodText = std::string(texts::kAssumedPositionText);
+  s.body = &almanac::BodyNamed(kDefaultBody);
+  s.method = nav::Method::AssumedPosition;
   s.drLatitude = kDefaultLatitude;
   s.drLongitude = kDefaultLongitude;
   s.eyeHeight = 10;
@@ -18,8 +19,8 @@ void SetStartupDefaults(Program& p) {
   s.sextantAltitude = kDefaultSextantAltitude;
   s.watchCorrection = 0;
   s.packedIndexCorrection = 0;
-  s.timeKind = std::string(texts::kZoneTimeText);
-  s.dateNumber = kDefaultDateNumber;
+  s.timeKind = nav::TimeKind::Zone;
+  SetDate(s, kDefaultDateNumber);
   s.almanacYear = YearInForce(p.chosenYear, p.con.CalendarYear());
   s.year = s.almanacYear;
   s.logPhase = true;

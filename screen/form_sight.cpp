@@ -50,7 +50,7 @@ bool WorkToObservedAltitude(Program& p) {
 
 void ReduceSight(Program& p) {
   State& s = p.s;
-  s.result.reduction = nav::ReduceSight(MethodOfText(s.methodText), s.drLatitude, s.drLongitude,
+  s.result.reduction = nav::ReduceSight(s.method, s.drLatitude, s.drLongitude,
                                         s.result.almanac.gha, s.result.almanac.declination,
                                         s.result.corrections.observedAltitude);
   s.result.polaris = nav::PolarisLatitudeOf(SightOfState(s).body, s.result.almanac, s.result.corrections,

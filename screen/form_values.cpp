@@ -1,5 +1,7 @@
 #include "screen/form_values.h"
 
+#include <cmath>
+
 #include "screen/texts.h"
 
 namespace screens {
@@ -9,31 +11,51 @@ nav::Method MethodOfText(std::string_view methodText) {
                                                    : nav::Method::DeadReckoning;
 }
 
+std::string_view MethodText(nav::Method method) {
+  return method == nav::Method::AssumedPosition ? texts::kAssumedPositionText : texts::kConciseTableText;
+}
+
 nav::TimeKind TimeKindOfText(std::string_view timeKind) {
   if (timeKind == texts::kUniversalTimeText) return nav::TimeKind::Universal;
   if (timeKind == texts::kDaylightTimeText) return nav::TimeKind::Daylight;
   return nav::TimeKind::Zone;
 }
 
+std::string_view TimeKindText(nav::TimeKind kind) {
+  switch (kind) {
+    case nav::TimeKind::Universal: return texts::kUniversalTimeText;
+    case nav::TimeKind::Daylight: return texts::kDaylightTimeText;
+    case nav::TimeKind::Zone: break;
+  }
+  return texts::kZoneTimeText;
+}
+
+double DateNumber(const State& s) { return s.localDay * 100.0 + s.month; }
+
+void SetDate(State& s, double dateNumber) {
+  const double q = dateNumber / 100.0;
+  s.localDay = static_cast<int>(std::round(q));
+  s.month = static_cast<int>(std::round(100.0 * (q - std::trunc(q))));
+}
+
 nav::WatchReading WatchOfState(const State& s) {
   nav::WatchReading w;
   w.watchTime = s.watchTime;
   w.watchCorrection = s.watchCorrectionHours;
-  w.kind = TimeKindOfText(s.timeKind);
+  w.kind = s.timeKind;
   w.longitude = s.drLongitude;
-  w.localDay = static_cast<int>(s.localDay);
-  w.month = static_cast<int>(s.month);
-  w.year = static_cast<int>(s.year);
+  w.localDay = s.localDay;
+  w.month = s.month;
+  w.year = s.year;
   return w;
 }
 
 nav::Sight SightOfState(const State& s) {
   nav::Sight g;
-  const almanac::Body* body = almanac::FindBody(s.bodyName);
-  if (body != nullptr) g.body = *body;
-  g.instant = {static_cast<int>(s.year), static_cast<int>(s.month), static_cast<int>(s.time.instant.dayOfMonth),
+  g.body = *s.body;
+  g.instant = {s.year, s.month, static_cast<int>(s.time.instant.dayOfMonth),
                static_cast<int>(s.time.instant.dayOfYear), s.time.instant.ut};
-  g.method = MethodOfText(s.methodText);
+  g.method = s.method;
   g.latitude = s.drLatitude;
   g.longitude = s.drLongitude;
   g.eyeHeight = s.eyeHeight;

@@ -22,7 +22,8 @@ void PauseOnClock(Program& p, double seconds) {
 }
 
 std::string NoticeText(const State& s) {
-  return console::Format(texts::kNoticeFormat, std::string(texts::kVersion).c_str(), s.almanacYear);
+  return console::Format(texts::kNoticeFormat, std::string(texts::kVersion).c_str(),
+                         static_cast<double>(s.almanacYear));
 }
 
 // Shows the notice text blinking for kNoticeSeconds, then wipes its 18 columns.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "almanac/body.h"
 #include "console/console.h"
 #include "nav/running_fix.h"
 #include "nav/sight.h"
@@ -50,17 +51,18 @@ enum class FixScreenMode : std::uint8_t { Full, FixBox, Records };
 
 struct State {
   // --- Form values, set to their defaults at every start-up ---
-  std::string bodyName, methodText;
+  const almanac::Body* body = &almanac::kAriesBody;  // the body of the recognised name
+  nav::Method method = nav::Method::AssumedPosition;  // A/P, or C (the concise tables from the DR)
   double drLatitude = 0, drLongitude = 0;
   double eyeHeight = 0;
   double packedWatchTime = 0, watchTime = 0;
   double sextantAltitude = 0;
   double watchCorrection = 0;         // seconds, as entered
   double packedIndexCorrection = 0;   // degrees x 100 + minutes, as entered
-  std::string timeKind;
-  double dateNumber = 0;              // day x 100 + month
-  double year = 0;                    // the year of the sight
-  double almanacYear = 0;             // the year in force, which the almanac-year word restores
+  nav::TimeKind timeKind = nav::TimeKind::Zone;
+  int localDay = 0, month = 0;        // the date typed as day x 100 + month
+  int year = 0;                       // the year of the sight
+  int almanacYear = 0;                // the year in force, which the almanac-year word restores
   bool logPhase = true;
   bool artificialHorizon = false;
   DistanceUnit distanceUnit = kDistanceOff;
@@ -71,8 +73,7 @@ struct State {
   std::string caption;
 
   // --- Further state of the main flow (kept across a restart) ---
-  double watchCorrectionHours = 0, indexCorrection = 0, packedSextantAltitude = 0;
-  double localDay = 0, month = 0;
+  double watchCorrectionHours = 0, indexCorrection = 0;
   std::string latitudeLetter, longitudeLetter;
   bool showOneField = false;
   GroupEdit groupEdit = GroupEdit::Whole;

@@ -226,7 +226,7 @@ struct FormFixture {
   console::HeadlessConsole con;
   Program p{con};
   FormFixture() {
-    p.s.bodyName = "VEGA";
+    p.s.body = &almanac::BodyNamed("VEGA");
     p.s.year = 2028;
     p.s.time.instant.dayOfYear = 300;
     p.s.eyeHeight = 9.0;

@@ -12,6 +12,7 @@
 #include "cli/reduce_command.h"
 #include "cli/sight_fields.h"
 #include "console/headless_console.h"
+#include "screen/form_values.h"
 #include "screen/form_sight.h"
 #include "screen/field_printers.h"
 #include "program/program.h"
@@ -94,15 +95,14 @@ State ComputeThroughTheForm(const BookSight& t) {
   Program p(con);
   SetStartupDefaults(p);
   State& s = p.s;
-  s.bodyName = t.body;
-  s.methodText = t.method;
+  s.body = &almanac::BodyNamed(t.body);
+  s.method = MethodOfText(t.method);
   s.drLatitude = PackedAngleToDegrees(t.packedLat);
   s.drLongitude = PackedAngleToDegrees(t.packedLon);
-  s.dateNumber = t.dateNumber;
-  SplitDate(p);
+  SetDate(s, t.dateNumber);
   s.packedWatchTime = t.packedTime;
   s.watchTime = PackedTimeToHours(t.packedTime);
-  s.timeKind = std::string(texts::kUniversalTimeText);
+  s.timeKind = nav::TimeKind::Universal;
   s.watchCorrection = 0;
   s.watchCorrectionHours = 0;
   s.eyeHeight = t.eyeHeight;
@@ -143,7 +143,7 @@ TEST(Reduce, SixSightsGiveTheFormsNumbersAndAgreeWithDe405) {
     const BookSight& t = kSights[i];
     const State form = ComputeThroughTheForm(t);
     const auto& r = rows[i];
-    EXPECT_EQ(r.at("body"), form.bodyName) << t.name;
+    EXPECT_EQ(r.at("body"), form.body->name) << t.name;
     // Command and form: the same to 0.0001' (the output carries 1e-8 degree).
     const double tolerance = 0.0001 / 60.0;
     EXPECT_NEAR(Num(r, "ho"), form.result.corrections.observedAltitude, tolerance) << t.name;

@@ -62,7 +62,7 @@ TEST(FirstSights, AssumedLatitudeAndHourAngleFromPackedEntries) {
   for (const Case& c : cases) {
     console::HeadlessConsole con;
     Program p{con};
-    p.s.methodText = std::string(texts::kAssumedPositionText);
+    p.s.method = nav::Method::AssumedPosition;
     p.s.drLatitude = PackedAngleToDegrees(c.packed) * (c.south ? -1 : 1);
     p.s.drLongitude = 10;
     p.s.result.almanac.gha = 50;
@@ -72,7 +72,7 @@ TEST(FirstSights, AssumedLatitudeAndHourAngleFromPackedEntries) {
   // GHA 100 and longitude 36 30 E: LHA 136.5 exactly, taken as 137; longitude 37 E.
   console::HeadlessConsole con;
   Program p{con};
-  p.s.methodText = std::string(texts::kAssumedPositionText);
+  p.s.method = nav::Method::AssumedPosition;
   p.s.drLatitude = 20;
   p.s.drLongitude = -PackedAngleToDegrees(3630);
   p.s.result.almanac.gha = PackedAngleToDegrees(10000);
@@ -189,9 +189,9 @@ TEST(FirstSights, FieldsAndPromptsShownAgainCoverWhatStoodThere) {
 TEST(FirstSights, TheBodyFieldFillsItsFifteenCells) {
   console::HeadlessConsole con;
   Program p{con};
-  p.s.bodyName = "RIGIL KENTAURUS";
+  p.s.body = &almanac::BodyNamed("RIGIL KENTAURUS");
   ShowFieldAlone(p, ShowBodyField);
-  p.s.bodyName = "VEGA";
+  p.s.body = &almanac::BodyNamed("VEGA");
   ShowFieldAlone(p, ShowBodyField);
   EXPECT_EQ(con.RowText(2).substr(38, 15), "VEGA           ");
 }
@@ -217,7 +217,7 @@ TEST(FirstSights, ANameTheProgramDoesNotCarryIsRefused) {
   Session run(Enters(1) + Line("scheat") + Line("pollux"));
   run.Go();
   EXPECT_EQ(run.ErrorCues(), 1);
-  EXPECT_EQ(run.s().bodyName, "POLLUX");
+  EXPECT_EQ(run.s().body->name, "POLLUX");
 }
 
 TEST(FirstSights, EveryRowTakesItsAbbreviationsAndNothingElseInItsRange) {

@@ -36,10 +36,10 @@ TEST(Form, FilledFormGolden) {
           Line("201500") + "d" + Line("-5") + Line("3.5") + Line("3512.4") + Line("-2.5"));
   EXPECT_TRUE(run.Go());
   EXPECT_EQ(harness::CompareGolden(run, "form_filled"), "");
-  EXPECT_EQ(run.s().bodyName, "ARCTURUS");
+  EXPECT_EQ(run.s().body->name, "ARCTURUS");
   EXPECT_DOUBLE_EQ(run.s().drLatitude, -45.5);
   EXPECT_DOUBLE_EQ(run.s().drLongitude, -120.25);
-  EXPECT_EQ(run.s().timeKind, texts::kDaylightTimeText);
+  EXPECT_EQ(run.s().timeKind, nav::TimeKind::Daylight);
   EXPECT_EQ(run.s().time.zoneDescription, -9);  // 120 E, one hour less for daylight time
 }
 
@@ -47,7 +47,7 @@ TEST(Form, EnterEverywhereKeepsTheDefaultsAndReducesTheTime) {
   Session run(KeepForm());
   EXPECT_TRUE(run.Go());
   const State& s = run.s();
-  EXPECT_EQ(s.bodyName, kDefaultBody);
+  EXPECT_EQ(s.body->name, kDefaultBody);
   EXPECT_DOUBLE_EQ(s.drLatitude, kDefaultLatitude);
   EXPECT_NEAR(s.sextantAltitude, kDefaultSextantAltitude, 1e-12);
   EXPECT_NEAR(s.time.instant.ut, 18.25, 1e-9);  // 17:15 zone time, 16 20 W is zone +1
@@ -78,7 +78,7 @@ TEST(Form, RefusedBodyNameIsAskedAgain) {
   Session run("{Enter}" + Line("XYZ") + Line("sp"));
   run.Go();
   EXPECT_EQ(run.ErrorCues(), 1);
-  EXPECT_EQ(run.s().bodyName, "SPICA");
+  EXPECT_EQ(run.s().body->name, "SPICA");
   EXPECT_EQ(run.Text(2, 39, 6), "SPICA ");
   EXPECT_EQ(run.CursorRow(), 3);  // now at the latitude
 }
@@ -204,7 +204,7 @@ TEST(FormPrompt, GroupWordsStopAfterTheirGroup) {
   // FX: body, latitude, key, longitude, key, then the prompt.
   Session fx(KeepForm() + Line("FX") + Line("sirius") + Enters(4));
   fx.Go();
-  EXPECT_EQ(fx.s().bodyName, "SIRIUS");
+  EXPECT_EQ(fx.s().body->name, "SIRIUS");
   EXPECT_EQ(fx.CursorRow(), 7);
 }
 
@@ -277,7 +277,7 @@ TEST(FormPrompt, AlmanacYearWordShowsTheStampAndClearsTheLogPhase) {
 TEST(FormPrompt, RestartBringsBackTheDefaultsButKeepsTheOptions) {
   Session run(Enters(1) + Line("sirius") + Enters(11) + Line("go") + Line("pr") + Line("ext") + Line("rs"));
   run.Go();
-  EXPECT_EQ(run.s().bodyName, kDefaultBody);
+  EXPECT_EQ(run.s().body->name, kDefaultBody);
   EXPECT_EQ(run.Text(2, 39, 4), kDefaultBody);
   EXPECT_TRUE(run.s().printerLog);
   EXPECT_TRUE(run.s().extendedLines);

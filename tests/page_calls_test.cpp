@@ -49,7 +49,7 @@ TEST(WorksheetPages, EachPageHandsItsLineOfPositionBack) {
   EXPECT_EQ(std::fabs(r3.observedAltitude * 60 - std::nearbyint(r3.observedAltitude * 60)) < 1e-6, true)
       << "Ho to the minute";
   EXPECT_NEAR(r3.observedAltitude, three.s().result.corrections.observedAltitude, 0.5 / 60);
-  EXPECT_EQ(r3.bodyName, three.s().bodyName);
+  EXPECT_EQ(r3.bodyName, three.s().body->name);
   EXPECT_NEAR(r3.declination, three.s().result.almanac.declination, 0.5 / 60);
   EXPECT_EQ(three.s().pages.shown, PageShown::Three);
   EXPECT_EQ(r3.gha, before.gha) << "the page leaves the rest of the record";

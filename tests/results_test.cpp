@@ -116,7 +116,7 @@ TEST(ResultPrompt, WordsAndTheirPlaces) {
     run.Go();
     EXPECT_EQ(run.CursorRow(), c.row) << c.word;
     EXPECT_EQ(run.CursorColumn(), c.column) << c.word;
-    EXPECT_EQ(run.s().bodyName, kDefaultBody) << c.word;
+    EXPECT_EQ(run.s().body->name, kDefaultBody) << c.word;
   }
   Session unknown(KeepForm() + kCompute + Line("zz"));
   unknown.Go();
@@ -192,7 +192,7 @@ TEST(Results, ABodyChangedAfterAStarIsNotShownAsAStar) {
   Session run(KeepForm() + Line("nm") + Line("4") + Line("1") + Enters(2) + kCompute + Line("1") +
               Enters(3) + Line("fx") + Line("sun") + Enters(4) + kCompute);
   run.Go();
-  EXPECT_EQ(run.s().bodyName, "SUN LL");
+  EXPECT_EQ(run.s().body->name, "SUN LL");
   EXPECT_TRUE(run.s().result.almanac.starMarker.empty());
   EXPECT_EQ(run.Text(13, 5, 4), "GHAh");
 }

@@ -13,6 +13,7 @@
 #include "almanac/body.h"
 #include "cli/reduce_command.h"
 #include "console/headless_console.h"
+#include "screen/form_values.h"
 #include "screen/texts.h"
 #include "nav/sight_reduction.h"
 #include "nav/time_reduction.h"
@@ -125,7 +126,7 @@ struct Fixture {
   console::HeadlessConsole con;
   Program p{con};
   explicit Fixture(std::string_view method = texts::kConciseTableText) {
-    p.s.methodText = std::string(method);
+    p.s.method = MethodOfText(method);
   }
   State& s() { return p.s; }
   void Reduce(double latitude, double longitude, double gha, double declination) {

@@ -143,7 +143,7 @@ TEST(StoreSight, AnAssumedPositionSightKeepsItsShownAzimuthAndStoresTheDrOne) {
   s.drLongitude = 16.4;
   s.result.almanac.gha = 80.0;
   s.result.almanac.declination = 38.8;
-  s.methodText = std::string(texts::kAssumedPositionText);
+  s.method = nav::Method::AssumedPosition;
   s.result.almanac.sha = 80.7;
   s.result.almanac.horizontalParallax = 0.9;
   s.sightRecord.azimuth = 291.0;  // as shown from the assumed position
@@ -158,7 +158,7 @@ TEST(StoreSight, AnAssumedPositionSightKeepsItsShownAzimuthAndStoresTheDrOne) {
                                 360.0);
   EXPECT_EQ(s.shownAzimuth, 291.0);
   EXPECT_NEAR(s.storedSight.azimuth, want, 1e-9);
-  EXPECT_EQ(s.methodText, texts::kAssumedPositionText) << "the method stays";
+  EXPECT_EQ(s.method, nav::Method::AssumedPosition) << "the method stays";
   EXPECT_EQ(s.result.reduction.lha, 64.0) << "the shown result stays as it is";
   EXPECT_EQ(s.result.reduction.azimuth, 291.0);
   EXPECT_EQ(s.result.almanac.sha, 0) << "the new-sight clearing";

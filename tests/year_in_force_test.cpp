@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/form_options.h"
+#include "screen/form_values.h"
 #include "screen/texts.h"
 #include "tests/harness.h"
 
@@ -114,7 +115,7 @@ TEST(YearInForce, TheDateFieldTakesAYearOfTheSpan) {
     Session run(Enters(kDate) + Line(c.typed));
     run.Go();
     EXPECT_EQ(run.s().year, c.year);
-    EXPECT_EQ(run.s().dateNumber, 1512) << "the date stays";
+    EXPECT_EQ(DateNumber(run.s()), 1512) << "the date stays";
     EXPECT_EQ(run.Text(4, 18, 4), std::to_string(c.year));
     EXPECT_EQ(run.ErrorCues(), c.refused ? 1 : 0);
     EXPECT_EQ(run.Text(4, 23, 2) == texts::kEntryWarningMark, c.refused);
@@ -124,7 +125,7 @@ TEST(YearInForce, TheDateFieldTakesAYearOfTheSpan) {
   // Four digits up to 2012 are dates: 2012 is 20 December, and the entry goes on.
   Session date(Enters(kDate) + Line("2012"));
   date.Go();
-  EXPECT_EQ(date.s().dateNumber, 2012);
+  EXPECT_EQ(DateNumber(date.s()), 2012);
   EXPECT_EQ(date.s().year, 2028);
   EXPECT_EQ(date.CursorRow(), 5);
 }
@@ -157,7 +158,7 @@ TEST(YearInForce, TheTwentyNinthOfFebruaryFollowsTheYear) {
     Session run(c.keys);
     run.calendarYear = c.calendar;
     run.Go();
-    EXPECT_EQ(run.s().dateNumber, c.dateNumber);
+    EXPECT_EQ(DateNumber(run.s()), c.dateNumber);
     EXPECT_EQ(run.s().year, c.year);
     EXPECT_EQ(run.ErrorCues(), c.errors);
     EXPECT_EQ(run.Text(4, 23, 2) == texts::kEntryWarningMark, c.marked);
