@@ -3,6 +3,7 @@
 // the visible horizon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "nav/additional_correction.h"
 #include "nav/corrections.h"
 #include "screen/form_sight.h"
+#include "result/compute.h"
 #include "screen/cues.h"
 
 using namespace screens;
@@ -228,6 +230,9 @@ struct FormFixture {
   FormFixture() {
     p.s.body = &almanac::BodyNamed("VEGA");
     p.s.year = 2028;
+    p.s.month = 10;
+    p.s.localDay = 26;
+    p.s.time.instant.dayOfMonth = 26;
     p.s.time.instant.dayOfYear = 300;
     p.s.eyeHeight = 9.0;
     p.s.distanceUnit = kDistanceMiles;
@@ -240,7 +245,7 @@ struct FormFixture {
 TEST(AltitudeCorrections, ShoreLineAtTheHorizonIsNoWarning) {
   FormFixture f;
   f.s().horizonDistance = kHorizonPerRootMetre * 3.0;
-  EXPECT_TRUE(CorrectAltitude(f.p));
+  EXPECT_EQ(WorkFormSight(f.p), nav::Obstacle::None);
   EXPECT_NEAR(f.s().result.corrections.dip * 60.0, -5.28, 0.02) << "want -5.28' got " << f.s().result.corrections.dip * 60.0 << "'";
   EXPECT_TRUE(f.con.Tones().empty());
 }
@@ -253,7 +258,7 @@ TEST(AltitudeCorrections, ShoreLineBeyondTheHorizonWarnsAndStops) {
   f.con.Locate(7, 28);
   f.con.Print(std::string(24, 'X'));
   const double before = f.con.Clock();
-  EXPECT_FALSE(CorrectAltitude(f.p));
+  EXPECT_EQ(WorkFormSight(f.p), nav::Obstacle::BeyondHorizon);
 
   EXPECT_EQ(f.s().result.corrections.observedAltitude, 12.5);
   EXPECT_EQ(f.s().result.corrections.refraction, -0.25);
@@ -269,6 +274,25 @@ TEST(AltitudeCorrections, ShoreLineBeyondTheHorizonWarnsAndStops) {
   EXPECT_NEAR(f.con.Clock() - before, toneSeconds + kHorizonWarningSeconds, 1e-9);
   EXPECT_NEAR(f.con.Clock() - f.s().pauseStart, kHorizonWarningSeconds, 1e-9);
   EXPECT_EQ(f.con.Attribute(), console::MakeAttribute(7, 0));
+}
+
+// A sight whose year the tables do not hold is not worked from the low-precision values the
+// tables give outside their span: nothing of the last result changes, the date is marked
+// refused with the years carried, and the computation goes back to the time group.
+TEST(AltitudeCorrections, ASightOutsideTheTablesIsRefusedNotWorked) {
+  FormFixture f;
+  f.s().year = 2051;
+  f.s().distanceUnit = kDistanceOff;
+  f.s().result.reduction.intercept = 7.5;  // from an earlier sight: must stay
+  f.s().result.almanac.gha = 123.0;
+  EXPECT_EQ(ComputeSight(f.p), Place::EntryTimeGroup);
+  EXPECT_EQ(f.s().result.reduction.intercept, 7.5);
+  EXPECT_EQ(f.s().result.almanac.gha, 123.0);
+  EXPECT_EQ(f.con.RowText(24).substr(kDateReasonColumn - 1, 17), "year 2001 to 2050");
+  EXPECT_TRUE(f.s().dateRefusalShown);
+  const auto& tones = f.con.Tones();
+  EXPECT_TRUE(std::any_of(tones.begin(), tones.end(), [](const console::ToneRecord& r) { return r.hertz == 1500; }))
+      << "the error cue";
 }
 
 namespace {

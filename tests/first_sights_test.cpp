@@ -66,7 +66,7 @@ TEST(FirstSights, AssumedLatitudeAndHourAngleFromPackedEntries) {
     p.s.drLatitude = PackedAngleToDegrees(c.packed) * (c.south ? -1 : 1);
     p.s.drLongitude = 10;
     p.s.result.almanac.gha = 50;
-    ReduceSight(p);
+    harness::ReduceAgain(p.s);
     EXPECT_EQ(p.s.result.reduction.latitude, c.wantLatitude) << c.packed << (c.south ? " S" : " N");
   }
   // GHA 100 and longitude 36 30 E: LHA 136.5 exactly, taken as 137; longitude 37 E.
@@ -76,7 +76,7 @@ TEST(FirstSights, AssumedLatitudeAndHourAngleFromPackedEntries) {
   p.s.drLatitude = 20;
   p.s.drLongitude = -PackedAngleToDegrees(3630);
   p.s.result.almanac.gha = PackedAngleToDegrees(10000);
-  ReduceSight(p);
+  harness::ReduceAgain(p.s);
   EXPECT_EQ(p.s.result.reduction.lha, 137);
   EXPECT_EQ(p.s.result.reduction.longitude, -37);
 }

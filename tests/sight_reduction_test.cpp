@@ -134,7 +134,7 @@ struct Fixture {
     p.s.drLongitude = longitude;
     p.s.result.almanac.gha = gha;
     p.s.result.almanac.declination = declination;
-    ReduceSight(p);
+    harness::ReduceAgain(p.s);
   }
 };
 
@@ -192,7 +192,7 @@ TEST(ZeroIntercept, TheResultScreenShowsToward) {
     ASSERT_TRUE(run.Go()) << "the program waits at the result prompt";
     State& s = run.s();
     s.result.corrections.observedAltitude = c.exact ? s.result.reduction.computedAltitude : std::nextafter(s.result.reduction.computedAltitude, -1e9);
-    ReduceSight(*run.program);
+    harness::ReduceAgain(s);
     if (c.exact) {
       EXPECT_EQ(s.result.reduction.intercept, 0.0);
     }
