@@ -80,7 +80,7 @@ bool FormExtras::Open(const FormOptions& options, std::ostream& err) {
 
 // Gives the program the air's refraction factor and the log's writer.
 void FormExtras::Attach(screens::Program& p) {
-  p.s.refractionFactor = options_.refractionFactor;
+  p.s.form.refractionFactor = options_.refractionFactor;
   p.chosenYear = options_.year;
   if (log_) {
     SightLog* log = log_.get();

@@ -91,7 +91,7 @@ SightResult ResultOfWork(std::string id, const almanac::Body& body, const almana
 
 // The result figures of the sight the form computed last.
 SightResult ResultOfState(const State& s, std::string id) {
-  return ResultOfWork(std::move(id), *s.body, SightOfState(s).instant, s.result);
+  return ResultOfWork(std::move(id), *s.form.body, SightOfState(s).instant, s.result);
 }
 
 SightComputer::SightComputer(double refractionFactor) : refractionFactor_(refractionFactor) {}

@@ -96,16 +96,16 @@ std::string SightLogHeader() {
 //     again from the log.
 std::string SightLogRow(const State& s, long number) {
   char date[32];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", s.year, s.month, s.localDay);
-  const bool ah = s.artificialHorizon;
-  const bool dist = s.distanceUnit >= kDistanceMiles && s.distanceUnit <= kDistanceCables;
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", s.form.year, s.form.month, s.form.localDay);
+  const bool ah = s.form.artificialHorizon;
+  const bool dist = s.form.distanceUnit >= kDistanceMiles && s.form.distanceUnit <= kDistanceCables;
   // Appended piece by piece: one long chain of + trips a false -Wrestrict of GCC 12.
   const std::string fields[] = {
-      std::to_string(number), CsvField(std::string(s.body->name)), date, Time(s.packedWatchTime), Kind(s.timeKind),
-      Fixed(s.watchCorrection, 1), DegreesMinutes(s.drLatitude, "N", "S"),
-      DegreesMinutes(s.drLongitude, "W", "E"), ah ? std::string() : Fixed(s.eyeHeight, 4), ah ? "1" : "0",
-      dist ? Fixed(s.horizonDistance, 4) : std::string(), dist ? kUnitNames[static_cast<int>(s.distanceUnit)] : "",
-      Altitude(s.sextantAltitude), Fixed(s.indexCorrection * 60.0, 4), CsvField(std::string(MethodText(s.method)))};
+      std::to_string(number), CsvField(std::string(s.form.body->name)), date, Time(s.form.packedWatchTime), Kind(s.form.timeKind),
+      Fixed(s.form.watchCorrection, 1), DegreesMinutes(s.form.drLatitude, "N", "S"),
+      DegreesMinutes(s.form.drLongitude, "W", "E"), ah ? std::string() : Fixed(s.form.eyeHeight, 4), ah ? "1" : "0",
+      dist ? Fixed(s.form.horizonDistance, 4) : std::string(), dist ? kUnitNames[static_cast<int>(s.form.distanceUnit)] : "",
+      Altitude(s.form.sextantAltitude), Fixed(s.form.indexCorrection * 60.0, 4), CsvField(std::string(MethodText(s.form.method)))};
   std::string row;
   for (const std::string& f : fields) {
     row += f;

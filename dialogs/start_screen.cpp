@@ -38,7 +38,7 @@ void DrawStartScreen(Program& p) {
   con.SetColour(7, 0);
   con.Clear();
   con.ShowCursor(false);
-  if (!p.s.plainLayout) {
+  if (!p.s.dialogue.plainLayout) {
     DrawBox(con, 2, 72, 9, std::string(texts::kStartBoxTitle));
     DrawBox(con, 13, 30, 9, std::string(texts::kStartListBoxTitle));
   }
@@ -71,31 +71,31 @@ Place Dispatch(Program& p, StartEffect effect) {
   switch (effect) {
     case StartEffect::HorizonOn:
       // A shore-line distance ends here: its note on row 24 goes too, as with DOFF.
-      if (s.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
+      if (s.form.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
       ArtificialHorizonOn(p);
       break;
     case StartEffect::Flag: break;
-    case StartEffect::ExtendedOn: s.extendedLines = true; break;
-    case StartEffect::ExtendedOff: s.extendedLines = false; break;
-    case StartEffect::SoundOff: s.soundOff = true; break;
-    case StartEffect::SoundOn: s.soundOff = false; break;
+    case StartEffect::ExtendedOn: s.dialogue.extendedLines = true; break;
+    case StartEffect::ExtendedOff: s.dialogue.extendedLines = false; break;
+    case StartEffect::SoundOff: s.dialogue.soundOff = true; break;
+    case StartEffect::SoundOn: s.dialogue.soundOff = false; break;
     case StartEffect::Restart: return RestartProgram(p);
     case StartEffect::Quit: p.con.Clear(); return Place::End;
-    case StartEffect::QuitDialog: s.quitMode = QuitFrom::Start; return QuitDialog(p);
-    case StartEffect::PlainOn: s.plainLayout = true; return Place::StartScreen;
-    case StartEffect::PlainOff: s.plainLayout = false; return Place::StartScreen;
+    case StartEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Start; return QuitDialog(p);
+    case StartEffect::PlainOn: s.dialogue.plainLayout = true; return Place::StartScreen;
+    case StartEffect::PlainOff: s.dialogue.plainLayout = false; return Place::StartScreen;
     case StartEffect::Help: OpenHelp(p, kHelpWhole); break;
     case StartEffect::Help2: OpenHelp(p, kHelpWords); break;
     case StartEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
     case StartEffect::Notice: ShowNotice(p, 8, 44); break;
     case StartEffect::Leave: return Place::FormTop;
-    case StartEffect::CaptionOn: s.captionOn = true; break;
-    case StartEffect::CaptionOff: s.captionOn = false; break;
-    case StartEffect::MilesFirst: s.distanceUnit = kDistanceMiles; ShowDistanceNote(p); break;
-    case StartEffect::Miles: s.distanceUnit = kDistanceMiles; break;
-    case StartEffect::Kilometres: s.distanceUnit = kDistanceKilometres; break;
-    case StartEffect::Cables: s.distanceUnit = kDistanceCables; break;
-    case StartEffect::DistanceOff: p.con.Blank(24, 5, 70); s.distanceUnit = kDistanceOff; break;
+    case StartEffect::CaptionOn: s.dialogue.captionOn = true; break;
+    case StartEffect::CaptionOff: s.dialogue.captionOn = false; break;
+    case StartEffect::MilesFirst: s.form.distanceUnit = kDistanceMiles; ShowDistanceNote(p); break;
+    case StartEffect::Miles: s.form.distanceUnit = kDistanceMiles; break;
+    case StartEffect::Kilometres: s.form.distanceUnit = kDistanceKilometres; break;
+    case StartEffect::Cables: s.form.distanceUnit = kDistanceCables; break;
+    case StartEffect::DistanceOff: p.con.Blank(24, 5, 70); s.form.distanceUnit = kDistanceOff; break;
   }
   return Place::StartScreenPrompt;
 }
@@ -111,8 +111,8 @@ Place Dispatch(Program& p, StartEffect effect) {
 Place RunStartScreen(Program& p, bool draw) {
   if (draw) DrawStartScreen(p);
   for (;;) {
-    p.s.commandText = ReadStartEntry(p);
-    const auto effect = MatchCommand(p.s.commandText, kStartWords);
+    p.s.dialogue.commandText = ReadStartEntry(p);
+    const auto effect = MatchCommand(p.s.dialogue.commandText, kStartWords);
     if (!effect) {
       CueError(p);
       continue;

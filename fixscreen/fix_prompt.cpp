@@ -29,27 +29,27 @@ Place Dispatch(Program& p, FixEffect effect) {
   State& s = p.s;
   switch (effect) {
     case FixEffect::Flag: break;
-    case FixEffect::CaptionOn: s.captionOn = true; break;
-    case FixEffect::CaptionOff: s.captionOn = false; break;
-    case FixEffect::Miles: s.distanceUnit = kDistanceMiles; break;
-    case FixEffect::Kilometres: s.distanceUnit = kDistanceKilometres; break;
-    case FixEffect::Cables: s.distanceUnit = kDistanceCables; break;
-    case FixEffect::DistanceOff: s.distanceUnit = kDistanceOff; break;
+    case FixEffect::CaptionOn: s.dialogue.captionOn = true; break;
+    case FixEffect::CaptionOff: s.dialogue.captionOn = false; break;
+    case FixEffect::Miles: s.form.distanceUnit = kDistanceMiles; break;
+    case FixEffect::Kilometres: s.form.distanceUnit = kDistanceKilometres; break;
+    case FixEffect::Cables: s.form.distanceUnit = kDistanceCables; break;
+    case FixEffect::DistanceOff: s.form.distanceUnit = kDistanceOff; break;
     case FixEffect::HorizonOn: ArtificialHorizonOn(p); break;
     case FixEffect::HorizonOff: ArtificialHorizonOff(p); break;
     case FixEffect::Leave: return Place::FormTop;
     case FixEffect::Restart: return RestartProgram(p);
     case FixEffect::Quit: p.con.Clear(); return Place::End;
-    case FixEffect::SoundOff: s.soundOff = true; break;
-    case FixEffect::SoundOn: s.soundOff = false; break;
+    case FixEffect::SoundOff: s.dialogue.soundOff = true; break;
+    case FixEffect::SoundOn: s.dialogue.soundOff = false; break;
     case FixEffect::PlainOn:
     case FixEffect::PlainOff:
-      s.plainLayout = effect == FixEffect::PlainOn ? 1 : 0;
-      s.fixScreenMode = FixScreenMode::Full;
+      s.dialogue.plainLayout = effect == FixEffect::PlainOn ? 1 : 0;
+      s.dialogue.fixScreenMode = FixScreenMode::Full;
       ShowFixScreen(p);
       break;
-    case FixEffect::ExtendedOn: s.extendedLines = true; break;
-    case FixEffect::ExtendedOff: s.extendedLines = false; break;
+    case FixEffect::ExtendedOn: s.dialogue.extendedLines = true; break;
+    case FixEffect::ExtendedOff: s.dialogue.extendedLines = false; break;
     case FixEffect::AlmanacYear:
       // A date that the year in force lacks (29 February) refuses the word.
       if (!ReturnToAlmanacYear(p)) CueError(p);
@@ -58,7 +58,7 @@ Place Dispatch(Program& p, FixEffect effect) {
     case FixEffect::Help: OpenHelp(p, kHelpWhole); break;
     case FixEffect::Help2: OpenHelp(p, kHelpWords); break;
     case FixEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
-    case FixEffect::QuitDialog: s.quitMode = QuitFrom::Fix; return QuitDialog(p);
+    case FixEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Fix; return QuitDialog(p);
     case FixEffect::Store: StoreSight(p); return Place::FormTop;
   }
   return Place::FixPrompt;
@@ -85,9 +85,9 @@ Place FixPrompt(Program& p) {
   con.Blank(23, 47, kFixEntryWidth);
   con.Locate(23, 47, true);
   CuePrompt(p);
-  s.commandText = UpperCase(con.ReadLine(kFixEntryWidth));
+  s.dialogue.commandText = UpperCase(con.ReadLine(kFixEntryWidth));
   con.ShowCursor(false);
-  if (const auto effect = MatchCommand(s.commandText, kFixWords)) return Dispatch(p, *effect);
+  if (const auto effect = MatchCommand(s.dialogue.commandText, kFixWords)) return Dispatch(p, *effect);
   CueError(p);
   return Place::FixPrompt;
 }

@@ -20,21 +20,21 @@ void EnterDistance(Program& p) {
   console::Console& con = p.con;
   for (;;) {
     CueAttention(p);
-    if (s.distanceUnit != kDistanceCables) con.Blank(3, 68, 3);
-    con.Locate(3, s.distanceUnit == kDistanceCables ? 68 : 71, false);
+    if (s.form.distanceUnit != kDistanceCables) con.Blank(3, 68, 3);
+    con.Locate(3, s.form.distanceUnit == kDistanceCables ? 68 : 71, false);
     const std::string entry = LineEditor(p, 4, EntryKind::Number);
     if (entry == texts::kClearText) {
-      s.distanceUnit = kDistanceOff;
+      s.form.distanceUnit = kDistanceOff;
       con.ShowCursor(false);
       con.Blank(3, 56, 23);
       con.Blank(24, 5, 70);
       return;
     }
-    if (!entry.empty()) s.horizonDistance = std::atof(entry.c_str());
-    const bool cables = s.distanceUnit == kDistanceCables;
+    if (!entry.empty()) s.form.horizonDistance = std::atof(entry.c_str());
+    const bool cables = s.form.distanceUnit == kDistanceCables;
     const double low = cables ? kDistanceMin3 : kDistanceMin12;
     const double high = cables ? kDistanceMax3 : kDistanceMax12;
-    if (s.horizonDistance < low || s.horizonDistance > high) {
+    if (s.form.horizonDistance < low || s.form.horizonDistance > high) {
       con.PrintAt(3, 66, texts::kRangeMarker);
       continue;
     }
@@ -47,9 +47,9 @@ void EnterDistance(Program& p) {
 // With a shore-line distance in force, a height of eye outside its range is refused.
 void CheckEyeHeightForDistance(Program& p) {
   State& s = p.s;
-  if (s.distanceUnit == kDistanceOff) return;
-  if (s.eyeHeight > kEyeHeightMax || s.eyeHeight < kEyeHeightMin) {
-    s.eyeHeightRefused = true;
+  if (s.form.distanceUnit == kDistanceOff) return;
+  if (s.form.eyeHeight > kEyeHeightMax || s.form.eyeHeight < kEyeHeightMin) {
+    s.dialogue.eyeHeightRefused = true;
     p.con.PrintAt(4, 66, texts::kRangeMarker);
   }
 }

@@ -28,7 +28,7 @@ constexpr int kFormPromptWidth = 20;
 
 // A distance-unit word: the unit, its display, then the sextant group (which opens the entry).
 Place SetDistanceUnit(Program& p, DistanceUnit unit, bool withNote) {
-  p.s.distanceUnit = unit;
+  p.s.form.distanceUnit = unit;
   ShowDistance(p);
   ClearRow7Field(p);
   if (withNote) ShowDistanceNote(p);
@@ -44,14 +44,14 @@ Place SetDistanceUnit(Program& p, DistanceUnit unit, bool withNote) {
 void ConfirmAlmanacYear(Program& p) {
   State& s = p.s;
   if (!ReturnToAlmanacYear(p)) {
-    RefuseDateEntry(p, DateRefusalReason(DateNumber(s), s.almanacYear));
+    RefuseDateEntry(p, DateRefusalReason(DateNumber(s), s.dialogue.almanacYear));
     return;
   }
   ClearDateRefusal(p);
   p.con.SetColour(15, 0);
   TimeReduction(p);
   p.con.Locate(2, 59, false);
-  p.con.PrintLine(s.almanacStamp);
+  p.con.PrintLine(s.dialogue.almanacStamp);
   p.con.Locate(4, 18, false);
   p.con.PrintLine(AlmanacNoticeText(s));
   p.con.SetColour(7, 0);
@@ -64,7 +64,7 @@ Place Dispatch(Program& p, FormEffect command) {
     case FormEffect::Flag: return Place::FormPromptShort;
     case FormEffect::HorizonOn:
       // A shore-line distance ends here: its note on row 24 goes too, as with DOFF.
-      if (s.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
+      if (s.form.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
       ArtificialHorizonOn(p);
       ClearRow7Field(p);
       ShowFieldAlone(p, ShowEyeHeightBlock);
@@ -81,27 +81,27 @@ Place Dispatch(Program& p, FormEffect command) {
     case FormEffect::DistanceOff:
       p.con.Blank(3, 56, 23);
       p.con.Blank(24, 5, 70);
-      s.distanceUnit = kDistanceOff;
+      s.form.distanceUnit = kDistanceOff;
       return Place::FormPromptShort;
-    case FormEffect::SoundOff: s.soundOff = true; return Place::FormPromptFull;
-    case FormEffect::SoundOn: s.soundOff = false; return Place::FormPromptFull;
-    case FormEffect::ExtendedOn: s.extendedLines = true; return Place::FormPromptFull;
-    case FormEffect::ExtendedOff: s.extendedLines = false; return Place::FormPromptFull;
+    case FormEffect::SoundOff: s.dialogue.soundOff = true; return Place::FormPromptFull;
+    case FormEffect::SoundOn: s.dialogue.soundOff = false; return Place::FormPromptFull;
+    case FormEffect::ExtendedOn: s.dialogue.extendedLines = true; return Place::FormPromptFull;
+    case FormEffect::ExtendedOff: s.dialogue.extendedLines = false; return Place::FormPromptFull;
     case FormEffect::AlmanacYear: ConfirmAlmanacYear(p); return Place::FormPromptFull;
     case FormEffect::Notice: p.con.Blank(7, 46, 8); ShowNotice(p, 10, 33); return Place::FormPromptFull;
     case FormEffect::NewSight: ClearRow7Field(p); return Place::EntryAll;
-    case FormEffect::StoreSight: ClearRow7Field(p); s.groupEdit = GroupEdit::TimeGroupOnly; return Place::EntryTimeGroup;
-    case FormEffect::Fix: ClearRow7Field(p); s.groupEdit = GroupEdit::PositionGroupOnly; return Place::EntryPositionGroup;
+    case FormEffect::StoreSight: ClearRow7Field(p); s.dialogue.groupEdit = GroupEdit::TimeGroupOnly; return Place::EntryTimeGroup;
+    case FormEffect::Fix: ClearRow7Field(p); s.dialogue.groupEdit = GroupEdit::PositionGroupOnly; return Place::EntryPositionGroup;
     case FormEffect::Sextant: ClearRow7Field(p); return Place::EntrySextantGroup;
-    case FormEffect::QuitDialog: s.quitMode = QuitFrom::Form; return QuitDialog(p);
-    case FormEffect::CaptionOn: s.captionOn = true; p.con.Blank(7, 46, 8); EnterCaption(p); return Place::FormPromptFull;
-    case FormEffect::CaptionOff: s.captionOn = false; p.con.Blank(2, 18, 7); return Place::FormPromptFull;
+    case FormEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Form; return QuitDialog(p);
+    case FormEffect::CaptionOn: s.dialogue.captionOn = true; p.con.Blank(7, 46, 8); EnterCaption(p); return Place::FormPromptFull;
+    case FormEffect::CaptionOff: s.dialogue.captionOn = false; p.con.Blank(2, 18, 7); return Place::FormPromptFull;
     case FormEffect::Restart: return RestartProgram(p);
     case FormEffect::Quit: p.con.Clear(); return Place::End;
     case FormEffect::PlainOn:
     case FormEffect::PlainOff:
-      s.plainLayout = command == FormEffect::PlainOn ? 1 : 0;
-      s.skipToPrompt = true;
+      s.dialogue.plainLayout = command == FormEffect::PlainOn ? 1 : 0;
+      s.dialogue.skipToPrompt = true;
       return Place::FormTop;
     case FormEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, true); return Place::FormPromptFull;
     case FormEffect::OverlayRecords: ShowFixOverlay(p, FixScreenMode::Records, true); return Place::FormPromptFull;
@@ -117,7 +117,7 @@ Place Dispatch(Program& p, FormEffect command) {
 // The full form prompt: the distance note (when a distance unit is on) and the help line on
 // row 25, then the prompt itself.
 Place FormPromptFull(Program& p) {
-  if (p.s.distanceUnit != kDistanceOff) ShowDistanceNote(p);
+  if (p.s.form.distanceUnit != kDistanceOff) ShowDistanceNote(p);
   const std::string helpLine = std::string(texts::kFormHelpLineA) + std::string(texts::kFormHelpLineB);
   p.con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
   return FormPromptShort(p);
@@ -135,20 +135,20 @@ Place FormPromptShort(Program& p) {
   for (;;) {
     con.SetColour(15, 0);
     con.SetBorder(1);
-    s.groupEdit = GroupEdit::Whole;
+    s.dialogue.groupEdit = GroupEdit::Whole;
     con.Locate(7, 34, false);
     con.PrintLine(PadRight(texts::kFormPromptText, kFormPromptWidth));
     con.SetColour(7, 0);
     con.Locate(7, 46, true);
     CuePrompt(p);
-    s.commandText = UpperCase(con.ReadLine(8));
+    s.dialogue.commandText = UpperCase(con.ReadLine(8));
     con.ShowCursor(false);
     con.Blank(10, 33, 18);
-    if (!s.commandText.empty()) break;
+    if (!s.dialogue.commandText.empty()) break;
   }
-  if (const auto effect = MatchCommand(s.commandText, kFormOptionWords)) return Dispatch(p, *effect);
+  if (const auto effect = MatchCommand(s.dialogue.commandText, kFormOptionWords)) return Dispatch(p, *effect);
   ClearMessageLines(p);
-  if (const auto effect = MatchCommand(s.commandText, kFormLaterWords)) return Dispatch(p, *effect);
+  if (const auto effect = MatchCommand(s.dialogue.commandText, kFormLaterWords)) return Dispatch(p, *effect);
   return Place::Compute;
 }
 

@@ -94,7 +94,7 @@ KeyAnswer ReadHemisphereKey(Program& p, int row, int column, std::initializer_li
 //  1. A refused entry stays what Enter alone keeps, so that Enter after it is refused again.
 void EnterMethodGroup(Program& p) {
   State& s = p.s;
-  std::string typed(MethodText(s.method));
+  std::string typed(MethodText(s.form.method));
   for (;;) {
     s.result.almanac.starMarker = {};
     p.con.SetColour(15, 0);
@@ -107,10 +107,10 @@ void EnterMethodGroup(Program& p) {
     if (typed == texts::kAssumedPositionText || typed == texts::kConciseTableText) break;
     CueError(p);
   }
-  s.method = MethodOfText(typed);
+  s.form.method = MethodOfText(typed);
   ShowFieldAlone(p, ShowMethodField);
   p.con.Blank(24, 3, 45);
-  if (s.captionOn) EnterCaption(p);
+  if (s.dialogue.captionOn) EnterCaption(p);
 }
 
 // Latitude or longitude entry, then its hemisphere key (Escape there reopens the entry).
@@ -121,8 +121,8 @@ void EnterMethodGroup(Program& p) {
 //     refused although it is below the packed bound 9000.
 void EnterPosition(Program& p, bool latitude) {
   State& s = p.s;
-  double& value = latitude ? s.drLatitude : s.drLongitude;
-  std::string& letter = latitude ? s.latitudeLetter : s.longitudeLetter;
+  double& value = latitude ? s.form.drLatitude : s.form.drLongitude;
+  std::string& letter = latitude ? s.dialogue.latitudeLetter : s.dialogue.longitudeLetter;
   const int row = latitude ? 3 : 4;
   const double bound = latitude ? kLatMax : kLonMax;
   const std::string_view positive = latitude ? texts::kNorthLetter : texts::kWestLetter;
@@ -153,14 +153,14 @@ void EnterPosition(Program& p, bool latitude) {
 //  1. A refused name stays what Enter alone keeps, so that Enter after it is refused again.
 void EnterPositionFields(Program& p) {
   State& s = p.s;
-  std::string typed(s.body->name);
+  std::string typed(s.form.body->name);
   const almanac::Body* body = nullptr;
   do {
     const std::string entry = ReadField(p, 2, 39, 15, EntryKind::Name);
     if (!entry.empty()) typed = entry;
     body = RecogniseBody(p, typed);
   } while (body == nullptr);
-  s.body = body;
+  s.form.body = body;
   ShowFieldAlone(p, ShowBodyField);
   EnterPosition(p, true);
   EnterPosition(p, false);
@@ -198,8 +198,8 @@ void EnterDate(Program& p) {
     const auto two = [](double v) {
       return console::Format(v < 10 ? texts::kDatePromptFormatShort : texts::kDatePromptFormat, v);
     };
-    con.PrintAt(4, 12, two(s.localDay));
-    con.PrintAt(4, 15, two(s.month));
+    con.PrintAt(4, 12, two(s.form.localDay));
+    con.PrintAt(4, 15, two(s.form.month));
     con.SetColour(7, 0);
     const std::string entry = ReadField(p, 4, 12, 5, EntryKind::Number);
     if (IsClear(entry)) {
@@ -214,15 +214,15 @@ void EnterDate(Program& p) {
         continue;
       }
       ClearDateRefusal(p);
-      s.year = static_cast<int>(year);
+      s.form.year = static_cast<int>(year);
       ShowYear(p);
       continue;
     }
     const double q = v / 100.0;
     const double f = q - std::trunc(q);
     if (v > kDateMax || (v < kDateMin && v != 0) || f > kMonthMax || (f < kMonthMin && v != 0) ||
-        !DayExistsInYear(v != 0 ? v : DateNumber(s), s.year)) {
-      RefuseDateEntry(p, DateRefusalReason(v != 0 ? v : DateNumber(s), s.year));
+        !DayExistsInYear(v != 0 ? v : DateNumber(s), s.form.year)) {
+      RefuseDateEntry(p, DateRefusalReason(v != 0 ? v : DateNumber(s), s.form.year));
       continue;
     }
     ClearDateRefusal(p);
@@ -239,19 +239,19 @@ void EnterTimeFields(Program& p) {
   State& s = p.s;
   EnterDate(p);
   for (;;) {
-    ReadNumber(p, 5, 12, 8, s.packedWatchTime, 0, kTimeMax);
-    s.watchTime = PackedTimeToHours(s.packedWatchTime);
+    ReadNumber(p, 5, 12, 8, s.form.packedWatchTime, 0, kTimeMax);
+    s.form.watchTime = PackedTimeToHours(s.form.packedWatchTime);
     ShowFieldAlone(p, ShowTimeField);
-    std::string kind(TimeKindText(s.timeKind));
+    std::string kind(TimeKindText(s.form.timeKind));
     const auto answer = ReadHemisphereKey(
         p, 5, 23, {texts::kZoneTimeText, texts::kDaylightTimeText, texts::kUniversalTimeText}, kind);
     if (answer == KeyAnswer::Escape) continue;
-    s.timeKind = TimeKindOfText(kind);
+    s.form.timeKind = TimeKindOfText(kind);
     ShowFieldAlone(p, ShowTimeField);
     break;
   }
-  ReadNumber(p, 6, 17, 3, s.watchCorrection, kCorrMin, 60);
-  s.watchCorrectionHours = PackedTimeToHours(s.watchCorrection);
+  ReadNumber(p, 6, 17, 3, s.form.watchCorrection, kCorrMin, 60);
+  s.form.watchCorrectionHours = PackedTimeToHours(s.form.watchCorrection);
   ShowFieldAlone(p, ShowWatchCorrectionField);
 }
 
@@ -261,11 +261,11 @@ void EnterTimeFields(Program& p) {
 void EnterEyeHeight(Program& p) {
   State& s = p.s;
   for (;;) {
-    ReadNumber(p, 4, 70, 5, s.eyeHeight, 0, std::numeric_limits<double>::max());
+    ReadNumber(p, 4, 70, 5, s.form.eyeHeight, 0, std::numeric_limits<double>::max());
     ShowFieldAlone(p, ShowEyeHeightBlock);
     CheckEyeHeightForDistance(p);
-    if (!s.eyeHeightRefused) return;
-    s.eyeHeightRefused = false;
+    if (!s.dialogue.eyeHeightRefused) return;
+    s.dialogue.eyeHeightRefused = false;
   }
 }
 
@@ -275,33 +275,33 @@ void EnterAltitudeAndIndex(Program& p) {
   for (;;) {
     const std::string entry = ReadField(p, 5, 66, 8, EntryKind::Number);
     if (IsClear(entry)) {
-      s.sextantAltitude = 0;
+      s.form.sextantAltitude = 0;
       break;
     }
     // An empty entry keeps Hs in the packed form that its field shows.
     double v = EntryValue(entry);
-    if (v == 0) v = nav::SplitDegrees(s.sextantAltitude).packed;
+    if (v == 0) v = nav::SplitDegrees(s.form.sextantAltitude).packed;
     if (v != 0 && !WithinBounds(v, kAltMin, kLatMax, PackedAngleToDegrees)) {
       CueError(p);
       continue;
     }
-    s.sextantAltitude = PackedAngleToDegrees(v);
+    s.form.sextantAltitude = PackedAngleToDegrees(v);
     break;
   }
   ShowFieldAlone(p, ShowSextantAltitudeField);
-  ReadNumber(p, 6, 69, 5, s.packedIndexCorrection, kIcMin, kIcMax, PackedAngleToDegrees);
-  s.indexCorrection = PackedAngleToDegrees(s.packedIndexCorrection);
+  ReadNumber(p, 6, 69, 5, s.form.packedIndexCorrection, kIcMin, kIcMax, PackedAngleToDegrees);
+  s.form.indexCorrection = PackedAngleToDegrees(s.form.packedIndexCorrection);
   ShowFieldAlone(p, ShowIndexCorrectionField);
 }
 
 // Sextant fields from the group's start, from the height of eye, or from the altitude.
 void EnterSextantFields(Program& p, Place from) {
   State& s = p.s;
-  if (from == Place::EntrySextantGroup && s.distanceUnit != kDistanceOff) {
+  if (from == Place::EntrySextantGroup && s.form.distanceUnit != kDistanceOff) {
     ShowDistance(p);
     EnterDistance(p);
   }
-  if (from != Place::EntrySextantAltitude && !s.artificialHorizon) EnterEyeHeight(p);
+  if (from != Place::EntrySextantAltitude && !s.form.artificialHorizon) EnterEyeHeight(p);
   EnterAltitudeAndIndex(p);
 }
 
@@ -328,7 +328,7 @@ Place EnterSextantGroup(Program& p, Place from) {
 // groupEdit says the time group only, else the sextant group follows.
 Place EnterDateGroup(Program& p) {
   EnterTimeFields(p);
-  if (p.s.groupEdit == GroupEdit::TimeGroupOnly) return EndFieldEntry(p);
+  if (p.s.dialogue.groupEdit == GroupEdit::TimeGroupOnly) return EndFieldEntry(p);
   return EnterSextantGroup(p, Place::EntrySextantGroup);
 }
 
@@ -336,7 +336,7 @@ Place EnterDateGroup(Program& p) {
 // ends after it when groupEdit says the position group only, else the time group follows.
 Place EnterBodyGroup(Program& p) {
   EnterPositionFields(p);
-  if (p.s.groupEdit == GroupEdit::PositionGroupOnly) return EndFieldEntry(p);
+  if (p.s.dialogue.groupEdit == GroupEdit::PositionGroupOnly) return EndFieldEntry(p);
   return EnterDateGroup(p);
 }
 

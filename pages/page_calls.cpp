@@ -21,20 +21,20 @@ namespace {
 PageInput PageInputOf(const State& s) {
   PageInput in;
   in.reductionLatitude = s.result.reduction.latitude;
-  in.drLatitude = s.drLatitude;
-  in.drLongitude = s.drLongitude;
+  in.drLatitude = s.form.drLatitude;
+  in.drLongitude = s.form.drLongitude;
   in.declination = s.result.almanac.declination;
   in.lha = s.result.reduction.lha;
   in.gha = s.result.almanac.gha;
   in.observedAltitude = s.result.corrections.observedAltitude;
   in.directAltitude = s.result.reduction.computedAltitude;
   in.longitudeSide = LongitudeSide(s.result.reduction);
-  in.bodyName = std::string(s.body->name);
-  in.method = s.method;
-  in.caption = s.caption;
-  in.captionOn = s.captionOn;
+  in.bodyName = std::string(s.form.body->name);
+  in.method = s.form.method;
+  in.caption = s.dialogue.caption;
+  in.captionOn = s.dialogue.captionOn;
   in.stamp = std::string(texts::kStampText);
-  in.plain = s.plainLayout;
+  in.plain = s.dialogue.plainLayout;
   return in;
 }
 
@@ -43,7 +43,7 @@ PageInput PageInputOf(const State& s) {
 // Changes: the page flags of s and, with a hand-back, the declination, azimuth, Ho, body
 //   name, intercept, direction text and method tag of s.sightRecord.
 void TakeBack(State& s, const PageFlags& flags, const std::optional<PageHandBack>& handBack) {
-  s.pages = flags;
+  s.dialogue.pages = flags;
   if (!handBack) return;
   SightRecord& r = s.sightRecord;
   r.declination = handBack->declination;
@@ -64,7 +64,7 @@ void TakeBack(State& s, const PageFlags& flags, const std::optional<PageHandBack
 // Notes:
 //  1. The page works from the main flow's own reduction position (DR or assumed).
 void OpenPageOne(Program& p) {
-  PageFlags flags = p.s.pages;
+  PageFlags flags = p.s.dialogue.pages;
   const std::optional<PageHandBack> back = ReductionPage1(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }
@@ -72,7 +72,7 @@ void OpenPageOne(Program& p) {
 // Worksheet page 2 (the A and B tables) with the main flow's variables.
 // Changes: as OpenPageOne.
 void OpenPageTwo(Program& p) {
-  PageFlags flags = p.s.pages;
+  PageFlags flags = p.s.dialogue.pages;
   const PageHandBack back = ReductionPage2(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }
@@ -82,7 +82,7 @@ void OpenPageTwo(Program& p) {
 // Notes:
 //  1. The page is given the dead-reckoning position and works out its own assumed position.
 void OpenPageThree(Program& p) {
-  PageFlags flags = p.s.pages;
+  PageFlags flags = p.s.dialogue.pages;
   const std::optional<PageHandBack> back = ReductionPage3(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }

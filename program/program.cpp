@@ -36,26 +36,26 @@ void StartUpSequence(Program& p) {
 // without computing again (returnToResults); each flag is cleared when used.
 Place MainCycleTop(Program& p) {
   State& s = p.s;
-  s.pages.shown = PageShown::None;
+  s.dialogue.pages.shown = PageShown::None;
   p.con.SetColour(7, 0);
   p.con.Clear();
-  s.dateRefusalShown = false;
-  if (!s.plainLayout) DrawFormFrame(p);
+  s.dialogue.dateRefusalShown = false;
+  if (!s.dialogue.plainLayout) DrawFormFrame(p);
   ShowFormHeader(p);
   ShowFormFields(p);
   // The store word's notice stands in the form's notice slot until the next command line.
-  if (s.storedNotice) {
-    s.storedNotice = false;
+  if (s.dialogue.storedNotice) {
+    s.dialogue.storedNotice = false;
     p.con.SetColour(15, 0);
     p.con.PrintAt(10, 33, texts::kSightStoredNotice);
     p.con.SetColour(7, 0);
   }
-  if (s.skipToPrompt) {
-    s.skipToPrompt = false;
+  if (s.dialogue.skipToPrompt) {
+    s.dialogue.skipToPrompt = false;
     return Place::FormPromptFull;  // a fresh screen needs the note and help lines too
   }
-  if (s.returnToResults) {
-    s.returnToResults = false;
+  if (s.dialogue.returnToResults) {
+    s.dialogue.returnToResults = false;
     return Place::Results;
   }
   return Place::EntryAll;

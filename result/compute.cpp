@@ -28,8 +28,8 @@ Place ComputeSight(Program& p) {
   // The almanac, the hour-circle angles and Ho; then Hc, Zn and the intercept.
   switch (WorkFormSight(p)) {
     case nav::Obstacle::None: break;
-    case nav::Obstacle::BeyondHorizon: s.groupEdit = GroupEdit::Whole; return Place::EntrySextantGroup;
-    case nav::Obstacle::OutsideAlmanac: s.groupEdit = GroupEdit::Whole; return Place::EntryTimeGroup;
+    case nav::Obstacle::BeyondHorizon: s.dialogue.groupEdit = GroupEdit::Whole; return Place::EntrySextantGroup;
+    case nav::Obstacle::OutsideAlmanac: s.dialogue.groupEdit = GroupEdit::Whole; return Place::EntryTimeGroup;
   }
   if (p.sightLog && !p.sightLog(s)) {
     p.con.SetColour(15, 0);

@@ -21,20 +21,20 @@ namespace screens {
 
 namespace {
 
-bool PageCurrent(const State& s) { return s.pages.shown != PageShown::None; }
+bool PageCurrent(const State& s) { return s.dialogue.pages.shown != PageShown::None; }
 
 // The current worksheet page drawn again (after the plain words); with none current, the
 // form and the result screen.
 Place RedrawPage(Program& p) {
   State& s = p.s;
-  if (s.pages.shown == PageShown::One) {
+  if (s.dialogue.pages.shown == PageShown::One) {
     OpenPageOne(p);
-  } else if (s.pages.shown == PageShown::Two) {
+  } else if (s.dialogue.pages.shown == PageShown::Two) {
     OpenPageTwo(p);
-  } else if (s.pages.shown == PageShown::Three) {
+  } else if (s.dialogue.pages.shown == PageShown::Three) {
     OpenPageThree(p);
   } else {
-    s.returnToResults = true;
+    s.dialogue.returnToResults = true;
     return Place::FormTop;
   }
   return Place::ResultPromptFull;
@@ -43,18 +43,18 @@ Place RedrawPage(Program& p) {
 // After the extended-off word: page 2 or page 1, whichever was drawn, drawn once more.
 void ReopenDrawnPage(Program& p) {
   State& s = p.s;
-  if (s.pages.drawn == PageDrawn::Two) {
+  if (s.dialogue.pages.drawn == PageDrawn::Two) {
     OpenPageTwo(p);
-    s.pages.drawn = PageDrawn::None;
-  } else if (s.pages.drawn == PageDrawn::One) {
+    s.dialogue.pages.drawn = PageDrawn::None;
+  } else if (s.dialogue.pages.drawn == PageDrawn::One) {
     OpenPageOne(p);
-    s.pages.drawn = PageDrawn::None;
+    s.dialogue.pages.drawn = PageDrawn::None;
   }
 }
 
 // Wipes the typed word from the prompt, for the words that go on to another entry or a pause
 // while the prompt stays on the screen.
-void ClearTypedWord(Program& p) { p.con.Blank(23, 35, static_cast<int>(p.s.commandText.size())); }
+void ClearTypedWord(Program& p) { p.con.Blank(23, 35, static_cast<int>(p.s.dialogue.commandText.size())); }
 
 // The effect of one command word at the result prompt, and where the program goes next.
 Place Dispatch(Program& p, ResultEffect command) {
@@ -68,52 +68,52 @@ Place Dispatch(Program& p, ResultEffect command) {
     case ResultEffect::Quit: p.con.Clear(); return Place::End;
     case ResultEffect::Restart: ClearSightValues(p); return RestartProgram(p);
     case ResultEffect::CaptionOn:
-      s.captionOn = true;
+      s.dialogue.captionOn = true;
       if (!PageCurrent(s)) {
         ClearTypedWord(p);
         EnterCaption(p);
       }
       return Place::ResultPromptFull;
     case ResultEffect::CaptionOff:
-      s.captionOn = false;
+      s.dialogue.captionOn = false;
       if (!PageCurrent(s)) p.con.Blank(2, 18, 7);
       return Place::ResultPromptFull;
     case ResultEffect::StoreSight: return StoreSightWord(p);
     case ResultEffect::Fix: return FixWord(p);
-    case ResultEffect::Miles: s.distanceUnit = kDistanceMiles; return Place::ResultPromptFull;
-    case ResultEffect::Kilometres: s.distanceUnit = kDistanceKilometres; return Place::ResultPromptFull;
-    case ResultEffect::Cables: s.distanceUnit = kDistanceCables; return Place::ResultPromptFull;
+    case ResultEffect::Miles: s.form.distanceUnit = kDistanceMiles; return Place::ResultPromptFull;
+    case ResultEffect::Kilometres: s.form.distanceUnit = kDistanceKilometres; return Place::ResultPromptFull;
+    case ResultEffect::Cables: s.form.distanceUnit = kDistanceCables; return Place::ResultPromptFull;
     case ResultEffect::DistanceOff:
       p.con.Blank(3, 56, 23);
       // The concise page's rule under its heading is mended where the note stood.
-      if (s.pages.shown == PageShown::Three && !s.plainLayout) p.con.PrintAt(3, 56, std::string(23, pieces::kHorizontalB));
+      if (s.dialogue.pages.shown == PageShown::Three && !s.dialogue.plainLayout) p.con.PrintAt(3, 56, std::string(23, pieces::kHorizontalB));
       p.con.Blank(24, 5, 70);
-      s.distanceUnit = kDistanceOff;
+      s.form.distanceUnit = kDistanceOff;
       return Place::ResultPromptFull;
-    case ResultEffect::LogOn: s.printerLog = true; return Place::ResultPromptFull;
-    case ResultEffect::LogOff: s.printerLog = false; return Place::ResultPromptFull;
+    case ResultEffect::LogOn: s.dialogue.printerLog = true; return Place::ResultPromptFull;
+    case ResultEffect::LogOff: s.dialogue.printerLog = false; return Place::ResultPromptFull;
     case ResultEffect::NewSight: ClearSightValues(p); return Place::FormTop;
-    case ResultEffect::Redraw: s.returnToResults = true; return Place::FormTop;
-    case ResultEffect::SoundOff: s.soundOff = true; return Place::ResultPromptFull;
-    case ResultEffect::SoundOn: s.soundOff = false; return Place::ResultPromptFull;
+    case ResultEffect::Redraw: s.dialogue.returnToResults = true; return Place::FormTop;
+    case ResultEffect::SoundOff: s.dialogue.soundOff = true; return Place::ResultPromptFull;
+    case ResultEffect::SoundOn: s.dialogue.soundOff = false; return Place::ResultPromptFull;
     case ResultEffect::ExtendedOn:
-      s.extendedLines = true;
+      s.dialogue.extendedLines = true;
       if (!PageCurrent(s)) ShowExtendedBlock(p);
       return Place::ResultPromptFull;
     case ResultEffect::PageOne:
       OpenPageOne(p);
-      return s.returnToResults ? Place::FormTop : Place::ResultPromptFull;
+      return s.dialogue.returnToResults ? Place::FormTop : Place::ResultPromptFull;
     case ResultEffect::PageTwo: OpenPageTwo(p); return Place::ResultPromptFull;
     case ResultEffect::ConcisePage: OpenPageThree(p); return Place::ResultPromptFull;
     case ResultEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, false); return Place::ResultPromptFull;
     case ResultEffect::OverlayRecords: ShowFixOverlay(p, FixScreenMode::Records, false); return Place::ResultPromptFull;
     case ResultEffect::PlainOn:
     case ResultEffect::PlainOff:
-      s.plainLayout = command == ResultEffect::PlainOn ? 1 : 0;
+      s.dialogue.plainLayout = command == ResultEffect::PlainOn ? 1 : 0;
       return RedrawPage(p);
     case ResultEffect::ExtendedOff:
-      s.extendedLines = false;
-      if (s.pages.shown == PageShown::Three) return Place::ResultPromptFull;
+      s.dialogue.extendedLines = false;
+      if (s.dialogue.pages.shown == PageShown::Three) return Place::ResultPromptFull;
       ClearRows17To20(p);
       ReopenDrawnPage(p);
       return Place::ResultPromptFull;
@@ -123,9 +123,9 @@ Place Dispatch(Program& p, ResultEffect command) {
         CueError(p);
         return Place::ResultPromptFull;
       }
-      if (s.pages.shown != PageShown::One && s.pages.shown != PageShown::Two) {
+      if (s.dialogue.pages.shown != PageShown::One && s.dialogue.pages.shown != PageShown::Two) {
         p.con.SetColour(15, 0);
-        p.con.PrintAt(2, 59, s.almanacStamp);
+        p.con.PrintAt(2, 59, s.dialogue.almanacStamp);
         p.con.PrintAt(4, 18, AlmanacNoticeText(s));
         p.con.SetColour(7, 0);
       }
@@ -134,7 +134,7 @@ Place Dispatch(Program& p, ResultEffect command) {
       ClearTypedWord(p);
       ShowNotice(p, 21, 33);
       return Place::ResultPromptFull;
-    case ResultEffect::QuitDialog: s.quitMode = QuitFrom::Results; return QuitDialog(p);
+    case ResultEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Results; return QuitDialog(p);
     case ResultEffect::Help: OpenHelp(p, kHelpResults); return Place::ResultPromptFull;
     case ResultEffect::Help2: OpenHelp(p, kHelpWords); return Place::ResultPromptFull;
     case ResultEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::ResultPromptFull;
@@ -156,7 +156,7 @@ Place ContinuePrompt(Program& p) {
     if (entry.empty()) break;
     p.con.Blank(23, 38, static_cast<int>(entry.size()));
   }
-  p.s.pageThreeMode = false;
+  p.s.dialogue.pageThreeMode = false;
   OpenPageThree(p);
   return Place::ResultPromptFull;
 }
@@ -173,18 +173,18 @@ Place ResultPrompt(Program& p, bool full) {
   const std::string promptLine = std::string(texts::kResultPromptA) + std::string(texts::kResultPromptB);
   const std::string helpLine = std::string(texts::kResultHelpA) + std::string(texts::kResultHelpB);
   if (full) {
-    if (s.distanceUnit != kDistanceOff) ShowDistanceNote(p);
-    if (!s.pageThreeMode) con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
+    if (s.form.distanceUnit != kDistanceOff) ShowDistanceNote(p);
+    if (!s.dialogue.pageThreeMode) con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
   }
-  if (s.pageThreeMode) return ContinuePrompt(p);
+  if (s.dialogue.pageThreeMode) return ContinuePrompt(p);
   con.SetColour(15, 0);
   con.PrintAt(23, CentredColumn(static_cast<int>(promptLine.size())), promptLine);
   con.SetColour(7, 0);
   con.Locate(23, 35, true);
   CuePrompt(p);
-  s.commandText = UpperCase(con.ReadLine(static_cast<int>(texts::kResultPromptB.size())));
+  s.dialogue.commandText = UpperCase(con.ReadLine(static_cast<int>(texts::kResultPromptB.size())));
   con.ShowCursor(false);
-  if (const auto effect = MatchCommand(s.commandText, kResultWords)) return Dispatch(p, *effect);
+  if (const auto effect = MatchCommand(s.dialogue.commandText, kResultWords)) return Dispatch(p, *effect);
   CueError(p);
   return Place::ResultPromptFull;
 }

@@ -11,11 +11,11 @@
 namespace screens {
 
 std::string AlmanacStampText(const State& s) {
-  return console::Format(texts::kAlmanacStampFormat, static_cast<double>(s.almanacYear));
+  return console::Format(texts::kAlmanacStampFormat, static_cast<double>(s.dialogue.almanacYear));
 }
 
 std::string AlmanacNoticeText(const State& s) {
-  return console::Format(texts::kAlmanacNoticeFormat, static_cast<double>(s.almanacYear));
+  return console::Format(texts::kAlmanacNoticeFormat, static_cast<double>(s.dialogue.almanacYear));
 }
 
 namespace {
@@ -63,9 +63,9 @@ std::string DateRefusalReason(double dateNumber, double year) {
 
 bool ReturnToAlmanacYear(Program& p) {
   State& s = p.s;
-  if (!DayExistsInYear(DateNumber(s), s.almanacYear)) return false;
-  s.logPhase = false;
-  s.year = s.almanacYear;
+  if (!DayExistsInYear(DateNumber(s), s.dialogue.almanacYear)) return false;
+  s.dialogue.logPhase = false;
+  s.form.year = s.dialogue.almanacYear;
   return true;
 }
 

@@ -30,41 +30,41 @@ std::string_view TimeKindText(nav::TimeKind kind) {
   return texts::kZoneTimeText;
 }
 
-double DateNumber(const State& s) { return s.localDay * 100.0 + s.month; }
+double DateNumber(const State& s) { return s.form.localDay * 100.0 + s.form.month; }
 
 void SetDate(State& s, double dateNumber) {
   const double q = dateNumber / 100.0;
-  s.localDay = static_cast<int>(std::round(q));
-  s.month = static_cast<int>(std::round(100.0 * (q - std::trunc(q))));
+  s.form.localDay = static_cast<int>(std::round(q));
+  s.form.month = static_cast<int>(std::round(100.0 * (q - std::trunc(q))));
 }
 
 nav::WatchReading WatchOfState(const State& s) {
   nav::WatchReading w;
-  w.watchTime = s.watchTime;
-  w.watchCorrection = s.watchCorrectionHours;
-  w.kind = s.timeKind;
-  w.longitude = s.drLongitude;
-  w.localDay = s.localDay;
-  w.month = s.month;
-  w.year = s.year;
+  w.watchTime = s.form.watchTime;
+  w.watchCorrection = s.form.watchCorrectionHours;
+  w.kind = s.form.timeKind;
+  w.longitude = s.form.drLongitude;
+  w.localDay = s.form.localDay;
+  w.month = s.form.month;
+  w.year = s.form.year;
   return w;
 }
 
 nav::Sight SightOfState(const State& s) {
   nav::Sight g;
-  g.body = *s.body;
-  g.instant = {s.year, s.month, static_cast<int>(s.time.instant.dayOfMonth),
+  g.body = *s.form.body;
+  g.instant = {s.form.year, s.form.month, static_cast<int>(s.time.instant.dayOfMonth),
                static_cast<int>(s.time.instant.dayOfYear), s.time.instant.ut};
-  g.method = s.method;
-  g.latitude = s.drLatitude;
-  g.longitude = s.drLongitude;
-  g.eyeHeight = s.eyeHeight;
-  g.artificialHorizon = s.artificialHorizon;
-  g.distanceUnit = s.distanceUnit;
-  g.distance = s.horizonDistance;
-  g.sextantAltitude = s.sextantAltitude;
-  g.indexCorrection = s.indexCorrection;
-  g.refractionFactor = s.refractionFactor;
+  g.method = s.form.method;
+  g.latitude = s.form.drLatitude;
+  g.longitude = s.form.drLongitude;
+  g.eyeHeight = s.form.eyeHeight;
+  g.artificialHorizon = s.form.artificialHorizon;
+  g.distanceUnit = s.form.distanceUnit;
+  g.distance = s.form.horizonDistance;
+  g.sextantAltitude = s.form.sextantAltitude;
+  g.indexCorrection = s.form.indexCorrection;
+  g.refractionFactor = s.form.refractionFactor;
   return g;
 }
 

@@ -121,7 +121,7 @@ std::map<std::string, std::string> FirstCsvRow(const std::string& csv) {
 }
 
 void ReduceAgain(screens::State& s) {
-  s.result.reduction = nav::ReduceSight(s.method, s.drLatitude, s.drLongitude, s.result.almanac.gha,
+  s.result.reduction = nav::ReduceSight(s.form.method, s.form.drLatitude, s.form.drLongitude, s.result.almanac.gha,
                                         s.result.almanac.declination, s.result.corrections.observedAltitude);
 }
 

@@ -126,12 +126,12 @@ struct Fixture {
   console::HeadlessConsole con;
   Program p{con};
   explicit Fixture(std::string_view method = texts::kConciseTableText) {
-    p.s.method = MethodOfText(method);
+    p.s.form.method = MethodOfText(method);
   }
   State& s() { return p.s; }
   void Reduce(double latitude, double longitude, double gha, double declination) {
-    p.s.drLatitude = latitude;
-    p.s.drLongitude = longitude;
+    p.s.form.drLatitude = latitude;
+    p.s.form.drLongitude = longitude;
     p.s.result.almanac.gha = gha;
     p.s.result.almanac.declination = declination;
     harness::ReduceAgain(p.s);
