@@ -133,7 +133,7 @@ void WaitForLine(Program& p, int row, int column) {
 }  // namespace
 
 // The fix screen, or one half of it.
-// Given (in p.s): fixScreenMode, recordsFromForm (1: the
+// Given (in p.s): fixScreenMode, recordsFromForm (true: the
 //   current sight has no azimuth or intercept yet), storedSight, sightRecord, shownAzimuth,
 //   fix, plainLayout, the page flags.
 // Notes:

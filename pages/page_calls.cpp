@@ -17,7 +17,7 @@ static_assert(page_texts::kWest == texts::kWestLetter);
 namespace {
 
 // What the pages read, from the main flow's state.
-// Given: s. Returns: the page input (pages/page_common.h), every flag 1 read as true.
+// Given: s. Returns: the page input (pages/page_common.h).
 PageInput PageInputOf(const State& s) {
   PageInput in;
   in.reductionLatitude = s.result.reduction.latitude;
@@ -58,7 +58,7 @@ void TakeBack(State& s, const PageFlags& flags, const std::optional<PageHandBack
 }  // namespace
 
 // Worksheet page 1 (cosine-haversine) with the main flow's variables.
-// Changes: the page flags, pageOneDrawn and pageTwoDrawn, and the declination, azimuth, Ho,
+// Changes: the page flags (the page shown and drawn), and the declination, azimuth, Ho,
 //   body name, intercept, direction text and method tag of sightRecord (unless the body is
 //   below the horizon, when the page shows only its warning).
 // Notes:

@@ -33,7 +33,7 @@ std::string YearRefusalReason();
 std::string DateRefusalReason(double dateNumber, double year);
 
 // The almanac-year word's change of the state, at every prompt that has the word.
-// Changes: year, to almanacYear; logPhase, to 0.
+// Changes: year, to almanacYear; logPhase, to false.
 // Returns: false, with nothing changed, when the form's date does not exist in the year in
 //   force (29 February in a common year); the caller refuses the word.
 bool ReturnToAlmanacYear(Program& p);
