@@ -170,9 +170,9 @@ bool InsideOpen(double v, double low, double high) { return v > low && v < high;
 
 // The year that an entry of a year range means: the whole year, or two digits after
 // kTwoDigitYearBase. Gives 0 for an entry that is no whole number (28.5).
-double TypedYear(double v) {
+int TypedYear(double v) {
   if (v != std::floor(v)) return 0;
-  return v < kYearRangeBHigh ? kTwoDigitYearBase + v : v;
+  return static_cast<int>(v < kYearRangeBHigh ? kTwoDigitYearBase + v : v);
 }
 
 // The date: a year entry sets the year of the sight when the tables carry it; a date outside
@@ -208,13 +208,13 @@ void EnterDate(Program& p) {
     }
     const double v = EntryValue(entry);
     if (InsideOpen(v, kYearRangeALow, kYearRangeAHigh) || InsideOpen(v, kYearRangeBLow, kYearRangeBHigh)) {
-      const double year = TypedYear(v);
-      if (!almanac::Carries(static_cast<int>(year))) {
+      const int year = TypedYear(v);
+      if (!almanac::Carries(year)) {
         RefuseDateEntry(p, YearRefusalReason());
         continue;
       }
       ClearDateRefusal(p);
-      s.form.year = static_cast<int>(year);
+      s.form.year = year;
       ShowYear(p);
       continue;
     }

@@ -52,11 +52,10 @@ void ValueAt(Program& p, int row, int column, std::string_view format, std::stri
 
 // The Greenwich day of the month as a calendar shows it: the time reduction may hand on day 0
 // or the day after the month's last (the month is kept for the almanac block).
-double CalendarDay(double day, double month, double year) {
-  const int m = static_cast<int>(month), y = static_cast<int>(year);
-  if (m < 1 || m > 12) return day;
-  if (day < 1) return almanac::MonthDays(y, m == 1 ? 12 : m - 1);
-  if (day > almanac::MonthDays(y, m)) return 1;
+double CalendarDay(double day, int month, int year) {
+  if (month < 1 || month > 12) return day;
+  if (day < 1) return almanac::MonthDays(year, month == 1 ? 12 : month - 1);
+  if (day > almanac::MonthDays(year, month)) return 1;
   return day;
 }
 
@@ -94,7 +93,7 @@ void ShowTimesAndSmallCorrections(Program& p) {
 void ShowAlmanacAndCorrections(Program& p) {
   State& s = p.s;
   const bool star = !s.result.almanac.starMarker.empty();
-  const bool showParts = almanac::Carries(static_cast<int>(s.form.year)) && s.result.corrections.additionalCorrection != 0;
+  const bool showParts = almanac::Carries(s.form.year) && s.result.corrections.additionalCorrection != 0;
   if (star) {
     AngleAt(p, 12, 5, texts::kShaLabel, s.result.almanac.sha);
     AngleAt(p, 13, 5, texts::kAriesHourLabel, s.result.almanac.ghaAriesHour);

@@ -35,17 +35,17 @@ constexpr int kLeapYear = 2028;
 
 }  // namespace
 
-bool DayExistsInYear(double dateNumber, double year) {
+bool DayExistsInYear(double dateNumber, int year) {
   const auto [day, month] = SplitDateNumber(dateNumber);
   if (month < 1 || month > 12) return true;
-  return day <= almanac::MonthDays(static_cast<int>(std::round(year)), static_cast<int>(month));
+  return day <= almanac::MonthDays(year, static_cast<int>(month));
 }
 
 std::string YearRefusalReason() {
   return console::Format(texts::kYearRefusalFormat, almanac::kFirstYear, almanac::kLastYear);
 }
 
-std::string DateRefusalReason(double dateNumber, double year) {
+std::string DateRefusalReason(double dateNumber, int year) {
   const double q = dateNumber / 100.0;
   const double fraction = 100.0 * (q - std::trunc(q));
   const auto [day, month] = SplitDateNumber(dateNumber);
@@ -56,7 +56,7 @@ std::string DateRefusalReason(double dateNumber, double year) {
   const std::string name(texts::kMonthNames[m - 1]);
   if (day > almanac::MonthDays(kLeapYear, m)) return console::Format(texts::kNoSuchDayFormat, day, name.c_str());
   if (!DayExistsInYear(dateNumber, year)) {
-    return console::Format(texts::kNoSuchDayInYearFormat, day, name.c_str(), std::round(year));
+    return console::Format(texts::kNoSuchDayInYearFormat, day, name.c_str(), static_cast<double>(year));
   }
   return {};
 }

@@ -53,8 +53,7 @@ nav::WatchReading WatchOfState(const State& s) {
 nav::Sight SightOfState(const State& s) {
   nav::Sight g;
   g.body = *s.form.body;
-  g.instant = {s.form.year, s.form.month, static_cast<int>(s.time.instant.dayOfMonth),
-               static_cast<int>(s.time.instant.dayOfYear), s.time.instant.ut};
+  g.instant = {s.form.year, s.form.month, s.time.instant.dayOfMonth, s.time.instant.dayOfYear, s.time.instant.ut};
   g.method = s.form.method;
   g.latitude = s.form.drLatitude;
   g.longitude = s.form.drLongitude;
