@@ -51,7 +51,7 @@ void ConfirmAlmanacYear(Program& p) {
   p.con.SetColour(15, 0);
   TimeReduction(p);
   p.con.Locate(2, 59, false);
-  p.con.PrintLine(s.dialogue.almanacStamp);
+  p.con.PrintLine(AlmanacStampText(s));
   p.con.Locate(4, 18, false);
   p.con.PrintLine(AlmanacNoticeText(s));
   p.con.SetColour(7, 0);

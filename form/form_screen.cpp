@@ -74,9 +74,8 @@ void ShowFormHeader(Program& p) {
   con.SetColour(15, 0);
   con.Locate(1, 59, false);
   con.PrintLine(texts::kStampText);
-  s.dialogue.almanacStamp = AlmanacStampText(s);
   con.Locate(2, 59, false);
-  con.PrintLine(s.dialogue.almanacStamp);
+  con.PrintLine(AlmanacStampText(s));
   // Refraction corrected for the air's temperature and pressure is marked before the stamp.
   if (s.form.refractionFactor != 1.0) con.PrintAt(2, 57, texts::kAtmosphereMark);
   con.SetColour(7, 0);

@@ -125,7 +125,7 @@ Place Dispatch(Program& p, ResultEffect command) {
       }
       if (s.dialogue.pages.shown != PageShown::One && s.dialogue.pages.shown != PageShown::Two) {
         p.con.SetColour(15, 0);
-        p.con.PrintAt(2, 59, s.dialogue.almanacStamp);
+        p.con.PrintAt(2, 59, AlmanacStampText(s));
         p.con.PrintAt(4, 18, AlmanacNoticeText(s));
         p.con.SetColour(7, 0);
       }

@@ -7,6 +7,7 @@
 #include "almanac/body.h"
 #include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
+#include "screen/almanac_year.h"
 #include "screen/form_values.h"
 #include "screen/field_printers.h"
 #include "screen/form_sight.h"
@@ -235,7 +236,7 @@ void RecordSight(Program& p) {
 void PrintLogLine(Program& p) {
   State& s = p.s;
   const std::string line = console::Format(texts::kLogFormat, S(s.form.body->name).c_str(), s.result.almanac.sha, s.result.almanac.declination,
-                                           s.dialogue.almanacStamp.c_str());
+                                           AlmanacStampText(s).c_str());
   bool written = p.con.PrinterLine(line);
   if (s.dialogue.logPhase) {
     s.dialogue.logPhase = false;

@@ -8,16 +8,16 @@
 namespace screens {
 
 // A pause measured on the clock.
-// Given: seconds, the length of the pause. Changes: pauseStart, the clock reading at its start.
+// Given: seconds, the length of the pause.
 // Notes:
 //  1. The pause is measured from its start, so a wait that ends early (a signal, a resize) is
 //     resumed for what is left; the wait itself blocks and never spins.
 void PauseOnClock(Program& p, double seconds) {
-  p.s.dialogue.pauseStart = p.con.Clock();
+  const double start = p.con.Clock();
   double left = seconds;
   while (left > 0) {
     p.con.Wait(left);
-    left = seconds - (p.con.Clock() - p.s.dialogue.pauseStart);
+    left = seconds - (p.con.Clock() - start);
   }
 }
 

@@ -90,9 +90,8 @@ struct FormValues {
 
 // The dialogue: the options in force and where the screens stand.
 struct Dialogue {
-  // The year in force, which the almanac-year word restores, and its stamp on the form.
+  // The year in force, which the almanac-year word restores.
   int almanacYear = 0;
-  std::string almanacStamp;
   // Options of the prompts.
   bool plainLayout = false, soundOff = false;
   bool captionOn = false;
@@ -117,8 +116,7 @@ struct Dialogue {
   // The fix screen.
   FixScreenMode fixScreenMode = FixScreenMode::Full;
   bool recordsFromForm = false;  // while the form's prompt shows an overlay
-  // Pauses and the quit dialog.
-  double pauseStart = 0;               // the clock when the last pause began
+  // The quit dialog.
   QuitFrom quitMode = QuitFrom::None;  // which prompt opened the quit dialog
 };
 

@@ -272,7 +272,6 @@ TEST(AltitudeCorrections, ShoreLineBeyondTheHorizonWarnsAndStops) {
   EXPECT_EQ(f.con.Tones(), tones);
   const double toneSeconds = (3 * kD1 + kD4) / 1000.0;
   EXPECT_NEAR(f.con.Clock() - before, toneSeconds + kHorizonWarningSeconds, 1e-9);
-  EXPECT_NEAR(f.con.Clock() - f.s().dialogue.pauseStart, kHorizonWarningSeconds, 1e-9);
   EXPECT_EQ(f.con.Attribute(), console::MakeAttribute(7, 0));
 }
 
