@@ -67,12 +67,12 @@ Place Dispatch(Program& p, FormEffect command) {
       if (s.form.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
       ArtificialHorizonOn(p);
       ClearRow7Field(p);
-      ShowFieldAlone(p, ShowEyeHeightBlock);
+      ShowEyeHeightBlock(p);
       return Place::EntrySextantAltitude;
     case FormEffect::HorizonOff:
       ArtificialHorizonOff(p);
       ClearRow7Field(p);
-      ShowFieldAlone(p, ShowEyeHeightBlock);
+      ShowEyeHeightBlock(p);
       return Place::EntryEyeHeight;
     case FormEffect::MilesFirst: return SetDistanceUnit(p, kDistanceMiles, true);
     case FormEffect::Miles: return SetDistanceUnit(p, kDistanceMiles, false);

@@ -108,7 +108,7 @@ void EnterMethodGroup(Program& p) {
     CueError(p);
   }
   s.form.method = MethodOfText(typed);
-  ShowFieldAlone(p, ShowMethodField);
+  ShowMethodField(p);
   p.con.Blank(24, 3, 45);
   if (s.dialogue.captionOn) EnterCaption(p);
 }
@@ -140,10 +140,10 @@ void EnterPosition(Program& p, bool latitude) {
       }
       if (v != 0) value = PackedAngleToDegrees(v);
     }
-    ShowFieldAlone(p, show);
+    show(p);
     if (ReadHemisphereKey(p, row, 50, {positive, negative}, letter) == KeyAnswer::Escape) continue;
     value = std::fabs(value) * (letter == negative ? -1.0 : 1.0);
-    ShowFieldAlone(p, show);
+    show(p);
     return;
   }
 }
@@ -161,7 +161,7 @@ void EnterPositionFields(Program& p) {
     body = RecogniseBody(p, typed);
   } while (body == nullptr);
   s.form.body = body;
-  ShowFieldAlone(p, ShowBodyField);
+  ShowBodyField(p);
   EnterPosition(p, true);
   EnterPosition(p, false);
 }
@@ -193,7 +193,7 @@ void EnterDate(Program& p) {
   for (;;) {
     // The whole field first, so that no digit of an earlier entry stands where a separator
     // belongs; then the day and month in reverse where the entry is typed.
-    ShowFieldAlone(p, ShowDateField);
+    ShowDateField(p);
     con.SetColour(0, 7);
     const auto two = [](double v) {
       return console::Format(v < 10 ? texts::kDatePromptFormatShort : texts::kDatePromptFormat, v);
@@ -227,7 +227,7 @@ void EnterDate(Program& p) {
     }
     ClearDateRefusal(p);
     if (v != 0) SetDate(s, v);
-    ShowFieldAlone(p, ShowDateField);
+    ShowDateField(p);
     return;
   }
 }
@@ -241,18 +241,18 @@ void EnterTimeFields(Program& p) {
   for (;;) {
     ReadNumber(p, 5, 12, 8, s.form.packedWatchTime, 0, kTimeMax);
     s.form.watchTime = PackedTimeToHours(s.form.packedWatchTime);
-    ShowFieldAlone(p, ShowTimeField);
+    ShowTimeField(p);
     std::string kind(TimeKindText(s.form.timeKind));
     const auto answer = ReadHemisphereKey(
         p, 5, 23, {texts::kZoneTimeText, texts::kDaylightTimeText, texts::kUniversalTimeText}, kind);
     if (answer == KeyAnswer::Escape) continue;
     s.form.timeKind = TimeKindOfText(kind);
-    ShowFieldAlone(p, ShowTimeField);
+    ShowTimeField(p);
     break;
   }
   ReadNumber(p, 6, 17, 3, s.form.watchCorrection, kCorrMin, 60);
   s.form.watchCorrectionHours = PackedTimeToHours(s.form.watchCorrection);
-  ShowFieldAlone(p, ShowWatchCorrectionField);
+  ShowWatchCorrectionField(p);
 }
 
 // Height of eye, tested against its range while a shore-line distance is in force.
@@ -262,7 +262,7 @@ void EnterEyeHeight(Program& p) {
   State& s = p.s;
   for (;;) {
     ReadNumber(p, 4, 70, 5, s.form.eyeHeight, 0, std::numeric_limits<double>::max());
-    ShowFieldAlone(p, ShowEyeHeightBlock);
+    ShowEyeHeightBlock(p);
     CheckEyeHeightForDistance(p);
     if (!s.dialogue.eyeHeightRefused) return;
     s.dialogue.eyeHeightRefused = false;
@@ -288,10 +288,10 @@ void EnterAltitudeAndIndex(Program& p) {
     s.form.sextantAltitude = PackedAngleToDegrees(v);
     break;
   }
-  ShowFieldAlone(p, ShowSextantAltitudeField);
+  ShowSextantAltitudeField(p);
   ReadNumber(p, 6, 69, 5, s.form.packedIndexCorrection, kIcMin, kIcMax, PackedAngleToDegrees);
   s.form.indexCorrection = PackedAngleToDegrees(s.form.packedIndexCorrection);
-  ShowFieldAlone(p, ShowIndexCorrectionField);
+  ShowIndexCorrectionField(p);
 }
 
 // Sextant fields from the group's start, from the height of eye, or from the altitude.

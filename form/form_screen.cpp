@@ -91,12 +91,12 @@ void ShowFormFields(Program& p) {
   State& s = p.s;
   s.dialogue.latitudeLetter = std::string(s.form.drLatitude < 0 ? texts::kSouthLetter : texts::kNorthLetter);
   s.dialogue.longitudeLetter = std::string(s.form.drLongitude < 0 ? texts::kEastLetter : texts::kWestLetter);
-  s.dialogue.showOneField = false;
   ShowMethodField(p);
   ShowBodyField(p);
   ShowLatitudeField(p);
   ShowLongitudeField(p);
   ShowDateField(p);
+  if (s.form.distanceUnit != kDistanceOff) ShowDistance(p);
   ShowEyeHeightBlock(p);
   ShowTimeField(p);
   ShowSextantAltitudeField(p);
@@ -104,12 +104,6 @@ void ShowFormFields(Program& p) {
   ShowIndexCorrectionField(p);
 }
 
-void ShowFieldAlone(Program& p, void (*show)(Program&)) {
-  const bool before = p.s.dialogue.showOneField;
-  p.s.dialogue.showOneField = true;
-  show(p);
-  p.s.dialogue.showOneField = before;
-}
 
 // The method at (2, 8): the method label, then the method text at (2, 12).
 void ShowMethodField(Program& p) {
@@ -170,9 +164,8 @@ void ShowYear(Program& p) {
 // either fills the block's 21 cells to column 79, so neither leaves a piece of the other. The
 // unit stands at least one blank after the number (919.0 m as well as 10.0 m).
 void ShowEyeHeightBlock(Program& p) {
-  State& s = p.s;
+  const State& s = p.s;
   console::Console& con = p.con;
-  if (!s.dialogue.showOneField && s.form.distanceUnit != kDistanceOff) ShowDistance(p);
   con.Locate(4, 59, false);
   if (s.form.artificialHorizon) {
     con.PrintLine(PadRight(texts::kArtificialHorizonLabel, kEyeHeightSlotWidth));
@@ -226,7 +219,7 @@ void ShowDistance(Program& p) {
   State& s = p.s;
   s.form.artificialHorizon = false;
   RestoreSavedEyeHeight(s);
-  ShowFieldAlone(p, ShowEyeHeightBlock);
+  ShowEyeHeightBlock(p);
   // The number stands where its entry is typed: column 68 for cables, 71 for the others.
   std::string number = console::Format(texts::kDistanceNumberFormat, s.form.horizonDistance);
   if (s.form.distanceUnit != kDistanceCables) number = std::string(texts::kDistanceIndent) + number;

@@ -10,8 +10,6 @@ void DrawFormFrame(Program& p);
 void ShowFormHeader(Program& p);
 void ShowFormFields(Program& p);
 
-// Shows one field alone (showOneField true while it runs; the flag is then as before).
-void ShowFieldAlone(Program& p, void (*show)(Program&));
 
 void ShowMethodField(Program& p);
 void ShowBodyField(Program& p);

@@ -98,10 +98,9 @@ struct Dialogue {
   std::string caption, captionEraser;
   bool extendedLines = false, printerLog = false;
   bool logPhase = true;  // the next log line is the first of its pair
-  // The form: the hemisphere letters shown, whether one field is shown alone, how far an
-  // entry goes, and what the next drawing of the form does.
+  // The form: the hemisphere letters shown, how far an entry goes, and what the next drawing
+  // of the form does.
   std::string latitudeLetter, longitudeLetter;
-  bool showOneField = false;
   GroupEdit groupEdit = GroupEdit::Whole;
   bool skipToPrompt = false, returnToResults = false;
   bool storedNotice = false;  // the next drawing of the form tells that a sight was stored

@@ -190,9 +190,9 @@ TEST(FirstSights, TheBodyFieldFillsItsFifteenCells) {
   console::HeadlessConsole con;
   Program p{con};
   p.s.form.body = &almanac::BodyNamed("RIGIL KENTAURUS");
-  ShowFieldAlone(p, ShowBodyField);
+  ShowBodyField(p);
   p.s.form.body = &almanac::BodyNamed("VEGA");
-  ShowFieldAlone(p, ShowBodyField);
+  ShowBodyField(p);
   EXPECT_EQ(con.RowText(2).substr(38, 15), "VEGA           ");
 }
 
