@@ -148,8 +148,8 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
     if (!Field(f, dist_).empty()) {
       if (!ReadDistanceUnit(Field(f, distUnit_), s.distanceUnit, why)) return fail("dist_unit");
       const bool cables = s.distanceUnit == kDistanceCables;
-      if (!Bounded(Field(f, dist_), cables ? kDistanceMin3 : kDistanceMin12,
-                   cables ? kDistanceMax3 : kDistanceMax12, s.distance, why,
+      if (!Bounded(Field(f, dist_), cables ? kShoreCablesMin : kShoreDistanceMin,
+                   cables ? kShoreCablesMax : kShoreDistanceMax, s.distance, why,
                    cables ? "cables" : (s.distanceUnit == kDistanceKilometres ? "km" : "nautical miles"))) {
         return fail("dist");
       }

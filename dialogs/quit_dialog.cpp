@@ -6,7 +6,6 @@
 #include "screen/text_layout.h"
 #include "screen/texts.h"
 #include "screen/cues.h"
-#include "screen/horizon.h"
 
 namespace screens {
 
@@ -99,13 +98,10 @@ Place QuitDialog(Program& p) {
   }
 }
 
-// The farewell: the closing page drawn, a pause, and a clear screen.
-// Notes:
-//  1. The pause is as many seconds as the largest shore-line distance in miles or
-//     kilometres has units: the two are one stored number.
+// The farewell: the closing page drawn, a pause (kClosingLastPause), and a clear screen.
 void ClosingScreen(Program& p) {
   DrawClosingPage(p);
-  p.con.Wait(kDistanceMax12);
+  p.con.Wait(kClosingLastPause);
   p.con.Clear();
 }
 

@@ -11,7 +11,7 @@ namespace screens {
 // What a word does on the start screen (the dispatch is in dialogs/start_screen.cpp).
 enum class StartEffect {
   HorizonOn, Flag, ExtendedOn, ExtendedOff, SoundOff, SoundOn, Restart, Quit, QuitDialog,
-  PlainOn, PlainOff, Help, Help2, HelpTime, Notice, Leave, CaptionOn, CaptionOff, MilesFirst,
+  PlainOn, PlainOff, Help, HelpWords, HelpTime, Notice, Leave, CaptionOn, CaptionOff, MilesFirst,
   Miles, Kilometres, Cables, DistanceOff,
 };
 
@@ -31,7 +31,7 @@ inline constexpr auto kStartWords = std::to_array<CommandWord<StartEffect>>({
     {texts::kPlainOnWord, StartEffect::PlainOn},
     {texts::kPlainOffWord, StartEffect::PlainOff},
     {texts::kHelpWord, StartEffect::Help},
-    {texts::kHelpWord2, StartEffect::Help2},
+    {texts::kWordsHelpWord, StartEffect::HelpWords},
     {texts::kTimeHelpWord, StartEffect::HelpTime},
     {texts::kNoticeWord, StartEffect::Notice},
     {texts::kAlmanacYearWord, StartEffect::Leave},

@@ -85,7 +85,7 @@ Place Dispatch(Program& p, StartEffect effect) {
     case StartEffect::PlainOn: s.dialogue.plainLayout = true; return Place::StartScreen;
     case StartEffect::PlainOff: s.dialogue.plainLayout = false; return Place::StartScreen;
     case StartEffect::Help: OpenHelp(p, kHelpWhole); break;
-    case StartEffect::Help2: OpenHelp(p, kHelpWords); break;
+    case StartEffect::HelpWords: OpenHelp(p, kHelpWords); break;
     case StartEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
     case StartEffect::Notice: ShowNotice(p, 8, 44); break;
     case StartEffect::Leave: return Place::FormTop;

@@ -12,7 +12,7 @@ namespace screens {
 enum class FixEffect {
   Flag, CaptionOn, CaptionOff, Miles, Kilometres, Cables, DistanceOff, HorizonOn, HorizonOff,
   Leave, Restart, Quit, SoundOff, SoundOn, PlainOn, PlainOff, ExtendedOn, ExtendedOff,
-  AlmanacYear, Notice, Help, Help2, HelpTime, Store, QuitDialog,
+  AlmanacYear, Notice, Help, HelpWords, HelpTime, Store, QuitDialog,
 };
 
 // The fix prompt's words; the empty word is Enter alone, which stores the second sight as the
@@ -45,7 +45,7 @@ inline constexpr auto kFixWords = std::to_array<CommandWord<FixEffect>>({
     {texts::kAlmanacYearWord, FixEffect::AlmanacYear},
     {texts::kNoticeWord, FixEffect::Notice},
     {texts::kHelpWord, FixEffect::Help},
-    {texts::kHelpWord2, FixEffect::Help2},
+    {texts::kWordsHelpWord, FixEffect::HelpWords},
     {texts::kTimeHelpWord, FixEffect::HelpTime},
     {"", FixEffect::Store},
     {texts::kFixStoreWord, FixEffect::Store},

@@ -56,7 +56,7 @@ Place Dispatch(Program& p, FixEffect effect) {
       break;
     case FixEffect::Notice: ShowNotice(p, 21, 33); break;
     case FixEffect::Help: OpenHelp(p, kHelpWhole); break;
-    case FixEffect::Help2: OpenHelp(p, kHelpWords); break;
+    case FixEffect::HelpWords: OpenHelp(p, kHelpWords); break;
     case FixEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
     case FixEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Fix; return QuitDialog(p);
     case FixEffect::Store: StoreSight(p); return Place::FormTop;

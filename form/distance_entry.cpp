@@ -32,8 +32,8 @@ void EnterDistance(Program& p) {
     }
     if (!entry.empty()) s.form.horizonDistance = std::atof(entry.c_str());
     const bool cables = s.form.distanceUnit == kDistanceCables;
-    const double low = cables ? kDistanceMin3 : kDistanceMin12;
-    const double high = cables ? kDistanceMax3 : kDistanceMax12;
+    const double low = cables ? kShoreCablesMin : kShoreDistanceMin;
+    const double high = cables ? kShoreCablesMax : kShoreDistanceMax;
     if (s.form.horizonDistance < low || s.form.horizonDistance > high) {
       con.PrintAt(3, 66, texts::kRangeMarker);
       continue;

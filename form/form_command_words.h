@@ -15,7 +15,7 @@ enum class FormEffect {
   SoundOn, ExtendedOn, ExtendedOff, AlmanacYear, Notice,
   // Words tested after the note and help lines have been cleared.
   NewSight, StoreSight, Fix, Sextant, QuitDialog, CaptionOn, CaptionOff, Restart, Quit,
-  PlainOn, PlainOff, OverlayFix, OverlayRecords, Help, Help2, HelpTime,
+  PlainOn, PlainOff, OverlayFix, OverlayRecords, Help, HelpWords, HelpTime,
 };
 
 // Option words: they leave the note and help lines standing.
@@ -58,7 +58,7 @@ inline constexpr auto kFormLaterWords = std::to_array<CommandWord<FormEffect>>({
     {texts::kOverlayFixWord, FormEffect::OverlayFix},
     {texts::kOverlayRecordsWord, FormEffect::OverlayRecords},
     {texts::kHelpWord, FormEffect::Help},
-    {texts::kHelpWord2, FormEffect::Help2},
+    {texts::kWordsHelpWord, FormEffect::HelpWords},
     {texts::kTimeHelpWord, FormEffect::HelpTime},
 });
 

@@ -106,7 +106,7 @@ Place Dispatch(Program& p, FormEffect command) {
     case FormEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, true); return Place::FormPromptFull;
     case FormEffect::OverlayRecords: ShowFixOverlay(p, FixScreenMode::Records, true); return Place::FormPromptFull;
     case FormEffect::Help: OpenHelp(p, kHelpForm); return Place::FormPromptFull;
-    case FormEffect::Help2: OpenHelp(p, kHelpWords); return Place::FormPromptFull;
+    case FormEffect::HelpWords: OpenHelp(p, kHelpWords); return Place::FormPromptFull;
     case FormEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::FormPromptFull;
   }
   return Place::FormPromptShort;

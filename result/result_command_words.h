@@ -13,7 +13,7 @@ enum class ResultEffect {
   Flag, HideHelp, HorizonOn, HorizonOff, Edit, Quit, Restart, CaptionOn, CaptionOff, StoreSight,
   Fix, Miles, Kilometres, Cables, DistanceOff, LogOn, LogOff, NewSight, Redraw, SoundOff, SoundOn,
   ExtendedOn, PageOne, PageTwo, ConcisePage, OverlayFix, OverlayRecords, PlainOn, PlainOff,
-  ExtendedOff, AlmanacYear, Notice, QuitDialog, Help, Help2, HelpTime,
+  ExtendedOff, AlmanacYear, Notice, QuitDialog, Help, HelpWords, HelpTime,
 };
 
 // The result prompt's words; the empty word is Enter alone, which starts a new sight. A line
@@ -60,7 +60,7 @@ inline constexpr auto kResultWords = std::to_array<CommandWord<ResultEffect>>({
     {texts::kNoticeWord, ResultEffect::Notice},
     {texts::kQuitDialogWord, ResultEffect::QuitDialog},
     {texts::kHelpWord, ResultEffect::Help},
-    {texts::kHelpWord2, ResultEffect::Help2},
+    {texts::kWordsHelpWord, ResultEffect::HelpWords},
     {texts::kTimeHelpWord, ResultEffect::HelpTime},
 });
 

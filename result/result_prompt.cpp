@@ -136,7 +136,7 @@ Place Dispatch(Program& p, ResultEffect command) {
       return Place::ResultPromptFull;
     case ResultEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Results; return QuitDialog(p);
     case ResultEffect::Help: OpenHelp(p, kHelpResults); return Place::ResultPromptFull;
-    case ResultEffect::Help2: OpenHelp(p, kHelpWords); return Place::ResultPromptFull;
+    case ResultEffect::HelpWords: OpenHelp(p, kHelpWords); return Place::ResultPromptFull;
     case ResultEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::ResultPromptFull;
   }
   return Place::ResultPromptFull;

@@ -6,9 +6,9 @@
 
 namespace screens {
 
-// Allowed distances: units 1 and 2 (nautical miles, kilometres), unit 3 (cables).
-inline constexpr double kDistanceMin12 = 0.1, kDistanceMax12 = 5.0;
-inline constexpr double kDistanceMin3 = 1.0, kDistanceMax3 = 50.0;
+// Allowed shore-line distances: in nautical miles or kilometres, and in cables.
+inline constexpr double kShoreDistanceMin = 0.1, kShoreDistanceMax = 5.0;
+inline constexpr double kShoreCablesMin = 1.0, kShoreCablesMax = 50.0;
 // Heights of eye allowed while a shore-line distance is in force, metres.
 inline constexpr double kEyeHeightMin = 1.0, kEyeHeightMax = 60.0;
 

@@ -90,7 +90,7 @@ TEST(PromptWords, FormOrder) {
       {std::string(t::kQuitWord), E::Quit},             {std::string(t::kPlainOnWord), E::PlainOn},
       {std::string(t::kPlainOffWord), E::PlainOff},     {std::string(t::kOverlayFixWord), E::OverlayFix},
       {std::string(t::kOverlayRecordsWord), E::OverlayRecords}, {std::string(t::kHelpWord), E::Help},
-      {std::string(t::kHelpWord2), E::Help2},           {std::string(t::kUniversalTimeText), E::HelpTime},
+      {std::string(t::kWordsHelpWord), E::HelpWords},           {std::string(t::kUniversalTimeText), E::HelpTime},
   };
   EXPECT_EQ(Walk(kFormOptionWords), options);
   EXPECT_EQ(Walk(kFormLaterWords), later);
@@ -122,7 +122,7 @@ TEST(PromptWords, ResultOrder) {
       {std::string(t::kPlainOnWord), E::PlainOn},       {std::string(t::kPlainOffWord), E::PlainOff},
       {std::string(t::kExtendedOffWord), E::ExtendedOff}, {std::string(t::kAlmanacYearWord), E::AlmanacYear},
       {std::string(t::kNoticeWord), E::Notice},         {std::string(t::kQuitDialogWord), E::QuitDialog},
-      {std::string(t::kHelpWord), E::Help},             {std::string(t::kHelpWord2), E::Help2},
+      {std::string(t::kHelpWord), E::Help},             {std::string(t::kWordsHelpWord), E::HelpWords},
       {std::string(t::kUniversalTimeText), E::HelpTime},
   };
   EXPECT_EQ(Walk(kResultWords), words);

@@ -232,7 +232,7 @@ TEST(QuitDialog, TheAffirmativeAnswerEndsAtOnceTheClosingAnswerAfterTheClosingSc
     EXPECT_EQ(run.EndStatus(), 0);
     EXPECT_TRUE(ScreenIsBlank(run));
     // Ten frames, the centre pause and the last pause, each on the clock.
-    EXPECT_GE(run.con->Clock(), kStart + 10 * kClosingFrameSeconds + kClosingCentrePause + kDistanceMax12);
+    EXPECT_GE(run.con->Clock(), kStart + 10 * kClosingFrameSeconds + kClosingCentrePause + kClosingLastPause);
   }
   EXPECT_EQ(texts::kClosingAnswer, texts::kFixStoreWord);
 }
