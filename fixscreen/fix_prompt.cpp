@@ -44,7 +44,7 @@ Place Dispatch(Program& p, FixEffect effect) {
     case FixEffect::SoundOn: s.dialogue.soundOff = false; break;
     case FixEffect::PlainOn:
     case FixEffect::PlainOff:
-      s.dialogue.plainLayout = effect == FixEffect::PlainOn ? 1 : 0;
+      s.dialogue.plainLayout = effect == FixEffect::PlainOn;
       s.dialogue.fixScreenMode = FixScreenMode::Full;
       ShowFixScreen(p);
       break;

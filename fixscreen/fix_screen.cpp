@@ -159,7 +159,7 @@ void ShowFixScreen(Program& p) {
 void ShowFixOverlay(Program& p, FixScreenMode mode, bool fromForm) {
   State& s = p.s;
   SaveScreen(p);
-  s.dialogue.recordsFromForm = fromForm ? 1 : 0;
+  s.dialogue.recordsFromForm = fromForm;
   s.dialogue.fixScreenMode = mode;
   ShowFixScreen(p);
   s.dialogue.fixScreenMode = FixScreenMode::Full;

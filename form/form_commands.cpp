@@ -100,7 +100,7 @@ Place Dispatch(Program& p, FormEffect command) {
     case FormEffect::Quit: p.con.Clear(); return Place::End;
     case FormEffect::PlainOn:
     case FormEffect::PlainOff:
-      s.dialogue.plainLayout = command == FormEffect::PlainOn ? 1 : 0;
+      s.dialogue.plainLayout = command == FormEffect::PlainOn;
       s.dialogue.skipToPrompt = true;
       return Place::FormTop;
     case FormEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, true); return Place::FormPromptFull;

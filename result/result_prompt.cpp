@@ -109,7 +109,7 @@ Place Dispatch(Program& p, ResultEffect command) {
     case ResultEffect::OverlayRecords: ShowFixOverlay(p, FixScreenMode::Records, false); return Place::ResultPromptFull;
     case ResultEffect::PlainOn:
     case ResultEffect::PlainOff:
-      s.dialogue.plainLayout = command == ResultEffect::PlainOn ? 1 : 0;
+      s.dialogue.plainLayout = command == ResultEffect::PlainOn;
       return RedrawPage(p);
     case ResultEffect::ExtendedOff:
       s.dialogue.extendedLines = false;
