@@ -38,6 +38,7 @@ void EnterDistance(Program& p) {
       con.PrintAt(3, 66, texts::kRangeMarker);
       continue;
     }
+    CancelHorizonForDistance(s);
     ShowDistance(p);
     return;
   }

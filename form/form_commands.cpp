@@ -29,6 +29,7 @@ constexpr int kFormPromptWidth = 20;
 // A distance-unit word: the unit, its display, then the sextant group (which opens the entry).
 Place SetDistanceUnit(Program& p, DistanceUnit unit, bool withNote) {
   p.s.form.distanceUnit = unit;
+  CancelHorizonForDistance(p.s);
   ShowDistance(p);
   ClearRow7Field(p);
   if (withNote) ShowDistanceNote(p);

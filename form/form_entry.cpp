@@ -14,6 +14,7 @@
 #include "almanac/ephemeris.h"
 #include "screen/almanac_year.h"
 #include "screen/field_printers.h"
+#include "screen/horizon.h"
 #include "form/form_screen.h"
 #include "screen/defaults.h"
 #include "screen/texts.h"
@@ -298,6 +299,7 @@ void EnterAltitudeAndIndex(Program& p) {
 void EnterSextantFields(Program& p, Place from) {
   State& s = p.s;
   if (from == Place::EntrySextantGroup && s.form.distanceUnit != kDistanceOff) {
+    CancelHorizonForDistance(s);
     ShowDistance(p);
     EnterDistance(p);
   }

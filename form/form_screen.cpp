@@ -213,12 +213,11 @@ void ShowIndexCorrectionField(Program& p) {
 
 // Shows the shore-line distance on row 3 (from column 56) with its unit.
 // Notes:
-//  1. A shore-line distance and an artificial horizon exclude each other: the artificial
-//     horizon is cancelled and a saved height of eye comes back.
+//  1. A shore-line distance and an artificial horizon exclude each other: the caller has
+//     cancelled the artificial horizon (CancelHorizonForDistance), and the height-of-eye
+//     block is shown again with it.
 void ShowDistance(Program& p) {
-  State& s = p.s;
-  s.form.artificialHorizon = false;
-  RestoreSavedEyeHeight(s);
+  const State& s = p.s;
   ShowEyeHeightBlock(p);
   // The number stands where its entry is typed: column 68 for cables, 71 for the others.
   std::string number = console::Format(texts::kDistanceNumberFormat, s.form.horizonDistance);

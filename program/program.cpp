@@ -4,6 +4,7 @@
 
 #include "fixscreen/fix_prompt.h"
 #include "screen/field_printers.h"
+#include "screen/horizon.h"
 #include "form/form_commands.h"
 #include "form/form_entry.h"
 #include "form/form_screen.h"
@@ -40,6 +41,7 @@ Place MainCycleTop(Program& p) {
   p.con.SetColour(7, 0);
   p.con.Clear();
   s.dialogue.dateRefusalShown = false;
+  if (s.form.distanceUnit != kDistanceOff) CancelHorizonForDistance(s);
   if (!s.dialogue.plainLayout) DrawFormFrame(p);
   ShowFormHeader(p);
   ShowFormFields(p);

@@ -13,6 +13,11 @@ void RestoreSavedEyeHeight(State& s) {
   s.form.savedEyeHeight = 0;
 }
 
+void CancelHorizonForDistance(State& s) {
+  s.form.artificialHorizon = false;
+  RestoreSavedEyeHeight(s);
+}
+
 // Notes:
 //  1. The height of eye is put aside only when the artificial horizon was off, so that the
 //     word given twice does not put aside the 0 it left; and it is brought back only when one
