@@ -85,12 +85,15 @@ void ShowFormHeader(Program& p) {
   }
 }
 
-// Every field in display order; the hemisphere letters follow the signs of the position
-// (0 counts as north and west).
-void ShowFormFields(Program& p) {
-  State& s = p.s;
+// The hemisphere letters of the position from its signs (0 counts as north and west).
+void SetHemisphereLetters(State& s) {
   s.dialogue.latitudeLetter = std::string(s.form.drLatitude < 0 ? texts::kSouthLetter : texts::kNorthLetter);
   s.dialogue.longitudeLetter = std::string(s.form.drLongitude < 0 ? texts::kEastLetter : texts::kWestLetter);
+}
+
+// Every field in display order.
+void ShowFormFields(Program& p) {
+  const State& s = p.s;
   ShowMethodField(p);
   ShowBodyField(p);
   ShowLatitudeField(p);

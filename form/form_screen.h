@@ -8,6 +8,9 @@ namespace screens {
 
 void DrawFormFrame(Program& p);
 void ShowFormHeader(Program& p);
+// The hemisphere letters that the position fields show, from the signs of the position; the
+// hemisphere keys of the entry set them otherwise.
+void SetHemisphereLetters(State& s);
 void ShowFormFields(Program& p);
 
 

@@ -42,6 +42,7 @@ Place MainCycleTop(Program& p) {
   p.con.Clear();
   s.dialogue.dateRefusalShown = false;
   if (s.form.distanceUnit != kDistanceOff) CancelHorizonForDistance(s);
+  SetHemisphereLetters(s);
   if (!s.dialogue.plainLayout) DrawFormFrame(p);
   ShowFormHeader(p);
   ShowFormFields(p);

@@ -383,6 +383,7 @@ TEST(HelpScreen, OpenHelpRestoresEveryCellAndTheCursor) {
   Program p(con);
   SetStartupDefaults(p);
   DrawFormFrame(p);
+  SetHemisphereLetters(p.s);
   ShowFormFields(p);
   con.SetColour(15, 0);
   con.PrintAt(7, 34, "Command   > H");
