@@ -69,33 +69,39 @@ std::string ReadStartEntry(Program& p) {
 Place Dispatch(Program& p, StartEffect effect) {
   State& s = p.s;
   switch (effect) {
-    case StartEffect::HorizonOn:
-      // A shore-line distance ends here: its note on row 24 goes too, as with DOFF.
-      if (s.form.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
-      ArtificialHorizonOn(p);
-      break;
-    case StartEffect::Flag: break;
-    case StartEffect::ExtendedOn: s.dialogue.extendedLines = true; break;
-    case StartEffect::ExtendedOff: s.dialogue.extendedLines = false; break;
-    case StartEffect::SoundOff: s.dialogue.soundOff = true; break;
-    case StartEffect::SoundOn: s.dialogue.soundOff = false; break;
     case StartEffect::Restart: return RestartProgram(p);
     case StartEffect::Quit: p.con.Clear(); return Place::End;
     case StartEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Start; return QuitDialog(p);
-    case StartEffect::PlainOn: s.dialogue.plainLayout = true; return Place::StartScreen;
-    case StartEffect::PlainOff: s.dialogue.plainLayout = false; return Place::StartScreen;
     case StartEffect::Help: OpenHelp(p, kHelpWhole); break;
     case StartEffect::HelpWords: OpenHelp(p, kHelpWords); break;
     case StartEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
     case StartEffect::Notice: ShowNotice(p, 8, 44); break;
     case StartEffect::Leave: return Place::FormTop;
-    case StartEffect::CaptionOn: s.dialogue.captionOn = true; break;
-    case StartEffect::CaptionOff: s.dialogue.captionOn = false; break;
-    case StartEffect::MilesFirst: s.form.distanceUnit = kDistanceMiles; ShowDistanceNote(p); break;
-    case StartEffect::Miles: s.form.distanceUnit = kDistanceMiles; break;
-    case StartEffect::Kilometres: s.form.distanceUnit = kDistanceKilometres; break;
-    case StartEffect::Cables: s.form.distanceUnit = kDistanceCables; break;
-    case StartEffect::DistanceOff: p.con.Blank(24, 5, 70); s.form.distanceUnit = kDistanceOff; break;
+  }
+  return Place::StartScreenPrompt;
+}
+
+// An option word on the start screen. Returns the place to go, or StartScreenPrompt to ask
+// again on the screen as it stands.
+// Notes:
+//  1. The artificial-horizon-off word is refused here, with the error cue.
+//  2. A shore-line distance that an artificial horizon or the distance-off word ends takes
+//     its note on row 24 with it.
+Place StartOption(Program& p, Option option) {
+  switch (option) {
+    case Option::HorizonOff: CueError(p); return Place::StartScreenPrompt;
+    case Option::HorizonOn:
+      if (p.s.form.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
+      break;
+    case Option::DistanceOff: p.con.Blank(24, 5, 70); break;
+    default: break;
+  }
+  ApplyOption(p, option);
+  switch (option) {
+    case Option::MilesFirst: ShowDistanceNote(p); break;
+    case Option::PlainOn:
+    case Option::PlainOff: return Place::StartScreen;
+    default: break;
   }
   return Place::StartScreenPrompt;
 }
@@ -112,12 +118,15 @@ Place RunStartScreen(Program& p, bool draw) {
   if (draw) DrawStartScreen(p);
   for (;;) {
     p.s.dialogue.commandText = ReadStartEntry(p);
-    const auto effect = MatchCommand(p.s.dialogue.commandText, kStartWords);
-    if (!effect) {
+    Place next = Place::StartScreenPrompt;
+    if (const auto effect = MatchCommand(p.s.dialogue.commandText, kStartWords)) {
+      next = Dispatch(p, *effect);
+    } else if (const auto option = MatchCommand(p.s.dialogue.commandText, kOptionWords)) {
+      next = StartOption(p, *option);
+    } else {
       CueError(p);
       continue;
     }
-    const Place next = Dispatch(p, *effect);
     if (next != Place::StartScreenPrompt) return next;
   }
 }

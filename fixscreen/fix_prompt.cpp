@@ -28,28 +28,9 @@ constexpr int kFixEntryWidth = 12;
 Place Dispatch(Program& p, FixEffect effect) {
   State& s = p.s;
   switch (effect) {
-    case FixEffect::Flag: break;
-    case FixEffect::CaptionOn: s.dialogue.captionOn = true; break;
-    case FixEffect::CaptionOff: s.dialogue.captionOn = false; break;
-    case FixEffect::Miles: s.form.distanceUnit = kDistanceMiles; break;
-    case FixEffect::Kilometres: s.form.distanceUnit = kDistanceKilometres; break;
-    case FixEffect::Cables: s.form.distanceUnit = kDistanceCables; break;
-    case FixEffect::DistanceOff: s.form.distanceUnit = kDistanceOff; break;
-    case FixEffect::HorizonOn: ArtificialHorizonOn(p); break;
-    case FixEffect::HorizonOff: ArtificialHorizonOff(p); break;
     case FixEffect::Leave: return Place::FormTop;
     case FixEffect::Restart: return RestartProgram(p);
     case FixEffect::Quit: p.con.Clear(); return Place::End;
-    case FixEffect::SoundOff: s.dialogue.soundOff = true; break;
-    case FixEffect::SoundOn: s.dialogue.soundOff = false; break;
-    case FixEffect::PlainOn:
-    case FixEffect::PlainOff:
-      s.dialogue.plainLayout = effect == FixEffect::PlainOn;
-      s.dialogue.fixScreenMode = FixScreenMode::Full;
-      ShowFixScreen(p);
-      break;
-    case FixEffect::ExtendedOn: s.dialogue.extendedLines = true; break;
-    case FixEffect::ExtendedOff: s.dialogue.extendedLines = false; break;
     case FixEffect::AlmanacYear:
       // A date that the year in force lacks (29 February) refuses the word.
       if (!ReturnToAlmanacYear(p)) CueError(p);
@@ -60,6 +41,17 @@ Place Dispatch(Program& p, FixEffect effect) {
     case FixEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
     case FixEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Fix; return QuitDialog(p);
     case FixEffect::Store: StoreSight(p); return Place::FormTop;
+  }
+  return Place::FixPrompt;
+}
+
+// An option word at the fix prompt: the option set, and in a new layout the whole fix screen
+// drawn again.
+Place FixOption(Program& p, Option option) {
+  ApplyOption(p, option);
+  if (option == Option::PlainOn || option == Option::PlainOff) {
+    p.s.dialogue.fixScreenMode = FixScreenMode::Full;
+    ShowFixScreen(p);
   }
   return Place::FixPrompt;
 }
@@ -88,6 +80,7 @@ Place FixPrompt(Program& p) {
   s.dialogue.commandText = UpperCase(con.ReadLine(kFixEntryWidth));
   con.ShowCursor(false);
   if (const auto effect = MatchCommand(s.dialogue.commandText, kFixWords)) return Dispatch(p, *effect);
+  if (const auto option = MatchCommand(s.dialogue.commandText, kOptionWords)) return FixOption(p, *option);
   CueError(p);
   return Place::FixPrompt;
 }

@@ -26,9 +26,9 @@ namespace {
 // Columns of row 7 that the prompt owns from column 34: its text and the typed word.
 constexpr int kFormPromptWidth = 20;
 
-// A distance-unit word: the unit, its display, then the sextant group (which opens the entry).
-Place SetDistanceUnit(Program& p, DistanceUnit unit, bool withNote) {
-  p.s.form.distanceUnit = unit;
+// After a distance-unit word has set the unit: its display, then the sextant group (which
+// opens the entry).
+Place ShowDistanceUnit(Program& p, bool withNote) {
   CancelHorizonForDistance(p.s);
   ShowDistance(p);
   ClearRow7Field(p);
@@ -62,32 +62,6 @@ void ConfirmAlmanacYear(Program& p) {
 Place Dispatch(Program& p, FormEffect command) {
   State& s = p.s;
   switch (command) {
-    case FormEffect::Flag: return Place::FormPromptShort;
-    case FormEffect::HorizonOn:
-      // A shore-line distance ends here: its note on row 24 goes too, as with DOFF.
-      if (s.form.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
-      ArtificialHorizonOn(p);
-      ClearRow7Field(p);
-      ShowEyeHeightBlock(p);
-      return Place::EntrySextantAltitude;
-    case FormEffect::HorizonOff:
-      ArtificialHorizonOff(p);
-      ClearRow7Field(p);
-      ShowEyeHeightBlock(p);
-      return Place::EntryEyeHeight;
-    case FormEffect::MilesFirst: return SetDistanceUnit(p, kDistanceMiles, true);
-    case FormEffect::Miles: return SetDistanceUnit(p, kDistanceMiles, false);
-    case FormEffect::Kilometres: return SetDistanceUnit(p, kDistanceKilometres, false);
-    case FormEffect::Cables: return SetDistanceUnit(p, kDistanceCables, false);
-    case FormEffect::DistanceOff:
-      p.con.Blank(3, 56, 23);
-      p.con.Blank(24, 5, 70);
-      s.form.distanceUnit = kDistanceOff;
-      return Place::FormPromptShort;
-    case FormEffect::SoundOff: s.dialogue.soundOff = true; return Place::FormPromptFull;
-    case FormEffect::SoundOn: s.dialogue.soundOff = false; return Place::FormPromptFull;
-    case FormEffect::ExtendedOn: s.dialogue.extendedLines = true; return Place::FormPromptFull;
-    case FormEffect::ExtendedOff: s.dialogue.extendedLines = false; return Place::FormPromptFull;
     case FormEffect::AlmanacYear: ConfirmAlmanacYear(p); return Place::FormPromptFull;
     case FormEffect::Notice: p.con.Blank(7, 46, 8); ShowNotice(p, 10, 33); return Place::FormPromptFull;
     case FormEffect::NewSight: ClearRow7Field(p); return Place::EntryAll;
@@ -95,20 +69,66 @@ Place Dispatch(Program& p, FormEffect command) {
     case FormEffect::Fix: ClearRow7Field(p); s.dialogue.groupEdit = GroupEdit::PositionGroupOnly; return Place::EntryPositionGroup;
     case FormEffect::Sextant: ClearRow7Field(p); return Place::EntrySextantGroup;
     case FormEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Form; return QuitDialog(p);
-    case FormEffect::CaptionOn: s.dialogue.captionOn = true; p.con.Blank(7, 46, 8); EnterCaption(p); return Place::FormPromptFull;
-    case FormEffect::CaptionOff: s.dialogue.captionOn = false; p.con.Blank(2, 18, 7); return Place::FormPromptFull;
     case FormEffect::Restart: return RestartProgram(p);
     case FormEffect::Quit: p.con.Clear(); return Place::End;
-    case FormEffect::PlainOn:
-    case FormEffect::PlainOff:
-      s.dialogue.plainLayout = command == FormEffect::PlainOn;
-      s.dialogue.skipToPrompt = true;
-      return Place::FormTop;
     case FormEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, true); return Place::FormPromptFull;
     case FormEffect::OverlayRecords: ShowFixOverlay(p, FixScreenMode::Records, true); return Place::FormPromptFull;
     case FormEffect::Help: OpenHelp(p, kHelpForm); return Place::FormPromptFull;
     case FormEffect::HelpWords: OpenHelp(p, kHelpWords); return Place::FormPromptFull;
     case FormEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::FormPromptFull;
+  }
+  return Place::FormPromptShort;
+}
+
+// An option word on the form, and where the program goes next.
+// Notes:
+//  1. The words of the caption and of the layout clear the note and help lines first, as the
+//     words tested after the options do; the others leave them standing.
+//  2. An artificial horizon ends a shore-line distance, whose note on row 24 goes too.
+Place FormOption(Program& p, Option option) {
+  State& s = p.s;
+  switch (option) {
+    case Option::CaptionOn:
+    case Option::CaptionOff:
+    case Option::PlainOn:
+    case Option::PlainOff: ClearMessageLines(p); break;
+    case Option::HorizonOn:
+      if (s.form.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
+      break;
+    default: break;
+  }
+  ApplyOption(p, option);
+  switch (option) {
+    case Option::Flag: return Place::FormPromptShort;
+    case Option::HorizonOn:
+      ClearRow7Field(p);
+      ShowEyeHeightBlock(p);
+      return Place::EntrySextantAltitude;
+    case Option::HorizonOff:
+      ClearRow7Field(p);
+      ShowEyeHeightBlock(p);
+      return Place::EntryEyeHeight;
+    case Option::MilesFirst: return ShowDistanceUnit(p, true);
+    case Option::Miles:
+    case Option::Kilometres:
+    case Option::Cables: return ShowDistanceUnit(p, false);
+    case Option::DistanceOff:
+      p.con.Blank(3, 56, 23);
+      p.con.Blank(24, 5, 70);
+      return Place::FormPromptShort;
+    case Option::SoundOff:
+    case Option::SoundOn:
+    case Option::ExtendedOn:
+    case Option::ExtendedOff: return Place::FormPromptFull;
+    case Option::CaptionOn:
+      p.con.Blank(7, 46, 8);
+      EnterCaption(p);
+      return Place::FormPromptFull;
+    case Option::CaptionOff: p.con.Blank(2, 18, 7); return Place::FormPromptFull;
+    case Option::PlainOn:
+    case Option::PlainOff:
+      s.dialogue.skipToPrompt = true;
+      return Place::FormTop;
   }
   return Place::FormPromptShort;
 }
@@ -147,7 +167,8 @@ Place FormPromptShort(Program& p) {
     con.Blank(10, 33, 18);
     if (!s.dialogue.commandText.empty()) break;
   }
-  if (const auto effect = MatchCommand(s.dialogue.commandText, kFormOptionWords)) return Dispatch(p, *effect);
+  if (const auto effect = MatchCommand(s.dialogue.commandText, kFormFirstWords)) return Dispatch(p, *effect);
+  if (const auto option = MatchCommand(s.dialogue.commandText, kOptionWords)) return FormOption(p, *option);
   ClearMessageLines(p);
   if (const auto effect = MatchCommand(s.dialogue.commandText, kFormLaterWords)) return Dispatch(p, *effect);
   return Place::Compute;

@@ -60,46 +60,16 @@ void ClearTypedWord(Program& p) { p.con.Blank(23, 35, static_cast<int>(p.s.dialo
 Place Dispatch(Program& p, ResultEffect command) {
   State& s = p.s;
   switch (command) {
-    case ResultEffect::Flag: return Place::ResultPromptShort;
     case ResultEffect::HideHelp: ClearMessageLines(p); return Place::ResultPromptShort;
-    case ResultEffect::HorizonOn: ArtificialHorizonOn(p); return Place::ResultPromptShort;
-    case ResultEffect::HorizonOff: ArtificialHorizonOff(p); return Place::ResultPromptShort;
     case ResultEffect::Edit: return Place::FormTop;
     case ResultEffect::Quit: p.con.Clear(); return Place::End;
     case ResultEffect::Restart: ClearSightValues(p); return RestartProgram(p);
-    case ResultEffect::CaptionOn:
-      s.dialogue.captionOn = true;
-      if (!PageCurrent(s)) {
-        ClearTypedWord(p);
-        EnterCaption(p);
-      }
-      return Place::ResultPromptFull;
-    case ResultEffect::CaptionOff:
-      s.dialogue.captionOn = false;
-      if (!PageCurrent(s)) p.con.Blank(2, 18, 7);
-      return Place::ResultPromptFull;
     case ResultEffect::StoreSight: return StoreSightWord(p);
     case ResultEffect::Fix: return FixWord(p);
-    case ResultEffect::Miles: s.form.distanceUnit = kDistanceMiles; return Place::ResultPromptFull;
-    case ResultEffect::Kilometres: s.form.distanceUnit = kDistanceKilometres; return Place::ResultPromptFull;
-    case ResultEffect::Cables: s.form.distanceUnit = kDistanceCables; return Place::ResultPromptFull;
-    case ResultEffect::DistanceOff:
-      p.con.Blank(3, 56, 23);
-      // The concise page's rule under its heading is mended where the note stood.
-      if (s.dialogue.pages.shown == PageShown::Three && !s.dialogue.plainLayout) p.con.PrintAt(3, 56, std::string(23, pieces::kHorizontalB));
-      p.con.Blank(24, 5, 70);
-      s.form.distanceUnit = kDistanceOff;
-      return Place::ResultPromptFull;
     case ResultEffect::LogOn: s.dialogue.printerLog = true; return Place::ResultPromptFull;
     case ResultEffect::LogOff: s.dialogue.printerLog = false; return Place::ResultPromptFull;
     case ResultEffect::NewSight: ClearSightValues(p); return Place::FormTop;
     case ResultEffect::Redraw: s.dialogue.returnToResults = true; return Place::FormTop;
-    case ResultEffect::SoundOff: s.dialogue.soundOff = true; return Place::ResultPromptFull;
-    case ResultEffect::SoundOn: s.dialogue.soundOff = false; return Place::ResultPromptFull;
-    case ResultEffect::ExtendedOn:
-      s.dialogue.extendedLines = true;
-      if (!PageCurrent(s)) ShowExtendedBlock(p);
-      return Place::ResultPromptFull;
     case ResultEffect::PageOne:
       OpenPageOne(p);
       return s.dialogue.returnToResults ? Place::FormTop : Place::ResultPromptFull;
@@ -107,16 +77,6 @@ Place Dispatch(Program& p, ResultEffect command) {
     case ResultEffect::ConcisePage: OpenPageThree(p); return Place::ResultPromptFull;
     case ResultEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, false); return Place::ResultPromptFull;
     case ResultEffect::OverlayRecords: ShowFixOverlay(p, FixScreenMode::Records, false); return Place::ResultPromptFull;
-    case ResultEffect::PlainOn:
-    case ResultEffect::PlainOff:
-      s.dialogue.plainLayout = command == ResultEffect::PlainOn;
-      return RedrawPage(p);
-    case ResultEffect::ExtendedOff:
-      s.dialogue.extendedLines = false;
-      if (s.dialogue.pages.shown == PageShown::Three) return Place::ResultPromptFull;
-      ClearRows17To20(p);
-      ReopenDrawnPage(p);
-      return Place::ResultPromptFull;
     case ResultEffect::AlmanacYear:
       // A date that the year in force lacks (29 February) refuses the word.
       if (!ReturnToAlmanacYear(p)) {
@@ -138,6 +98,52 @@ Place Dispatch(Program& p, ResultEffect command) {
     case ResultEffect::Help: OpenHelp(p, kHelpResults); return Place::ResultPromptFull;
     case ResultEffect::HelpWords: OpenHelp(p, kHelpWords); return Place::ResultPromptFull;
     case ResultEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::ResultPromptFull;
+  }
+  return Place::ResultPromptFull;
+}
+
+// An option word at the result prompt, and where the program goes next.
+// Notes:
+//  1. The caption and the extended lines are drawn on the result screen only, not over a
+//     worksheet page; a new layout draws the current page (or the result screen) again.
+Place ResultOption(Program& p, Option option) {
+  State& s = p.s;
+  ApplyOption(p, option);
+  switch (option) {
+    case Option::Flag:
+    case Option::HorizonOn:
+    case Option::HorizonOff: return Place::ResultPromptShort;
+    case Option::CaptionOn:
+      if (!PageCurrent(s)) {
+        ClearTypedWord(p);
+        EnterCaption(p);
+      }
+      break;
+    case Option::CaptionOff:
+      if (!PageCurrent(s)) p.con.Blank(2, 18, 7);
+      break;
+    case Option::DistanceOff:
+      p.con.Blank(3, 56, 23);
+      // The concise page's rule under its heading is mended where the note stood.
+      if (s.dialogue.pages.shown == PageShown::Three && !s.dialogue.plainLayout) p.con.PrintAt(3, 56, std::string(23, pieces::kHorizontalB));
+      p.con.Blank(24, 5, 70);
+      break;
+    case Option::ExtendedOn:
+      if (!PageCurrent(s)) ShowExtendedBlock(p);
+      break;
+    case Option::ExtendedOff:
+      if (s.dialogue.pages.shown == PageShown::Three) break;
+      ClearRows17To20(p);
+      ReopenDrawnPage(p);
+      break;
+    case Option::PlainOn:
+    case Option::PlainOff: return RedrawPage(p);
+    case Option::MilesFirst:
+    case Option::Miles:
+    case Option::Kilometres:
+    case Option::Cables:
+    case Option::SoundOff:
+    case Option::SoundOn: break;
   }
   return Place::ResultPromptFull;
 }
@@ -185,6 +191,7 @@ Place ResultPrompt(Program& p, bool full) {
   s.dialogue.commandText = UpperCase(con.ReadLine(static_cast<int>(texts::kResultPromptB.size())));
   con.ShowCursor(false);
   if (const auto effect = MatchCommand(s.dialogue.commandText, kResultWords)) return Dispatch(p, *effect);
+  if (const auto option = MatchCommand(s.dialogue.commandText, kOptionWords)) return ResultOption(p, *option);
   CueError(p);
   return Place::ResultPromptFull;
 }

@@ -80,10 +80,12 @@ void AddWords(std::vector<std::string>& words, const Table& table) {
   for (const auto& entry : table) words.emplace_back(entry.word);
 }
 
+// The words a prompt takes: its own and the shared option words (of which the start screen
+// refuses the artificial-horizon-off word).
 std::vector<std::string> PromptWords(unsigned prompt) {
   std::vector<std::string> words;
   if (prompt == help::kAtForm) {
-    AddWords(words, kFormOptionWords);
+    AddWords(words, kFormFirstWords);
     AddWords(words, kFormLaterWords);
   } else if (prompt == help::kAtResult) {
     AddWords(words, kResultWords);
@@ -91,6 +93,12 @@ std::vector<std::string> PromptWords(unsigned prompt) {
     AddWords(words, kFixWords);
   } else if (prompt == help::kAtStart) {
     AddWords(words, kStartWords);
+  }
+  if (prompt == help::kAtForm || prompt == help::kAtResult || prompt == help::kAtFix || prompt == help::kAtStart) {
+    for (const auto& entry : kOptionWords) {
+      if (prompt == help::kAtStart && entry.effect == Option::HorizonOff) continue;
+      words.emplace_back(entry.word);
+    }
   }
   return words;
 }
