@@ -147,9 +147,9 @@ Place FormPromptFull(Program& p) {
 // The form's command prompt on row 7: reads a line and does what it says.
 // Returns: where the program goes next.
 // Notes:
-//  1. An empty line asks again. The option words are tested first; if none matched, the note
-//     and help lines are cleared and the other words are tested; any other line computes the
-//     sight.
+//  1. An empty line asks again. The form's first words and the shared option words are tested
+//     first; if none matched, the note and help lines are cleared and the other words are
+//     tested; any other line computes the sight.
 Place FormPromptShort(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
