@@ -14,15 +14,15 @@ cli::LoggedSight LoggedSightOfState(const screens::State& s) {
   logged.month = watch.month;
   logged.day = watch.localDay;
   logged.timeKind = watch.kind;
-  logged.packedWatchTime = s.packedWatchTime;
-  logged.watchCorrectionSeconds = s.watchCorrection;
+  logged.packedWatchTime = s.form.packedWatchTime;
+  logged.watchCorrectionSeconds = s.form.watchCorrection;
   logged.work = s.result;
   return logged;
 }
 
 // The program's options of the air and the year, and its log's writer.
 void AttachFormExtras(cli::FormExtras& extras, screens::Program& p) {
-  p.s.refractionFactor = extras.Options().refractionFactor;
+  p.s.form.refractionFactor = extras.Options().refractionFactor;
   p.chosenYear = extras.Options().year;
   cli::SightLog* log = extras.Log();
   if (log == nullptr) return;

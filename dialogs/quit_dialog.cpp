@@ -44,7 +44,7 @@ std::string Centred(std::string_view text, int width) {
 void ShowQuestion(Program& p) {
   console::Console& con = p.con;
   con.SetColour(15, 0);
-  switch (p.s.quitMode) {
+  switch (p.s.dialogue.quitMode) {
     case QuitFrom::Form:
       con.Locate(7, 34, true);
       con.PrintLine(texts::kQuitQuestionForm);
@@ -62,8 +62,8 @@ void ShowQuestion(Program& p) {
 
 // Where the negative answer leads: back to the prompt that opened the dialog.
 Place PromptOfMode(Program& p) {
-  switch (p.s.quitMode) {
-    case QuitFrom::Form: p.s.quitMode = QuitFrom::None; return Place::FormPromptFull;
+  switch (p.s.dialogue.quitMode) {
+    case QuitFrom::Form: p.s.dialogue.quitMode = QuitFrom::None; return Place::FormPromptFull;
     case QuitFrom::Results: return Place::ResultPromptFull;
     case QuitFrom::Start: return Place::StartScreenPrompt;
     // The fix prompt, over the fix screen still on display.
@@ -99,13 +99,10 @@ Place QuitDialog(Program& p) {
   }
 }
 
-// The farewell: the closing page drawn, a pause, and a clear screen.
-// Notes:
-//  1. The pause is as many seconds as the largest shore-line distance in miles or
-//     kilometres has units: the two are one stored number.
+// The farewell: the closing page drawn, a pause (kClosingLastPause), and a clear screen.
 void ClosingScreen(Program& p) {
   DrawClosingPage(p);
-  p.con.Wait(nav::kShoreDistanceMax);
+  p.con.Wait(kClosingLastPause);
   p.con.Clear();
 }
 

@@ -1,6 +1,7 @@
 // The quit dialog of every command prompt and the closing screen.
 #pragma once
 
+#include "nav/sight_ranges.h"
 #include "screen/state.h"
 
 namespace screens {
@@ -9,6 +10,9 @@ namespace screens {
 // the pause after the two centre texts.
 inline constexpr double kClosingFrameSeconds = 0.04;
 inline constexpr double kClosingCentrePause = 1.0;
+// The last pause of the closing page, seconds: as many as the largest shore-line distance in
+// miles or kilometres has units (the two are one stored number).
+inline constexpr double kClosingLastPause = nav::kShoreDistanceMax;
 
 // Asks whether to end the program; the caller sets quitMode first.
 Place QuitDialog(Program& p);

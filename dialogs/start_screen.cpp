@@ -38,7 +38,7 @@ void DrawStartScreen(Program& p) {
   con.SetColour(7, 0);
   con.Clear();
   con.ShowCursor(false);
-  if (p.s.plainLayout != 1) {
+  if (!p.s.dialogue.plainLayout) {
     DrawBox(con, 2, 72, 9, std::string(texts::kStartBoxTitle));
     DrawBox(con, 13, 30, 9, std::string(texts::kStartListBoxTitle));
   }
@@ -69,33 +69,39 @@ std::string ReadStartEntry(Program& p) {
 Place Dispatch(Program& p, StartEffect effect) {
   State& s = p.s;
   switch (effect) {
-    case StartEffect::HorizonOn:
-      // A shore-line distance ends here: its note on row 24 goes too, as with DOFF.
-      if (s.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
-      ArtificialHorizonOn(p);
-      break;
-    case StartEffect::Flag: break;
-    case StartEffect::ExtendedOn: s.extendedLines = 1; break;
-    case StartEffect::ExtendedOff: s.extendedLines = 0; break;
-    case StartEffect::SoundOff: s.soundOff = 1; break;
-    case StartEffect::SoundOn: s.soundOff = 0; break;
     case StartEffect::Restart: return RestartProgram(p);
     case StartEffect::Quit: p.con.Clear(); return Place::End;
-    case StartEffect::QuitDialog: s.quitMode = QuitFrom::Start; return QuitDialog(p);
-    case StartEffect::PlainOn: s.plainLayout = 1; return Place::StartScreen;
-    case StartEffect::PlainOff: s.plainLayout = 0; return Place::StartScreen;
+    case StartEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Start; return QuitDialog(p);
     case StartEffect::Help: OpenHelp(p, kHelpWhole); break;
-    case StartEffect::Help2: OpenHelp(p, kHelpWords); break;
+    case StartEffect::HelpWords: OpenHelp(p, kHelpWords); break;
     case StartEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
     case StartEffect::Notice: ShowNotice(p, 8, 44); break;
     case StartEffect::Leave: return Place::FormTop;
-    case StartEffect::CaptionOn: s.captionOn = 1; break;
-    case StartEffect::CaptionOff: s.captionOn = 0; break;
-    case StartEffect::MilesFirst: s.distanceUnit = kDistanceMiles; ShowDistanceNote(p); break;
-    case StartEffect::Miles: s.distanceUnit = kDistanceMiles; break;
-    case StartEffect::Kilometres: s.distanceUnit = kDistanceKilometres; break;
-    case StartEffect::Cables: s.distanceUnit = kDistanceCables; break;
-    case StartEffect::DistanceOff: p.con.Blank(24, 5, 70); s.distanceUnit = kDistanceOff; break;
+  }
+  return Place::StartScreenPrompt;
+}
+
+// An option word on the start screen. Returns the place to go, or StartScreenPrompt to ask
+// again on the screen as it stands.
+// Notes:
+//  1. The artificial-horizon-off word is refused here, with the error cue.
+//  2. A shore-line distance that an artificial horizon or the distance-off word ends takes
+//     its note on row 24 with it.
+Place StartOption(Program& p, Option option) {
+  switch (option) {
+    case Option::HorizonOff: CueError(p); return Place::StartScreenPrompt;
+    case Option::HorizonOn:
+      if (p.s.form.distanceUnit != kDistanceOff) p.con.Blank(24, 5, 70);
+      break;
+    case Option::DistanceOff: p.con.Blank(24, 5, 70); break;
+    default: break;
+  }
+  ApplyOption(p, option);
+  switch (option) {
+    case Option::MilesFirst: ShowDistanceNote(p); break;
+    case Option::PlainOn:
+    case Option::PlainOff: return Place::StartScreen;
+    default: break;
   }
   return Place::StartScreenPrompt;
 }
@@ -111,13 +117,16 @@ Place Dispatch(Program& p, StartEffect effect) {
 Place RunStartScreen(Program& p, bool draw) {
   if (draw) DrawStartScreen(p);
   for (;;) {
-    p.s.commandText = ReadStartEntry(p);
-    const auto effect = MatchCommand(p.s.commandText, kStartWords);
-    if (!effect) {
+    p.s.dialogue.commandText = ReadStartEntry(p);
+    Place next = Place::StartScreenPrompt;
+    if (const auto effect = MatchCommand(p.s.dialogue.commandText, kStartWords)) {
+      next = Dispatch(p, *effect);
+    } else if (const auto option = MatchCommand(p.s.dialogue.commandText, kOptionWords)) {
+      next = StartOption(p, *option);
+    } else {
       CueError(p);
       continue;
     }
-    const Place next = Dispatch(p, *effect);
     if (next != Place::StartScreenPrompt) return next;
   }
 }

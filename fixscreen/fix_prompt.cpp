@@ -28,38 +28,30 @@ constexpr int kFixEntryWidth = 12;
 Place Dispatch(Program& p, FixEffect effect) {
   State& s = p.s;
   switch (effect) {
-    case FixEffect::Flag: break;
-    case FixEffect::CaptionOn: s.captionOn = 1; break;
-    case FixEffect::CaptionOff: s.captionOn = 0; break;
-    case FixEffect::Miles: s.distanceUnit = kDistanceMiles; break;
-    case FixEffect::Kilometres: s.distanceUnit = kDistanceKilometres; break;
-    case FixEffect::Cables: s.distanceUnit = kDistanceCables; break;
-    case FixEffect::DistanceOff: s.distanceUnit = kDistanceOff; break;
-    case FixEffect::HorizonOn: ArtificialHorizonOn(p); break;
-    case FixEffect::HorizonOff: ArtificialHorizonOff(p); break;
     case FixEffect::Leave: return Place::FormTop;
     case FixEffect::Restart: return RestartProgram(p);
     case FixEffect::Quit: p.con.Clear(); return Place::End;
-    case FixEffect::SoundOff: s.soundOff = 1; break;
-    case FixEffect::SoundOn: s.soundOff = 0; break;
-    case FixEffect::PlainOn:
-    case FixEffect::PlainOff:
-      s.plainLayout = effect == FixEffect::PlainOn ? 1 : 0;
-      s.fixScreenMode = FixScreenMode::Full;
-      ShowFixScreen(p);
-      break;
-    case FixEffect::ExtendedOn: s.extendedLines = 1; break;
-    case FixEffect::ExtendedOff: s.extendedLines = 0; break;
     case FixEffect::AlmanacYear:
       // A date that the year in force lacks (29 February) refuses the word.
       if (!ReturnToAlmanacYear(p)) CueError(p);
       break;
     case FixEffect::Notice: ShowNotice(p, 21, 33); break;
     case FixEffect::Help: OpenHelp(p, kHelpWhole); break;
-    case FixEffect::Help2: OpenHelp(p, kHelpWords); break;
+    case FixEffect::HelpWords: OpenHelp(p, kHelpWords); break;
     case FixEffect::HelpTime: OpenHelp(p, kHelpAppendix); break;
-    case FixEffect::QuitDialog: s.quitMode = QuitFrom::Fix; return QuitDialog(p);
+    case FixEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Fix; return QuitDialog(p);
     case FixEffect::Store: StoreSight(p); return Place::FormTop;
+  }
+  return Place::FixPrompt;
+}
+
+// An option word at the fix prompt: the option set, and in a new layout the whole fix screen
+// drawn again.
+Place FixOption(Program& p, Option option) {
+  ApplyOption(p, option);
+  if (option == Option::PlainOn || option == Option::PlainOff) {
+    p.s.dialogue.fixScreenMode = FixScreenMode::Full;
+    ShowFixScreen(p);
   }
   return Place::FixPrompt;
 }
@@ -85,9 +77,10 @@ Place FixPrompt(Program& p) {
   con.Blank(23, 47, kFixEntryWidth);
   con.Locate(23, 47, true);
   CuePrompt(p);
-  s.commandText = UpperCase(con.ReadLine(kFixEntryWidth));
+  s.dialogue.commandText = UpperCase(con.ReadLine(kFixEntryWidth));
   con.ShowCursor(false);
-  if (const auto effect = MatchCommand(s.commandText, kFixWords)) return Dispatch(p, *effect);
+  if (const auto effect = MatchCommand(s.dialogue.commandText, kFixWords)) return Dispatch(p, *effect);
+  if (const auto option = MatchCommand(s.dialogue.commandText, kOptionWords)) return FixOption(p, *option);
   CueError(p);
   return Place::FixPrompt;
 }

@@ -50,7 +50,7 @@ void ShowRecords(Program& p) {
   State& s = p.s;
   console::Console& con = p.con;
   const SightRecord& now = s.sightRecord;
-  if (s.plainLayout != 1) DrawBox(con, 1, 80, 8, S(texts::kRecordsTitle));
+  if (!s.dialogue.plainLayout) DrawBox(con, 1, 80, 8, S(texts::kRecordsTitle));
   con.SetColour(15, 0);
   con.Locate(1, 62, false);
   con.PrintLine(texts::kStampText);
@@ -69,17 +69,17 @@ void ShowRecords(Program& p) {
     con.Locate(row, column, false);
     con.PrintLine(now.methodTag);
   };
-  if (s.pageOneShown == 1) tagAt(4, 30);
-  if (s.pageTwoShown == 1) tagAt(4, 32);
-  if (s.pageThreeShown == 1) tagAt(3, 31);
+  if (s.dialogue.pages.shown == PageShown::One) tagAt(4, 30);
+  if (s.dialogue.pages.shown == PageShown::Two) tagAt(4, 32);
+  if (s.dialogue.pages.shown == PageShown::Three) tagAt(3, 31);
   con.PrintAt(4, 57, texts::kFixTimeLabel);
   RecordTime(p, 4, {62, 65, 68}, now);
   // Rows 5 and 6: azimuths and intercepts.
-  if (s.methodText == texts::kAssumedPositionText || s.pageThreeShown == 1) {
+  if (s.form.method == nav::Method::AssumedPosition || s.dialogue.pages.shown == PageShown::Three) {
     s.storedSight.azimuth = s.shownAzimuth;
   }
   RecordLine(p, 10, s.storedSight);
-  if (s.recordsFromForm == 1) {
+  if (s.dialogue.recordsFromForm) {
     con.Locate(6, 57, false);
     con.PrintLine(texts::kNotComputedText);
   } else {
@@ -107,7 +107,7 @@ void FixCoordinate(Program& p, int row, std::string_view label, double value,
 // fix), the distance from the DR position and the flag of a fix far from it.
 void ShowFixBox(Program& p) {
   State& s = p.s;
-  if (s.plainLayout != 1) DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
+  if (!s.dialogue.plainLayout) DrawBox(p.con, 11, 40, 10, S(texts::kFixTitle));
   p.con.Locate(11, 33, false);
   p.con.PrintLine(texts::kFixHeading);
   FixCoordinate(p, 13, texts::kFixLatitudeLabel, s.fix.latitude, texts::kNorthText, texts::kSouthText);
@@ -133,7 +133,7 @@ void WaitForLine(Program& p, int row, int column) {
 }  // namespace
 
 // The fix screen, or one half of it.
-// Given (in p.s): fixScreenMode, recordsFromForm (1: the
+// Given (in p.s): fixScreenMode, recordsFromForm (true: the
 //   current sight has no azimuth or intercept yet), storedSight, sightRecord, shownAzimuth,
 //   fix, plainLayout, the page flags.
 // Notes:
@@ -143,15 +143,15 @@ void ShowFixScreen(Program& p) {
   State& s = p.s;
   p.con.SetColour(7, 0);
   p.con.Clear();
-  if (s.fixScreenMode != FixScreenMode::FixBox) {
+  if (s.dialogue.fixScreenMode != FixScreenMode::FixBox) {
     ShowRecords(p);
-    if (s.fixScreenMode == FixScreenMode::Records) {
+    if (s.dialogue.fixScreenMode == FixScreenMode::Records) {
       WaitForLine(p, 7, 78);
       return;
     }
   }
   ShowFixBox(p);
-  if (s.fixScreenMode == FixScreenMode::FixBox) WaitForLine(p, 19, 58);
+  if (s.dialogue.fixScreenMode == FixScreenMode::FixBox) WaitForLine(p, 19, 58);
 }
 
 // An overlay: the screen saved, one half of the fix screen shown until Enter, the screen
@@ -159,11 +159,11 @@ void ShowFixScreen(Program& p) {
 void ShowFixOverlay(Program& p, FixScreenMode mode, bool fromForm) {
   State& s = p.s;
   SaveScreen(p);
-  s.recordsFromForm = fromForm ? 1 : 0;
-  s.fixScreenMode = mode;
+  s.dialogue.recordsFromForm = fromForm;
+  s.dialogue.fixScreenMode = mode;
   ShowFixScreen(p);
-  s.fixScreenMode = FixScreenMode::Full;
-  s.recordsFromForm = 0;
+  s.dialogue.fixScreenMode = FixScreenMode::Full;
+  s.dialogue.recordsFromForm = false;
   RestoreScreen(p);
 }
 

@@ -47,9 +47,9 @@ void MethodLines(Program& p, int row, std::string_view label, const SightRecord&
 void StoreSight(Program& p) {
   State& s = p.s;
   s.shownAzimuth = s.sightRecord.azimuth;
-  if (s.methodText == texts::kAssumedPositionText || s.pageThreeShown == 1) {
+  if (s.form.method == nav::Method::AssumedPosition || s.dialogue.pages.shown == PageShown::Three) {
     const nav::Reduction fromDr =
-        nav::ReduceSight(nav::Method::DeadReckoning, s.drLatitude, s.drLongitude, s.result.almanac.gha,
+        nav::ReduceSight(nav::Method::DeadReckoning, s.form.drLatitude, s.form.drLongitude, s.result.almanac.gha,
                          s.result.almanac.declination, s.result.corrections.observedAltitude);
     s.sightRecord.azimuth = fromDr.azimuth;
   }
@@ -100,7 +100,7 @@ void ShowFixMessage(Program& p, FixMessage message) {
 Place ComputeFix(Program& p) {
   State& s = p.s;
   p.con.SetColour(15, 0);
-  p.con.Locate(12, s.pageThreeShown == 1 ? 44 : 32, false);
+  p.con.Locate(12, s.dialogue.pages.shown == PageShown::Three ? 44 : 32, false);
   p.con.PrintLine(texts::kFixComputingNotice);
   p.con.SetColour(7, 0);
   const std::optional<nav::Fix> fix = nav::SolveFix(s.storedSight, s.sightRecord);
@@ -109,7 +109,7 @@ Place ComputeFix(Program& p) {
     return Place::ResultPromptShort;
   }
   s.fix = *fix;
-  s.fixScreenMode = FixScreenMode::Full;
+  s.dialogue.fixScreenMode = FixScreenMode::Full;
   ShowFixScreen(p);
   return Place::FixPrompt;
 }
@@ -121,7 +121,7 @@ Place StoreSightWord(Program& p) {
     return Place::ResultPromptFull;
   }
   StoreSight(p);
-  p.s.storedNotice = 1;
+  p.s.dialogue.storedNotice = true;
   return Place::FormTop;
 }
 

@@ -20,26 +20,25 @@ void EnterDistance(Program& p) {
   console::Console& con = p.con;
   for (;;) {
     CueAttention(p);
-    if (s.distanceUnit != kDistanceCables) con.Blank(3, 68, 3);
-    con.Locate(3, s.distanceUnit == kDistanceCables ? 68 : 71, false);
-    s.entryWidth = 4;
-    s.entryKind = 4;
-    LineEditor(p);
-    if (s.entryText == texts::kClearText) {
-      s.distanceUnit = kDistanceOff;
+    if (s.form.distanceUnit != kDistanceCables) con.Blank(3, 68, 3);
+    con.Locate(3, s.form.distanceUnit == kDistanceCables ? 68 : 71, false);
+    const std::string entry = LineEditor(p, 4, EntryKind::Number);
+    if (entry == texts::kClearText) {
+      s.form.distanceUnit = kDistanceOff;
       con.ShowCursor(false);
       con.Blank(3, 56, 23);
       con.Blank(24, 5, 70);
       return;
     }
-    if (!s.entryText.empty()) s.horizonDistance = std::atof(s.entryText.c_str());
-    const bool cables = s.distanceUnit == kDistanceCables;
+    if (!entry.empty()) s.form.horizonDistance = std::atof(entry.c_str());
+    const bool cables = s.form.distanceUnit == kDistanceCables;
     const double low = cables ? nav::kShoreDistanceMinCables : nav::kShoreDistanceMin;
     const double high = cables ? nav::kShoreDistanceMaxCables : nav::kShoreDistanceMax;
-    if (s.horizonDistance < low || s.horizonDistance > high) {
+    if (s.form.horizonDistance < low || s.form.horizonDistance > high) {
       con.PrintAt(3, 66, texts::kRangeMarker);
       continue;
     }
+    CancelHorizonForDistance(s);
     ShowDistance(p);
     return;
   }
@@ -49,9 +48,9 @@ void EnterDistance(Program& p) {
 // With a shore-line distance in force, a height of eye outside its range is refused.
 void CheckEyeHeightForDistance(Program& p) {
   State& s = p.s;
-  if (s.distanceUnit == kDistanceOff) return;
-  if (s.eyeHeight > nav::kShoreEyeHeightMax || s.eyeHeight < nav::kShoreEyeHeightMin) {
-    s.eyeHeightRefused = 1;
+  if (s.form.distanceUnit == kDistanceOff) return;
+  if (s.form.eyeHeight > nav::kShoreEyeHeightMax || s.form.eyeHeight < nav::kShoreEyeHeightMin) {
+    s.dialogue.eyeHeightRefused = true;
     p.con.PrintAt(4, 66, texts::kRangeMarker);
   }
 }

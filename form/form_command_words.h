@@ -4,39 +4,24 @@
 #include <array>
 
 #include "screen/command_matcher.h"
+#include "screen/option_words.h"
 #include "screen/texts.h"
 
 namespace screens {
 
-// What a word does at the form's prompt (the dispatch is in form/form_commands.cpp).
+// What a word of its own does at the form's prompt (the dispatch is in form/form_commands.cpp);
+// the shared option words (screen/option_words.h) are matched between the two stages.
 enum class FormEffect {
-  // Option words, tested first.
-  Flag, HorizonOn, HorizonOff, MilesFirst, Miles, Kilometres, Cables, DistanceOff, SoundOff,
-  SoundOn, ExtendedOn, ExtendedOff, AlmanacYear, Notice,
+  // Words tested first, with the option words: they leave the note and help lines standing.
+  AlmanacYear, Notice,
   // Words tested after the note and help lines have been cleared.
-  NewSight, StoreSight, Fix, Sextant, QuitDialog, CaptionOn, CaptionOff, Restart, Quit,
-  PlainOn, PlainOff, OverlayFix, OverlayRecords, Help, Help2, HelpTime,
+  NewSight, StoreSight, Fix, Sextant, QuitDialog, Restart, Quit, OverlayFix, OverlayRecords,
+  Help, HelpWords, HelpTime,
 };
 
-// Option words: they leave the note and help lines standing.
-inline constexpr auto kFormOptionWords = std::to_array<CommandWord<FormEffect>>({
-    {texts::kFlagOnWord, FormEffect::Flag},
-    {texts::kFlagOffWord, FormEffect::Flag},
-    {texts::kHorizonOnWord, FormEffect::HorizonOn},
-    {texts::kHorizonOffWord, FormEffect::HorizonOff},
-    {texts::kMilesWord, FormEffect::MilesFirst},
-    {texts::kMilesWord2, FormEffect::Miles},
-    {texts::kMilesWord3, FormEffect::Miles},
-    {texts::kKilometresWord, FormEffect::Kilometres},
-    {texts::kKilometresWord2, FormEffect::Kilometres},
-    {texts::kCablesWord, FormEffect::Cables},
-    {texts::kCablesWord2, FormEffect::Cables},
-    {texts::kCablesWord3, FormEffect::Cables},
-    {texts::kDistanceOffWord, FormEffect::DistanceOff},
-    {texts::kSoundOffWord, FormEffect::SoundOff},
-    {texts::kSoundOnWord, FormEffect::SoundOn},
-    {texts::kExtendedOnWord, FormEffect::ExtendedOn},
-    {texts::kExtendedOffWord, FormEffect::ExtendedOff},
+// The form's words of the first stage; the option words follow them, and those of the
+// caption and the layout clear the note and help lines first, as the later words do.
+inline constexpr auto kFormFirstWords = std::to_array<CommandWord<FormEffect>>({
     {texts::kAlmanacYearWord, FormEffect::AlmanacYear},
     {texts::kNoticeWord, FormEffect::Notice},
 });
@@ -49,21 +34,18 @@ inline constexpr auto kFormLaterWords = std::to_array<CommandWord<FormEffect>>({
     {texts::kFixWord, FormEffect::Fix},
     {texts::kSextantWord, FormEffect::Sextant},
     {texts::kQuitDialogWord, FormEffect::QuitDialog},
-    {texts::kCaptionOnWord, FormEffect::CaptionOn},
-    {texts::kCaptionOffWord, FormEffect::CaptionOff},
     {texts::kRestartWord, FormEffect::Restart},
     {texts::kQuitWord, FormEffect::Quit},
-    {texts::kPlainOnWord, FormEffect::PlainOn},
-    {texts::kPlainOffWord, FormEffect::PlainOff},
     {texts::kOverlayFixWord, FormEffect::OverlayFix},
     {texts::kOverlayRecordsWord, FormEffect::OverlayRecords},
     {texts::kHelpWord, FormEffect::Help},
-    {texts::kHelpWord2, FormEffect::Help2},
+    {texts::kWordsHelpWord, FormEffect::HelpWords},
     {texts::kTimeHelpWord, FormEffect::HelpTime},
 });
 
-static_assert(WordsAreUpperCase(kFormOptionWords) && WordsAreUpperCase(kFormLaterWords));
-static_assert(EveryWordReachable(kFormOptionWords) && EveryWordReachable(kFormLaterWords));
-static_assert(NoWordShared(kFormOptionWords, kFormLaterWords));
+static_assert(WordsAreUpperCase(kFormFirstWords) && WordsAreUpperCase(kFormLaterWords));
+static_assert(EveryWordReachable(kFormFirstWords) && EveryWordReachable(kFormLaterWords));
+static_assert(NoWordShared(kFormFirstWords, kFormLaterWords));
+static_assert(NoWordShared(kFormFirstWords, kOptionWords) && NoWordShared(kOptionWords, kFormLaterWords));
 
 }  // namespace screens

@@ -10,30 +10,31 @@
 #include "screen/body_names.h"
 #include "screen/line_editor.h"
 #include "screen/form_sight.h"
+#include "screen/form_values.h"
 #include "almanac/ephemeris.h"
 #include "screen/almanac_year.h"
 #include "screen/field_printers.h"
+#include "screen/horizon.h"
 #include "form/form_screen.h"
 #include "screen/defaults.h"
 #include "screen/texts.h"
 #include "screen/cues.h"
 #include "form/distance_entry.h"
 #include "nav/sight_ranges.h"
+#include "nav/sight_words.h"
 
 namespace screens {
 
 namespace {
 
-// Reads one field with the line editor at (row, column); the entry is left in entryText.
-void ReadField(Program& p, int row, int column, int width, int kind) {
+// Reads one field with the line editor at (row, column) and returns its entry.
+std::string ReadField(Program& p, int row, int column, int width, EntryKind kind) {
   p.con.Locate(row, column, false);
-  p.s.entryWidth = static_cast<Flag>(width);
-  p.s.entryKind = static_cast<Flag>(kind);
-  LineEditor(p);
+  return LineEditor(p, width, kind);
 }
 
-bool IsClear(const Program& p) { return p.s.entryText == texts::kClearText; }
-double EntryValue(const Program& p) { return std::atof(p.s.entryText.c_str()); }
+bool IsClear(const std::string& entry) { return entry == texts::kClearText; }
+double EntryValue(const std::string& entry) { return std::atof(entry.c_str()); }
 
 double AsTyped(double v) { return v; }
 
@@ -47,15 +48,15 @@ bool WithinBounds(double v, double low, double high, double (*convert)(double)) 
 // Reads a numeric field until its entry is accepted: the clear text sets the value to 0, an
 // entry outside [low, high] (compared after `convert`, the field's packed conversion) plays
 // the error cue and is read again, and 0 (or an empty entry) keeps the value.
-void ReadNumber(Program& p, int row, int column, int width, int kind, double& value, double low,
-                double high, double (*convert)(double) = AsTyped) {
+void ReadNumber(Program& p, int row, int column, int width, double& value, double low, double high,
+                double (*convert)(double) = AsTyped) {
   for (;;) {
-    ReadField(p, row, column, width, kind);
-    if (IsClear(p)) {
+    const std::string entry = ReadField(p, row, column, width, EntryKind::Number);
+    if (IsClear(entry)) {
       value = 0;
       return;
     }
-    const double v = EntryValue(p);
+    const double v = EntryValue(entry);
     if (!WithinBounds(v, low, high, convert)) {
       CueError(p);
       continue;
@@ -92,8 +93,11 @@ KeyAnswer ReadHemisphereKey(Program& p, int row, int column, std::initializer_li
 }
 
 // Method group: the method, then the caption when it is on.
+// Notes:
+//  1. A refused entry stays what Enter alone keeps, so that Enter after it is refused again.
 void EnterMethodGroup(Program& p) {
   State& s = p.s;
+  std::string typed(MethodText(s.form.method));
   for (;;) {
     s.result.almanac.starMarker = {};
     p.con.SetColour(15, 0);
@@ -101,14 +105,15 @@ void EnterMethodGroup(Program& p) {
     p.con.SetColour(7, 0);
     p.con.Locate(2, 12, false);
     CuePrompt(p);
-    ReadField(p, 2, 12, 3, 6);
-    if (!s.entryText.empty()) s.methodText = s.entryText;
-    if (s.methodText == texts::kAssumedPositionText || s.methodText == texts::kConciseTableText) break;
+    const std::string entry = ReadField(p, 2, 12, 3, EntryKind::Method);
+    if (!entry.empty()) typed = entry;
+    if (typed == texts::kAssumedPositionText || typed == texts::kConciseTableText) break;
     CueError(p);
   }
-  ShowFieldAlone(p, ShowMethodField);
+  s.form.method = MethodOfText(typed);
+  ShowMethodField(p);
   p.con.Blank(24, 3, 45);
-  if (s.captionOn == 1) EnterCaption(p);
+  if (s.dialogue.captionOn) EnterCaption(p);
 }
 
 // Latitude or longitude entry, then its hemisphere key (Escape there reopens the entry).
@@ -119,41 +124,47 @@ void EnterMethodGroup(Program& p) {
 //     refused although it is below the packed bound 9000.
 void EnterPosition(Program& p, bool latitude) {
   State& s = p.s;
-  double& value = latitude ? s.drLatitude : s.drLongitude;
-  std::string& letter = latitude ? s.latitudeLetter : s.longitudeLetter;
+  double& value = latitude ? s.form.drLatitude : s.form.drLongitude;
+  std::string& letter = latitude ? s.dialogue.latitudeLetter : s.dialogue.longitudeLetter;
   const int row = latitude ? 3 : 4;
   const double bound = latitude ? kLatMax : kLonMax;
   const std::string_view positive = latitude ? texts::kNorthLetter : texts::kWestLetter;
   const std::string_view negative = latitude ? texts::kSouthLetter : texts::kEastLetter;
   void (*show)(Program&) = latitude ? ShowLatitudeField : ShowLongitudeField;
   for (;;) {
-    ReadField(p, row, latitude ? 40 : 39, latitude ? 8 : 9, 1);
-    if (IsClear(p)) {
+    const std::string entry = ReadField(p, row, latitude ? 40 : 39, latitude ? 8 : 9, EntryKind::Number);
+    if (IsClear(entry)) {
       value = 0;
     } else {
-      const double v = EntryValue(p);
+      const double v = EntryValue(entry);
       if (!WithinBounds(std::fabs(v), 0, bound, PackedAngleToDegrees)) {
         CueError(p);
         continue;
       }
       if (v != 0) value = PackedAngleToDegrees(v);
     }
-    ShowFieldAlone(p, show);
+    show(p);
     if (ReadHemisphereKey(p, row, 50, {positive, negative}, letter) == KeyAnswer::Escape) continue;
     value = std::fabs(value) * (letter == negative ? -1.0 : 1.0);
-    ShowFieldAlone(p, show);
+    show(p);
     return;
   }
 }
 
 // Position group: body name, latitude and longitude with their hemisphere keys.
+// Notes:
+//  1. A refused name stays what Enter alone keeps, so that Enter after it is refused again.
 void EnterPositionFields(Program& p) {
   State& s = p.s;
+  std::string typed(s.form.body->name);
+  const almanac::Body* body = nullptr;
   do {
-    ReadField(p, 2, 39, 15, 0);
-    if (!s.entryText.empty()) s.bodyName = s.entryText;
-  } while (!RecogniseBody(p));
-  ShowFieldAlone(p, ShowBodyField);
+    const std::string entry = ReadField(p, 2, 39, 15, EntryKind::Name);
+    if (!entry.empty()) typed = entry;
+    body = RecogniseBody(p, typed);
+  } while (body == nullptr);
+  s.form.body = body;
+  ShowBodyField(p);
   EnterPosition(p, true);
   EnterPosition(p, false);
 }
@@ -162,9 +173,9 @@ bool InsideOpen(double v, double low, double high) { return v > low && v < high;
 
 // The year that an entry of a year range means: the whole year, or two digits after
 // kTwoDigitYearBase. Gives 0 for an entry that is no whole number (28.5).
-double TypedYear(double v) {
+int TypedYear(double v) {
   if (v != std::floor(v)) return 0;
-  return v < kYearRangeBHigh ? kTwoDigitYearBase + v : v;
+  return static_cast<int>(v < kYearRangeBHigh ? kTwoDigitYearBase + v : v);
 }
 
 // The date: a year entry sets the year of the sight when the tables carry it; a date outside
@@ -185,41 +196,41 @@ void EnterDate(Program& p) {
   for (;;) {
     // The whole field first, so that no digit of an earlier entry stands where a separator
     // belongs; then the day and month in reverse where the entry is typed.
-    ShowFieldAlone(p, ShowDateField);
+    ShowDateField(p);
     con.SetColour(0, 7);
     const auto two = [](double v) {
       return console::Format(v < 10 ? texts::kDatePromptFormatShort : texts::kDatePromptFormat, v);
     };
-    con.PrintAt(4, 12, two(s.localDay));
-    con.PrintAt(4, 15, two(s.month));
+    con.PrintAt(4, 12, two(s.form.localDay));
+    con.PrintAt(4, 15, two(s.form.month));
     con.SetColour(7, 0);
-    ReadField(p, 4, 12, 5, 2);
-    if (IsClear(p)) {
+    const std::string entry = ReadField(p, 4, 12, 5, EntryKind::Number);
+    if (IsClear(entry)) {
       CueError(p);
       continue;
     }
-    const double v = EntryValue(p);
+    const double v = EntryValue(entry);
     if (InsideOpen(v, kYearRangeALow, kYearRangeAHigh) || InsideOpen(v, kYearRangeBLow, kYearRangeBHigh)) {
-      const double year = TypedYear(v);
-      if (!almanac::Carries(static_cast<int>(year))) {
+      const int year = TypedYear(v);
+      if (!almanac::Carries(year)) {
         RefuseDateEntry(p, YearRefusalReason());
         continue;
       }
       ClearDateRefusal(p);
-      s.year = year;
+      s.form.year = year;
       ShowYear(p);
       continue;
     }
     const double q = v / 100.0;
     const double f = q - std::trunc(q);
     if (v > kDateMax || (v < kDateMin && v != 0) || f > kMonthMax || (f < kMonthMin && v != 0) ||
-        !DayExistsInYear(v != 0 ? v : s.dateNumber, s.year)) {
-      RefuseDateEntry(p, DateRefusalReason(v != 0 ? v : s.dateNumber, s.year));
+        !DayExistsInYear(v != 0 ? v : DateNumber(s), s.form.year)) {
+      RefuseDateEntry(p, DateRefusalReason(v != 0 ? v : DateNumber(s), s.form.year));
       continue;
     }
     ClearDateRefusal(p);
-    if (v != 0) s.dateNumber = v;
-    ShowFieldAlone(p, ShowDateField);
+    if (v != 0) SetDate(s, v);
+    ShowDateField(p);
     return;
   }
 }
@@ -231,18 +242,20 @@ void EnterTimeFields(Program& p) {
   State& s = p.s;
   EnterDate(p);
   for (;;) {
-    ReadNumber(p, 5, 12, 8, 2, s.packedWatchTime, 0, kTimeMax);
-    s.watchTime = PackedTimeToHours(s.packedWatchTime);
-    ShowFieldAlone(p, ShowTimeField);
+    ReadNumber(p, 5, 12, 8, s.form.packedWatchTime, 0, kTimeMax);
+    s.form.watchTime = PackedTimeToHours(s.form.packedWatchTime);
+    ShowTimeField(p);
+    std::string kind(TimeKindText(s.form.timeKind));
     const auto answer = ReadHemisphereKey(
-        p, 5, 23, {texts::kZoneTimeText, texts::kDaylightTimeText, texts::kUniversalTimeText}, s.timeKind);
+        p, 5, 23, {texts::kZoneTimeText, texts::kDaylightTimeText, texts::kUniversalTimeText}, kind);
     if (answer == KeyAnswer::Escape) continue;
-    ShowFieldAlone(p, ShowTimeField);
+    s.form.timeKind = nav::TimeKindOfText(kind);
+    ShowTimeField(p);
     break;
   }
-  ReadNumber(p, 6, 17, 3, 5, s.watchCorrection, nav::kWatchCorrectionMin, nav::kWatchCorrectionMax);
-  s.watchCorrectionHours = PackedTimeToHours(s.watchCorrection);
-  ShowFieldAlone(p, ShowWatchCorrectionField);
+  ReadNumber(p, 6, 17, 3, s.form.watchCorrection, nav::kWatchCorrectionMin, nav::kWatchCorrectionMax);
+  s.form.watchCorrectionHours = PackedTimeToHours(s.form.watchCorrection);
+  ShowWatchCorrectionField(p);
 }
 
 // Height of eye, tested against its range while a shore-line distance is in force.
@@ -251,11 +264,11 @@ void EnterTimeFields(Program& p) {
 void EnterEyeHeight(Program& p) {
   State& s = p.s;
   for (;;) {
-    ReadNumber(p, 4, 70, 5, 4, s.eyeHeight, 0, std::numeric_limits<double>::max());
-    ShowFieldAlone(p, ShowEyeHeightBlock);
+    ReadNumber(p, 4, 70, 5, s.form.eyeHeight, 0, std::numeric_limits<double>::max());
+    ShowEyeHeightBlock(p);
     CheckEyeHeightForDistance(p);
-    if (s.eyeHeightRefused == 0) return;
-    s.eyeHeightRefused = 0;
+    if (!s.dialogue.eyeHeightRefused) return;
+    s.dialogue.eyeHeightRefused = false;
   }
 }
 
@@ -263,36 +276,36 @@ void EnterEyeHeight(Program& p) {
 void EnterAltitudeAndIndex(Program& p) {
   State& s = p.s;
   for (;;) {
-    ReadField(p, 5, 66, 8, 1);
-    if (IsClear(p)) {
-      s.packedSextantAltitude = 0;
-      s.sextantAltitude = 0;
+    const std::string entry = ReadField(p, 5, 66, 8, EntryKind::Number);
+    if (IsClear(entry)) {
+      s.form.sextantAltitude = 0;
       break;
     }
-    double v = EntryValue(p);
-    if (v == 0) v = s.packedSextantAltitude;
+    // An empty entry keeps Hs in the packed form that its field shows.
+    double v = EntryValue(entry);
+    if (v == 0) v = nav::SplitDegrees(s.form.sextantAltitude).packed;
     if (v != 0 && !WithinBounds(v, kAltMin, kLatMax, PackedAngleToDegrees)) {
       CueError(p);
       continue;
     }
-    s.packedSextantAltitude = v;
-    s.sextantAltitude = PackedAngleToDegrees(v);
+    s.form.sextantAltitude = PackedAngleToDegrees(v);
     break;
   }
-  ShowFieldAlone(p, ShowSextantAltitudeField);
-  ReadNumber(p, 6, 69, 5, 5, s.packedIndexCorrection, kIcMin, kIcMax, PackedAngleToDegrees);
-  s.indexCorrection = PackedAngleToDegrees(s.packedIndexCorrection);
-  ShowFieldAlone(p, ShowIndexCorrectionField);
+  ShowSextantAltitudeField(p);
+  ReadNumber(p, 6, 69, 5, s.form.packedIndexCorrection, kIcMin, kIcMax, PackedAngleToDegrees);
+  s.form.indexCorrection = PackedAngleToDegrees(s.form.packedIndexCorrection);
+  ShowIndexCorrectionField(p);
 }
 
 // Sextant fields from the group's start, from the height of eye, or from the altitude.
 void EnterSextantFields(Program& p, Place from) {
   State& s = p.s;
-  if (from == Place::EntrySextantGroup && s.distanceUnit != kDistanceOff) {
+  if (from == Place::EntrySextantGroup && s.form.distanceUnit != kDistanceOff) {
+    CancelHorizonForDistance(s);
     ShowDistance(p);
     EnterDistance(p);
   }
-  if (from != Place::EntrySextantAltitude && s.artificialHorizon != 1) EnterEyeHeight(p);
+  if (from != Place::EntrySextantAltitude && !s.form.artificialHorizon) EnterEyeHeight(p);
   EnterAltitudeAndIndex(p);
 }
 
@@ -319,7 +332,7 @@ Place EnterSextantGroup(Program& p, Place from) {
 // groupEdit says the time group only, else the sextant group follows.
 Place EnterDateGroup(Program& p) {
   EnterTimeFields(p);
-  if (p.s.groupEdit == GroupEdit::TimeGroupOnly) return EndFieldEntry(p);
+  if (p.s.dialogue.groupEdit == GroupEdit::TimeGroupOnly) return EndFieldEntry(p);
   return EnterSextantGroup(p, Place::EntrySextantGroup);
 }
 
@@ -327,7 +340,7 @@ Place EnterDateGroup(Program& p) {
 // ends after it when groupEdit says the position group only, else the time group follows.
 Place EnterBodyGroup(Program& p) {
   EnterPositionFields(p);
-  if (p.s.groupEdit == GroupEdit::PositionGroupOnly) return EndFieldEntry(p);
+  if (p.s.dialogue.groupEdit == GroupEdit::PositionGroupOnly) return EndFieldEntry(p);
   return EnterDateGroup(p);
 }
 

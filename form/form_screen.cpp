@@ -4,6 +4,7 @@
 
 #include "console/format.h"
 #include "screen/field_printers.h"
+#include "screen/form_values.h"
 #include "screen/text_layout.h"
 #include "screen/almanac_year.h"
 #include "screen/texts.h"
@@ -73,30 +74,32 @@ void ShowFormHeader(Program& p) {
   con.SetColour(15, 0);
   con.Locate(1, 59, false);
   con.PrintLine(texts::kStampText);
-  s.almanacStamp = AlmanacStampText(s);
   con.Locate(2, 59, false);
-  con.PrintLine(s.almanacStamp);
+  con.PrintLine(AlmanacStampText(s));
   // Refraction corrected for the air's temperature and pressure is marked before the stamp.
-  if (s.refractionFactor != 1.0) con.PrintAt(2, 57, texts::kAtmosphereMark);
+  if (s.form.refractionFactor != 1.0) con.PrintAt(2, 57, texts::kAtmosphereMark);
   con.SetColour(7, 0);
-  if (s.captionOn == 1) {
+  if (s.dialogue.captionOn) {
     con.Locate(2, 18, false);
-    con.PrintLine(std::string(texts::kCaptionLabel) + s.caption + std::string(texts::kEraseText));
+    con.PrintLine(std::string(texts::kCaptionLabel) + s.dialogue.caption + std::string(texts::kEraseText));
   }
 }
 
-// Every field in display order; the hemisphere letters follow the signs of the position
-// (0 counts as north and west).
+// The hemisphere letters of the position from its signs (0 counts as north and west).
+void SetHemisphereLetters(State& s) {
+  s.dialogue.latitudeLetter = std::string(s.form.drLatitude < 0 ? texts::kSouthLetter : texts::kNorthLetter);
+  s.dialogue.longitudeLetter = std::string(s.form.drLongitude < 0 ? texts::kEastLetter : texts::kWestLetter);
+}
+
+// Every field in display order.
 void ShowFormFields(Program& p) {
-  State& s = p.s;
-  s.latitudeLetter = std::string(s.drLatitude < 0 ? texts::kSouthLetter : texts::kNorthLetter);
-  s.longitudeLetter = std::string(s.drLongitude < 0 ? texts::kEastLetter : texts::kWestLetter);
-  s.showOneField = 0;
+  const State& s = p.s;
   ShowMethodField(p);
   ShowBodyField(p);
   ShowLatitudeField(p);
   ShowLongitudeField(p);
   ShowDateField(p);
+  if (s.form.distanceUnit != kDistanceOff) ShowDistance(p);
   ShowEyeHeightBlock(p);
   ShowTimeField(p);
   ShowSextantAltitudeField(p);
@@ -104,25 +107,19 @@ void ShowFormFields(Program& p) {
   ShowIndexCorrectionField(p);
 }
 
-void ShowFieldAlone(Program& p, void (*show)(Program&)) {
-  const Flag before = p.s.showOneField;
-  p.s.showOneField = 1;
-  show(p);
-  p.s.showOneField = before;
-}
 
 // The method at (2, 8): the method label, then the method text at (2, 12).
 void ShowMethodField(Program& p) {
   p.con.Locate(2, 8, false);
   p.con.PrintLine(console::Format(texts::kMethodFormat, std::string(texts::kMethodLabel).c_str(),
-                                  p.s.methodText.c_str()));
+                                  std::string(MethodText(p.s.form.method)).c_str()));
 }
 
 // The body at (2, 31): the body label, then the name at (2, 39), filling the name's 15 cells.
 void ShowBodyField(Program& p) {
   p.con.Locate(2, 31, false);
   p.con.PrintLine(PadRight(console::Format(texts::kBodyFormat, std::string(texts::kBodyLabel).c_str(),
-                                           p.s.bodyName.c_str()),
+                                           std::string(p.s.form.body->name).c_str()),
                            kBodySlotWidth));
 }
 
@@ -138,66 +135,63 @@ void ShowPosition(Program& p, int row, std::string_view label, double value,
 
 // The latitude at (3, 31), its value from (3, 40) and its letter at (3, 50).
 void ShowLatitudeField(Program& p) {
-  ShowPosition(p, 3, texts::kLatitudeLabel, p.s.drLatitude, p.s.latitudeLetter);
+  ShowPosition(p, 3, texts::kLatitudeLabel, p.s.form.drLatitude, p.s.dialogue.latitudeLetter);
 }
 
 // The longitude at (4, 31), its value from (4, 39) and its letter at (4, 50).
 void ShowLongitudeField(Program& p) {
-  ShowPosition(p, 4, texts::kLongitudeLabel, p.s.drLongitude, p.s.longitudeLetter);
+  ShowPosition(p, 4, texts::kLongitudeLabel, p.s.form.drLongitude, p.s.dialogue.longitudeLetter);
 }
 
 // The date: day at (4, 12), month at (4, 15), year at (4, 18).
 void ShowDateField(Program& p) {
-  State& s = p.s;
+  const State& s = p.s;
   console::Console& con = p.con;
-  SplitDate(p);
   const std::string label(texts::kDateLabel);
   con.Locate(4, 5, false);
-  con.Print(console::Format(s.localDay < 10 ? texts::kDateFormatShort : texts::kDateFormatLong,
-                            label.c_str(), s.localDay));
+  con.Print(console::Format(s.form.localDay < 10 ? texts::kDateFormatShort : texts::kDateFormatLong,
+                            label.c_str(), static_cast<double>(s.form.localDay)));
   con.Locate(4, 15, false);
-  con.Print(console::Format(s.month < 10 ? texts::kMonthFormatShort : texts::kMonthFormatLong,
-                            s.month));
+  con.Print(console::Format(s.form.month < 10 ? texts::kMonthFormatShort : texts::kMonthFormatLong,
+                            static_cast<double>(s.form.month)));
   ShowYear(p);
 }
 
-// The year part of the date at (4, 18), always a whole number.
+// The year part of the date at (4, 18).
 void ShowYear(Program& p) {
-  p.s.year = std::round(p.s.year);
   p.con.Locate(4, 18, false);
-  p.con.PrintLine(console::Format(texts::kYearFormat, p.s.year));
+  p.con.PrintLine(console::Format(texts::kYearFormat, static_cast<double>(p.s.form.year)));
 }
 
 // The height of eye at (4, 59), or the artificial-horizon label (row 3 blanked from column 55);
 // either fills the block's 21 cells to column 79, so neither leaves a piece of the other. The
 // unit stands at least one blank after the number (919.0 m as well as 10.0 m).
 void ShowEyeHeightBlock(Program& p) {
-  State& s = p.s;
+  const State& s = p.s;
   console::Console& con = p.con;
-  if (s.showOneField == 0 && s.distanceUnit != kDistanceOff) ShowDistance(p);
   con.Locate(4, 59, false);
-  if (s.artificialHorizon == 1) {
+  if (s.form.artificialHorizon) {
     con.PrintLine(PadRight(texts::kArtificialHorizonLabel, kEyeHeightSlotWidth));
     con.Blank(3, 55, 24);
     return;
   }
   con.PrintLine(PadRight(console::Format(texts::kEyeHeightFormat, std::string(texts::kEyeHeightLabel).c_str(),
-                                         s.eyeHeight, std::string(texts::kEyeHeightUnit).c_str()),
+                                         s.form.eyeHeight, std::string(texts::kEyeHeightUnit).c_str()),
                          kEyeHeightSlotWidth));
 }
 
 // The time at (5, 5): hours at column 12, minutes 15, seconds 18, then the time kind at 23.
 void ShowTimeField(Program& p) {
   const State& s = p.s;
-  PrintTimeField(p, 5, 5, texts::kTimeLabel, s.watchTime, std::string(texts::kTimeSuffix) + s.timeKind);
+  PrintTimeField(p, 5, 5, texts::kTimeLabel, s.form.watchTime,
+                 std::string(texts::kTimeSuffix) + std::string(TimeKindText(s.form.timeKind)));
 }
 
-// Hs at (5, 59); the packed form the printer hands back is kept for an empty entry.
+// Hs at (5, 59), with its sign.
 void ShowSextantAltitudeField(Program& p) {
-  State& s = p.s;
-  const nav::SplitAngle hs = PrintAngleField(p, 5, 59, texts::kAltitudeLabel, s.sextantAltitude);
-  ShowAngleSign(p, 5, 59, hs, s.sextantAltitude);
-  s.packedSextantAltitude = hs.packed;
+  const State& s = p.s;
+  const nav::SplitAngle hs = PrintAngleField(p, 5, 59, texts::kAltitudeLabel, s.form.sextantAltitude);
+  ShowAngleSign(p, 5, 59, hs, s.form.sextantAltitude);
 }
 
 // The watch correction in seconds, as entered, over its whole slot (a correction such as -.4,
@@ -205,7 +199,7 @@ void ShowSextantAltitudeField(Program& p) {
 void ShowWatchCorrectionField(Program& p) {
   p.con.Locate(6, 5, false);
   p.con.Print(PadRight(console::Format(texts::kWatchCorrectionFormat,
-                                       std::string(texts::kWatchCorrectionLabel).c_str(), p.s.watchCorrection),
+                                       std::string(texts::kWatchCorrectionLabel).c_str(), p.s.form.watchCorrection),
                        kWatchCorrectionSlotWidth));
 }
 
@@ -215,26 +209,25 @@ void ShowIndexCorrectionField(Program& p) {
   p.con.Locate(6, 59, false);
   p.con.Print(PadRight(console::Format(texts::kIndexCorrectionFormat,
                                        std::string(texts::kIndexCorrectionLabel).c_str(),
-                                       p.s.packedIndexCorrection),
+                                       p.s.form.packedIndexCorrection),
                        kIndexCorrectionSlotWidth));
 }
 
 
 // Shows the shore-line distance on row 3 (from column 56) with its unit.
 // Notes:
-//  1. A shore-line distance and an artificial horizon exclude each other: the artificial
-//     horizon is cancelled and a saved height of eye comes back.
+//  1. A shore-line distance and an artificial horizon exclude each other: the caller has
+//     cancelled the artificial horizon (CancelHorizonForDistance), and the height-of-eye
+//     block is shown again with it.
 void ShowDistance(Program& p) {
-  State& s = p.s;
-  s.artificialHorizon = 0;
-  RestoreSavedEyeHeight(s);
-  ShowFieldAlone(p, ShowEyeHeightBlock);
+  const State& s = p.s;
+  ShowEyeHeightBlock(p);
   // The number stands where its entry is typed: column 68 for cables, 71 for the others.
-  std::string number = console::Format(texts::kDistanceNumberFormat, s.horizonDistance);
-  if (s.distanceUnit != kDistanceCables) number = std::string(texts::kDistanceIndent) + number;
+  std::string number = console::Format(texts::kDistanceNumberFormat, s.form.horizonDistance);
+  if (s.form.distanceUnit != kDistanceCables) number = std::string(texts::kDistanceIndent) + number;
   p.con.Locate(3, 56, false);
   p.con.PrintLine(console::Format(texts::kDistanceFormat, std::string(texts::kDistanceLabel).c_str(),
-                                  number.c_str(), std::string(UnitText(s.distanceUnit)).c_str()));
+                                  number.c_str(), std::string(UnitText(s.form.distanceUnit)).c_str()));
 }
 
 }  // namespace screens

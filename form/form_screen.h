@@ -8,10 +8,11 @@ namespace screens {
 
 void DrawFormFrame(Program& p);
 void ShowFormHeader(Program& p);
+// The hemisphere letters that the position fields show, from the signs of the position; the
+// hemisphere keys of the entry set them otherwise.
+void SetHemisphereLetters(State& s);
 void ShowFormFields(Program& p);
 
-// Shows one field alone (showOneField = 1 while it runs; the flag is then as before).
-void ShowFieldAlone(Program& p, void (*show)(Program&));
 
 void ShowMethodField(Program& p);
 void ShowBodyField(Program& p);

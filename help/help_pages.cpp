@@ -40,7 +40,7 @@ Role KeyRole(const std::string& key) {
 }
 
 // The page a topic opens at.
-int OpeningPage(Flag topic) {
+int OpeningPage(HelpTopic topic) {
   switch (topic) {
     case kHelpWords: return 6;
     case kHelpForm: return 7;
@@ -59,7 +59,7 @@ int OpeningPage(Flag topic) {
 //     form's prompt, page 9 for the result prompt.
 //  2. The appendix key on pages 1 to 11 visits pages 12 to 14; leaving them (back from 12,
 //     forward from 14, or end) returns to the page the visit began from. Visits do not nest.
-int Turn(int page, Role role, Flag topic, Flag& appendixVisit, int& visitFrom) {
+int Turn(int page, Role role, HelpTopic topic, int& appendixVisit, int& visitFrom) {
   if (role == Role::None) return kStay;
   if (page >= kFirstAppendixPage) {
     if (role == Role::Appendix) return kStay;
@@ -96,11 +96,11 @@ int Turn(int page, Role role, Flag topic, Flag& appendixVisit, int& visitFrom) {
 // Notes:
 //  1. A key that does nothing on the page (back on page 1, the appendix key on pages 12 to
 //     14) is left out, so that every key the hint names does what it says.
-std::string KeyHint(int page, Flag topic, Flag appendixVisit, int visitFrom) {
+std::string KeyHint(int page, HelpTopic topic, int appendixVisit, int visitFrom) {
   const help::HelpBook::KeyHintTexts& t = help::Book().hint;
   std::string hint;
   const auto add = [&](const std::string& key, Role role) {
-    Flag visit = appendixVisit;
+    int visit = appendixVisit;
     int from = visitFrom;
     const int next = Turn(page, role, topic, visit, from);
     if (next == kStay) return;
@@ -133,7 +133,7 @@ std::string KeyHint(int page, Flag topic, Flag appendixVisit, int visitFrom) {
 //     page 6 under the command-word topic is framed. The other pages keep the colour in force.
 //  2. Nothing is printed on row 25 but the page mark and the hint, and without a line feed,
 //     so the screen never scrolls.
-void DrawPage(Program& p, int page, Flag& topic, Flag appendixVisit, int visitFrom) {
+void DrawPage(Program& p, int page, HelpTopic& topic, int appendixVisit, int visitFrom) {
   const help::HelpBook& book = help::Book();
   const help::HelpPage& shown = book.pages[static_cast<std::size_t>(page - 1)];
   console::Console& con = p.con;
@@ -167,8 +167,8 @@ void DrawPage(Program& p, int page, Flag& topic, Flag appendixVisit, int visitFr
 //  1. Keys without a role here are read and dropped; the page stays as it is.
 //  2. On leaving, the screen is cleared and the cursor stays hidden; the caller restores
 //     the screen underneath.
-void ShowHelp(Program& p, Flag& helpTopic) {
-  Flag appendixVisit = 0;
+void ShowHelp(Program& p, HelpTopic& helpTopic) {
+  int appendixVisit = 0;
   int visitFrom = 1;
   int page = OpeningPage(helpTopic);
   for (;;) {
@@ -181,13 +181,11 @@ void ShowHelp(Program& p, Flag& helpTopic) {
   p.con.Clear();
 }
 
-// The help over the saved screen: the topic set for the help, then back to 0.
-void OpenHelp(Program& p, Flag topic) {
-  p.s.helpTopic = topic;
+// The help over the saved screen, opened at the topic.
+void OpenHelp(Program& p, HelpTopic topic) {
   SaveScreen(p);
-  ShowHelp(p, p.s.helpTopic);
+  ShowHelp(p, topic);
   RestoreScreen(p);
-  p.s.helpTopic = kHelpWhole;
 }
 
 }  // namespace screens

@@ -98,7 +98,7 @@ void WriteOverview(Writer& w) {
   w.Line();
   w.Line(" At the form and the result prompt " + w.W(F | R, texts::kHelpWord) +
          " opens the help on that prompt (at the");
-  w.Line(" others the whole help); at every prompt " + w.W(kEvery, texts::kHelpWord2) +
+  w.Line(" others the whole help); at every prompt " + w.W(kEvery, texts::kWordsHelpWord) +
          " opens page 6 and " + w.W(kEvery, texts::kTimeHelpWord) + " the appendix.");
 }
 
@@ -261,7 +261,7 @@ void WriteCommandWords(Writer& w) {
        Entry(w, kEvery, {kPlainOnWord, kPlainOffWord}, "plain layout on / off")},
       {Entry(w, kEvery, {kHelpWord}, "help (page 1, 7 or 8)"),
        Entry(w, kEvery, {kAlmanacYearWord}, "the year in force")},
-      {Entry(w, kEvery, {kHelpWord2}, "this page"), Entry(w, kEvery, {kNoticeWord}, "version notice")},
+      {Entry(w, kEvery, {kWordsHelpWord}, "this page"), Entry(w, kEvery, {kNoticeWord}, "version notice")},
       {Entry(w, kEvery, {kTimeHelpWord}, "appendix (page 12)"),
        Entry(w, kEvery, {kQuitDialogWord}, "quit, asking first")},
       {Entry(w, kEvery, {kRestartWord}, "restart, defaults"), Entry(w, kEvery, {kQuitWord}, "quit at once")},
@@ -314,7 +314,7 @@ void WriteFormPrompt(Writer& w) {
          " after the closing screen.");
   w.Line(" " + w.W(F, kQuitWord) + " quits at once; " + w.W(F, kRestartWord) +
          " restarts with the defaults, a stored sight kept.");
-  w.Line(" " + w.W(F, kHelpWord) + " this page, " + w.W(F, kHelpWord2) + " every word (page 6), " +
+  w.Line(" " + w.W(F, kHelpWord) + " this page, " + w.W(F, kWordsHelpWord) + " every word (page 6), " +
          w.W(F, kTimeHelpWord) + " the appendix (page 12).");
 }
 

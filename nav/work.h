@@ -10,8 +10,8 @@ namespace nav {
 // Returns: the work; its obstacle says when the tables do not hold the body at that date or
 //   the shore line lies beyond the visible horizon, and how far the work went.
 // Notes:
-//  1. The form and the sight-book commands both come here (or through the same steps), so a
-//     sight typed into the form and the same sight in a sight book give the same figures.
+//  1. The form and the sight-book commands both come here, so a sight typed into the form and
+//     the same sight in a sight book give the same figures.
 SightWork WorkSight(const Sight& sight);
 
 }  // namespace nav

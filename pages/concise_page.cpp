@@ -161,9 +161,7 @@ PageSight ConciseSight(const PageInput& input) {
 //     signed by name against the latitude, would put a southern observer's body in the wrong
 //     hemisphere.
 std::optional<PageHandBack> ReductionPage3(console::Console& con, const PageInput& input, PageFlags& flags) {
-  flags.pageOneShown = 0;
-  flags.pageTwoShown = 0;
-  flags.pageThreeShown = 1;
+  flags.shown = PageShown::Three;
   const ConciseWork w = WorkConcise(ConciseSight(input));
   if (input.quiet) return std::nullopt;
   const std::string direction = S(DirectionText(w.direction, w.atAssumedPosition));

@@ -17,30 +17,25 @@ static_assert(page_texts::kWest == texts::kWestLetter);
 namespace {
 
 // What the pages read, from the main flow's state.
-// Given: s. Returns: the page input (pages/page_common.h), every flag 1 read as true.
+// Given: s. Returns: the page input (pages/page_common.h).
 PageInput PageInputOf(const State& s) {
   PageInput in;
   in.reductionLatitude = s.result.reduction.latitude;
-  in.drLatitude = s.drLatitude;
-  in.drLongitude = s.drLongitude;
+  in.drLatitude = s.form.drLatitude;
+  in.drLongitude = s.form.drLongitude;
   in.declination = s.result.almanac.declination;
   in.lha = s.result.reduction.lha;
   in.gha = s.result.almanac.gha;
   in.observedAltitude = s.result.corrections.observedAltitude;
   in.directAltitude = s.result.reduction.computedAltitude;
   in.longitudeSide = LongitudeSide(s.result.reduction);
-  in.bodyName = s.bodyName;
-  in.method = MethodOfText(s.methodText);
-  in.caption = s.caption;
-  in.captionOn = s.captionOn == 1;
+  in.bodyName = std::string(s.form.body->name);
+  in.method = s.form.method;
+  in.caption = s.dialogue.caption;
+  in.captionOn = s.dialogue.captionOn;
   in.stamp = std::string(texts::kStampText);
-  in.plain = s.plainLayout == 1;
+  in.plain = s.dialogue.plainLayout;
   return in;
-}
-
-// The page flags of the main flow's state.
-PageFlags PageFlagsOf(const State& s) {
-  return {s.pageOneShown, s.pageTwoShown, s.pageThreeShown, s.pageOneDrawn, s.pageTwoDrawn};
 }
 
 // Writes what a page did back into the state.
@@ -48,11 +43,7 @@ PageFlags PageFlagsOf(const State& s) {
 // Changes: the page flags of s and, with a hand-back, the declination, azimuth, Ho, body
 //   name, intercept, direction text and method tag of s.sightRecord.
 void TakeBack(State& s, const PageFlags& flags, const std::optional<PageHandBack>& handBack) {
-  s.pageOneShown = flags.pageOneShown;
-  s.pageTwoShown = flags.pageTwoShown;
-  s.pageThreeShown = flags.pageThreeShown;
-  s.pageOneDrawn = flags.pageOneDrawn;
-  s.pageTwoDrawn = flags.pageTwoDrawn;
+  s.dialogue.pages = flags;
   if (!handBack) return;
   SightRecord& r = s.sightRecord;
   r.declination = handBack->declination;
@@ -67,13 +58,13 @@ void TakeBack(State& s, const PageFlags& flags, const std::optional<PageHandBack
 }  // namespace
 
 // Worksheet page 1 (cosine-haversine) with the main flow's variables.
-// Changes: the page flags, pageOneDrawn and pageTwoDrawn, and the declination, azimuth, Ho,
+// Changes: the page flags (the page shown and drawn), and the declination, azimuth, Ho,
 //   body name, intercept, direction text and method tag of sightRecord (unless the body is
 //   below the horizon, when the page shows only its warning).
 // Notes:
 //  1. The page works from the main flow's own reduction position (DR or assumed).
 void OpenPageOne(Program& p) {
-  PageFlags flags = PageFlagsOf(p.s);
+  PageFlags flags = p.s.dialogue.pages;
   const std::optional<PageHandBack> back = ReductionPage1(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }
@@ -81,7 +72,7 @@ void OpenPageOne(Program& p) {
 // Worksheet page 2 (the A and B tables) with the main flow's variables.
 // Changes: as OpenPageOne.
 void OpenPageTwo(Program& p) {
-  PageFlags flags = PageFlagsOf(p.s);
+  PageFlags flags = p.s.dialogue.pages;
   const PageHandBack back = ReductionPage2(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }
@@ -91,7 +82,7 @@ void OpenPageTwo(Program& p) {
 // Notes:
 //  1. The page is given the dead-reckoning position and works out its own assumed position.
 void OpenPageThree(Program& p) {
-  PageFlags flags = PageFlagsOf(p.s);
+  PageFlags flags = p.s.dialogue.pages;
   const std::optional<PageHandBack> back = ReductionPage3(p.con, PageInputOf(p.s), flags);
   TakeBack(p.s, flags, back);
 }

@@ -12,10 +12,9 @@
 
 #include "console/console.h"
 #include "nav/sight.h"
+#include "screen/page_flags.h"
 
 namespace screens {
-
-using PageFlag = std::int16_t;
 
 // What a worksheet page reads, one value for the three pages. Each field is the page
 // argument of the same name, or of the name in brackets:
@@ -54,14 +53,6 @@ struct PageInput {
   bool captionOn = false;
   std::string stamp;
   bool quiet = false, plain = false;
-};
-
-// The page flags of the dialogue that a page sets: which page is current (pageOneShown,
-// pageTwoShown, pageThreeShown), and which of pages 1 and 2 was drawn last (pageOneDrawn,
-// pageTwoDrawn).
-struct PageFlags {
-  PageFlag pageOneShown = 0, pageTwoShown = 0, pageThreeShown = 0;
-  PageFlag pageOneDrawn = 0, pageTwoDrawn = 0;
 };
 
 // The line of position a page hands back to the sight record; each field is the page

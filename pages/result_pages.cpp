@@ -125,10 +125,7 @@ std::optional<PageHandBack> ReductionPage1(console::Console& con, const PageInpu
     BelowHorizonWarning(con);
     return std::nullopt;
   }
-  flags.pageOneShown = 1;
-  flags.pageTwoShown = 0;
-  flags.pageThreeShown = 0;
-  flags.pageTwoDrawn = 0;
+  flags.shown = PageShown::One;
   const HaversineWork w = WorkHaversine(TriangleSight(input));
   con.SetColour(7, 0);
   con.Clear();
@@ -144,7 +141,7 @@ std::optional<PageHandBack> ReductionPage1(console::Console& con, const PageInpu
   con.PrintAt(16, 21, tx::kDashRuleFromEnd);
   BodyAndMarker(con, input.bodyName, w.contrary ? tx::kContraryName : tx::kSameName);
   DrawHaversineValues(con, w);
-  flags.pageOneDrawn = 1;
+  flags.drawn = PageDrawn::One;
   PageHandBack back;
   back.declination = w.d;
   back.observedAltitude = w.ho;
@@ -213,10 +210,7 @@ void DrawDividedValues(console::Console& con, const DividedWork& w) {
 // Changes: the screen and flags: page 2 current and drawn, pages 1 and 3 not current, page 1
 //   not drawn.
 PageHandBack ReductionPage2(console::Console& con, const PageInput& input, PageFlags& flags) {
-  flags.pageOneShown = 0;
-  flags.pageTwoShown = 1;
-  flags.pageThreeShown = 0;
-  flags.pageOneDrawn = 0;
+  flags.shown = PageShown::Two;
   const DividedWork w = WorkDivided(TriangleSight(input));
   con.SetColour(7, 0);
   con.Clear();
@@ -229,7 +223,7 @@ PageHandBack ReductionPage2(console::Console& con, const PageInput& input, PageF
   con.PrintAt(2, 23, tx::kDividedHeading);
   BodyAndMarker(con, input.bodyName, (w.L * w.d < 0) ? tx::kContraryName : tx::kSameName);
   DrawDividedValues(con, w);
-  flags.pageTwoDrawn = 1;
+  flags.drawn = PageDrawn::Two;
   PageHandBack back;
   back.declination = w.d;
   back.azimuth = w.Zn;

@@ -4,6 +4,7 @@
 
 #include "fixscreen/fix_prompt.h"
 #include "screen/field_printers.h"
+#include "screen/horizon.h"
 #include "form/form_commands.h"
 #include "form/form_entry.h"
 #include "form/form_screen.h"
@@ -36,26 +37,28 @@ void StartUpSequence(Program& p) {
 // without computing again (returnToResults); each flag is cleared when used.
 Place MainCycleTop(Program& p) {
   State& s = p.s;
-  s.pageOneShown = s.pageTwoShown = s.pageThreeShown = 0;
+  s.dialogue.pages.shown = PageShown::None;
   p.con.SetColour(7, 0);
   p.con.Clear();
-  s.dateRefusalShown = 0;
-  if (s.plainLayout != 1) DrawFormFrame(p);
+  s.dialogue.dateRefusalShown = false;
+  if (s.form.distanceUnit != kDistanceOff) CancelHorizonForDistance(s);
+  SetHemisphereLetters(s);
+  if (!s.dialogue.plainLayout) DrawFormFrame(p);
   ShowFormHeader(p);
   ShowFormFields(p);
   // The store word's notice stands in the form's notice slot until the next command line.
-  if (s.storedNotice == 1) {
-    s.storedNotice = 0;
+  if (s.dialogue.storedNotice) {
+    s.dialogue.storedNotice = false;
     p.con.SetColour(15, 0);
     p.con.PrintAt(10, 33, texts::kSightStoredNotice);
     p.con.SetColour(7, 0);
   }
-  if (s.skipToPrompt == 1) {
-    s.skipToPrompt = 0;
+  if (s.dialogue.skipToPrompt) {
+    s.dialogue.skipToPrompt = false;
     return Place::FormPromptFull;  // a fresh screen needs the note and help lines too
   }
-  if (s.returnToResults == 1) {
-    s.returnToResults = 0;
+  if (s.dialogue.returnToResults) {
+    s.dialogue.returnToResults = false;
     return Place::Results;
   }
   return Place::EntryAll;

@@ -9,7 +9,8 @@ namespace screens {
 
 // Computes the sight from the form's values.
 // Returns: the result screen; or, when the shore line lies beyond the visible horizon, the
-// sextant group of the form, so that the distance is asked again.
+// sextant group of the form, so that the distance is asked again; or, for a date the tables
+// do not hold, the time group, with the date marked refused.
 // Notes:
 //  1. The time values come from the time reduction that ended the field entry.
 //  2. A computed sight goes to the sight log when the command line asked for one; a row that
@@ -25,11 +26,11 @@ Place ComputeSight(Program& p) {
   p.con.PrintLine(texts::kComputingMessage);
   p.con.SetColour(7, 0);
   // The almanac, the hour-circle angles and Ho; then Hc, Zn and the intercept.
-  if (!WorkToObservedAltitude(p)) {
-    s.groupEdit = GroupEdit::Whole;
-    return Place::EntrySextantGroup;
+  switch (WorkFormSight(p)) {
+    case nav::Obstacle::None: break;
+    case nav::Obstacle::BeyondHorizon: s.dialogue.groupEdit = GroupEdit::Whole; return Place::EntrySextantGroup;
+    case nav::Obstacle::OutsideAlmanac: s.dialogue.groupEdit = GroupEdit::Whole; return Place::EntryTimeGroup;
   }
-  ReduceSight(p);
   const SightLogOutcome logged = p.sightLog ? p.sightLog(s) : SightLogOutcome::Written;
   if (logged != SightLogOutcome::Written) {
     p.con.SetColour(15, 0);

@@ -21,20 +21,20 @@ namespace screens {
 
 namespace {
 
-bool PageCurrent(const State& s) { return s.pageOneShown || s.pageTwoShown || s.pageThreeShown; }
+bool PageCurrent(const State& s) { return s.dialogue.pages.shown != PageShown::None; }
 
 // The current worksheet page drawn again (after the plain words); with none current, the
 // form and the result screen.
 Place RedrawPage(Program& p) {
   State& s = p.s;
-  if (s.pageOneShown == 1) {
+  if (s.dialogue.pages.shown == PageShown::One) {
     OpenPageOne(p);
-  } else if (s.pageTwoShown == 1) {
+  } else if (s.dialogue.pages.shown == PageShown::Two) {
     OpenPageTwo(p);
-  } else if (s.pageThreeShown == 1) {
+  } else if (s.dialogue.pages.shown == PageShown::Three) {
     OpenPageThree(p);
   } else {
-    s.returnToResults = 1;
+    s.dialogue.returnToResults = true;
     return Place::FormTop;
   }
   return Place::ResultPromptFull;
@@ -43,89 +43,49 @@ Place RedrawPage(Program& p) {
 // After the extended-off word: page 2 or page 1, whichever was drawn, drawn once more.
 void ReopenDrawnPage(Program& p) {
   State& s = p.s;
-  if (s.pageTwoDrawn == 1) {
+  if (s.dialogue.pages.drawn == PageDrawn::Two) {
     OpenPageTwo(p);
-    s.pageTwoDrawn = 0;
-  } else if (s.pageOneDrawn == 1) {
+    s.dialogue.pages.drawn = PageDrawn::None;
+  } else if (s.dialogue.pages.drawn == PageDrawn::One) {
     OpenPageOne(p);
-    s.pageOneDrawn = 0;
+    s.dialogue.pages.drawn = PageDrawn::None;
   }
 }
 
 // Wipes the typed word from the prompt, for the words that go on to another entry or a pause
 // while the prompt stays on the screen.
-void ClearTypedWord(Program& p) { p.con.Blank(23, 35, static_cast<int>(p.s.commandText.size())); }
+void ClearTypedWord(Program& p) { p.con.Blank(23, 35, static_cast<int>(p.s.dialogue.commandText.size())); }
 
 // The effect of one command word at the result prompt, and where the program goes next.
 Place Dispatch(Program& p, ResultEffect command) {
   State& s = p.s;
   switch (command) {
-    case ResultEffect::Flag: return Place::ResultPromptShort;
     case ResultEffect::HideHelp: ClearMessageLines(p); return Place::ResultPromptShort;
-    case ResultEffect::HorizonOn: ArtificialHorizonOn(p); return Place::ResultPromptShort;
-    case ResultEffect::HorizonOff: ArtificialHorizonOff(p); return Place::ResultPromptShort;
     case ResultEffect::Edit: return Place::FormTop;
     case ResultEffect::Quit: p.con.Clear(); return Place::End;
     case ResultEffect::Restart: ClearSightValues(p); return RestartProgram(p);
-    case ResultEffect::CaptionOn:
-      s.captionOn = 1;
-      if (!PageCurrent(s)) {
-        ClearTypedWord(p);
-        EnterCaption(p);
-      }
-      return Place::ResultPromptFull;
-    case ResultEffect::CaptionOff:
-      s.captionOn = 0;
-      if (!PageCurrent(s)) p.con.Blank(2, 18, 7);
-      return Place::ResultPromptFull;
     case ResultEffect::StoreSight: return StoreSightWord(p);
     case ResultEffect::Fix: return FixWord(p);
-    case ResultEffect::Miles: s.distanceUnit = kDistanceMiles; return Place::ResultPromptFull;
-    case ResultEffect::Kilometres: s.distanceUnit = kDistanceKilometres; return Place::ResultPromptFull;
-    case ResultEffect::Cables: s.distanceUnit = kDistanceCables; return Place::ResultPromptFull;
-    case ResultEffect::DistanceOff:
-      p.con.Blank(3, 56, 23);
-      // The concise page's rule under its heading is mended where the note stood.
-      if (s.pageThreeShown && s.plainLayout != 1) p.con.PrintAt(3, 56, std::string(23, pieces::kHorizontalB));
-      p.con.Blank(24, 5, 70);
-      s.distanceUnit = kDistanceOff;
-      return Place::ResultPromptFull;
-    case ResultEffect::LogOn: s.printerLog = 1; return Place::ResultPromptFull;
-    case ResultEffect::LogOff: s.printerLog = 0; return Place::ResultPromptFull;
+    case ResultEffect::LogOn: s.dialogue.printerLog = true; return Place::ResultPromptFull;
+    case ResultEffect::LogOff: s.dialogue.printerLog = false; return Place::ResultPromptFull;
     case ResultEffect::NewSight: ClearSightValues(p); return Place::FormTop;
-    case ResultEffect::Redraw: s.returnToResults = 1; return Place::FormTop;
-    case ResultEffect::SoundOff: s.soundOff = 1; return Place::ResultPromptFull;
-    case ResultEffect::SoundOn: s.soundOff = 0; return Place::ResultPromptFull;
-    case ResultEffect::ExtendedOn:
-      s.extendedLines = 1;
-      if (!PageCurrent(s)) ShowExtendedBlock(p);
-      return Place::ResultPromptFull;
+    case ResultEffect::Redraw: s.dialogue.returnToResults = true; return Place::FormTop;
     case ResultEffect::PageOne:
       OpenPageOne(p);
-      return s.returnToResults == 1 ? Place::FormTop : Place::ResultPromptFull;
+      return s.dialogue.returnToResults ? Place::FormTop : Place::ResultPromptFull;
     case ResultEffect::PageTwo: OpenPageTwo(p); return Place::ResultPromptFull;
     case ResultEffect::ConcisePage: OpenPageThree(p); return Place::ResultPromptFull;
     case ResultEffect::OverlayFix: ShowFixOverlay(p, FixScreenMode::FixBox, false); return Place::ResultPromptFull;
     case ResultEffect::OverlayRecords: ShowFixOverlay(p, FixScreenMode::Records, false); return Place::ResultPromptFull;
-    case ResultEffect::PlainOn:
-    case ResultEffect::PlainOff:
-      s.plainLayout = command == ResultEffect::PlainOn ? 1 : 0;
-      return RedrawPage(p);
-    case ResultEffect::ExtendedOff:
-      s.extendedLines = 0;
-      if (s.pageThreeShown) return Place::ResultPromptFull;
-      ClearRows17To20(p);
-      ReopenDrawnPage(p);
-      return Place::ResultPromptFull;
     case ResultEffect::AlmanacYear:
       // A date that the year in force lacks (29 February) refuses the word.
       if (!ReturnToAlmanacYear(p)) {
         CueError(p);
         return Place::ResultPromptFull;
       }
-      if (!s.pageOneShown && !s.pageTwoShown) {
+      if (s.dialogue.pages.shown != PageShown::One && s.dialogue.pages.shown != PageShown::Two) {
         p.con.SetColour(15, 0);
-        p.con.PrintAt(2, 59, s.almanacStamp);
+        p.con.PrintAt(2, 59, AlmanacStampText(s));
         p.con.PrintAt(4, 18, AlmanacNoticeText(s));
         p.con.SetColour(7, 0);
       }
@@ -134,10 +94,56 @@ Place Dispatch(Program& p, ResultEffect command) {
       ClearTypedWord(p);
       ShowNotice(p, 21, 33);
       return Place::ResultPromptFull;
-    case ResultEffect::QuitDialog: s.quitMode = QuitFrom::Results; return QuitDialog(p);
+    case ResultEffect::QuitDialog: s.dialogue.quitMode = QuitFrom::Results; return QuitDialog(p);
     case ResultEffect::Help: OpenHelp(p, kHelpResults); return Place::ResultPromptFull;
-    case ResultEffect::Help2: OpenHelp(p, kHelpWords); return Place::ResultPromptFull;
+    case ResultEffect::HelpWords: OpenHelp(p, kHelpWords); return Place::ResultPromptFull;
     case ResultEffect::HelpTime: OpenHelp(p, kHelpAppendix); return Place::ResultPromptFull;
+  }
+  return Place::ResultPromptFull;
+}
+
+// An option word at the result prompt, and where the program goes next.
+// Notes:
+//  1. The caption and the extended lines are drawn on the result screen only, not over a
+//     worksheet page; a new layout draws the current page (or the result screen) again.
+Place ResultOption(Program& p, Option option) {
+  State& s = p.s;
+  ApplyOption(p, option);
+  switch (option) {
+    case Option::Flag:
+    case Option::HorizonOn:
+    case Option::HorizonOff: return Place::ResultPromptShort;
+    case Option::CaptionOn:
+      if (!PageCurrent(s)) {
+        ClearTypedWord(p);
+        EnterCaption(p);
+      }
+      break;
+    case Option::CaptionOff:
+      if (!PageCurrent(s)) p.con.Blank(2, 18, 7);
+      break;
+    case Option::DistanceOff:
+      p.con.Blank(3, 56, 23);
+      // The concise page's rule under its heading is mended where the note stood.
+      if (s.dialogue.pages.shown == PageShown::Three && !s.dialogue.plainLayout) p.con.PrintAt(3, 56, std::string(23, pieces::kHorizontalB));
+      p.con.Blank(24, 5, 70);
+      break;
+    case Option::ExtendedOn:
+      if (!PageCurrent(s)) ShowExtendedBlock(p);
+      break;
+    case Option::ExtendedOff:
+      if (s.dialogue.pages.shown == PageShown::Three) break;
+      ClearRows17To20(p);
+      ReopenDrawnPage(p);
+      break;
+    case Option::PlainOn:
+    case Option::PlainOff: return RedrawPage(p);
+    case Option::MilesFirst:
+    case Option::Miles:
+    case Option::Kilometres:
+    case Option::Cables:
+    case Option::SoundOff:
+    case Option::SoundOn: break;
   }
   return Place::ResultPromptFull;
 }
@@ -156,7 +162,7 @@ Place ContinuePrompt(Program& p) {
     if (entry.empty()) break;
     p.con.Blank(23, 38, static_cast<int>(entry.size()));
   }
-  p.s.pageThreeMode = 0;
+  p.s.dialogue.pageThreeMode = false;
   OpenPageThree(p);
   return Place::ResultPromptFull;
 }
@@ -173,18 +179,19 @@ Place ResultPrompt(Program& p, bool full) {
   const std::string promptLine = std::string(texts::kResultPromptA) + std::string(texts::kResultPromptB);
   const std::string helpLine = std::string(texts::kResultHelpA) + std::string(texts::kResultHelpB);
   if (full) {
-    if (s.distanceUnit != kDistanceOff) ShowDistanceNote(p);
-    if (s.pageThreeMode != 1) con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
+    if (s.form.distanceUnit != kDistanceOff) ShowDistanceNote(p);
+    if (!s.dialogue.pageThreeMode) con.PrintAt(25, CentredColumn(static_cast<int>(helpLine.size())), helpLine);
   }
-  if (s.pageThreeMode == 1) return ContinuePrompt(p);
+  if (s.dialogue.pageThreeMode) return ContinuePrompt(p);
   con.SetColour(15, 0);
   con.PrintAt(23, CentredColumn(static_cast<int>(promptLine.size())), promptLine);
   con.SetColour(7, 0);
   con.Locate(23, 35, true);
   CuePrompt(p);
-  s.commandText = UpperCase(con.ReadLine(static_cast<int>(texts::kResultPromptB.size())));
+  s.dialogue.commandText = UpperCase(con.ReadLine(static_cast<int>(texts::kResultPromptB.size())));
   con.ShowCursor(false);
-  if (const auto effect = MatchCommand(s.commandText, kResultWords)) return Dispatch(p, *effect);
+  if (const auto effect = MatchCommand(s.dialogue.commandText, kResultWords)) return Dispatch(p, *effect);
+  if (const auto option = MatchCommand(s.dialogue.commandText, kOptionWords)) return ResultOption(p, *option);
   CueError(p);
   return Place::ResultPromptFull;
 }

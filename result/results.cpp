@@ -7,6 +7,8 @@
 #include "almanac/body.h"
 #include "almanac/calendar.h"
 #include "almanac/ephemeris.h"
+#include "screen/almanac_year.h"
+#include "screen/form_values.h"
 #include "screen/field_printers.h"
 #include "screen/form_sight.h"
 #include "screen/defaults.h"
@@ -49,19 +51,13 @@ void ValueAt(Program& p, int row, int column, std::string_view format, std::stri
   p.con.PrintAt(row, column, console::Format(format, S(label).c_str(), value) + S(after));
 }
 
-// Whether the form's body is the Moon (either limb).
-bool IsMoon(const std::string& body) {
-  const almanac::Body* b = almanac::FindBody(body);
-  return b != nullptr && b->IsMoon();
-}
 
 // The Greenwich day of the month as a calendar shows it: the time reduction may hand on day 0
 // or the day after the month's last (the month is kept for the almanac block).
-double CalendarDay(double day, double month, double year) {
-  const int m = static_cast<int>(month), y = static_cast<int>(year);
-  if (m < 1 || m > 12) return day;
-  if (day < 1) return almanac::MonthDays(y, m == 1 ? 12 : m - 1);
-  if (day > almanac::MonthDays(y, m)) return 1;
+double CalendarDay(double day, int month, int year) {
+  if (month < 1 || month > 12) return day;
+  if (day < 1) return almanac::MonthDays(year, month == 1 ? 12 : month - 1);
+  if (day > almanac::MonthDays(year, month)) return 1;
   return day;
 }
 
@@ -70,7 +66,7 @@ double CalendarDay(double day, double month, double year) {
 // double and apparent altitude.
 void ShowTimesAndSmallCorrections(Program& p) {
   State& s = p.s;
-  const bool universal = s.timeKind == texts::kUniversalTimeText;
+  const bool universal = s.form.timeKind == nav::TimeKind::Universal;
   const std::string_view labels[4] = {texts::kUniversalTimeText, texts::kAriesLabel, texts::kSunLabel,
                                       texts::kBodyAngleLabel};
   for (int i = 0; i < 4; ++i) {
@@ -86,9 +82,9 @@ void ShowTimesAndSmallCorrections(Program& p) {
     ValueAt(p, 8, 59, texts::kFormatF2, texts::kSmallCorrectionsLabel, s.result.corrections.smallCorrections * 60.0);
   }
   TimeAt(p, 9, texts::kUniversalTimeLabel, s.time.instant.ut);
-  if (s.artificialHorizon == 1) AltitudeAt(p, 9, 59, texts::kDoubleAltitudeLabel, s.result.corrections.doubleAltitude);
+  if (s.form.artificialHorizon) AltitudeAt(p, 9, 59, texts::kDoubleAltitudeLabel, s.result.corrections.doubleAltitude);
   if (!universal) {
-    const double day = CalendarDay(s.time.instant.dayOfMonth, s.month, s.year);
+    const double day = CalendarDay(s.time.instant.dayOfMonth, s.form.month, s.form.year);
     p.con.PrintAt(10, 5, texts::kGreenwichDateLabel);
     p.con.PrintAt(10, 12, console::Format(day < 10 ? texts::kDayFormatShort : texts::kDayFormat, day));
   }
@@ -99,13 +95,13 @@ void ShowTimesAndSmallCorrections(Program& p) {
 void ShowAlmanacAndCorrections(Program& p) {
   State& s = p.s;
   const bool star = !s.result.almanac.starMarker.empty();
-  const bool showParts = almanac::Carries(static_cast<int>(s.year)) && s.result.corrections.additionalCorrection != 0;
+  const bool showParts = almanac::Carries(s.form.year) && s.result.corrections.additionalCorrection != 0;
   if (star) {
     AngleAt(p, 12, 5, texts::kShaLabel, s.result.almanac.sha);
     AngleAt(p, 13, 5, texts::kAriesHourLabel, s.result.almanac.ghaAriesHour);
     AngleAt(p, 14, 5, texts::kIncrementLabel, s.result.almanac.ariesIncrement);
   } else {
-    if (IsMoon(s.bodyName)) {
+    if (s.form.body->IsMoon()) {
       ValueAt(p, 12, 59, texts::kFormatF2, texts::kParallaxLabel, s.result.almanac.horizontalParallax * 60.0);
     } else if (showParts) {
       ValueAt(p, 12, 59, texts::kFormatF2, texts::kMainCorrectionLabel, s.result.corrections.mainCorrection * 60.0);
@@ -134,7 +130,7 @@ void ShowAlmanacAndCorrections(Program& p) {
 // Rows 17 to 21: the position used, LHA, Hc, Ho, the intercept and the azimuth.
 void ShowReduction(Program& p) {
   State& s = p.s;
-  const bool concise = s.pageThreeMode == 1;
+  const bool concise = s.dialogue.pageThreeMode;
   AngleAt(p, 17, 5, texts::kResultLongitudeLabel, s.result.reduction.longitude, LongitudeSide(s.result.reduction));
   if (concise) p.con.PrintAt(17, 5, texts::kConciseNote);
   AngleAt(p, 17, 59, concise ? texts::kConciseLatitudeLabel : texts::kResultLatitudeLabel,
@@ -220,8 +216,8 @@ void ShowSightChecks(Program& p) {
 void RecordSight(Program& p) {
   State& s = p.s;
   SightRecord& r = s.sightRecord;
-  r.drLatitude = s.drLatitude;
-  r.drLongitude = s.drLongitude;
+  r.drLatitude = s.form.drLatitude;
+  r.drLongitude = s.form.drLongitude;
   r.gha = s.result.almanac.gha;
   r.declination = s.result.almanac.declination;
   r.azimuth = s.result.reduction.azimuth;
@@ -232,21 +228,21 @@ void RecordSight(Program& p) {
   r.utHours = ut.hours;
   r.utMinutes = ut.minutes;
   r.utSeconds = ut.seconds;
-  r.methodText = s.methodText;
+  r.methodText = S(MethodText(s.form.method));
   r.methodTag.clear();
-  r.bodyName = s.bodyName;
+  r.bodyName = S(s.form.body->name);
 }
 
 // One log line per shown extended block; an empty line after every second one.
 void PrintLogLine(Program& p) {
   State& s = p.s;
-  const std::string line = console::Format(texts::kLogFormat, s.bodyName.c_str(), s.result.almanac.sha, s.result.almanac.declination,
-                                           s.almanacStamp.c_str());
+  const std::string line = console::Format(texts::kLogFormat, S(s.form.body->name).c_str(), s.result.almanac.sha, s.result.almanac.declination,
+                                           AlmanacStampText(s).c_str());
   bool written = p.con.PrinterLine(line);
-  if (s.logPhase == 1) {
-    s.logPhase = 0;
+  if (s.dialogue.logPhase) {
+    s.dialogue.logPhase = false;
   } else {
-    s.logPhase = 1;
+    s.dialogue.logPhase = true;
     written = p.con.PrinterLine("") && written;
   }
   if (!written) {
@@ -266,18 +262,18 @@ void PrintLogLine(Program& p) {
 //     are withheld: the concise worksheet page gives them.
 Place ShowResults(Program& p) {
   State& s = p.s;
-  s.pageOneShown = s.pageTwoShown = s.pageThreeShown = 0;
-  if (s.methodText == texts::kConciseTableText) s.pageThreeMode = 1;
-  if (s.plainLayout != 1) p.con.PrintAt(6, 29, texts::kResultTitleSurround);
+  s.dialogue.pages.shown = PageShown::None;
+  if (s.form.method == nav::Method::DeadReckoning) s.dialogue.pageThreeMode = true;
+  if (!s.dialogue.plainLayout) p.con.PrintAt(6, 29, texts::kResultTitleSurround);
   p.con.PrintAt(6, 31, texts::kResultTitle);
   ShowTimesAndSmallCorrections(p);
   ShowAlmanacAndCorrections(p);
   ShowReduction(p);
   ShowPolarisLatitude(p);
   ShowSightChecks(p);
-  s.pageOneDrawn = s.pageTwoDrawn = 0;
+  s.dialogue.pages.drawn = PageDrawn::None;
   RecordSight(p);
-  if (s.extendedLines == 1) ShowExtendedBlock(p);
+  if (s.dialogue.extendedLines) ShowExtendedBlock(p);
   return Place::ResultPromptFull;
 }
 
@@ -285,7 +281,7 @@ Place ShowResults(Program& p) {
 // low-precision part, in the middle column of rows 17 to 20; then the log line when on.
 void ShowExtendedBlock(Program& p) {
   State& s = p.s;
-  if (s.plainLayout != 1) {
+  if (!s.dialogue.plainLayout) {
     const std::string pieces(6, '\xC4');
     p.con.PrintAt(17, 29, S(texts::kSeparatorLeft) + pieces + S(texts::kSeparatorMiddle) + pieces +
                               S(texts::kSeparatorRight));
@@ -298,7 +294,7 @@ void ShowExtendedBlock(Program& p) {
   AngleAt(p, 19, 33, texts::kAriesGhaLabel, s.result.almanac.ghaAries, texts::kAriesBlockSuffix);
   p.con.PrintAt(19, 28, texts::kRowMarker);
   p.con.PrintAt(20, 28, console::Format(texts::kAriesLhaFormat, S(texts::kAriesLhaLabel).c_str(), s.result.almanac.lhaAries));
-  if (s.printerLog == 1) PrintLogLine(p);
+  if (s.dialogue.printerLog) PrintLogLine(p);
 }
 
 }  // namespace screens

@@ -5,16 +5,17 @@
 #include "almanac/calendar.h"
 #include "almanac/year_span.h"
 #include "console/format.h"
+#include "screen/form_values.h"
 #include "screen/texts.h"
 
 namespace screens {
 
 std::string AlmanacStampText(const State& s) {
-  return console::Format(texts::kAlmanacStampFormat, s.almanacYear);
+  return console::Format(texts::kAlmanacStampFormat, static_cast<double>(s.dialogue.almanacYear));
 }
 
 std::string AlmanacNoticeText(const State& s) {
-  return console::Format(texts::kAlmanacNoticeFormat, s.almanacYear);
+  return console::Format(texts::kAlmanacNoticeFormat, static_cast<double>(s.dialogue.almanacYear));
 }
 
 namespace {
@@ -34,17 +35,17 @@ constexpr int kLeapYear = 2028;
 
 }  // namespace
 
-bool DayExistsInYear(double dateNumber, double year) {
+bool DayExistsInYear(double dateNumber, int year) {
   const auto [day, month] = SplitDateNumber(dateNumber);
   if (month < 1 || month > 12) return true;
-  return day <= almanac::MonthDays(static_cast<int>(std::round(year)), static_cast<int>(month));
+  return day <= almanac::MonthDays(year, static_cast<int>(month));
 }
 
 std::string YearRefusalReason() {
   return console::Format(texts::kYearRefusalFormat, almanac::kFirstYear, almanac::kLastYear);
 }
 
-std::string DateRefusalReason(double dateNumber, double year) {
+std::string DateRefusalReason(double dateNumber, int year) {
   const double q = dateNumber / 100.0;
   const double fraction = 100.0 * (q - std::trunc(q));
   const auto [day, month] = SplitDateNumber(dateNumber);
@@ -55,16 +56,16 @@ std::string DateRefusalReason(double dateNumber, double year) {
   const std::string name(texts::kMonthNames[m - 1]);
   if (day > almanac::MonthDays(kLeapYear, m)) return console::Format(texts::kNoSuchDayFormat, day, name.c_str());
   if (!DayExistsInYear(dateNumber, year)) {
-    return console::Format(texts::kNoSuchDayInYearFormat, day, name.c_str(), std::round(year));
+    return console::Format(texts::kNoSuchDayInYearFormat, day, name.c_str(), static_cast<double>(year));
   }
   return {};
 }
 
 bool ReturnToAlmanacYear(Program& p) {
   State& s = p.s;
-  if (!DayExistsInYear(s.dateNumber, s.almanacYear)) return false;
-  s.logPhase = 0;
-  s.year = s.almanacYear;
+  if (!DayExistsInYear(DateNumber(s), s.dialogue.almanacYear)) return false;
+  s.dialogue.logPhase = false;
+  s.form.year = s.dialogue.almanacYear;
   return true;
 }
 

@@ -20,7 +20,7 @@ std::string AlmanacNoticeText(const State& s);
 // Returns: false for a day beyond the month's last (29 February of a common year, 31 April);
 //   true for 0 (no date typed) and for a month outside 1 to 12, which the month bounds of
 //   the date entry refuse on their own.
-bool DayExistsInYear(double dateNumber, double year);
+bool DayExistsInYear(double dateNumber, int year);
 
 // Why a year entry is refused: the years the tables carry, "year 2001 to 2050".
 std::string YearRefusalReason();
@@ -30,10 +30,10 @@ std::string YearRefusalReason();
 //   the form's date, given here instead); year, the year of the sight.
 // Returns: "month 1 to 12", "day 1 to 31", "no 31 April" for a day its month never has, or
 //   "no 29 February in 2027" for one the year lacks; empty for a date that exists.
-std::string DateRefusalReason(double dateNumber, double year);
+std::string DateRefusalReason(double dateNumber, int year);
 
 // The almanac-year word's change of the state, at every prompt that has the word.
-// Changes: year, to almanacYear; logPhase, to 0.
+// Changes: year, to almanacYear; logPhase, to false.
 // Returns: false, with nothing changed, when the form's date does not exist in the year in
 //   force (29 February in a common year); the caller refuses the word.
 bool ReturnToAlmanacYear(Program& p);

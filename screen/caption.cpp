@@ -20,22 +20,22 @@ void EnterCaption(Program& p) {
   console::Console& con = p.con;
   for (;;) {
     con.Locate(2, 22, false);
-    con.PrintLine(s.captionEraser);
-    s.captionEraser.clear();
+    con.PrintLine(s.dialogue.captionEraser);
+    s.dialogue.captionEraser.clear();
     con.Locate(2, 18, false);
-    con.PrintLine(std::string(texts::kCaptionLabel) + s.caption + std::string(texts::kEraseText));
-    if (s.pageOneShown != 0 || s.pageTwoShown != 0 || s.pageThreeShown != 0) return;
+    con.PrintLine(std::string(texts::kCaptionLabel) + s.dialogue.caption + std::string(texts::kEraseText));
+    if (s.dialogue.pages.shown != PageShown::None) return;
     CueAttention(p);
     con.Locate(2, 22, true);
     const std::string entry = UpperCase(con.ReadLine(kCaptionSlotWidth));
     con.ShowCursor(false);
     if (entry.size() > 2) {
-      s.captionEraser = std::string(entry.size(), ' ');
+      s.dialogue.captionEraser = std::string(entry.size(), ' ');
       continue;
     }
-    if (!entry.empty()) s.caption = entry;
+    if (!entry.empty()) s.dialogue.caption = entry;
     con.Locate(2, 22, false);
-    con.PrintLine(PadRight(s.caption, 2));
+    con.PrintLine(PadRight(s.dialogue.caption, 2));
     return;
   }
 }

@@ -33,6 +33,11 @@
 //     clears its note and help lines after the option words), has one table per stage and
 //     matches them in turn.
 //
+//  4. The option words that the prompts share (sound, the extended lines, the caption, the
+//     layout, the horizon and the shore-line distance) are one table, kOptionWords of
+//     screen/option_words.h, matched after the prompt's own words; the prompt dispatches an
+//     option through a routine of its own around the one ApplyOption.
+//
 // Rules the matcher keeps
 //  - A line matches a word only when equal to it in full: no prefixes, no trimming.
 //  - Letters of the line are compared in upper case, so a line read in lower case matches;
@@ -106,12 +111,13 @@ constexpr bool EveryWordReachable(const std::array<CommandWord<Effect>, N>& tabl
 }
 
 // Whether two tables of one prompt, matched in turn, share no word (a word of the later one
-// would be hidden behind the earlier one). For static_assert beside staged tables.
-template <typename Effect, std::size_t N, std::size_t M>
+// would be hidden behind the earlier one). For static_assert beside staged tables, and beside
+// a prompt's own words, which are matched before the shared option words.
+template <typename Effect, typename Later, std::size_t N, std::size_t M>
 constexpr bool NoWordShared(const std::array<CommandWord<Effect>, N>& first,
-                            const std::array<CommandWord<Effect>, M>& later) {
+                            const std::array<CommandWord<Later>, M>& later) {
   for (const CommandWord<Effect>& a : first) {
-    for (const CommandWord<Effect>& b : later) {
+    for (const CommandWord<Later>& b : later) {
       if (a.word == b.word) return false;
     }
   }

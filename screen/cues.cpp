@@ -8,7 +8,7 @@ namespace screens {
 
 // Attention cue: before the distance and caption entries and with the horizon warning.
 void CueAttention(Program& p) {
-  if (p.s.soundOff == 1) return;
+  if (p.s.dialogue.soundOff) return;
   p.con.Tone(600, kD1);
 }
 
@@ -20,7 +20,7 @@ void CueDouble(Program& p) {
 
 // Prompt cue: before the first field and before every command line or answer is read.
 void CuePrompt(Program& p) {
-  if (p.s.soundOff == 1) return;
+  if (p.s.dialogue.soundOff) return;
   p.con.Tone(1000, kD3);
 }
 
@@ -51,13 +51,13 @@ void RefuseDateEntry(Program& p, std::string_view reason) {
   p.con.SetColour(15, 0);
   p.con.PrintAt(24, kDateReasonColumn, reason.substr(0, kDateReasonWidth));
   p.con.SetColour(7, 0);
-  p.s.dateRefusalShown = 1;
+  p.s.dialogue.dateRefusalShown = true;
   CueError(p);
 }
 
 void ClearDateRefusal(Program& p) {
-  if (p.s.dateRefusalShown == 0) return;
-  p.s.dateRefusalShown = 0;
+  if (!p.s.dialogue.dateRefusalShown) return;
+  p.s.dialogue.dateRefusalShown = false;
   p.con.SetColour(7, 0);
   p.con.Blank(4, 23, static_cast<int>(texts::kEntryWarningMark.size()));
   p.con.Blank(24, kDateReasonColumn, kDateReasonWidth);
@@ -65,7 +65,7 @@ void ClearDateRefusal(Program& p) {
 
 // Under universal time the zone time, zone description and date slots stay empty.
 void ClearZoneFields(Program& p) {
-  if (p.s.timeKind != texts::kUniversalTimeText) return;
+  if (p.s.form.timeKind != nav::TimeKind::Universal) return;
   p.con.ShowCursor(false);
   for (int row : {7, 8, 10}) p.con.Blank(row, 5, 20);
 }

@@ -25,7 +25,7 @@ void ShowEntryWarning(Program& p);
 // Where the reason of a refused date stands on row 24: the slot of row 24's notices.
 inline constexpr int kDateReasonColumn = 5, kDateReasonWidth = 22;
 // A refused date: the blinking mark after the date, the reason on row 24 from column 5 (at
-// most 22 cells), and the error cue; dateRefusalShown = 1.
+// most 22 cells), and the error cue; dateRefusalShown set.
 void RefuseDateEntry(Program& p, std::string_view reason);
 // Takes the mark and the reason of a refused date away, if they stand (dateRefusalShown).
 void ClearDateRefusal(Program& p);

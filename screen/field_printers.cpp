@@ -7,16 +7,6 @@
 
 namespace screens {
 
-// Day and month of the form's date number (day x 100 + month); the year made whole.
-void SplitDate(Program& p) {
-  State& s = p.s;
-  // The month part is at most .12 of a day number, so the nearest integer is the day.
-  const double q = s.dateNumber / 100.0;
-  s.localDay = std::round(q);
-  s.month = std::round(100.0 * (q - std::trunc(q)));
-  s.year = std::round(s.year);
-}
-
 namespace {
 
 // Prints a split angle with one format pair at (row, column) and ends the line.

@@ -14,7 +14,6 @@ namespace screens {
 // + seconds, a date day x 100 + month.
 using nav::PackedAngleToDegrees;
 using nav::PackedTimeToHours;
-void SplitDate(Program& p);
 
 // The field printers through which every screen prints angles and times. Each prints at
 // (row, column) the label, the value's parts and the suffix, and ends the line; it returns

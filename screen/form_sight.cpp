@@ -1,7 +1,7 @@
 #include "screen/form_sight.h"
 
-#include "nav/polaris_latitude.h"
-#include "nav/sight_reduction.h"
+#include "nav/work.h"
+#include "screen/almanac_year.h"
 #include "screen/cues.h"
 #include "screen/form_values.h"
 #include "screen/notice.h"
@@ -28,33 +28,21 @@ void WarnBeyondHorizon(Program& p) {
 
 void TimeReduction(Program& p) { p.s.time = nav::TimeReduction(WatchOfState(p.s)); }
 
-bool CorrectAltitude(Program& p) {
+nav::Obstacle WorkFormSight(Program& p) {
   State& s = p.s;
-  const nav::Corrections c = nav::CorrectAltitude(SightOfState(s), s.result.almanac);
-  if (c.beyondHorizon) {
-    WarnBeyondHorizon(p);
-    return false;
+  const nav::SightWork work = nav::WorkSight(SightOfState(s));
+  switch (work.obstacle) {
+    case nav::Obstacle::None: s.result = work; break;
+    case nav::Obstacle::BeyondHorizon:
+      // The almanac values and the angles stand; the corrections and the line are the last
+      // sight's until the distance or the height of eye is typed again.
+      s.result.almanac = work.almanac;
+      s.result.angles = work.angles;
+      WarnBeyondHorizon(p);
+      break;
+    case nav::Obstacle::OutsideAlmanac: RefuseDateEntry(p, YearRefusalReason()); break;
   }
-  s.result.corrections = c;
-  return true;
-}
-
-bool WorkToObservedAltitude(Program& p) {
-  State& s = p.s;
-  const nav::Sight sight = SightOfState(s);
-  s.result.almanac = almanac::Ephemeris(sight.body, sight.instant, sight.longitude);
-  const almanac::AlmanacValues& v = s.result.almanac;
-  s.result.angles = nav::ComputeHourCircleAngles(sight.longitude, v.ghaAries, v.ghaSunLow, v.gha);
-  return CorrectAltitude(p);
-}
-
-void ReduceSight(Program& p) {
-  State& s = p.s;
-  s.result.reduction = nav::ReduceSight(MethodOfText(s.methodText), s.drLatitude, s.drLongitude,
-                                        s.result.almanac.gha, s.result.almanac.declination,
-                                        s.result.corrections.observedAltitude);
-  s.result.polaris = nav::PolarisLatitudeOf(SightOfState(s).body, s.result.almanac, s.result.corrections,
-                                            s.drLatitude, s.drLongitude);
+  return work.obstacle;
 }
 
 std::string_view LongitudeSide(const nav::Reduction& r) {

@@ -1,5 +1,5 @@
-// The form's sight through the navigation core: its time reduced, then worked from the almanac
-// to its line of position, the result kept in the state as the core gave it.
+// The form's sight through the navigation core: its time reduced, then worked by nav::WorkSight
+// from the almanac to its line of position, the result kept in the state as the core gave it.
 //
 // Angles are degrees (latitude and declination positive north, longitude positive west).
 #pragma once
@@ -31,26 +31,25 @@ inline constexpr double kHorizonWarningSeconds = 4.0;
 // Changes: time, the zone time, zone description and Greenwich instant of the sight.
 void TimeReduction(Program& p);
 
-// Corrects the form's sextant altitude (nav::CorrectAltitude) with the almanac values of the
-// result.
-// Returns: true with result.corrections set; false when the shore line lies beyond the visible
-//   horizon, after the warning (row 3 blinking, both cues, the row-7 slot blanked, a pause of
-//   kHorizonWarningSeconds on the clock), and then the corrections are left as they were.
-bool CorrectAltitude(Program& p);
-
-// Works the time-reduced sight to its observed altitude: the almanac values of the body, the
-// hour-circle angles and the corrections to Ho.
-// Returns: false when the shore line lies beyond the visible horizon (CorrectAltitude).
+// Works the form's sight through the navigation core (nav::WorkSight) from the Greenwich
+// instant of its last time reduction, and acts on what stops it.
+// Returns: the work's obstacle.
+//   None            result is the work: almanac values, hour-circle angles, corrections to
+//                   Ho, the reduction from the DR or the assumed position that the method
+//                   names, and for Polaris the latitude from it
+//   BeyondHorizon   the shore line lies beyond the visible horizon: result takes the
+//                   almanac values and the hour-circle angles, its corrections and line are
+//                   left as they were, after the warning (row 3 blinking, both cues, the row-7
+//                   slot blanked, a pause of kHorizonWarningSeconds on the clock)
+//   OutsideAlmanac  the tables do not hold the body at the sight's date: nothing is taken,
+//                   and the date is marked refused with the years the tables carry
 // Notes:
-//  1. The form's computation and the command line's sights both come to the same core, so
-//     that a sight typed into the form and the same sight in a sight book give the same
-//     figures.
-bool WorkToObservedAltitude(Program& p);
-
-// Reduces the form's sight (nav::ReduceSight): result.reduction, from the DR position or the
-// assumed position that the method text names, with the result's GHA, declination and Ho;
-// and result.polaris, the latitude by Polaris at the DR longitude for a sight of that star.
-void ReduceSight(Program& p);
+//  1. The form and the sight-book commands both come to nav::WorkSight, so that a sight
+//     typed into the form and the same sight in a sight book give the same figures.
+//  2. The entries admit only carried years and bodies of the catalogue, so a sight typed
+//     into the form is always served; a state set otherwise is refused rather than worked
+//     from the low-precision values that the tables give outside their span.
+nav::Obstacle WorkFormSight(Program& p);
 
 // The hemisphere texts of the result: only a negative value is east or south, so that a
 // longitude or latitude of 0 takes the west or north text.

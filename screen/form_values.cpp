@@ -1,5 +1,7 @@
 #include "screen/form_values.h"
 
+#include <cmath>
+
 #include "nav/sight_words.h"
 #include "screen/texts.h"
 
@@ -10,34 +12,53 @@ nav::Method MethodOfText(std::string_view methodText) {
                                                    : nav::Method::DeadReckoning;
 }
 
+std::string_view MethodText(nav::Method method) {
+  return method == nav::Method::AssumedPosition ? texts::kAssumedPositionText : texts::kConciseTableText;
+}
+
+std::string_view TimeKindText(nav::TimeKind kind) {
+  switch (kind) {
+    case nav::TimeKind::Universal: return texts::kUniversalTimeText;
+    case nav::TimeKind::Daylight: return texts::kDaylightTimeText;
+    case nav::TimeKind::Zone: break;
+  }
+  return texts::kZoneTimeText;
+}
+
+double DateNumber(const State& s) { return s.form.localDay * 100.0 + s.form.month; }
+
+void SetDate(State& s, double dateNumber) {
+  const double q = dateNumber / 100.0;
+  s.form.localDay = static_cast<int>(std::round(q));
+  s.form.month = static_cast<int>(std::round(100.0 * (q - std::trunc(q))));
+}
+
 nav::WatchReading WatchOfState(const State& s) {
   nav::WatchReading w;
-  w.watchTime = s.watchTime;
-  w.watchCorrection = s.watchCorrectionHours;
-  w.kind = nav::TimeKindOfText(s.timeKind);
-  w.longitude = s.drLongitude;
-  w.localDay = static_cast<int>(s.localDay);
-  w.month = static_cast<int>(s.month);
-  w.year = static_cast<int>(s.year);
+  w.watchTime = s.form.watchTime;
+  w.watchCorrection = s.form.watchCorrectionHours;
+  w.kind = s.form.timeKind;
+  w.longitude = s.form.drLongitude;
+  w.localDay = s.form.localDay;
+  w.month = s.form.month;
+  w.year = s.form.year;
   return w;
 }
 
 nav::Sight SightOfState(const State& s) {
   nav::Sight g;
-  const almanac::Body* body = almanac::FindBody(s.bodyName);
-  if (body != nullptr) g.body = *body;
-  g.instant = {static_cast<int>(s.year), static_cast<int>(s.month), static_cast<int>(s.time.instant.dayOfMonth),
-               static_cast<int>(s.time.instant.dayOfYear), s.time.instant.ut};
-  g.method = MethodOfText(s.methodText);
-  g.latitude = s.drLatitude;
-  g.longitude = s.drLongitude;
-  g.eyeHeight = s.eyeHeight;
-  g.artificialHorizon = s.artificialHorizon == 1;
-  g.distanceUnit = s.distanceUnit;
-  g.distance = s.horizonDistance;
-  g.sextantAltitude = s.sextantAltitude;
-  g.indexCorrection = s.indexCorrection;
-  g.refractionFactor = s.refractionFactor;
+  g.body = *s.form.body;
+  g.instant = {s.form.year, s.form.month, s.time.instant.dayOfMonth, s.time.instant.dayOfYear, s.time.instant.ut};
+  g.method = s.form.method;
+  g.latitude = s.form.drLatitude;
+  g.longitude = s.form.drLongitude;
+  g.eyeHeight = s.form.eyeHeight;
+  g.artificialHorizon = s.form.artificialHorizon;
+  g.distanceUnit = s.form.distanceUnit;
+  g.distance = s.form.horizonDistance;
+  g.sextantAltitude = s.form.sextantAltitude;
+  g.indexCorrection = s.form.indexCorrection;
+  g.refractionFactor = s.form.refractionFactor;
   return g;
 }
 

@@ -8,9 +8,14 @@ namespace screens {
 // The height of eye put aside by the artificial horizon, back in force and then forgotten
 // (0 means none is put aside).
 void RestoreSavedEyeHeight(State& s) {
-  if (s.savedEyeHeight == 0) return;
-  s.eyeHeight = s.savedEyeHeight;
-  s.savedEyeHeight = 0;
+  if (s.form.savedEyeHeight == 0) return;
+  s.form.eyeHeight = s.form.savedEyeHeight;
+  s.form.savedEyeHeight = 0;
+}
+
+void CancelHorizonForDistance(State& s) {
+  s.form.artificialHorizon = false;
+  RestoreSavedEyeHeight(s);
 }
 
 // Notes:
@@ -21,23 +26,23 @@ void RestoreSavedEyeHeight(State& s) {
 //     and then forgotten, so that it never replaces a height typed after it.
 void ArtificialHorizonOn(Program& p) {
   State& s = p.s;
-  if (s.artificialHorizon == 0) {
-    s.savedEyeHeight = s.eyeHeight;
-    s.eyeHeight = 0;
+  if (!s.form.artificialHorizon) {
+    s.form.savedEyeHeight = s.form.eyeHeight;
+    s.form.eyeHeight = 0;
   }
-  s.artificialHorizon = 1;
-  s.distanceUnit = kDistanceOff;
+  s.form.artificialHorizon = true;
+  s.form.distanceUnit = kDistanceOff;
 }
 
 void ArtificialHorizonOff(Program& p) {
   State& s = p.s;
-  if (s.artificialHorizon == 1) RestoreSavedEyeHeight(s);
-  s.artificialHorizon = 0;
+  if (s.form.artificialHorizon) RestoreSavedEyeHeight(s);
+  s.form.artificialHorizon = false;
 }
 
 // The reminder on row 24 that a shore-line distance is in force (not in the concise mode).
 void ShowDistanceNote(Program& p) {
-  if (p.s.pageThreeMode == 1) return;
+  if (p.s.dialogue.pageThreeMode) return;
   p.con.Locate(24, CentredColumn(static_cast<int>(texts::kDistanceNote.size())), false);
   p.con.Print(texts::kDistanceNote);
 }

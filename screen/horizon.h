@@ -15,6 +15,10 @@ void ArtificialHorizonOff(Program& p);
 // (0 means none is put aside).
 void RestoreSavedEyeHeight(State& s);
 
+// A shore-line distance in force: the artificial horizon, which excludes it, is cancelled and
+// a height of eye it put aside comes back.
+void CancelHorizonForDistance(State& s);
+
 // The reminder on row 24 that a shore-line distance is in force (not in the concise mode).
 void ShowDistanceNote(Program& p);
 

@@ -11,7 +11,7 @@ namespace screens {
 // Seconds a notice stays on the screen.
 inline constexpr double kNoticeSeconds = 3.0;
 
-// Holds the program for the given seconds, measured on the clock from now (pauseStart).
+// Holds the program for the given seconds, measured on the clock from now.
 void PauseOnClock(Program& p, double seconds);
 
 // The notice: the program's version and the year in force, "0.1.0  year 2027" (at most 16

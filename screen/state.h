@@ -1,21 +1,21 @@
 // The shared state of the main flow and the program context that every screen routine takes.
 //
 // Angles are decimal degrees (latitude and declination positive north, longitude positive
-// west), times decimal hours unless stated. Flags and small counters are 16-bit integers.
+// west), times decimal hours unless stated.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "almanac/body.h"
 #include "console/console.h"
 #include "nav/running_fix.h"
 #include "nav/sight.h"
 #include "nav/time_reduction.h"
+#include "screen/page_flags.h"
 
 namespace screens {
-
-using Flag = std::int16_t;
 
 // Values of distanceUnit: no shore-line distance, or the unit of horizonDistance.
 using nav::DistanceUnit;
@@ -49,73 +49,94 @@ enum class QuitFrom : std::uint8_t {
 // only (the last two as overlays that wait for Enter).
 enum class FixScreenMode : std::uint8_t { Full, FixBox, Records };
 
-struct State {
-  // --- Form values, set to their defaults at every start-up ---
-  std::string bodyName, methodText;
+// The form's values: what the navigator typed, as the values it means, built once from the
+// entries (each field is the one the entry and the form's printers name).
+//   body                   the catalogue's body of the recognised name
+//   method                 A/P (assumed position), or C: the DR and the concise tables
+//   drLatitude             degrees, north positive
+//   drLongitude            degrees, west positive
+//   eyeHeight              metres
+//   packedWatchTime        hours x 10000 + minutes x 100 + seconds, as entered
+//   watchTime              the same in hours
+//   sextantAltitude        Hs, degrees
+//   watchCorrection        seconds, as entered; watchCorrectionHours the same in hours
+//   packedIndexCorrection  degrees x 100 + minutes, as entered; indexCorrection in degrees
+//   timeKind               zone, daylight or universal time
+//   localDay, month        the date, typed as day x 100 + month
+//   year                   the year of the sight
+//   artificialHorizon      the reading is twice the altitude, without dip
+//   distanceUnit           the unit of horizonDistance, or off (the sea horizon)
+//   horizonDistance        the shore-line distance in that unit
+//   savedEyeHeight         the height of eye that an artificial horizon put aside
+//   refractionFactor       (P / 1010) x (283 / (273 + T)) of the air; 1 is standard
+struct FormValues {
+  const almanac::Body* body = &almanac::kAriesBody;
+  nav::Method method = nav::Method::AssumedPosition;
   double drLatitude = 0, drLongitude = 0;
   double eyeHeight = 0;
   double packedWatchTime = 0, watchTime = 0;
   double sextantAltitude = 0;
-  double watchCorrection = 0;         // seconds, as entered
-  double packedIndexCorrection = 0;   // degrees x 100 + minutes, as entered
-  std::string timeKind;
-  double dateNumber = 0;              // day x 100 + month
-  double year = 0;                    // the year of the sight
-  double almanacYear = 0;             // the year in force, which the almanac-year word restores
-  Flag logPhase = 1;
-  Flag artificialHorizon = 0;
+  double watchCorrection = 0, watchCorrectionHours = 0;
+  double packedIndexCorrection = 0, indexCorrection = 0;
+  nav::TimeKind timeKind = nav::TimeKind::Zone;
+  int localDay = 0, month = 0;
+  int year = 0;
+  bool artificialHorizon = false;
   DistanceUnit distanceUnit = kDistanceOff;
   double horizonDistance = 0;
-  Flag plainLayout = 0;
-  Flag soundOff = 0;
-  Flag captionOn = 0;
-  std::string caption;
-
-  // --- Further state of the main flow (kept across a restart) ---
-  double watchCorrectionHours = 0, indexCorrection = 0, packedSextantAltitude = 0;
-  double localDay = 0, month = 0;
-  std::string latitudeLetter, longitudeLetter;
-  Flag showOneField = 0;
-  GroupEdit groupEdit = GroupEdit::Whole;
-  Flag skipToPrompt = 0, returnToResults = 0;
-  Flag storedNotice = 0;  // 1: the next drawing of the form tells that a sight was stored
-  Flag pageOneShown = 0, pageTwoShown = 0, pageThreeShown = 0;
-  Flag pageOneDrawn = 0, pageTwoDrawn = 0, pageThreeMode = 0;
-  std::string almanacStamp, commandText;
-  Flag extendedLines = 0, printerLog = 0;
-  Flag helpTopic = 0;
   double savedEyeHeight = 0;
-  // Refraction of a non-standard atmosphere: (P / 1010) x (283 / (273 + T)); 1 is standard.
   double refractionFactor = 1.0;
-  double pauseStart = 0;
+};
+
+// The dialogue: the options in force and where the screens stand.
+struct Dialogue {
+  // The year in force, which the almanac-year word restores.
+  int almanacYear = 0;
+  // Options of the prompts.
+  bool plainLayout = false, soundOff = false;
+  bool captionOn = false;
+  std::string caption, captionEraser;
+  bool extendedLines = false, printerLog = false;
+  bool logPhase = true;  // the next log line is the first of its pair
+  // The form: the hemisphere letters shown, how far an entry goes, and what the next drawing
+  // of the form does.
+  std::string latitudeLetter, longitudeLetter;
+  GroupEdit groupEdit = GroupEdit::Whole;
+  bool skipToPrompt = false, returnToResults = false;
+  bool storedNotice = false;  // the next drawing of the form tells that a sight was stored
+  // True while a refused date stands marked on the form (the mark after the date and the
+  // reason on row 24), until an entry is accepted or the sight is computed.
+  bool dateRefusalShown = false;
+  bool eyeHeightRefused = false;  // the height of eye just typed is outside the distance's range
+  std::string commandText;        // the word typed at the prompt
+  // The result screen and its pages.
+  PageFlags pages;             // the worksheet page current, and which of 1 and 2 was drawn
+  bool pageThreeMode = false;  // the concise method: the result screen leads on to page 3
+  // The fix screen.
+  FixScreenMode fixScreenMode = FixScreenMode::Full;
+  bool recordsFromForm = false;  // while the form's prompt shows an overlay
+  // The quit dialog.
   QuitFrom quitMode = QuitFrom::None;  // which prompt opened the quit dialog
+};
 
-  // --- Line editor ---
-  Flag entryWidth = 0, entryKind = 0;
-  std::string entryText, entryBuffer;
-  Flag entryRow = 0, entryColumn = 0, entryHit = 0;
-  // 1 while a refused date stands marked on the form (the mark after the date and the reason
-  // on row 24), until an entry is accepted or the sight is computed.
-  Flag dateRefusalShown = 0;
+// The state of the interactive program: the form's values, the dialogue, and the latest sight
+// worked with the two-sight fix.
+struct State {
+  FormValues form;   // set to their defaults at every start-up
+  Dialogue dialogue;
 
-  // --- The time of the sight, as the last time reduction gave it ---
+  // The time of the sight, as the last time reduction gave it.
   nav::ReducedTime time;
 
-  // --- The latest sight worked: its almanac values, hour-circle angles, corrections and
-  // reduction, as the core gave them; the result screen and the pages only read it ---
+  // The latest sight worked: its almanac values, hour-circle angles, corrections and
+  // reduction, as the core gave them; the result screen and the pages only read it.
   nav::SightWork result;
+  SightRecord sightRecord;  // what the fix keeps of it
 
-  // --- Result screen, distance and caption ---
-  SightRecord sightRecord;
-  Flag eyeHeightRefused = 0;
-  std::string captionEraser;
-
-  // --- Two-sight fix and fix screen (kept across a restart) ---
-  SightRecord storedSight;            // the first sight; its GHA is 0 while none is stored
-  double shownAzimuth = 0;            // the stored sight's azimuth as it was shown
-  nav::Fix fix;                       // the last fix: west positive; miles from the second DR
-  FixScreenMode fixScreenMode = FixScreenMode::Full;
-  Flag recordsFromForm = 0;           // 1 while the form's prompt shows an overlay
+  // The two-sight fix (kept across a restart).
+  SightRecord storedSight;  // the first sight; its GHA is 0 while none is stored
+  double shownAzimuth = 0;  // the stored sight's azimuth as it was shown
+  nav::Fix fix;             // the last fix: west positive; miles from the second DR
 };
 
 // Places the program can go next; RunProgram is the loop over them.

@@ -17,7 +17,7 @@ constexpr std::array kAll = {
 
 // Recorded value of ComputeTextChecksum(). A deliberate change of a text needs a new value
 // here; the unit test prints the one to record.
-const std::uint64_t kRecordedTextChecksum = 0xC3A22A1EC4A12219ULL;
+const std::uint64_t kRecordedTextChecksum = 0x93BAD8090DA670F9ULL;
 
 std::span<const std::string_view> AllTexts() { return kAll; }
 

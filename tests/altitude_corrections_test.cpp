@@ -3,6 +3,7 @@
 // the visible horizon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "nav/additional_correction.h"
 #include "nav/corrections.h"
 #include "screen/form_sight.h"
+#include "result/compute.h"
 #include "screen/cues.h"
 
 using namespace screens;
@@ -226,11 +228,14 @@ struct FormFixture {
   console::HeadlessConsole con;
   Program p{con};
   FormFixture() {
-    p.s.bodyName = "VEGA";
-    p.s.year = 2028;
+    p.s.form.body = &almanac::BodyNamed("VEGA");
+    p.s.form.year = 2028;
+    p.s.form.month = 10;
+    p.s.form.localDay = 26;
+    p.s.time.instant.dayOfMonth = 26;
     p.s.time.instant.dayOfYear = 300;
-    p.s.eyeHeight = 9.0;
-    p.s.distanceUnit = kDistanceMiles;
+    p.s.form.eyeHeight = 9.0;
+    p.s.form.distanceUnit = kDistanceMiles;
   }
   State& s() { return p.s; }
 };
@@ -239,21 +244,21 @@ struct FormFixture {
 
 TEST(AltitudeCorrections, ShoreLineAtTheHorizonIsNoWarning) {
   FormFixture f;
-  f.s().horizonDistance = kHorizonPerRootMetre * 3.0;
-  EXPECT_TRUE(CorrectAltitude(f.p));
+  f.s().form.horizonDistance = kHorizonPerRootMetre * 3.0;
+  EXPECT_EQ(WorkFormSight(f.p), nav::Obstacle::None);
   EXPECT_NEAR(f.s().result.corrections.dip * 60.0, -5.28, 0.02) << "want -5.28' got " << f.s().result.corrections.dip * 60.0 << "'";
   EXPECT_TRUE(f.con.Tones().empty());
 }
 
 TEST(AltitudeCorrections, ShoreLineBeyondTheHorizonWarnsAndStops) {
   FormFixture f;
-  f.s().horizonDistance = kHorizonPerRootMetre * 3.0 + 1e-6;
+  f.s().form.horizonDistance = kHorizonPerRootMetre * 3.0 + 1e-6;
   f.s().result.corrections.observedAltitude = 12.5;  // from an earlier sight: must stay
   f.s().result.corrections.refraction = -0.25;
   f.con.Locate(7, 28);
   f.con.Print(std::string(24, 'X'));
   const double before = f.con.Clock();
-  EXPECT_FALSE(CorrectAltitude(f.p));
+  EXPECT_EQ(WorkFormSight(f.p), nav::Obstacle::BeyondHorizon);
 
   EXPECT_EQ(f.s().result.corrections.observedAltitude, 12.5);
   EXPECT_EQ(f.s().result.corrections.refraction, -0.25);
@@ -267,8 +272,26 @@ TEST(AltitudeCorrections, ShoreLineBeyondTheHorizonWarnsAndStops) {
   EXPECT_EQ(f.con.Tones(), tones);
   const double toneSeconds = (3 * kD1 + kD4) / 1000.0;
   EXPECT_NEAR(f.con.Clock() - before, toneSeconds + kHorizonWarningSeconds, 1e-9);
-  EXPECT_NEAR(f.con.Clock() - f.s().pauseStart, kHorizonWarningSeconds, 1e-9);
   EXPECT_EQ(f.con.Attribute(), console::MakeAttribute(7, 0));
+}
+
+// A sight whose year the tables do not hold is not worked from the low-precision values the
+// tables give outside their span: nothing of the last result changes, the date is marked
+// refused with the years carried, and the computation goes back to the time group.
+TEST(AltitudeCorrections, ASightOutsideTheTablesIsRefusedNotWorked) {
+  FormFixture f;
+  f.s().form.year = 2051;
+  f.s().form.distanceUnit = kDistanceOff;
+  f.s().result.reduction.intercept = 7.5;  // from an earlier sight: must stay
+  f.s().result.almanac.gha = 123.0;
+  EXPECT_EQ(ComputeSight(f.p), Place::EntryTimeGroup);
+  EXPECT_EQ(f.s().result.reduction.intercept, 7.5);
+  EXPECT_EQ(f.s().result.almanac.gha, 123.0);
+  EXPECT_EQ(f.con.RowText(24).substr(kDateReasonColumn - 1, 17), "year 2001 to 2050");
+  EXPECT_TRUE(f.s().dialogue.dateRefusalShown);
+  const auto& tones = f.con.Tones();
+  EXPECT_TRUE(std::any_of(tones.begin(), tones.end(), [](const console::ToneRecord& r) { return r.hertz == 1500; }))
+      << "the error cue";
 }
 
 namespace {

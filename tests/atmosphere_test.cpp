@@ -112,7 +112,7 @@ TEST(Atmosphere, TheFormMarksItAndComputesWithIt) {
   plain.Go();
   EXPECT_EQ(plain.Text(2, 57, 1), " ") << "no mark in the standard atmosphere";
   harness::Session cold(harness::KeepForm() + harness::Line("go"));
-  cold.setUp = [factor](Program& p) { p.s.refractionFactor = factor; };
+  cold.setUp = [factor](Program& p) { p.s.form.refractionFactor = factor; };
   cold.Go();
   EXPECT_EQ(cold.Text(2, 57, 1), texts::kAtmosphereMark);
   EXPECT_NEAR(cold.s().result.corrections.refraction, plain.s().result.corrections.refraction * factor, 1e-12);
@@ -182,7 +182,7 @@ TEST(SightLog, AHeightOfEyeOfEveryTypedDigitIsReducedAgainAlike) {
   };
   run.Go();
   ASSERT_EQ(rows.size(), 1u);
-  ASSERT_NEAR(computed[0].eyeHeight, 0.125, 1e-12);
+  ASSERT_NEAR(computed[0].form.eyeHeight, 0.125, 1e-12);
   std::istringstream in(cli::SightLogHeader() + "\n" + rows[0] + "\n");
   std::ostringstream out, err;
   ASSERT_EQ(cli::RunReduceCommand({}, in, out, err), 0) << err.str();
@@ -205,9 +205,9 @@ TEST(SightLog, PositionsAndAltitudesCarryTheMinuteAndNeverShowMinusZero) {
   };
   for (const Case& c : cases) {
     State s;
-    s.drLatitude = c.latitude;
-    s.drLongitude = c.longitude;
-    s.sextantAltitude = c.altitude;
+    s.form.drLatitude = c.latitude;
+    s.form.drLongitude = c.longitude;
+    s.form.sextantAltitude = c.altitude;
     std::vector<std::string> fields;
     std::istringstream row(cli::SightLogRow(app::LoggedSightOfState(s), 1));
     for (std::string f; std::getline(row, f, ',');) fields.push_back(f);
@@ -287,7 +287,7 @@ TEST(SightLog, AWatchTimeKeepsItsFractionOfASecond) {
   };
   for (const Case& c : cases) {
     State s;
-    s.packedWatchTime = c.packed;
+    s.form.packedWatchTime = c.packed;
     std::vector<std::string> fields;
     std::istringstream row(cli::SightLogRow(app::LoggedSightOfState(s), 1));
     for (std::string f; std::getline(row, f, ',');) fields.push_back(f);

@@ -198,7 +198,7 @@ TEST(BodyNames, OnTheFormASharedBeginningIsAskedAgain) {
     harness::Session run(harness::Enters(1) + c.keys);
     run.Go();
     EXPECT_EQ(run.ErrorCues(), c.errors) << c.keys;
-    EXPECT_EQ(run.s().bodyName, c.body) << c.keys;
+    EXPECT_EQ(run.s().form.body->name, c.body) << c.keys;
     EXPECT_EQ(run.Text(2, 39, 15), PadRight(std::string(c.body), 15)) << c.keys;
   }
 }

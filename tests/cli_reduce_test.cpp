@@ -12,6 +12,7 @@
 #include "cli/reduce_command.h"
 #include "cli/sight_fields.h"
 #include "console/headless_console.h"
+#include "screen/form_values.h"
 #include "screen/form_sight.h"
 #include "screen/field_printers.h"
 #include "program/program.h"
@@ -94,21 +95,20 @@ State ComputeThroughTheForm(const BookSight& t) {
   Program p(con);
   SetStartupDefaults(p);
   State& s = p.s;
-  s.bodyName = t.body;
-  s.methodText = t.method;
-  s.drLatitude = PackedAngleToDegrees(t.packedLat);
-  s.drLongitude = PackedAngleToDegrees(t.packedLon);
-  s.dateNumber = t.dateNumber;
-  SplitDate(p);
-  s.packedWatchTime = t.packedTime;
-  s.watchTime = PackedTimeToHours(t.packedTime);
-  s.timeKind = std::string(texts::kUniversalTimeText);
-  s.watchCorrection = 0;
-  s.watchCorrectionHours = 0;
-  s.eyeHeight = t.eyeHeight;
-  s.artificialHorizon = static_cast<Flag>(t.artificialHorizon);
-  s.sextantAltitude = PackedAngleToDegrees(t.packedHs);
-  s.indexCorrection = PackedAngleToDegrees(t.packedIc);
+  s.form.body = &almanac::BodyNamed(t.body);
+  s.form.method = MethodOfText(t.method);
+  s.form.drLatitude = PackedAngleToDegrees(t.packedLat);
+  s.form.drLongitude = PackedAngleToDegrees(t.packedLon);
+  SetDate(s, t.dateNumber);
+  s.form.packedWatchTime = t.packedTime;
+  s.form.watchTime = PackedTimeToHours(t.packedTime);
+  s.form.timeKind = nav::TimeKind::Universal;
+  s.form.watchCorrection = 0;
+  s.form.watchCorrectionHours = 0;
+  s.form.eyeHeight = t.eyeHeight;
+  s.form.artificialHorizon = t.artificialHorizon != 0;
+  s.form.sextantAltitude = PackedAngleToDegrees(t.packedHs);
+  s.form.indexCorrection = PackedAngleToDegrees(t.packedIc);
   TimeReduction(p);
   EXPECT_EQ(ComputeSight(p), Place::Results) << t.name;
   return s;
@@ -143,7 +143,7 @@ TEST(Reduce, SixSightsGiveTheFormsNumbersAndAgreeWithDe405) {
     const BookSight& t = kSights[i];
     const State form = ComputeThroughTheForm(t);
     const auto& r = rows[i];
-    EXPECT_EQ(r.at("body"), form.bodyName) << t.name;
+    EXPECT_EQ(r.at("body"), form.form.body->name) << t.name;
     // Command and form: the same to 0.0001' (the output carries 1e-8 degree).
     const double tolerance = 0.0001 / 60.0;
     EXPECT_NEAR(Num(r, "ho"), form.result.corrections.observedAltitude, tolerance) << t.name;

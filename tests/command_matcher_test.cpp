@@ -67,34 +67,45 @@ void ExpectEachWordReached(const std::array<CommandWord<Effect>, N>& table) {
   }
 }
 
+// The option words that every prompt shares, in the order they are tested after a prompt's
+// own words.
+TEST(PromptWords, OptionOrder) {
+  namespace t = texts;
+  using O = Option;
+  const std::vector<std::pair<std::string, O>> options = {
+      {std::string(t::kFlagOnWord), O::Flag},           {std::string(t::kFlagOffWord), O::Flag},
+      {std::string(t::kHorizonOnWord), O::HorizonOn},   {std::string(t::kHorizonOffWord), O::HorizonOff},
+      {std::string(t::kMilesWord), O::MilesFirst},      {std::string(t::kMilesWord2), O::Miles},
+      {std::string(t::kMilesWord3), O::Miles},          {std::string(t::kKilometresWord), O::Kilometres},
+      {std::string(t::kKilometresWord2), O::Kilometres}, {std::string(t::kCablesWord), O::Cables},
+      {std::string(t::kCablesWord2), O::Cables},        {std::string(t::kCablesWord3), O::Cables},
+      {std::string(t::kDistanceOffWord), O::DistanceOff}, {std::string(t::kSoundOffWord), O::SoundOff},
+      {std::string(t::kSoundOnWord), O::SoundOn},       {std::string(t::kExtendedOnWord), O::ExtendedOn},
+      {std::string(t::kExtendedOffWord), O::ExtendedOff}, {std::string(t::kCaptionOnWord), O::CaptionOn},
+      {std::string(t::kCaptionOffWord), O::CaptionOff}, {std::string(t::kPlainOnWord), O::PlainOn},
+      {std::string(t::kPlainOffWord), O::PlainOff},
+  };
+  EXPECT_EQ(Walk(kOptionWords), options);
+  ExpectEachWordReached(kOptionWords);
+}
+
 TEST(PromptWords, FormOrder) {
   namespace t = texts;
   using E = FormEffect;
-  const std::vector<std::pair<std::string, E>> options = {
-      {std::string(t::kFlagOnWord), E::Flag},           {std::string(t::kFlagOffWord), E::Flag},
-      {std::string(t::kHorizonOnWord), E::HorizonOn},   {std::string(t::kHorizonOffWord), E::HorizonOff},
-      {std::string(t::kMilesWord), E::MilesFirst},      {std::string(t::kMilesWord2), E::Miles},
-      {std::string(t::kMilesWord3), E::Miles},          {std::string(t::kKilometresWord), E::Kilometres},
-      {std::string(t::kKilometresWord2), E::Kilometres}, {std::string(t::kCablesWord), E::Cables},
-      {std::string(t::kCablesWord2), E::Cables},        {std::string(t::kCablesWord3), E::Cables},
-      {std::string(t::kDistanceOffWord), E::DistanceOff}, {std::string(t::kSoundOffWord), E::SoundOff},
-      {std::string(t::kSoundOnWord), E::SoundOn},       {std::string(t::kExtendedOnWord), E::ExtendedOn},
-      {std::string(t::kExtendedOffWord), E::ExtendedOff}, {std::string(t::kAlmanacYearWord), E::AlmanacYear},
-      {std::string(t::kNoticeWord), E::Notice},
+  const std::vector<std::pair<std::string, E>> first = {
+      {std::string(t::kAlmanacYearWord), E::AlmanacYear}, {std::string(t::kNoticeWord), E::Notice},
   };
   const std::vector<std::pair<std::string, E>> later = {
       {std::string(t::kNorthLetter), E::NewSight},      {std::string(t::kStoreSightWord), E::StoreSight},
       {std::string(t::kFixWord), E::Fix},               {std::string(t::kSextantWord), E::Sextant},
-      {std::string(t::kQuitDialogWord), E::QuitDialog}, {std::string(t::kCaptionOnWord), E::CaptionOn},
-      {std::string(t::kCaptionOffWord), E::CaptionOff}, {std::string(t::kRestartWord), E::Restart},
-      {std::string(t::kQuitWord), E::Quit},             {std::string(t::kPlainOnWord), E::PlainOn},
-      {std::string(t::kPlainOffWord), E::PlainOff},     {std::string(t::kOverlayFixWord), E::OverlayFix},
+      {std::string(t::kQuitDialogWord), E::QuitDialog}, {std::string(t::kRestartWord), E::Restart},
+      {std::string(t::kQuitWord), E::Quit},             {std::string(t::kOverlayFixWord), E::OverlayFix},
       {std::string(t::kOverlayRecordsWord), E::OverlayRecords}, {std::string(t::kHelpWord), E::Help},
-      {std::string(t::kHelpWord2), E::Help2},           {std::string(t::kUniversalTimeText), E::HelpTime},
+      {std::string(t::kWordsHelpWord), E::HelpWords},           {std::string(t::kUniversalTimeText), E::HelpTime},
   };
-  EXPECT_EQ(Walk(kFormOptionWords), options);
+  EXPECT_EQ(Walk(kFormFirstWords), first);
   EXPECT_EQ(Walk(kFormLaterWords), later);
-  ExpectEachWordReached(kFormOptionWords);
+  ExpectEachWordReached(kFormFirstWords);
   ExpectEachWordReached(kFormLaterWords);
 }
 
@@ -102,28 +113,17 @@ TEST(PromptWords, ResultOrder) {
   namespace t = texts;
   using E = ResultEffect;
   const std::vector<std::pair<std::string, E>> words = {
-      {std::string(t::kFlagOnWord), E::Flag},           {std::string(t::kFlagOffWord), E::Flag},
-      {std::string(t::kHideHelpWord), E::HideHelp},     {std::string(t::kHorizonOnWord), E::HorizonOn},
-      {std::string(t::kHorizonOffWord), E::HorizonOff}, {std::string(t::kEditWord), E::Edit},
+      {std::string(t::kHideHelpWord), E::HideHelp},     {std::string(t::kEditWord), E::Edit},
       {std::string(t::kQuitWord), E::Quit},             {std::string(t::kRestartWord), E::Restart},
-      {"", E::NewSight},                                {std::string(t::kCaptionOnWord), E::CaptionOn},
-      {std::string(t::kCaptionOffWord), E::CaptionOff}, {std::string(t::kStoreSightWord), E::StoreSight},
-      {std::string(t::kFixWord), E::Fix},               {std::string(t::kMilesWord), E::Miles},
-      {std::string(t::kMilesWord2), E::Miles},          {std::string(t::kMilesWord3), E::Miles},
-      {std::string(t::kKilometresWord), E::Kilometres}, {std::string(t::kKilometresWord2), E::Kilometres},
-      {std::string(t::kCablesWord), E::Cables},         {std::string(t::kCablesWord2), E::Cables},
-      {std::string(t::kCablesWord3), E::Cables},        {std::string(t::kDistanceOffWord), E::DistanceOff},
-      {std::string(t::kLogOnWord), E::LogOn},           {std::string(t::kLogOffWord), E::LogOff},
-      {std::string(t::kNorthLetter), E::NewSight},      {std::string(t::kMethodLabel), E::Redraw},
-      {std::string(t::kSoundOffWord), E::SoundOff},     {std::string(t::kSoundOnWord), E::SoundOn},
-      {std::string(t::kExtendedOnWord), E::ExtendedOn}, {std::string(t::kPageOneWord), E::PageOne},
+      {"", E::NewSight},                                {std::string(t::kStoreSightWord), E::StoreSight},
+      {std::string(t::kFixWord), E::Fix},               {std::string(t::kLogOnWord), E::LogOn},
+      {std::string(t::kLogOffWord), E::LogOff},         {std::string(t::kNorthLetter), E::NewSight},
+      {std::string(t::kMethodLabel), E::Redraw},        {std::string(t::kPageOneWord), E::PageOne},
       {std::string(t::kPageTwoWord), E::PageTwo},       {std::string(t::kConciseTableText), E::ConcisePage},
       {std::string(t::kOverlayFixWord), E::OverlayFix}, {std::string(t::kOverlayRecordsWord), E::OverlayRecords},
-      {std::string(t::kPlainOnWord), E::PlainOn},       {std::string(t::kPlainOffWord), E::PlainOff},
-      {std::string(t::kExtendedOffWord), E::ExtendedOff}, {std::string(t::kAlmanacYearWord), E::AlmanacYear},
-      {std::string(t::kNoticeWord), E::Notice},         {std::string(t::kQuitDialogWord), E::QuitDialog},
-      {std::string(t::kHelpWord), E::Help},             {std::string(t::kHelpWord2), E::Help2},
-      {std::string(t::kUniversalTimeText), E::HelpTime},
+      {std::string(t::kAlmanacYearWord), E::AlmanacYear}, {std::string(t::kNoticeWord), E::Notice},
+      {std::string(t::kQuitDialogWord), E::QuitDialog}, {std::string(t::kHelpWord), E::Help},
+      {std::string(t::kWordsHelpWord), E::HelpWords},   {std::string(t::kUniversalTimeText), E::HelpTime},
   };
   EXPECT_EQ(Walk(kResultWords), words);
   ExpectEachWordReached(kResultWords);

@@ -14,7 +14,7 @@ using harness::Session;
 TEST(ShoreLineDistance, UnitWordOpensTheEntryWithItsNote) {
   Session run(KeepForm() + Line("nm"));
   run.Go();
-  EXPECT_EQ(run.s().distanceUnit, kDistanceMiles);
+  EXPECT_EQ(run.s().form.distanceUnit, kDistanceMiles);
   EXPECT_EQ(run.Text(3, 56, 4), "Dist");
   EXPECT_NE(run.Row(24).find(texts::kDistanceNote), std::string::npos);
   EXPECT_EQ(run.CursorRow(), 3);
@@ -27,7 +27,7 @@ TEST(ShoreLineDistance, UnitWordOpensTheEntryWithItsNote) {
 TEST(ShoreLineDistance, ClearTextEndsTheModeAndRangesAreEnforced) {
   Session off(KeepForm() + Line("nm") + Line("--"));
   off.Go();
-  EXPECT_EQ(off.s().distanceUnit, kDistanceOff);
+  EXPECT_EQ(off.s().form.distanceUnit, kDistanceOff);
   EXPECT_EQ(off.Text(3, 56, 23), std::string(23, ' '));
   EXPECT_EQ(off.Row(24).find(texts::kDistanceNote), std::string::npos);
   EXPECT_EQ(off.CursorRow(), 4);  // on to the height of eye
@@ -35,10 +35,10 @@ TEST(ShoreLineDistance, ClearTextEndsTheModeAndRangesAreEnforced) {
   range.Go();
   EXPECT_EQ(range.Text(3, 66, 2), texts::kRangeMarker);
   EXPECT_EQ(range.CursorColumn(), 71) << "asked again";
-  EXPECT_EQ(range.s().horizonDistance, 9) << "the refused value is kept until a good one";
+  EXPECT_EQ(range.s().form.horizonDistance, 9) << "the refused value is kept until a good one";
   Session good(KeepForm() + Line("nm") + Line("9") + Line("1.5"));
   good.Go();
-  EXPECT_EQ(good.s().horizonDistance, 1.5);
+  EXPECT_EQ(good.s().form.horizonDistance, 1.5);
   EXPECT_EQ(good.CursorRow(), 4);
 }
 
@@ -69,7 +69,7 @@ TEST(Caption, ThreeCharactersAreWipedAndTwoAreTaken) {
   EXPECT_EQ(run.CursorColumn(), 22);
   Session two(KeepForm() + Line("ca") + Line("abc") + Line("ab"));
   two.Go();
-  EXPECT_EQ(two.s().caption, "AB");
+  EXPECT_EQ(two.s().dialogue.caption, "AB");
   EXPECT_EQ(two.Text(2, 18, 6), "Cap:AB");
   Session off(KeepForm() + Line("ca") + Line("ab") + Line("caof"));
   off.Go();

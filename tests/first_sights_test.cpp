@@ -62,21 +62,21 @@ TEST(FirstSights, AssumedLatitudeAndHourAngleFromPackedEntries) {
   for (const Case& c : cases) {
     console::HeadlessConsole con;
     Program p{con};
-    p.s.methodText = std::string(texts::kAssumedPositionText);
-    p.s.drLatitude = PackedAngleToDegrees(c.packed) * (c.south ? -1 : 1);
-    p.s.drLongitude = 10;
+    p.s.form.method = nav::Method::AssumedPosition;
+    p.s.form.drLatitude = PackedAngleToDegrees(c.packed) * (c.south ? -1 : 1);
+    p.s.form.drLongitude = 10;
     p.s.result.almanac.gha = 50;
-    ReduceSight(p);
+    harness::ReduceAgain(p.s);
     EXPECT_EQ(p.s.result.reduction.latitude, c.wantLatitude) << c.packed << (c.south ? " S" : " N");
   }
   // GHA 100 and longitude 36 30 E: LHA 136.5 exactly, taken as 137; longitude 37 E.
   console::HeadlessConsole con;
   Program p{con};
-  p.s.methodText = std::string(texts::kAssumedPositionText);
-  p.s.drLatitude = 20;
-  p.s.drLongitude = -PackedAngleToDegrees(3630);
+  p.s.form.method = nav::Method::AssumedPosition;
+  p.s.form.drLatitude = 20;
+  p.s.form.drLongitude = -PackedAngleToDegrees(3630);
   p.s.result.almanac.gha = PackedAngleToDegrees(10000);
-  ReduceSight(p);
+  harness::ReduceAgain(p.s);
   EXPECT_EQ(p.s.result.reduction.lha, 137);
   EXPECT_EQ(p.s.result.reduction.longitude, -37);
 }
@@ -84,7 +84,7 @@ TEST(FirstSights, AssumedLatitudeAndHourAngleFromPackedEntries) {
 TEST(FirstSights, TypedHalfDegreeLatitudeGivesTheNavigatorsAssumedLatitude) {
   Session run(FormWith({{kLatitude, Line("3630")}}) + Line("go"));
   run.Go();
-  EXPECT_EQ(run.s().drLatitude, 36.5);
+  EXPECT_EQ(run.s().form.drLatitude, 36.5);
   EXPECT_EQ(run.s().result.reduction.latitude, 37);
 }
 
@@ -93,15 +93,15 @@ TEST(FirstSights, TheSavedHeightOfEyeIsUsedOnce) {
   const std::string start = KeepForm() + Line("ah") + Enters(2) + Line("ahof") + Line("5") + Enters(2);
   Session unit(start + Line("nm") + Enters(4));
   unit.Go();
-  EXPECT_EQ(unit.s().eyeHeight, 5);
+  EXPECT_EQ(unit.s().form.eyeHeight, 5);
   Session redraw(start + Line("nm") + Enters(4) + Line("pl") + Line("plof") + Line("go"));
   redraw.Go();
-  EXPECT_EQ(redraw.s().eyeHeight, 5);
+  EXPECT_EQ(redraw.s().form.eyeHeight, 5);
   // The dip follows the height: 5 m against the shore line at 2 miles, not the 10 m of AH.
   Session ten(KeepForm() + Line("nm") + Enters(4) + Line("go"));
   ten.Go();
   EXPECT_NE(redraw.s().result.corrections.dip, ten.s().result.corrections.dip);
-  EXPECT_NEAR(ten.s().eyeHeight, 10, 0);
+  EXPECT_NEAR(ten.s().form.eyeHeight, 10, 0);
 }
 
 TEST(FirstSights, EntriesBeyondTheirBoundAreRefusedWhateverTheirPackedForm) {
@@ -123,10 +123,10 @@ TEST(FirstSights, EntriesBeyondTheirBoundAreRefusedWhateverTheirPackedForm) {
     Session run(FormWith({{c.field, c.keys}}));
     run.Go();
     EXPECT_EQ(run.ErrorCues(), c.errors) << "field " << c.field << " keys " << c.keys;
-    EXPECT_LE(std::fabs(run.s().drLatitude), 90.0);
-    EXPECT_LE(std::fabs(run.s().drLongitude), 180.0);
-    EXPECT_LE(run.s().sextantAltitude, 90.0);
-    EXPECT_LE(std::fabs(run.s().indexCorrection), 1.0);
+    EXPECT_LE(std::fabs(run.s().form.drLatitude), 90.0);
+    EXPECT_LE(std::fabs(run.s().form.drLongitude), 180.0);
+    EXPECT_LE(run.s().form.sextantAltitude, 90.0);
+    EXPECT_LE(std::fabs(run.s().form.indexCorrection), 1.0);
   }
 }
 
@@ -189,10 +189,10 @@ TEST(FirstSights, FieldsAndPromptsShownAgainCoverWhatStoodThere) {
 TEST(FirstSights, TheBodyFieldFillsItsFifteenCells) {
   console::HeadlessConsole con;
   Program p{con};
-  p.s.bodyName = "RIGIL KENTAURUS";
-  ShowFieldAlone(p, ShowBodyField);
-  p.s.bodyName = "VEGA";
-  ShowFieldAlone(p, ShowBodyField);
+  p.s.form.body = &almanac::BodyNamed("RIGIL KENTAURUS");
+  ShowBodyField(p);
+  p.s.form.body = &almanac::BodyNamed("VEGA");
+  ShowBodyField(p);
   EXPECT_EQ(con.RowText(2).substr(38, 15), "VEGA           ");
 }
 
@@ -217,7 +217,7 @@ TEST(FirstSights, ANameTheProgramDoesNotCarryIsRefused) {
   Session run(Enters(1) + Line("scheat") + Line("pollux"));
   run.Go();
   EXPECT_EQ(run.ErrorCues(), 1);
-  EXPECT_EQ(run.s().bodyName, "POLLUX");
+  EXPECT_EQ(run.s().form.body->name, "POLLUX");
 }
 
 TEST(FirstSights, EveryRowTakesItsAbbreviationsAndNothingElseInItsRange) {

@@ -145,11 +145,11 @@ TEST(FixPrompt, OptionWordsStayAndAnUnknownWordIsRefused) {
   Session options(kSouthEastFix + Line("so") + Line("ah") + Line("nm") + Line("ca") + Line("y"));
   options.Go();
   const State& s = options.s();
-  EXPECT_EQ(s.soundOff, 1);
-  EXPECT_EQ(s.artificialHorizon, 1);
-  EXPECT_EQ(s.eyeHeight, 0);
-  EXPECT_EQ(s.distanceUnit, kDistanceMiles) << "a distance unit after the artificial horizon";
-  EXPECT_EQ(s.captionOn, 1);
+  EXPECT_TRUE(s.dialogue.soundOff);
+  EXPECT_TRUE(s.form.artificialHorizon);
+  EXPECT_EQ(s.form.eyeHeight, 0);
+  EXPECT_EQ(s.form.distanceUnit, kDistanceMiles) << "a distance unit after the artificial horizon";
+  EXPECT_TRUE(s.dialogue.captionOn);
   EXPECT_EQ(options.CursorRow(), 23);
   EXPECT_EQ(options.ErrorCues(), 0);
   Session quit(kSouthEastFix + Line("quit"));
@@ -213,8 +213,8 @@ TEST(Overlays, FromTheFormBeforeAnyFix) {
     }
     EXPECT_EQ(closed.CursorRow(), 7) << word;
     EXPECT_EQ(closed.CursorColumn(), 46) << word;
-    EXPECT_EQ(closed.s().recordsFromForm, 0);
-    EXPECT_EQ(closed.s().fixScreenMode, FixScreenMode::Full);
+    EXPECT_FALSE(closed.s().dialogue.recordsFromForm);
+    EXPECT_EQ(closed.s().dialogue.fixScreenMode, FixScreenMode::Full);
   }
 }
 

@@ -36,10 +36,10 @@ TEST(Form, FilledFormGolden) {
           Line("201500") + "d" + Line("-5") + Line("3.5") + Line("3512.4") + Line("-2.5"));
   EXPECT_TRUE(run.Go());
   EXPECT_EQ(harness::CompareGolden(run, "form_filled"), "");
-  EXPECT_EQ(run.s().bodyName, "ARCTURUS");
-  EXPECT_DOUBLE_EQ(run.s().drLatitude, -45.5);
-  EXPECT_DOUBLE_EQ(run.s().drLongitude, -120.25);
-  EXPECT_EQ(run.s().timeKind, texts::kDaylightTimeText);
+  EXPECT_EQ(run.s().form.body->name, "ARCTURUS");
+  EXPECT_DOUBLE_EQ(run.s().form.drLatitude, -45.5);
+  EXPECT_DOUBLE_EQ(run.s().form.drLongitude, -120.25);
+  EXPECT_EQ(run.s().form.timeKind, nav::TimeKind::Daylight);
   EXPECT_EQ(run.s().time.zoneDescription, -9);  // 120 E, one hour less for daylight time
 }
 
@@ -47,9 +47,9 @@ TEST(Form, EnterEverywhereKeepsTheDefaultsAndReducesTheTime) {
   Session run(KeepForm());
   EXPECT_TRUE(run.Go());
   const State& s = run.s();
-  EXPECT_EQ(s.bodyName, kDefaultBody);
-  EXPECT_DOUBLE_EQ(s.drLatitude, kDefaultLatitude);
-  EXPECT_NEAR(s.sextantAltitude, kDefaultSextantAltitude, 1e-12);
+  EXPECT_EQ(s.form.body->name, kDefaultBody);
+  EXPECT_DOUBLE_EQ(s.form.drLatitude, kDefaultLatitude);
+  EXPECT_NEAR(s.form.sextantAltitude, kDefaultSextantAltitude, 1e-12);
   EXPECT_NEAR(s.time.instant.ut, 18.25, 1e-9);  // 17:15 zone time, 16 20 W is zone +1
   EXPECT_EQ(s.time.instant.dayOfYear, 350);
   EXPECT_EQ(run.CursorRow(), 7);  // at the form's prompt
@@ -70,7 +70,7 @@ TEST(Form, LatitudeEntries) {
     for (int i = kLatitudeKey + 1; i < 13; ++i) keys += "{Enter}";
     Session run(keys);
     run.Go();
-    EXPECT_NEAR(run.s().drLatitude, c.latitude, 1e-12) << c.keys;
+    EXPECT_NEAR(run.s().form.drLatitude, c.latitude, 1e-12) << c.keys;
   }
 }
 
@@ -78,7 +78,7 @@ TEST(Form, RefusedBodyNameIsAskedAgain) {
   Session run("{Enter}" + Line("XYZ") + Line("sp"));
   run.Go();
   EXPECT_EQ(run.ErrorCues(), 1);
-  EXPECT_EQ(run.s().bodyName, "SPICA");
+  EXPECT_EQ(run.s().form.body->name, "SPICA");
   EXPECT_EQ(run.Text(2, 39, 6), "SPICA ");
   EXPECT_EQ(run.CursorRow(), 3);  // now at the latitude
 }
@@ -99,8 +99,8 @@ TEST(Form, DateEntries) {
   for (const auto& c : cases) {
     Session run(Enters(kDate) + c.keys);
     run.Go();
-    EXPECT_EQ(run.s().localDay, c.day) << c.keys;
-    EXPECT_EQ(run.s().month, c.month) << c.keys;
+    EXPECT_EQ(run.s().form.localDay, c.day) << c.keys;
+    EXPECT_EQ(run.s().form.month, c.month) << c.keys;
     EXPECT_EQ(run.ErrorCues(), c.errors) << c.keys;
     EXPECT_EQ(run.Text(4, 23, 2), "  ") << c.keys << ": the mark is gone with the date accepted";
     EXPECT_EQ(run.Text(24, 5, 22), std::string(22, ' ')) << c.keys << ": and so is the reason";
@@ -168,22 +168,22 @@ TEST(Form, TheMarkAndTheReasonGoWhenTheSightIsComputed) {
 TEST(Form, TimeAndWatchCorrection) {
   Session a(FormWith(kTime, Line("143025")));
   a.Go();
-  EXPECT_NEAR(a.s().watchTime, 14.50694, 5e-6);
+  EXPECT_NEAR(a.s().form.watchTime, 14.50694, 5e-6);
   Session b(FormWith(kTime, Line("1430")));
   b.Go();
-  EXPECT_NEAR(b.s().watchTime, 0.2417, 5e-5);
+  EXPECT_NEAR(b.s().form.watchTime, 0.2417, 5e-5);
   Session c(FormWith(kWatchCorrection, Line("61") + Line("60")));
   c.Go();
   EXPECT_EQ(c.ErrorCues(), 1);
-  EXPECT_EQ(c.s().watchCorrection, 60);
-  EXPECT_NEAR(c.s().watchCorrectionHours, 60.0 / 3600.0, 1e-12);
+  EXPECT_EQ(c.s().form.watchCorrection, 60);
+  EXPECT_NEAR(c.s().form.watchCorrectionHours, 60.0 / 3600.0, 1e-12);
 }
 
 TEST(Form, EscapeAtAHemisphereKeyReopensTheFieldBeforeIt) {
   Session run(Enters(kLongitudeKey - 1) + Line("1000") + "{Esc}" + Line("2000") + "e");
   run.Go();
-  EXPECT_DOUBLE_EQ(run.s().drLongitude, -20.0);
-  EXPECT_DOUBLE_EQ(run.s().drLatitude, kDefaultLatitude);
+  EXPECT_DOUBLE_EQ(run.s().form.drLongitude, -20.0);
+  EXPECT_DOUBLE_EQ(run.s().form.drLatitude, kDefaultLatitude);
   EXPECT_EQ(run.CursorRow(), 4);  // the date comes next, in row 4 column 12
   EXPECT_EQ(run.CursorColumn(), 12);
 }
@@ -192,27 +192,27 @@ TEST(Form, NegativeHeightOfEyeIsRefused) {
   Session run(FormWith(kEyeHeight, Line("-3") + Line("4")));
   run.Go();
   EXPECT_EQ(run.ErrorCues(), 1);
-  EXPECT_EQ(run.s().eyeHeight, 4);
+  EXPECT_EQ(run.s().form.eyeHeight, 4);
 }
 
 TEST(FormPrompt, GroupWordsStopAfterTheirGroup) {
   // ST: date, time, kind, watch correction, then the prompt again.
   Session st(KeepForm() + Line("st") + Line("1008") + Line("") + "{Enter}" + Line(""));
   st.Go();
-  EXPECT_EQ(st.s().localDay, 10);
+  EXPECT_EQ(st.s().form.localDay, 10);
   EXPECT_EQ(st.CursorRow(), 7);
   // FX: body, latitude, key, longitude, key, then the prompt.
   Session fx(KeepForm() + Line("FX") + Line("sirius") + Enters(4));
   fx.Go();
-  EXPECT_EQ(fx.s().bodyName, "SIRIUS");
+  EXPECT_EQ(fx.s().form.body->name, "SIRIUS");
   EXPECT_EQ(fx.CursorRow(), 7);
 }
 
 TEST(FormPrompt, ArtificialHorizonSkipsTheHeightOfEye) {
   Session run(KeepForm() + Line("AH"));
   run.Go();
-  EXPECT_EQ(run.s().artificialHorizon, 1);
-  EXPECT_EQ(run.s().eyeHeight, 0);
+  EXPECT_TRUE(run.s().form.artificialHorizon);
+  EXPECT_EQ(run.s().form.eyeHeight, 0);
   EXPECT_EQ(run.Text(4, 59, 18), texts::kArtificialHorizonLabel);
   EXPECT_EQ(run.CursorRow(), 5);  // straight to the sextant altitude
   EXPECT_EQ(run.CursorColumn(), 66);
@@ -225,7 +225,7 @@ TEST(FormPrompt, EnterAloneAsksAgainAndOtherWordsCompute) {
   EXPECT_NE(empty.Text(7, 34, 12), texts::kComputingMessage);
   Session compute(KeepForm() + Line("s"));
   compute.Go();
-  EXPECT_EQ(compute.s().commandText, "S");
+  EXPECT_EQ(compute.s().dialogue.commandText, "S");
   EXPECT_NE(compute.s().result.almanac.gha, 0.0) << "the sight was computed";
 }
 
@@ -268,7 +268,7 @@ TEST(FormPrompt, NoticeStaysForItsPauseThenGoes) {
 TEST(FormPrompt, AlmanacYearWordShowsTheStampAndClearsTheLogPhase) {
   Session run(KeepForm() + Line("y"));
   run.Go();
-  EXPECT_EQ(run.s().logPhase, 0);
+  EXPECT_FALSE(run.s().dialogue.logPhase);
   EXPECT_EQ(run.Text(4, 18, 4), "2028");  // the headless clock's year
   EXPECT_EQ(run.Attr(4, 18), console::MakeAttribute(15, 0));
   EXPECT_EQ(run.Attr(2, 59), console::MakeAttribute(15, 0));
@@ -277,19 +277,19 @@ TEST(FormPrompt, AlmanacYearWordShowsTheStampAndClearsTheLogPhase) {
 TEST(FormPrompt, RestartBringsBackTheDefaultsButKeepsTheOptions) {
   Session run(Enters(1) + Line("sirius") + Enters(11) + Line("go") + Line("pr") + Line("ext") + Line("rs"));
   run.Go();
-  EXPECT_EQ(run.s().bodyName, kDefaultBody);
+  EXPECT_EQ(run.s().form.body->name, kDefaultBody);
   EXPECT_EQ(run.Text(2, 39, 4), kDefaultBody);
-  EXPECT_EQ(run.s().printerLog, 1);
-  EXPECT_EQ(run.s().extendedLines, 1);
+  EXPECT_TRUE(run.s().dialogue.printerLog);
+  EXPECT_TRUE(run.s().dialogue.extendedLines);
 }
 
 TEST(FormPrompt, ArtificialHorizonWordsNeverLoseTheHeightOfEye) {
   // On twice, then off: the height comes back. Off alone: the height stays.
   Session twice(KeepForm() + Line("ah") + Enters(2) + Line("ah") + Enters(2) + Line("ahof") + Enters(3));
   twice.Go();
-  EXPECT_EQ(twice.s().eyeHeight, 10);
+  EXPECT_EQ(twice.s().form.eyeHeight, 10);
   EXPECT_EQ(twice.CursorRow(), 7);
   Session off(KeepForm() + Line("ahof") + Enters(3));
   off.Go();
-  EXPECT_EQ(off.s().eyeHeight, 10);
+  EXPECT_EQ(off.s().form.eyeHeight, 10);
 }

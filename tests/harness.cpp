@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "console/cp437.h"
+#include "nav/sight_reduction.h"
 #include "program/program.h"
 #include "screen/defaults.h"
 
@@ -117,6 +118,11 @@ std::map<std::string, std::string> FirstCsvRow(const std::string& csv) {
   std::map<std::string, std::string> columns;
   for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) columns[names[i]] = fields[i];
   return columns;
+}
+
+void ReduceAgain(screens::State& s) {
+  s.result.reduction = nav::ReduceSight(s.form.method, s.form.drLatitude, s.form.drLongitude, s.result.almanac.gha,
+                                        s.result.almanac.declination, s.result.corrections.observedAltitude);
 }
 
 }  // namespace harness

@@ -109,4 +109,8 @@ std::string CompareGolden(const console::Console& con, const std::string& name);
 // The first result row of CSV output (celnav reduce, fix), by column name.
 std::map<std::string, std::string> FirstCsvRow(const std::string& csv);
 
+// Reduces the state's sight again, as nav::WorkSight reduces it, from the form's method and
+// DR position and the result's GHA, declination and Ho: result.reduction.
+void ReduceAgain(screens::State& s);
+
 }  // namespace harness

@@ -31,7 +31,7 @@ namespace {
 
 // What the screen shows as a help page: its number, with "f" when it is framed and "+" when
 // page 7 carries the two pieces of the form's topic.
-std::string PageShown(const console::Console& con) {
+std::string HelpPageShown(const console::Console& con) {
   std::string mark = con.RowText(25).substr(76, 4);
   if (con.RowText(25).substr(69, 4) == "last") mark = "14";
   mark.erase(std::remove(mark.begin(), mark.end(), ' '), mark.end());
@@ -48,22 +48,22 @@ std::string HintShown(const console::Console& con) {
 }
 
 // Runs the help from a topic with the first n keys of a script, and says what it shows
-// then: a page as PageShown gives it, or "L" when the help has closed; and its key hint.
-std::string AfterKeys(Flag topic, const std::vector<std::string>& keys, std::size_t n, std::string* hint = nullptr) {
+// then: a page as HelpPageShown gives it, or "L" when the help has closed; and its key hint.
+std::string AfterKeys(HelpTopic topic, const std::vector<std::string>& keys, std::size_t n, std::string* hint = nullptr) {
   console::HeadlessConsole con(std::vector<std::string>(keys.begin(), keys.begin() + static_cast<long>(n)));
   Program p(con);
-  Flag helpTopic = topic;
+  HelpTopic helpTopic = topic;
   try {
     ShowHelp(p, helpTopic);
   } catch (const console::ScriptEnded&) {
     if (hint) *hint = HintShown(con);
-    return PageShown(con);
+    return HelpPageShown(con);
   }
   return "L";
 }
 
 // The pages shown at the opening and after each key of the script, joined by spaces.
-std::string PagesShown(Flag topic, std::string_view script) {
+std::string PagesShown(HelpTopic topic, std::string_view script) {
   const std::vector<std::string> keys = console::ParseKeys(script);
   std::string shown = AfterKeys(topic, keys, 0);
   for (std::size_t n = 1; n <= keys.size(); ++n) {
@@ -80,10 +80,12 @@ void AddWords(std::vector<std::string>& words, const Table& table) {
   for (const auto& entry : table) words.emplace_back(entry.word);
 }
 
+// The words a prompt takes: its own and the shared option words (of which the start screen
+// refuses the artificial-horizon-off word).
 std::vector<std::string> PromptWords(unsigned prompt) {
   std::vector<std::string> words;
   if (prompt == help::kAtForm) {
-    AddWords(words, kFormOptionWords);
+    AddWords(words, kFormFirstWords);
     AddWords(words, kFormLaterWords);
   } else if (prompt == help::kAtResult) {
     AddWords(words, kResultWords);
@@ -91,6 +93,12 @@ std::vector<std::string> PromptWords(unsigned prompt) {
     AddWords(words, kFixWords);
   } else if (prompt == help::kAtStart) {
     AddWords(words, kStartWords);
+  }
+  if (prompt == help::kAtForm || prompt == help::kAtResult || prompt == help::kAtFix || prompt == help::kAtStart) {
+    for (const auto& entry : kOptionWords) {
+      if (prompt == help::kAtStart && entry.effect == Option::HorizonOff) continue;
+      words.emplace_back(entry.word);
+    }
   }
   return words;
 }
@@ -118,7 +126,7 @@ bool PageNames(const help::HelpPage& page, const std::string& word) {
 // Every row: the topic, the keys, and the page shown at the opening and after each key.
 TEST(HelpPaging, KeysAndTopicsLeadToThePagesOfTheTable) {
   struct Case {
-    Flag topic;
+    HelpTopic topic;
     std::string_view keys;
     std::string_view shown;
   };
@@ -168,10 +176,10 @@ TEST(HelpPaging, TheKeyHintOfEveryPageSaysWhatItsKeysDo) {
   const std::vector<std::string> roleKeys[] = {
       {"{Enter}", "Q", "q", "{PgDn}"}, {"B", "I", "{PgUp}", "{F8}"}, {"G", "{Home}"}, {"E", "e"}};
   const std::string names[] = {"Enter:", "B:", "G:", "E:"};
-  // The page number of what PageShown gives ("6f", "7+", "12").
+  // The page number of what HelpPageShown gives ("6f", "7+", "12").
   const auto number = [](const std::string& shown) { return shown == "L" ? -1 : std::stoi(shown); };
   int states = 0;
-  for (Flag topic : {kHelpWhole, kHelpWords, kHelpForm, kHelpResults, kHelpAppendix}) {
+  for (HelpTopic topic : {kHelpWhole, kHelpWords, kHelpForm, kHelpResults, kHelpAppendix}) {
     // Every screen reached by up to 18 keys, once each: the keys that reach it.
     std::vector<std::vector<std::string>> frontier = {{}};
     std::vector<std::string> seen;
@@ -227,7 +235,7 @@ TEST(HelpPaging, TheKeyHintOfEveryPageSaysWhatItsKeysDo) {
 TEST(HelpPaging, PageOneEndsTheTopicAndTheHelpLeavesAClearScreen) {
   console::HeadlessConsole con("BBBBBB{Enter}E");
   Program p(con);
-  Flag topic = kHelpForm;
+  HelpTopic topic = kHelpForm;
   ShowHelp(p, topic);
   EXPECT_EQ(topic, kHelpWhole);
   for (int row = 1; row <= console::kRows; ++row) EXPECT_EQ(con.RowText(row), std::string(80, ' ')) << row;
@@ -272,7 +280,7 @@ TEST(HelpPages, EveryPageFitsItsRowsAndColumns) {
     SCOPED_TRACE("drawn page " + std::to_string(page));
     console::HeadlessConsole con(std::string_view{keys});
     Program p(con);
-    Flag topic = kHelpWhole;
+    HelpTopic topic = kHelpWhole;
     EXPECT_THROW(ShowHelp(p, topic), console::ScriptEnded);
     const help::HelpPage& shown = book.pages[static_cast<std::size_t>(page - 1)];
     for (std::size_t i = 0; i < shown.lines.size(); ++i) {
@@ -383,6 +391,7 @@ TEST(HelpScreen, OpenHelpRestoresEveryCellAndTheCursor) {
   Program p(con);
   SetStartupDefaults(p);
   DrawFormFrame(p);
+  SetHemisphereLetters(p.s);
   ShowFormFields(p);
   con.SetColour(15, 0);
   con.PrintAt(7, 34, "Command   > H");
@@ -393,7 +402,6 @@ TEST(HelpScreen, OpenHelpRestoresEveryCellAndTheCursor) {
   EXPECT_TRUE(con.GetCells() == before);
   EXPECT_EQ(con.CursorRow(), 7);
   EXPECT_EQ(con.CursorColumn(), 47);
-  EXPECT_EQ(p.s.helpTopic, kHelpWhole);
   EXPECT_EQ(con.KeysLeft(), 0u);
 }
 
@@ -415,7 +423,7 @@ TEST(HelpScreen, HelpWordsOpenTheirTopicsAtEachPrompt) {
     SCOPED_TRACE("word " + c.word + " after " + c.before);
     Session open(c.before + Line(c.word), c.begin);
     ASSERT_TRUE(open.Go());
-    EXPECT_EQ(PageShown(*open.con), c.page);
+    EXPECT_EQ(HelpPageShown(*open.con), c.page);
     Session prompt(c.before, c.begin);
     ASSERT_TRUE(prompt.Go());
     Session back(c.before + Line(c.word) + "E", c.begin);
@@ -423,7 +431,6 @@ TEST(HelpScreen, HelpWordsOpenTheirTopicsAtEachPrompt) {
     EXPECT_EQ(back.Screen(), prompt.Screen());
     EXPECT_EQ(back.CursorRow(), prompt.CursorRow());
     EXPECT_EQ(back.CursorColumn(), prompt.CursorColumn());
-    EXPECT_EQ(back.s().helpTopic, kHelpWhole);
   }
 }
 

@@ -58,7 +58,7 @@ TEST(HostileEntry, HcAHairBelowTheHorizonShowsNoMinusZero) {
 TEST(HostileEntry, AOneCharacterCaptionLeavesNothingOfTheOldOne) {
   Session run(KeepForm() + Line("ca") + Line("x"));
   run.Go();
-  EXPECT_EQ(run.s().caption, "X");
+  EXPECT_EQ(run.s().dialogue.caption, "X");
   EXPECT_EQ(run.Text(2, 18, 9), "Cap:X    ");
 }
 

@@ -49,10 +49,9 @@ TEST(WorksheetPages, EachPageHandsItsLineOfPositionBack) {
   EXPECT_EQ(std::fabs(r3.observedAltitude * 60 - std::nearbyint(r3.observedAltitude * 60)) < 1e-6, true)
       << "Ho to the minute";
   EXPECT_NEAR(r3.observedAltitude, three.s().result.corrections.observedAltitude, 0.5 / 60);
-  EXPECT_EQ(r3.bodyName, three.s().bodyName);
+  EXPECT_EQ(r3.bodyName, three.s().form.body->name);
   EXPECT_NEAR(r3.declination, three.s().result.almanac.declination, 0.5 / 60);
-  EXPECT_EQ(three.s().pageThreeShown, 1);
-  EXPECT_EQ(three.s().pageOneShown + three.s().pageTwoShown, 0);
+  EXPECT_EQ(three.s().dialogue.pages.shown, PageShown::Three);
   EXPECT_EQ(r3.gha, before.gha) << "the page leaves the rest of the record";
 
   for (const char* word : {"p1", "p2"}) {
@@ -66,11 +65,8 @@ TEST(WorksheetPages, EachPageHandsItsLineOfPositionBack) {
     EXPECT_NEAR(r.interceptSize, before.interceptSize, 1.0);
     EXPECT_EQ(r.directionText, before.directionText);
     EXPECT_NEAR(r.observedAltitude, run.s().result.corrections.observedAltitude, 0.5 / 60);
-    EXPECT_EQ(run.s().pageOneShown, one ? 1 : 0);
-    EXPECT_EQ(run.s().pageTwoShown, one ? 0 : 1);
-    EXPECT_EQ(run.s().pageThreeShown, 0);
-    EXPECT_EQ(run.s().pageOneDrawn, one ? 1 : 0);
-    EXPECT_EQ(run.s().pageTwoDrawn, one ? 0 : 1);
+    EXPECT_EQ(run.s().dialogue.pages.shown, one ? PageShown::One : PageShown::Two);
+    EXPECT_EQ(run.s().dialogue.pages.drawn, one ? PageDrawn::One : PageDrawn::Two);
     EXPECT_EQ(run.CursorRow(), 23) << "the prompt follows the page";
   }
 }
@@ -78,8 +74,8 @@ TEST(WorksheetPages, EachPageHandsItsLineOfPositionBack) {
 TEST(WorksheetPages, ConciseMethodLeadsToPageThree) {
   Session run(harness::FormWith({{harness::field::kMethod, Line("c")}}) + kCompute + Line(""));
   run.Go();
-  EXPECT_EQ(run.s().pageThreeShown, 1);
-  EXPECT_EQ(run.s().pageThreeMode, 0);
+  EXPECT_EQ(run.s().dialogue.pages.shown, PageShown::Three);
+  EXPECT_FALSE(run.s().dialogue.pageThreeMode);
   EXPECT_EQ(run.s().sightRecord.methodTag, tx::kConciseTag);
   EXPECT_EQ(run.Text(2, 27, static_cast<int>(tx::kConciseHeading.size())), tx::kConciseHeading);
 }
@@ -93,7 +89,7 @@ TEST(WorksheetPages, PageOneRefusesABodyBelowTheHorizon) {
   int pairs = 0;
   for (std::size_t i = 0; i + 1 < tones.size(); ++i) pairs += tones[i].hertz == 600 && tones[i + 1].hertz == 800;
   EXPECT_EQ(pairs, 1) << "600 Hz then 800 Hz";
-  EXPECT_EQ(run.s().pageOneShown, 0) << "the flags stay as they were";
+  EXPECT_NE(run.s().dialogue.pages.shown, PageShown::One) << "the flags stay as they were";
   EXPECT_EQ(run.s().sightRecord.methodTag, "") << "nothing is handed back";
   EXPECT_EQ(run.Text(12, 5, 3), "SHA") << "the result screen stays around the box";
 }
@@ -102,18 +98,18 @@ TEST(WorksheetPages, WordsOnAPage) {
   // The plain words redraw the page that is current, without and with its frame.
   Session plain(Vega({"p2", "pl"}));
   plain.Go();
-  EXPECT_EQ(plain.s().pageTwoShown, 1);
+  EXPECT_EQ(plain.s().dialogue.pages.shown, PageShown::Two);
   EXPECT_FALSE(FramedAt(plain, 1, 1));
   EXPECT_EQ(plain.Text(2, 23, static_cast<int>(tx::kDividedHeading.size())), tx::kDividedHeading);
   Session framed(Vega({"c", "pl", "plof"}));
   framed.Go();
-  EXPECT_EQ(framed.s().pageThreeShown, 1);
+  EXPECT_EQ(framed.s().dialogue.pages.shown, PageShown::Three);
   EXPECT_TRUE(FramedAt(framed, 1, 1));
   // The extended-off word draws page 1 again and clears its drawn flag.
   Session extendedOff(Vega({"p1", "exof"}));
   extendedOff.Go();
-  EXPECT_EQ(extendedOff.s().pageOneShown, 1);
-  EXPECT_EQ(extendedOff.s().pageOneDrawn, 0);
+  EXPECT_EQ(extendedOff.s().dialogue.pages.shown, PageShown::One);
+  EXPECT_NE(extendedOff.s().dialogue.pages.drawn, PageDrawn::One);
   EXPECT_EQ(extendedOff.Text(2, 24, static_cast<int>(tx::kHaversineHeading.size())), tx::kHaversineHeading);
   // The almanac-year word leaves pages 1 and 2 as they are; page 3 takes the stamp.
   Session year(Vega({"p1", "y"}));
@@ -131,7 +127,7 @@ TEST(WorksheetPages, WordsOnAPage) {
   // A page left for the form can be opened again after the sight is shown again.
   Session again(Vega({"c", "rd", "p1"}));
   again.Go();
-  EXPECT_EQ(again.s().pageOneShown, 1);
+  EXPECT_EQ(again.s().dialogue.pages.shown, PageShown::One);
   EXPECT_EQ(again.s().sightRecord.methodTag, tx::kHaversineTag);
 }
 

@@ -34,14 +34,14 @@ TEST(DistanceNote, TheHorizonWordThatEndsADistanceTakesItsNoteAway) {
   ASSERT_TRUE(ShowsDistanceNote(before));
   Session form(withDistance + Line("ah") + Enters(2));
   ASSERT_TRUE(form.Go());
-  EXPECT_EQ(form.s().artificialHorizon, 1);
-  EXPECT_EQ(form.s().distanceUnit, kDistanceOff);
+  EXPECT_TRUE(form.s().form.artificialHorizon);
+  EXPECT_EQ(form.s().form.distanceUnit, kDistanceOff);
   EXPECT_FALSE(ShowsDistanceNote(form)) << form.Row(24);
   EXPECT_NE(form.Row(25).find(texts::kFormHelpLineA), std::string::npos) << "the help line stays";
 
   Session start("abcd" + Line("nm") + Line("ah"), Begin::WithIntro);
   ASSERT_TRUE(start.Go());
-  EXPECT_EQ(start.s().artificialHorizon, 1);
+  EXPECT_TRUE(start.s().form.artificialHorizon);
   EXPECT_FALSE(ShowsDistanceNote(start)) << start.Row(24);
   EXPECT_EQ(start.Text(24, 8, texts::kStartHint.size()), texts::kStartHint);
 }

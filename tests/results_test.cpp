@@ -95,11 +95,11 @@ TEST(Results, ConciseMethodWithholdsTheDirectResults) {
   run.Go();
   for (int row : {19, 20, 21}) EXPECT_EQ(run.Text(row, 5, 20), std::string(20, ' ')) << row;
   EXPECT_EQ(run.Text(17, 5, 4), texts::kConciseNote);
-  EXPECT_EQ(run.s().pageThreeMode, 1) << "only an empty line leads on";
+  EXPECT_TRUE(run.s().dialogue.pageThreeMode) << "only an empty line leads on";
   EXPECT_EQ(run.CursorColumn(), 38);
   Session on(SunSight("c") + kCompute + Line(""));
   on.Go();
-  EXPECT_EQ(on.s().pageThreeMode, 0);
+  EXPECT_FALSE(on.s().dialogue.pageThreeMode);
   EXPECT_EQ(on.CursorColumn(), 35);
 }
 
@@ -116,7 +116,7 @@ TEST(ResultPrompt, WordsAndTheirPlaces) {
     run.Go();
     EXPECT_EQ(run.CursorRow(), c.row) << c.word;
     EXPECT_EQ(run.CursorColumn(), c.column) << c.word;
-    EXPECT_EQ(run.s().bodyName, kDefaultBody) << c.word;
+    EXPECT_EQ(run.s().form.body->name, kDefaultBody) << c.word;
   }
   Session unknown(KeepForm() + kCompute + Line("zz"));
   unknown.Go();
@@ -192,7 +192,7 @@ TEST(Results, ABodyChangedAfterAStarIsNotShownAsAStar) {
   Session run(KeepForm() + Line("nm") + Line("4") + Line("1") + Enters(2) + kCompute + Line("1") +
               Enters(3) + Line("fx") + Line("sun") + Enters(4) + kCompute);
   run.Go();
-  EXPECT_EQ(run.s().bodyName, "SUN LL");
+  EXPECT_EQ(run.s().form.body->name, "SUN LL");
   EXPECT_TRUE(run.s().result.almanac.starMarker.empty());
   EXPECT_EQ(run.Text(13, 5, 4), "GHAh");
 }

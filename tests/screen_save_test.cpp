@@ -13,6 +13,7 @@ TEST(ScreenSave, RestoreGivesBackEveryCellAndTheCursor) {
   Program p(con);
   SetStartupDefaults(p);
   DrawFormFrame(p);
+  SetHemisphereLetters(p.s);
   ShowFormFields(p);
   con.Locate(7, 46, true);
   const console::Cells before = con.GetCells();

@@ -13,6 +13,7 @@
 #include "almanac/body.h"
 #include "cli/reduce_command.h"
 #include "console/headless_console.h"
+#include "screen/form_values.h"
 #include "screen/texts.h"
 #include "nav/sight_reduction.h"
 #include "nav/time_reduction.h"
@@ -125,15 +126,15 @@ struct Fixture {
   console::HeadlessConsole con;
   Program p{con};
   explicit Fixture(std::string_view method = texts::kConciseTableText) {
-    p.s.methodText = std::string(method);
+    p.s.form.method = MethodOfText(method);
   }
   State& s() { return p.s; }
   void Reduce(double latitude, double longitude, double gha, double declination) {
-    p.s.drLatitude = latitude;
-    p.s.drLongitude = longitude;
+    p.s.form.drLatitude = latitude;
+    p.s.form.drLongitude = longitude;
     p.s.result.almanac.gha = gha;
     p.s.result.almanac.declination = declination;
-    ReduceSight(p);
+    harness::ReduceAgain(p.s);
   }
 };
 
@@ -191,7 +192,7 @@ TEST(ZeroIntercept, TheResultScreenShowsToward) {
     ASSERT_TRUE(run.Go()) << "the program waits at the result prompt";
     State& s = run.s();
     s.result.corrections.observedAltitude = c.exact ? s.result.reduction.computedAltitude : std::nextafter(s.result.reduction.computedAltitude, -1e9);
-    ReduceSight(*run.program);
+    harness::ReduceAgain(s);
     if (c.exact) {
       EXPECT_EQ(s.result.reduction.intercept, 0.0);
     }

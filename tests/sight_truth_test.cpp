@@ -56,7 +56,7 @@ nav::Sight SightOf(const TrueSight& t, int year = 2028) {
   s.latitude = t.latitude;
   s.longitude = t.longitude;
   s.eyeHeight = t.eyeHeight;
-  s.artificialHorizon = t.artificialHorizon == 1;
+  s.artificialHorizon = t.artificialHorizon;
   s.sextantAltitude = t.sextantAltitude;
   s.indexCorrection = t.indexCorrectionMinutes / 60.0;
   return s;

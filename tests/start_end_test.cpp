@@ -76,7 +76,7 @@ TEST(StartScreen, FramedAndPlain) {
   Session plain(kThroughPages + Line("pl"), Begin::WithIntro);
   EXPECT_TRUE(plain.Go());
   EXPECT_EQ(harness::CompareGolden(plain, "start_screen_plain"), "");
-  EXPECT_EQ(plain.s().plainLayout, 1);
+  EXPECT_TRUE(plain.s().dialogue.plainLayout);
 }
 
 TEST(StartScreen, EnterAloneOrTheAlmanacYearWordShowsTheFirstForm) {
@@ -108,17 +108,17 @@ TEST(StartScreen, OptionWordsHoldIntoTheFirstForm) {
   Session run(kThroughPages + Line("ext") + Line("ca") + Line("kms") + Line("so") + Line(""),
               Begin::WithIntro);
   run.Go();
-  EXPECT_EQ(run.s().extendedLines, 1);
-  EXPECT_EQ(run.s().captionOn, 1);
-  EXPECT_EQ(run.s().distanceUnit, kDistanceKilometres);
-  EXPECT_EQ(run.s().soundOff, 1);
+  EXPECT_TRUE(run.s().dialogue.extendedLines);
+  EXPECT_TRUE(run.s().dialogue.captionOn);
+  EXPECT_EQ(run.s().form.distanceUnit, kDistanceKilometres);
+  EXPECT_TRUE(run.s().dialogue.soundOff);
   // The artificial horizon keeps the height of eye aside for later and ends the distance.
   Session horizon(kThroughPages + Line("nm") + Line("ah"), Begin::WithIntro);
   horizon.Go();
-  EXPECT_EQ(horizon.s().artificialHorizon, 1);
-  EXPECT_EQ(horizon.s().distanceUnit, kDistanceOff);
-  EXPECT_EQ(horizon.s().eyeHeight, 0);
-  EXPECT_EQ(horizon.s().savedEyeHeight, 10);
+  EXPECT_TRUE(horizon.s().form.artificialHorizon);
+  EXPECT_EQ(horizon.s().form.distanceUnit, kDistanceOff);
+  EXPECT_EQ(horizon.s().form.eyeHeight, 0);
+  EXPECT_EQ(horizon.s().form.savedEyeHeight, 10);
 }
 
 TEST(StartScreen, TheFirstMilesWordShowsTheDistanceNoteAndTheOffWordWipesIt) {
@@ -129,7 +129,7 @@ TEST(StartScreen, TheFirstMilesWordShowsTheDistanceNoteAndTheOffWordWipesIt) {
   EXPECT_EQ(on.Text(24, 8, texts::kStartHint.size()), texts::kStartHint);
   Session off(kThroughPages + Line("nm") + Line("doff"), Begin::WithIntro);
   off.Go();
-  EXPECT_EQ(off.s().distanceUnit, kDistanceOff);
+  EXPECT_EQ(off.s().form.distanceUnit, kDistanceOff);
   EXPECT_EQ(off.Text(24, column, texts::kDistanceNote.size()), std::string(texts::kDistanceNote.size(), ' '));
 }
 
@@ -137,8 +137,8 @@ TEST(StartScreen, UnknownWordsAndTheHorizonOffWordAreRefused) {
   Session run(kThroughPages + Line("ahof") + Line("xyz") + Line("n"), Begin::WithIntro);
   run.Go();
   EXPECT_EQ(run.ErrorCues(), 3);
-  EXPECT_EQ(run.s().artificialHorizon, 0);
-  EXPECT_EQ(run.s().eyeHeight, 10);
+  EXPECT_FALSE(run.s().form.artificialHorizon);
+  EXPECT_EQ(run.s().form.eyeHeight, 10);
   // The refused entry is wiped when the prompt is shown again.
   EXPECT_EQ(run.Text(8, 25, 38), texts::kStartPrompt);
   EXPECT_EQ(run.CursorColumn(), 38);
@@ -148,7 +148,7 @@ TEST(StartScreen, RestartShowsThePagesAgainAndQuitEnds) {
   Session restart(kThroughPages + Line("so") + Line("rs"), Begin::WithIntro);
   EXPECT_TRUE(restart.Go());
   EXPECT_EQ(restart.Text(14, 37, texts::kTitleMark.size()), texts::kTitleMark);
-  EXPECT_EQ(restart.s().soundOff, 0) << "the defaults are set again";
+  EXPECT_FALSE(restart.s().dialogue.soundOff) << "the defaults are set again";
   Session quit(kThroughPages + Line("quit"), Begin::WithIntro);
   EXPECT_FALSE(quit.Go());
   EXPECT_EQ(quit.EndStatus(), 0);
@@ -159,7 +159,7 @@ TEST(Restart, FromTheResultPromptRunsThePagesAndKeepsTheStoredOptions) {
   Session run(kThroughPages + Line("") + KeepForm() + kCompute + Line("pr") + Line("rs"), Begin::WithIntro);
   EXPECT_TRUE(run.Go());
   EXPECT_EQ(run.Text(14, 37, texts::kTitleMark.size()), texts::kTitleMark);
-  EXPECT_EQ(run.s().printerLog, 1);
+  EXPECT_TRUE(run.s().dialogue.printerLog);
   // Through the pages and the start screen again, the form shows its defaults.
   EXPECT_TRUE(run.More(kThroughPages + Line("")));
   EXPECT_EQ(harness::CompareGolden(run, "form_default"), "");
@@ -188,7 +188,7 @@ TEST(QuitDialog, TheNegativeAnswerGoesBackToThePromptThatAsked) {
   // Form: the full prompt again, help line and all.
   Session form(KeepForm() + Line("q") + "n");
   form.Go();
-  EXPECT_EQ(form.s().quitMode, QuitFrom::None);
+  EXPECT_EQ(form.s().dialogue.quitMode, QuitFrom::None);
   EXPECT_EQ(form.CursorRow(), 7);
   EXPECT_EQ(form.CursorColumn(), 46);
   EXPECT_EQ(form.Text(7, 34, texts::kFormPromptText.size()), texts::kFormPromptText);
@@ -232,7 +232,7 @@ TEST(QuitDialog, TheAffirmativeAnswerEndsAtOnceTheClosingAnswerAfterTheClosingSc
     EXPECT_EQ(run.EndStatus(), 0);
     EXPECT_TRUE(ScreenIsBlank(run));
     // Ten frames, the centre pause and the last pause, each on the clock.
-    EXPECT_GE(run.con->Clock(), kStart + 10 * kClosingFrameSeconds + kClosingCentrePause + nav::kShoreDistanceMax);
+    EXPECT_GE(run.con->Clock(), kStart + 10 * kClosingFrameSeconds + kClosingCentrePause + kClosingLastPause);
   }
   EXPECT_EQ(texts::kClosingAnswer, texts::kFixStoreWord);
 }

@@ -139,11 +139,11 @@ TEST(StoreSight, AnAssumedPositionSightKeepsItsShownAzimuthAndStoresTheDrOne) {
   Program p(con);
   SetStartupDefaults(p);
   State& s = p.s;
-  s.drLatitude = 46.1;
-  s.drLongitude = 16.4;
+  s.form.drLatitude = 46.1;
+  s.form.drLongitude = 16.4;
   s.result.almanac.gha = 80.0;
   s.result.almanac.declination = 38.8;
-  s.methodText = std::string(texts::kAssumedPositionText);
+  s.form.method = nav::Method::AssumedPosition;
   s.result.almanac.sha = 80.7;
   s.result.almanac.horizontalParallax = 0.9;
   s.sightRecord.azimuth = 291.0;  // as shown from the assumed position
@@ -152,13 +152,13 @@ TEST(StoreSight, AnAssumedPositionSightKeepsItsShownAzimuthAndStoresTheDrOne) {
   s.result.reduction.azimuth = 291.0;
   StoreSight(p);
   // Zn from the DR position: tan Z = -cos d sin t / (cos L sin d - sin L cos d cos t).
-  const double t = (s.result.almanac.gha - s.drLongitude) * kR, L = s.drLatitude * kR, d = s.result.almanac.declination * kR;
+  const double t = (s.result.almanac.gha - s.form.drLongitude) * kR, L = s.form.drLatitude * kR, d = s.result.almanac.declination * kR;
   const double want = std::fmod(std::atan2(-std::cos(d) * std::sin(t),
                                            std::cos(L) * std::sin(d) - std::sin(L) * std::cos(d) * std::cos(t)) / kR + 360.0,
                                 360.0);
   EXPECT_EQ(s.shownAzimuth, 291.0);
   EXPECT_NEAR(s.storedSight.azimuth, want, 1e-9);
-  EXPECT_EQ(s.methodText, texts::kAssumedPositionText) << "the method stays";
+  EXPECT_EQ(s.form.method, nav::Method::AssumedPosition) << "the method stays";
   EXPECT_EQ(s.result.reduction.lha, 64.0) << "the shown result stays as it is";
   EXPECT_EQ(s.result.reduction.azimuth, 291.0);
   EXPECT_EQ(s.result.almanac.sha, 0) << "the new-sight clearing";

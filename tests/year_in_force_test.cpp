@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/form_options.h"
+#include "screen/form_values.h"
 #include "screen/texts.h"
 #include "tests/harness.h"
 
@@ -49,8 +50,8 @@ TEST(YearInForce, StartUpTakesTheChosenYearOrTheClocksOrTheNearestCarried) {
     run.calendarYear = c.calendar;
     run.setUp = [&](Program& p) { p.chosenYear = c.chosen; };
     run.Go();
-    EXPECT_EQ(run.s().almanacYear, c.want);
-    EXPECT_EQ(run.s().year, c.want);
+    EXPECT_EQ(run.s().dialogue.almanacYear, c.want);
+    EXPECT_EQ(run.s().form.year, c.want);
     EXPECT_EQ(run.Text(2, 59, 20), Stamp(c.want));
     EXPECT_EQ(run.Text(4, 18, 4), std::to_string(c.want));
   }
@@ -107,8 +108,8 @@ TEST(YearInForce, TheDateFieldTakesAYearOfTheSpan) {
     SCOPED_TRACE(c.typed);
     Session run(Enters(kDate) + Line(c.typed));
     run.Go();
-    EXPECT_EQ(run.s().year, c.year);
-    EXPECT_EQ(run.s().dateNumber, 1512) << "the date stays";
+    EXPECT_EQ(run.s().form.year, c.year);
+    EXPECT_EQ(DateNumber(run.s()), 1512) << "the date stays";
     EXPECT_EQ(run.Text(4, 18, 4), std::to_string(c.year));
     EXPECT_EQ(run.ErrorCues(), c.refused ? 1 : 0);
     EXPECT_EQ(run.Text(4, 23, 2) == texts::kEntryWarningMark, c.refused);
@@ -118,8 +119,8 @@ TEST(YearInForce, TheDateFieldTakesAYearOfTheSpan) {
   // Four digits up to 2012 are dates: 2012 is 20 December, and the entry goes on.
   Session date(Enters(kDate) + Line("2012"));
   date.Go();
-  EXPECT_EQ(date.s().dateNumber, 2012);
-  EXPECT_EQ(date.s().year, 2028);
+  EXPECT_EQ(DateNumber(date.s()), 2012);
+  EXPECT_EQ(date.s().form.year, 2028);
   EXPECT_EQ(date.CursorRow(), 5);
 }
 
@@ -151,8 +152,8 @@ TEST(YearInForce, TheTwentyNinthOfFebruaryFollowsTheYear) {
     Session run(c.keys);
     run.calendarYear = c.calendar;
     run.Go();
-    EXPECT_EQ(run.s().dateNumber, c.dateNumber);
-    EXPECT_EQ(run.s().year, c.year);
+    EXPECT_EQ(DateNumber(run.s()), c.dateNumber);
+    EXPECT_EQ(run.s().form.year, c.year);
     EXPECT_EQ(run.ErrorCues(), c.errors);
     EXPECT_EQ(run.Text(4, 23, 2) == texts::kEntryWarningMark, c.marked);
   }
@@ -184,10 +185,10 @@ TEST(YearInForce, TheAlmanacYearWordReturnsToTheYearInForce) {
   Session run(DateThenPrompt(Line("28") + Line("")) + Line("y"));
   run.calendarYear = 2026;
   run.Go();
-  EXPECT_EQ(run.s().almanacYear, 2026);
-  EXPECT_EQ(run.s().year, 2026);
+  EXPECT_EQ(run.s().dialogue.almanacYear, 2026);
+  EXPECT_EQ(run.s().form.year, 2026);
   EXPECT_EQ(run.s().time.instant.year, 2026);
-  EXPECT_EQ(run.s().logPhase, 0);
+  EXPECT_FALSE(run.s().dialogue.logPhase);
   EXPECT_EQ(run.Text(4, 18, 4), "2026");
   EXPECT_EQ(run.Attr(4, 18), console::MakeAttribute(15, 0));
   EXPECT_EQ(run.Text(2, 59, 20), Stamp(2026));
@@ -201,7 +202,7 @@ TEST(YearInForce, TonightsSightIsWorkedInTheClocksYear) {
   Session run(Enters(kDate) + Line("2012") + Line("171500") + "u" + Enters(4) + Line("go"));
   run.calendarYear = 2026;
   run.Go();
-  ASSERT_EQ(run.s().year, 2026);
+  ASSERT_EQ(run.s().form.year, 2026);
   EXPECT_NEAR(run.s().result.almanac.gha, 68.598080, 0.02 / 60);
   EXPECT_NEAR(run.s().result.almanac.declination, 38.809200, 0.02 / 60);
   EXPECT_EQ(run.Text(4, 12, 10), "20/12/2026");
@@ -213,7 +214,7 @@ TEST(YearInForce, VenusShowsItsAdditionalCorrectionInAnyCarriedYear) {
   Session run(Enters(kBody) + Line("venus") + Enters(4) + Line("27") + Line("1004") + Line("190000") + "u" +
               Enters(2) + Line("2000") + Line("") + Line("go"));
   run.Go();
-  ASSERT_EQ(run.s().year, 2027);
+  ASSERT_EQ(run.s().form.year, 2027);
   ASSERT_NE(run.s().result.corrections.additionalCorrection, 0);
   EXPECT_EQ(run.Text(12, 59, 4), texts::kMainCorrectionLabel);
   EXPECT_EQ(run.Text(13, 59, 3), texts::kAdditionalCorrectionLabel);
