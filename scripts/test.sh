@@ -14,5 +14,5 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCELNAV_WERROR=ON >/dev/null
 cmake --build build-release -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCELNAV_SANITIZE=ON >/dev/null
-cmake --build build-asan -j"$jobs" --target celnav celnav_tests race_suspend
+cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure)
