@@ -143,13 +143,11 @@ void BodyAt(const Body& body, double dayOfYear, const SeriesTime& st, double gha
   }
 }
 
-}  // namespace
-
-AlmanacValues Ephemeris(const Body& body, const Instant& local, double longitudeWest) {
-  AlmanacValues v;
-  const Instant t = InTablesYear(local);
+// The low-precision part: Aries, its LHA, the Sun, and the Sun's values as provisional
+// body values. Gives the tables of the instant's year and the table month (0: none).
+int LowPart(const Instant& t, double longitudeWest, const YearTables*& tables, AlmanacValues& v) {
   const YearTables& y = NearestTables(t.year);
-  // Low-precision part: Aries, its LHA, the Sun, provisional body values.
+  tables = &y;
   const LowPrecision low = LowPrecisionPart(y.low, kRadiansPerDegree, t.ut, t.dayOfMonth, t.month,
                                             t.year, longitudeWest);
   v.ghaAries = low.ghaAries;
@@ -158,18 +156,40 @@ AlmanacValues Ephemeris(const Body& body, const Instant& local, double longitude
   v.gha = low.ghaSun;
   v.declination = low.declinationSun;
   v.semiDiameter = low.semiDiameter;
-  const int m = MonthOf(t.month);
+  return MonthOf(t.month);
+}
+
+// Aries and the body at the instant, from the series of the table month m.
+void InstantPart(const Body& body, const YearTables& y, const Instant& t, int m, AlmanacValues& v) {
+  const SeriesTime st = AriesSeries(y, t.ut, t.dayOfYear, m, v.ghaAries);
+  BodyAt(body, t.dayOfYear, st, v.ghaAries, v);
+}
+
+}  // namespace
+
+AlmanacValues Ephemeris(const Body& body, const Instant& local, double longitudeWest) {
+  AlmanacValues v;
+  const Instant t = InTablesYear(local);
+  const YearTables* y = nullptr;
+  const int m = LowPart(t, longitudeWest, y, v);
   if (m == 0) return v;
-  // Aries and the body at the whole hour.
-  SeriesTime st = AriesSeries(y, std::floor(t.ut), t.dayOfYear, m, v.ghaAries);
+  // Aries and the body at the whole hour, then at the instant with Aries' increment.
+  const SeriesTime st = AriesSeries(*y, std::floor(t.ut), t.dayOfYear, m, v.ghaAries);
   v.ghaAriesHour = v.ghaAries;
   BodyAt(body, t.dayOfYear, st, v.ghaAries, v);
   v.ghaHour = v.gha;
   v.declinationHour = v.declination;
-  // Aries, its increment from the hour, and the body at the instant.
-  st = AriesSeries(y, t.ut, t.dayOfYear, m, v.ghaAries);
+  InstantPart(body, *y, t, m, v);
   v.ariesIncrement = NormDegreesOf(v.ghaAries - v.ghaAriesHour);
-  BodyAt(body, t.dayOfYear, st, v.ghaAries, v);
+  return v;
+}
+
+AlmanacValues EphemerisAtInstant(const Body& body, const Instant& local, double longitudeWest) {
+  AlmanacValues v;
+  const Instant t = InTablesYear(local);
+  const YearTables* y = nullptr;
+  const int m = LowPart(t, longitudeWest, y, v);
+  if (m != 0) InstantPart(body, *y, t, m, v);
   return v;
 }
 

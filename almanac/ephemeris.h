@@ -67,8 +67,18 @@ struct AlmanacValues {
 //     tools/ephemeris/README.md).
 AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest);
 
-// The same at longitude 0.
-inline AlmanacValues AlmanacAt(const Body& body, const Instant& t) { return Ephemeris(body, t, 0.0); }
+// The almanac quantities at the instant alone, for work that shows no whole-hour column.
+// Given, Returns: as Ephemeris.
+// Notes:
+//  1. ghaHour, declinationHour, ghaAriesHour and ariesIncrement stay 0; every other value is
+//     the one Ephemeris gives, to the bit (the instant's series do not depend on the hour's).
+//  2. It costs about half of Ephemeris: one run of the Aries series and of the body's.
+AlmanacValues EphemerisAtInstant(const Body& body, const Instant& t, double longitudeWest);
+
+// The quantities at the instant (EphemerisAtInstant) at longitude 0.
+inline AlmanacValues AlmanacAt(const Body& body, const Instant& t) {
+  return EphemerisAtInstant(body, t, 0.0);
+}
 
 // Whether the tables hold the bodies (not only Aries) for a month.
 bool IsServedMonth(int month);

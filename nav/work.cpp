@@ -13,11 +13,9 @@ SightWork WorkSight(const Sight& sight) {
     w.obstacle = Obstacle::OutsideAlmanac;
     return w;
   }
-  // The almanac, the hour-circle angles and Ho; then Hc, Zn and the intercept, and for
-  // Polaris the latitude.
-  w.almanac = almanac::Ephemeris(sight.body, sight.instant, sight.longitude);
-  w.angles = ComputeHourCircleAngles(sight.longitude, w.almanac.ghaAries, w.almanac.ghaSunLow,
-                                     w.almanac.gha);
+  // The almanac at the instant and Ho; then Hc, Zn and the intercept, and for Polaris the
+  // latitude.
+  w.almanac = almanac::EphemerisAtInstant(sight.body, sight.instant, sight.longitude);
   w.corrections = CorrectAltitude(sight, w.almanac);
   if (w.corrections.beyondHorizon) {
     w.obstacle = Obstacle::BeyondHorizon;
