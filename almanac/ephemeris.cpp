@@ -90,20 +90,26 @@ Block FindBlock(const Body& body, const SeriesTime& st) {
 // Body from its block: SHA, GHA, declination, and the Moon's HP and SD or the Sun's SD.
 void BodyFromBlock(const Body& body, const Block& b, double moonSdPerHp, double ghaAries,
                    AlmanacValues& v) {
-  const bool moon = body.IsMoon();
-  // Right ascension (hours), then SHA and GHA.
-  const double ra = SeriesSum(b.values, b.length, b.u) / (moon ? tb::kScaleA : tb::kScaleB);
+  const bool moon = body.IsMoon(), third = moon || body.IsSun();
+  // Right ascension (hours), declination, and the Moon's parallax or the Sun's
+  // semi-diameter: two or three series in one pass.
+  double sums[3] = {};
+  if (third) {
+    SeriesSums(b.values, b.length, b.u, sums);
+  } else {
+    double two[2];
+    SeriesSums(b.values, b.length, b.u, two);
+    sums[0] = two[0], sums[1] = two[1];
+  }
+  const double ra = sums[0] / (moon ? tb::kScaleA : tb::kScaleB);
   v.sha = 15.0 * NormHoursOf(24.0 - ra);
   v.gha = NormDegreesOf(ghaAries + v.sha);
-  // Declination from the second series.
-  const double dec = SeriesSum(b.values + b.length, b.length, b.u);
-  v.declination = dec / (moon ? tb::kScaleB : tb::kScaleC);
-  // The third series: the Moon's parallax or the Sun's semi-diameter.
+  v.declination = sums[1] / (moon ? tb::kScaleB : tb::kScaleC);
   if (moon) {
-    v.horizontalParallax = SeriesSum(b.values + 2 * b.length, b.length, b.u) / tb::kScaleParallax;
+    v.horizontalParallax = sums[2] / tb::kScaleParallax;
     v.semiDiameter = v.horizontalParallax * moonSdPerHp;
-  } else if (body.IsSun()) {
-    v.semiDiameter = SeriesSum(b.values + 2 * b.length, b.length, b.u) / tb::kScaleSunSd;
+  } else if (third) {
+    v.semiDiameter = sums[2] / tb::kScaleSunSd;
   }
 }
 
