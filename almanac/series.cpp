@@ -17,7 +17,8 @@ double LowSunRightAscension(double x, double y, double radiansPerDegree) {
 }
 
 LowPrecision LowPrecisionPart(const double* low, double radiansPerDegree, double time,
-                              int dayOfMonth, int month, int year, double longitude) {
+                              int dayOfMonth, int month, int year, double longitude,
+                              bool sunDeclination) {
   const double* s = low;
   const double rpd = radiansPerDegree;
   LowPrecision out{};
@@ -48,6 +49,7 @@ LowPrecision LowPrecisionPart(const double* low, double radiansPerDegree, double
   const double yq = -std::cos(l * rpd);
   const double a = LowSunRightAscension(x, yq, rpd);
   out.ghaSun = NormDegreesOf(time * 15.0 + v - a);
+  if (!sunDeclination) return out;
   double sinDec = -std::sin(l * rpd) * std::sin(obliquity * rpd);
   out.declinationSun = ArcSin(sinDec) / rpd;
   return out;
