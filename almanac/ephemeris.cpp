@@ -30,6 +30,7 @@ static_assert(tb::kStarCount == kStarNames.size(), "a record for every star of t
 // or January when the tables carry that year. At the ends of the span the instant stays, in
 // its year's margins.
 Instant InTablesYear(const Instant& t) {
+  if (t.dayOfYear >= 1 && t.dayOfYear <= 365) return t;  // within every year: no calendar work
   const CivilDate g = RollOverNewYear(t.year, t.dayOfYear);
   if (g.year == t.year || !Carries(g.year)) return t;
   return {g.year, g.month, g.day, g.dayOfYear, t.ut};
