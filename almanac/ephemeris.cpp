@@ -238,6 +238,13 @@ AlmanacValues EphemerisAtInstant(const Body& body, const Instant& local, double 
   return v;
 }
 
+AlmanacValues TableValuesAt(const Body& body, const Instant& local) {
+  AlmanacValues v;
+  const Instant t = InTablesYear(local);
+  SkyAt(body, NearestTables(t.year), t.ut, t.dayOfYear, t.month, v);
+  return v;
+}
+
 bool IsServedMonth(int month) { return month >= kFirstBodyMonth && month <= kLastBodyMonth; }
 
 bool Serves(const Body& body, const Instant& t) {

@@ -75,6 +75,15 @@ AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest
 //  2. It costs about half of Ephemeris: one run of the Aries series and of the body's.
 AlmanacValues EphemerisAtInstant(const Body& body, const Instant& t, double longitudeWest);
 
+// The tables' values of a body they serve at an instant, without the low-precision part.
+// Given: body and t, which the tables serve (Serves(body, t) is true).
+// Returns: gha, declination, sha, ghaAries, horizontalParallax, the Sun's and the Moon's
+//   semiDiameter and starMarker, each as Ephemeris gives it, to the bit.
+// Notes:
+//  1. lhaAries, ghaSunLow, the whole-hour values and the semi-diameter of a star or a planet
+//     (the low-precision solar value) stay 0: the work of a sight needs none of them.
+AlmanacValues TableValuesAt(const Body& body, const Instant& t);
+
 // The quantities at the instant (EphemerisAtInstant) at longitude 0.
 inline AlmanacValues AlmanacAt(const Body& body, const Instant& t) {
   return EphemerisAtInstant(body, t, 0.0);

@@ -13,9 +13,9 @@ SightWork WorkSight(const Sight& sight) {
     w.obstacle = Obstacle::OutsideAlmanac;
     return w;
   }
-  // The almanac at the instant and Ho; then Hc, Zn and the intercept, and for Polaris the
+  // The tables' values of the body at the instant and Ho; then Hc, Zn and the intercept, and for Polaris the
   // latitude.
-  w.almanac = almanac::EphemerisAtInstant(sight.body, sight.instant, sight.longitude);
+  w.almanac = almanac::TableValuesAt(sight.body, sight.instant);
   w.corrections = CorrectAltitude(sight, w.almanac);
   if (w.corrections.beyondHorizon) {
     w.obstacle = Obstacle::BeyondHorizon;

@@ -12,9 +12,10 @@ namespace nav {
 // Notes:
 //  1. The form and the sight-book commands both come here (or through the same steps), so a
 //     sight typed into the form and the same sight in a sight book give the same figures.
-//  2. The almanac is evaluated at the instant alone (almanac::EphemerisAtInstant): the
-//     whole-hour values and the hour-circle angles, which only the form's result screen
-//     shows, stay 0 here; the form works them out on its own path (screen/form_sight.cpp).
+//  2. The almanac is evaluated at the instant alone, from the tables (almanac::TableValuesAt):
+//     the whole-hour and low-precision values and the hour-circle angles, which only the
+//     form's result screen shows, stay 0 here; the form works them out on its own path
+//     (screen/form_sight.cpp).
 SightWork WorkSight(const Sight& sight);
 
 }  // namespace nav

@@ -420,7 +420,8 @@ TEST(Ephemeris, TimeMappingKeepsTheSeriesArgumentWithinTwo) {
 // kind of body (Aries, a star, the Sun, the Moon, the planets with their series of 12 to 36
 // orders) at the ends of months, of the day and of the year (Greenwich days 0 and 367, which
 // the New-Year rollover moves into the neighbouring year), a month without a table, and a
-// longitude east and west; only the whole-hour values stay 0.
+// longitude east and west; only the whole-hour values stay 0. The tables' values alone
+// (TableValuesAt) are the same for every body they serve.
 TEST(Ephemeris, InstantOnlyValuesAreTheWholeEvaluationsToTheBit) {
   struct When { int year, month, dom, doy; double hours, longitude; };
   const When whens[] = {{2028, 7, 14, 196, 3.25, 0.0},    {2028, 12, 32, 367, 23.999, -151.2},
@@ -443,6 +444,16 @@ TEST(Ephemeris, InstantOnlyValuesAreTheWholeEvaluationsToTheBit) {
       for (const auto& p : pairs) EXPECT_EQ(p[0], p[1]) << name << " " << w.year << "-" << w.doy << " " << w.hours;
       EXPECT_EQ(whole.starMarker, instant.starMarker) << name;
       EXPECT_EQ(instant.ghaHour + instant.declinationHour + instant.ghaAriesHour + instant.ariesIncrement, 0.0);
+      if (!almanac::Serves(body, t)) continue;
+      // The tables' values alone, for a body they serve.
+      const AlmanacValues table = almanac::TableValuesAt(body, t);
+      const bool sunOrMoon = body.IsSun() || body.IsMoon();
+      const double tablePairs[][2] = {{whole.gha, table.gha}, {whole.declination, table.declination},
+                                      {whole.sha, table.sha}, {whole.ghaAries, table.ghaAries},
+                                      {whole.horizontalParallax, table.horizontalParallax},
+                                      {sunOrMoon ? whole.semiDiameter : 0.0, table.semiDiameter}};
+      for (const auto& p : tablePairs) EXPECT_EQ(p[0], p[1]) << name << " " << w.year << "-" << w.doy << " " << w.hours;
+      EXPECT_EQ(whole.starMarker, table.starMarker) << name;
     }
   }
 }
