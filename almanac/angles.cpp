@@ -27,24 +27,6 @@ double ArcCos(double& x) { return 2.0 * std::atan(1.0) - ArcSin(x); }
 // Fractional part, with the sign of x (-1.25 gives -0.25).
 double FracPart(double& x) { return x - std::trunc(x); }
 
-// Time reduced to one day.
-// Given: x, hours (any value). Returns: hours in [0, 24], in steps of 1e-8 h.
-// Notes:
-//  1. The fraction of a day is taken with floor, so -1 h gives 23 h.
-//  2. The step (0.036 ms of time, 1.5e-7 degrees of hour angle) is far below the 0.01'
-//     the almanac needs; a value less than half a step below 24 rounds to 24 itself.
-double NormHours(double& x) {
-  const double day = x / 24.0;
-  return std::floor((day - std::floor(day)) * kNormHoursScale + 0.5) / kNormHoursDivisor;
-}
-
-// Angle reduced to one turn.
-// Given: x, degrees. Returns: degrees in [0, 360], in steps of 1e-7 degrees (6e-6').
-double NormDegrees(double& x) {
-  const double turn = x / 360.0;
-  return std::floor((turn - std::floor(turn)) * kNormDegreesScale + 0.5) / kNormDegreesDivisor;
-}
-
 // Signed angle.
 // Given: x, degrees. Changes: x becomes NormDegrees(x). Returns: the angle in (-180, +180].
 double NormSignedDegrees(double& x) {

@@ -30,6 +30,7 @@ static_assert(tb::kStarCount == kStarNames.size(), "a record for every star of t
 // or January when the tables carry that year. At the ends of the span the instant stays, in
 // its year's margins.
 Instant InTablesYear(const Instant& t) {
+  if (t.dayOfYear >= 1 && t.dayOfYear <= 365) return t;  // within every year: no calendar work
   const CivilDate g = RollOverNewYear(t.year, t.dayOfYear);
   if (g.year == t.year || !Carries(g.year)) return t;
   return {g.year, g.month, g.day, g.dayOfYear, t.ut};
@@ -39,7 +40,7 @@ Instant InTablesYear(const Instant& t) {
 struct SeriesTime {
   const YearTables* year;  // the tables of the instant's year
   int month;           // 1..12
-  double bodyDay;      // day number on the bodies' time scale (TT)
+  double uAries;       // series argument of the Aries quarter block
   double uQuarter;     // series argument of the body's quarter block
   double uMonth;       // series argument of the Moon's month block
 };
@@ -47,63 +48,87 @@ struct SeriesTime {
 // The month as a table index, or 0 when it has no table.
 int MonthOf(int month) { return month >= 1 && month <= 12 ? month : 0; }
 
-// Sidereal time from the Aries series for the time in hours.
+// The series arguments of Aries and the bodies for a time.
 // Given: y, the year's tables; time (UT hours), dayOfYear, month (1..12).
-// Changes: ghaAries, the GHA of Aries (degrees).
-// Returns: the day numbers and series arguments of the bodies for the same instant.
-SeriesTime AriesSeries(const YearTables& y, double time, double dayOfYear, int month, double& ghaAries) {
+SeriesTime SeriesTimeOf(const YearTables& y, double time, double dayOfYear, int month) {
   const double day = dayOfYear + time / 24.0;
   const int quarter = QuarterStartDay(y.year, month);
   const int monthStart = MonthStartDay(y.year, month);
-  const double u = 2.0 * (day - quarter) / tb::kHalfSpanQuarter + tb::kTimeOffset;
-  const int block = (month - 1) / 3;
-  const double s = SeriesSum(y.aries[block], 36, u);
-  ghaAries = 15.0 * NormHoursOf(s / tb::kScaleA + time);
   // The bodies are tabulated against terrestrial time.
   const double bodyDay = day + y.bodyDayOffset;
-  return {&y, month, bodyDay, 2.0 * (bodyDay - quarter) / tb::kHalfSpanQuarter + tb::kTimeOffset,
+  return {&y, month, 2.0 * (day - quarter) / tb::kHalfSpanQuarter + tb::kTimeOffset,
+          2.0 * (bodyDay - quarter) / tb::kHalfSpanQuarter + tb::kTimeOffset,
           2.0 * (bodyDay - monthStart) / tb::kHalfSpanMonth + tb::kTimeOffset};
 }
 
-// One body block: where it starts, its series length and argument.
+// One body block: where it starts, its series length and argument, and how many series
+// it holds (right ascension and declination; the Sun's and the Moon's a third).
 struct Block {
   const double* values;
   int length;
   double u;
+  int series;
 };
 
-// The table block of a planet, the Sun or the Moon for the instant.
+// The table block of a planet, the Sun or the Moon for the instant; none (no series) for a
+// star or Aries.
 Block FindBlock(const Body& body, const SeriesTime& st) {
   const int quarter = (st.month - kFirstBodyMonth) / 3;
   const YearTables& y = *st.year;
-  if (body.IsSun()) return {y.sun[quarter], 24, st.uQuarter};
-  if (body.IsMoon()) return {y.moon[st.month - kFirstBodyMonth], 36, st.uMonth};
+  if (body.kind == BodyKind::Star || body.kind == BodyKind::Aries) return {nullptr, 0, 0.0, 0};
+  if (body.IsSun()) return {y.sun[quarter], 24, st.uQuarter, 3};
+  if (body.IsMoon()) return {y.moon[st.month - kFirstBodyMonth], 36, st.uMonth, 3};
   switch (static_cast<Planet>(body.index)) {
-    case Planet::Venus: return {y.venus[quarter], 36, st.uQuarter};
-    case Planet::Mars: return {y.mars[quarter], 18, st.uQuarter};
-    case Planet::Jupiter: return {y.jupiter[quarter], 18, st.uQuarter};
+    case Planet::Venus: return {y.venus[quarter], 36, st.uQuarter, 2};
+    case Planet::Mars: return {y.mars[quarter], 18, st.uQuarter, 2};
+    case Planet::Jupiter: return {y.jupiter[quarter], 18, st.uQuarter, 2};
     case Planet::Saturn: break;
   }
-  return {y.saturn[quarter], 12, st.uQuarter};
+  return {y.saturn[quarter], 12, st.uQuarter, 2};
 }
 
-// Body from its block: SHA, GHA, declination, and the Moon's HP and SD or the Sun's SD.
-void BodyFromBlock(const Body& body, const Block& b, double moonSdPerHp, double ghaAries,
-                   AlmanacValues& v) {
+// The sums of the series of one time: Aries's and the body's (as many as its block holds).
+struct Sums {
+  double aries = 0;
+  double body[3] = {};
+};
+
+// The Aries series and K series of the body's block in one pass: the recurrences are
+// independent, so the processor runs them side by side. The body's shorter series join for
+// their last orders, as SeriesSum would run them alone, so each sum is the same to the bit.
+template <int K>
+Sums SeriesPass(const SeriesTime& st, const Block& b) {
+  constexpr int kAriesLength = 36;
+  const double* aries = st.year->aries[(st.month - 1) / 3];
+  Clenshaw a, body[K > 0 ? K : 1];
+  const int late = kAriesLength - b.length;
+  for (int i = 0; i < late; ++i) a.Step(st.uAries, aries[i]);
+  for (int i = 0; i < b.length; ++i) {
+    a.Step(st.uAries, aries[late + i]);
+    for (int k = 0; k < K; ++k) body[k].Step(b.u, b.values[k * b.length + i]);
+  }
+  Sums sums;
+  sums.aries = a.Sum();
+  for (int k = 0; k < K; ++k) sums.body[k] = body[k].Sum();
+  return sums;
+}
+
+// Body from the sums of its block: SHA, GHA, declination, and the Moon's HP and SD or the
+// Sun's SD.
+void BodyFromSums(const Body& body, const double (&sums)[3], double moonSdPerHp,
+                  double ghaAries, AlmanacValues& v) {
   const bool moon = body.IsMoon();
-  // Right ascension (hours), then SHA and GHA.
-  const double ra = SeriesSum(b.values, b.length, b.u) / (moon ? tb::kScaleA : tb::kScaleB);
+  // Right ascension (hours), then SHA and GHA; the declination.
+  const double ra = sums[0] / (moon ? tb::kScaleA : tb::kScaleB);
   v.sha = 15.0 * NormHoursOf(24.0 - ra);
   v.gha = NormDegreesOf(ghaAries + v.sha);
-  // Declination from the second series.
-  const double dec = SeriesSum(b.values + b.length, b.length, b.u);
-  v.declination = dec / (moon ? tb::kScaleB : tb::kScaleC);
+  v.declination = sums[1] / (moon ? tb::kScaleB : tb::kScaleC);
   // The third series: the Moon's parallax or the Sun's semi-diameter.
   if (moon) {
-    v.horizontalParallax = SeriesSum(b.values + 2 * b.length, b.length, b.u) / tb::kScaleParallax;
+    v.horizontalParallax = sums[2] / tb::kScaleParallax;
     v.semiDiameter = v.horizontalParallax * moonSdPerHp;
   } else if (body.IsSun()) {
-    v.semiDiameter = SeriesSum(b.values + 2 * b.length, b.length, b.u) / tb::kScaleSunSd;
+    v.semiDiameter = sums[2] / tb::kScaleSunSd;
   }
 }
 
@@ -129,18 +154,56 @@ void StarPath(const YearTables& y, double dayOfYear, int month, int star, double
   v.declination = terms(r + 5);
 }
 
-// The body at the time of the series run just made; Aries leaves the values as they are.
-void BodyAt(const Body& body, double dayOfYear, const SeriesTime& st, double ghaAries,
-            AlmanacValues& v) {
-  if (st.month < kFirstBodyMonth) return;
+// The series of Aries and of the body at a time (UT hours) of the table month.
+Sums SeriesAt(const Body& body, const YearTables& y, double time, double dayOfYear, int month) {
+  const SeriesTime st = SeriesTimeOf(y, time, dayOfYear, month);
+  const Block b = FindBlock(body, st);
+  switch (b.series) {
+    case 3: return SeriesPass<3>(st, b);
+    case 2: return SeriesPass<2>(st, b);
+    default: return SeriesPass<0>(st, b);
+  }
+}
+
+// Aries and the body from the series of a time: GHA of Aries, and the body's values (Aries
+// as the body leaves them as they are).
+void SkyFromSums(const Body& body, const YearTables& y, double time, double dayOfYear, int month,
+                 const Sums& sums, AlmanacValues& v) {
+  v.ghaAries = 15.0 * NormHoursOf(sums.aries / tb::kScaleA + time);
   switch (body.kind) {
     case BodyKind::Aries: return;
     case BodyKind::Star:
       v.starMarker = kStarMarker;
-      StarPath(*st.year, dayOfYear, st.month, body.index, ghaAries, v);
+      StarPath(y, dayOfYear, month, body.index, v.ghaAries, v);
       return;
-    default: BodyFromBlock(body, FindBlock(body, st), st.year->moonSdPerHp, ghaAries, v);
+    default: BodyFromSums(body, sums.body, y.moonSdPerHp, v.ghaAries, v);
   }
+}
+
+// Aries and the body at a time of the table month.
+void SkyAt(const Body& body, const YearTables& y, double time, double dayOfYear, int month,
+           AlmanacValues& v) {
+  SkyFromSums(body, y, time, dayOfYear, month, SeriesAt(body, y, time, dayOfYear, month), v);
+}
+
+// The low-precision part: Aries, its LHA, the Sun, and the Sun's values as provisional
+// body values (its declination only where the tables' values of the body do not follow).
+// Gives the tables of the instant's year and the table month (0: none).
+int LowPart(const Body& body, const Instant& t, double longitudeWest, const YearTables*& tables,
+            AlmanacValues& v) {
+  const YearTables& y = NearestTables(t.year);
+  tables = &y;
+  const int m = MonthOf(t.month);
+  const bool declination = m == 0 || body.kind == BodyKind::Aries;
+  const LowPrecision low = LowPrecisionPart(y.low, kRadiansPerDegree, t.ut, t.dayOfMonth, t.month,
+                                            t.year, longitudeWest, declination);
+  v.ghaAries = low.ghaAries;
+  v.lhaAries = low.lhaAries;
+  v.ghaSunLow = low.ghaSun;
+  v.gha = low.ghaSun;
+  v.declination = low.declinationSun;
+  v.semiDiameter = low.semiDiameter;
+  return m;
 }
 
 }  // namespace
@@ -148,28 +211,37 @@ void BodyAt(const Body& body, double dayOfYear, const SeriesTime& st, double gha
 AlmanacValues Ephemeris(const Body& body, const Instant& local, double longitudeWest) {
   AlmanacValues v;
   const Instant t = InTablesYear(local);
-  const YearTables& y = NearestTables(t.year);
-  // Low-precision part: Aries, its LHA, the Sun, provisional body values.
-  const LowPrecision low = LowPrecisionPart(y.low, kRadiansPerDegree, t.ut, t.dayOfMonth, t.month,
-                                            t.year, longitudeWest);
-  v.ghaAries = low.ghaAries;
-  v.lhaAries = low.lhaAries;
-  v.ghaSunLow = low.ghaSun;
-  v.gha = low.ghaSun;
-  v.declination = low.declinationSun;
-  v.semiDiameter = low.semiDiameter;
-  const int m = MonthOf(t.month);
+  const YearTables* y = nullptr;
+  const int m = LowPart(body, t, longitudeWest, y, v);
   if (m == 0) return v;
-  // Aries and the body at the whole hour.
-  SeriesTime st = AriesSeries(y, std::floor(t.ut), t.dayOfYear, m, v.ghaAries);
+  // Aries and the body at the whole hour, then at the instant with Aries' increment.
+  SkyAt(body, *y, std::floor(t.ut), t.dayOfYear, m, v);
   v.ghaAriesHour = v.ghaAries;
-  BodyAt(body, t.dayOfYear, st, v.ghaAries, v);
   v.ghaHour = v.gha;
   v.declinationHour = v.declination;
-  // Aries, its increment from the hour, and the body at the instant.
-  st = AriesSeries(y, t.ut, t.dayOfYear, m, v.ghaAries);
+  SkyAt(body, *y, t.ut, t.dayOfYear, m, v);
   v.ariesIncrement = NormDegreesOf(v.ghaAries - v.ghaAriesHour);
-  BodyAt(body, t.dayOfYear, st, v.ghaAries, v);
+  return v;
+}
+
+AlmanacValues EphemerisAtInstant(const Body& body, const Instant& local, double longitudeWest) {
+  AlmanacValues v;
+  const Instant t = InTablesYear(local);
+  const int m = MonthOf(t.month);
+  // The series first: the low-precision part, independent of them, runs in their shadow
+  // while the long recurrences wait on one another.
+  const YearTables& y = NearestTables(t.year);
+  const Sums sums = m != 0 ? SeriesAt(body, y, t.ut, t.dayOfYear, m) : Sums{};
+  const YearTables* tables = nullptr;
+  LowPart(body, t, longitudeWest, tables, v);
+  if (m != 0) SkyFromSums(body, y, t.ut, t.dayOfYear, m, sums, v);
+  return v;
+}
+
+AlmanacValues TableValuesAt(const Body& body, const Instant& local) {
+  AlmanacValues v;
+  const Instant t = InTablesYear(local);
+  SkyAt(body, NearestTables(t.year), t.ut, t.dayOfYear, t.month, v);
   return v;
 }
 

@@ -67,8 +67,27 @@ struct AlmanacValues {
 //     tools/ephemeris/README.md).
 AlmanacValues Ephemeris(const Body& body, const Instant& t, double longitudeWest);
 
-// The same at longitude 0.
-inline AlmanacValues AlmanacAt(const Body& body, const Instant& t) { return Ephemeris(body, t, 0.0); }
+// The almanac quantities at the instant alone, for work that shows no whole-hour column.
+// Given, Returns: as Ephemeris.
+// Notes:
+//  1. ghaHour, declinationHour, ghaAriesHour and ariesIncrement stay 0; every other value is
+//     the one Ephemeris gives, to the bit (the instant's series do not depend on the hour's).
+//  2. It costs about half of Ephemeris: one run of the Aries series and of the body's.
+AlmanacValues EphemerisAtInstant(const Body& body, const Instant& t, double longitudeWest);
+
+// The tables' values of a body they serve at an instant, without the low-precision part.
+// Given: body and t, which the tables serve (Serves(body, t) is true).
+// Returns: gha, declination, sha, ghaAries, horizontalParallax, the Sun's and the Moon's
+//   semiDiameter and starMarker, each as Ephemeris gives it, to the bit.
+// Notes:
+//  1. lhaAries, ghaSunLow, the whole-hour values and the semi-diameter of a star or a planet
+//     (the low-precision solar value) stay 0: the work of a sight needs none of them.
+AlmanacValues TableValuesAt(const Body& body, const Instant& t);
+
+// The quantities at the instant (EphemerisAtInstant) at longitude 0.
+inline AlmanacValues AlmanacAt(const Body& body, const Instant& t) {
+  return EphemerisAtInstant(body, t, 0.0);
+}
 
 // Whether the tables hold the bodies (not only Aries) for a month.
 bool IsServedMonth(int month);

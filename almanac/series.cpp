@@ -7,18 +7,6 @@
 
 namespace almanac {
 
-double SeriesSum(const double* coefficients, int n, double u) {
-  double b0 = 0.0, b1 = 0.0, b2 = 0.0, twoBefore = 0.0;
-  // Run the recurrence from the highest order down, keeping the value two steps back.
-  for (int i = 0; i < n; ++i) {
-    twoBefore = b2;
-    b0 = u * b1 - b2 + coefficients[i];
-    b2 = b1;
-    b1 = b0;
-  }
-  return (b0 - twoBefore) / 2.0;
-}
-
 double LowSunRightAscension(double x, double y, double radiansPerDegree) {
   // On the equinoctial colure the quotient has no value; take its limit.
   if (x == 0.0) return y > 0.0 ? 0.0 : 180.0;
@@ -29,7 +17,8 @@ double LowSunRightAscension(double x, double y, double radiansPerDegree) {
 }
 
 LowPrecision LowPrecisionPart(const double* low, double radiansPerDegree, double time,
-                              int dayOfMonth, int month, int year, double longitude) {
+                              int dayOfMonth, int month, int year, double longitude,
+                              bool sunDeclination) {
   const double* s = low;
   const double rpd = radiansPerDegree;
   LowPrecision out{};
@@ -60,6 +49,7 @@ LowPrecision LowPrecisionPart(const double* low, double radiansPerDegree, double
   const double yq = -std::cos(l * rpd);
   const double a = LowSunRightAscension(x, yq, rpd);
   out.ghaSun = NormDegreesOf(time * 15.0 + v - a);
+  if (!sunDeclination) return out;
   double sinDec = -std::sin(l * rpd) * std::sin(obliquity * rpd);
   out.declinationSun = ArcSin(sinDec) / rpd;
   return out;

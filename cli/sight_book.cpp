@@ -1,5 +1,7 @@
 #include "cli/sight_book.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "cli/csv.h"
@@ -18,31 +20,64 @@ bool AllBlank(const std::string_view* begin, const std::string_view* end) {
   return true;
 }
 
+// The first line end (a line feed or a carriage return) in [begin, end), or end.
+const char* LineEnd(const char* begin, const char* end) {
+  const void* feed = std::memchr(begin, '\n', static_cast<std::size_t>(end - begin));
+  const char* stop = feed ? static_cast<const char*>(feed) : end;
+  const void* ret = std::memchr(begin, '\r', static_cast<std::size_t>(stop - begin));
+  return ret ? static_cast<const char*>(ret) : stop;
+}
+
 }  // namespace
+
+// Notes:
+//  1. Only what the stream's buffer already holds is taken beyond the first byte, so rows
+//     typed or piped in slowly are read as they come, as a byte-by-byte read would.
+bool SightBook::FillBlock() {
+  constexpr std::streamsize kBlockBytes = 1 << 16;
+  std::streambuf* in = in_.rdbuf();
+  const int c = in->sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  block_.assign(1, static_cast<char>(c));
+  blockPos_ = 0;
+  const std::streamsize ready = std::min(in->in_avail(), kBlockBytes);
+  if (ready > 0) {
+    block_.resize(1 + static_cast<std::size_t>(ready));
+    block_.resize(1 + static_cast<std::size_t>(in->sgetn(block_.data() + 1, ready)));
+  }
+  return true;
+}
+
+void SightBook::SkipLineFeed() {
+  if (blockPos_ == block_.size() && !FillBlock()) return;
+  if (block_[blockPos_] == '\n') ++blockPos_;
+}
 
 // One line of the input, without its line end: a line feed, a carriage return and a line
 // feed, or a carriage return alone (the line end of older spreadsheets).
 // Returns: false at the end of the input with nothing read.
 // Notes:
-//  1. The stream's buffer is read byte by byte; a read that fails (a directory opened as a
-//     file) marks the stream bad, as std::getline would.
+//  1. The input is taken in blocks (FillBlock) and searched for line ends with memchr; a
+//     read that fails (a directory opened as a file) marks the stream bad, as std::getline
+//     would.
 bool SightBook::ReadLine(std::string& line) {
   line.clear();
-  std::streambuf* in = in_.rdbuf();
-  if (in == nullptr || !in_.good()) return false;
+  if (in_.rdbuf() == nullptr || !in_.good()) return false;
   try {
     for (;;) {
-      const int c = in->sbumpc();
-      if (c == std::char_traits<char>::eof()) {
+      if (blockPos_ == block_.size() && !FillBlock()) {
         in_.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
         return !line.empty();
       }
-      if (c == '\n') return true;
-      if (c == '\r') {
-        if (in->sgetc() == '\n') in->sbumpc();
-        return true;
-      }
-      line.push_back(static_cast<char>(c));
+      const char* begin = block_.data() + blockPos_;
+      const char* end = block_.data() + block_.size();
+      const char* stop = LineEnd(begin, end);
+      line.append(begin, stop);
+      blockPos_ = static_cast<std::size_t>(stop - block_.data());
+      if (stop == end) continue;
+      ++blockPos_;
+      if (*stop == '\r') SkipLineFeed();
+      return true;
     }
   } catch (...) {
     in_.setstate(std::ios::badbit);

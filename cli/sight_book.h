@@ -41,8 +41,15 @@ class SightBook {
   bool NextLine();
   // One line of the input without its line end (LF, CR LF or CR); false at the end.
   bool ReadLine(std::string& line);
+  // The bytes the stream's buffer holds, into block_ (at least one, waited for as a byte
+  // read would wait); false at the end of the input.
+  bool FillBlock();
+  // Takes a line feed that follows a carriage return, if one does.
+  void SkipLineFeed();
 
   std::istream& in_;
+  std::string block_;          // bytes taken from the stream and not yet read
+  std::size_t blockPos_ = 0;   // the next byte of block_ to read
   std::string line_, more_;
   CsvRow fields_;
   bool needBody_;

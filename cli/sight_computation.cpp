@@ -145,7 +145,7 @@ bool ObstacleFault(nav::Obstacle obstacle, const SightInput& in, const nav::Sigh
 // corrections and reduction.
 bool SightComputer::Compute(const SightInput& in, SightResult& result, RowFault& fault) {
   const nav::Sight sight = CoreSight(in, refractionFactor_);
-  const nav::SightWork work = nav::WorkSight(sight);
+  const nav::SightWork work = nav::WorkBookSight(sight);
   if (ObstacleFault(work.obstacle, in, sight, fault)) return false;
   result = ResultOfWork(in.id, sight.body, sight.instant, work);
   return true;

@@ -19,7 +19,7 @@ Identification IdentifySight(const Sight& sight, double bearing, double altitude
   for (const almanac::Body& body : almanac::kCatalogue) {
     if (body.IsSun() || body.kind == almanac::BodyKind::Aries) continue;
     as.body = body;
-    const SightWork w = WorkSight(as);
+    const SightWork w = WorkBookSight(as);
     if (w.obstacle != Obstacle::None) {
       result.obstacle = w.obstacle;
       return result;

@@ -128,7 +128,7 @@ struct PolarisLatitude {
 // A sight worked from the almanac to its line of position.
 //   obstacle     None when the whole work was done
 //   almanac      the body's almanac values at the instant
-//   angles       the hour-circle angles
+//   angles       the hour-circle angles (the form fills them; WorkSight leaves them 0)
 //   corrections  Hs to Ho
 //   reduction    Hc, Zn and the intercept
 //   polaris      for a sight of Polaris, the latitude from it; empty for any other body

@@ -7,17 +7,11 @@
 
 namespace nav {
 
-SightWork WorkSight(const Sight& sight) {
-  SightWork w;
-  if (!almanac::Serves(sight.body, sight.instant)) {
-    w.obstacle = Obstacle::OutsideAlmanac;
-    return w;
-  }
-  // The almanac, the hour-circle angles and Ho; then Hc, Zn and the intercept, and for
-  // Polaris the latitude.
-  w.almanac = almanac::Ephemeris(sight.body, sight.instant, sight.longitude);
-  w.angles = ComputeHourCircleAngles(sight.longitude, w.almanac.ghaAries, w.almanac.ghaSunLow,
-                                     w.almanac.gha);
+namespace {
+
+// The steps after the almanac: Ho; then Hc, Zn and the intercept, and for Polaris the
+// latitude. w holds the almanac values (and the angles, where they are wanted).
+SightWork Corrected(const Sight& sight, SightWork w) {
   w.corrections = CorrectAltitude(sight, w.almanac);
   if (w.corrections.beyondHorizon) {
     w.obstacle = Obstacle::BeyondHorizon;
@@ -27,6 +21,32 @@ SightWork WorkSight(const Sight& sight) {
                             w.almanac.declination, w.corrections.observedAltitude);
   w.polaris = PolarisLatitudeOf(sight.body, w.almanac, w.corrections, sight.latitude, sight.longitude);
   return w;
+}
+
+}  // namespace
+
+SightWork WorkSight(const Sight& sight) {
+  SightWork w;
+  if (!almanac::Serves(sight.body, sight.instant)) {
+    w.obstacle = Obstacle::OutsideAlmanac;
+    return w;
+  }
+  // The almanac at the whole hour and the instant, and the hour-circle angles.
+  w.almanac = almanac::Ephemeris(sight.body, sight.instant, sight.longitude);
+  w.angles = ComputeHourCircleAngles(sight.longitude, w.almanac.ghaAries, w.almanac.ghaSunLow,
+                                     w.almanac.gha);
+  return Corrected(sight, w);
+}
+
+SightWork WorkBookSight(const Sight& sight) {
+  SightWork w;
+  if (!almanac::Serves(sight.body, sight.instant)) {
+    w.obstacle = Obstacle::OutsideAlmanac;
+    return w;
+  }
+  // The tables' values of the body at the instant alone.
+  w.almanac = almanac::TableValuesAt(sight.body, sight.instant);
+  return Corrected(sight, w);
 }
 
 }  // namespace nav

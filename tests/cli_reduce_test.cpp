@@ -1,5 +1,6 @@
 // celnav reduce: a sight book through the command gives the form's numbers; the three
 // spellings of a position; rows that cannot be read; the command's own faults.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -554,4 +555,34 @@ TEST(Reduce, AShoreLineInAnyUnitGivesTheDipShortOfTheHorizon) {
     ASSERT_TRUE(std::getline(err, line)) << c.message;
     EXPECT_EQ(line.rfind(std::string("celnav reduce: ") + c.message, 0), 0u) << line;
   }
+}
+
+// A book longer than the reader's block of 64 KiB, its CR LF split between two blocks (the
+// carriage return the last byte of the first): the line end is one, and a faulty row after
+// it keeps its line number.
+TEST(Reduce, ALineEndSplitBetweenTwoBlocksOfTheInputIsOne) {
+  constexpr std::size_t kFirstBlock = 65537;  // the reader's first byte and a block of 64 KiB
+  const std::string row = "VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0,";
+  const auto book = [&](const std::string& end) {
+    std::string text = "body,ut,lat,lon,he,hs,ic,id" + end;
+    long line = 1;
+    while (text.size() + 2 * row.size() < kFirstBlock) text += row + std::to_string(++line) + end;
+    // The next row's id is padded so that its line end begins at the last byte of the block.
+    const std::size_t pad = kFirstBlock - 1 - text.size() - row.size();
+    text += row + std::string(pad, '7') + end;
+    for (int i = 0; i < 3; ++i) text += row + "after" + end;
+    return text + "VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,abc,0,bad" + end;
+  };
+  const std::string crlf = book("\r\n");
+  ASSERT_EQ(crlf[kFirstBlock - 1], '\r');
+  std::string lf;  // the same rows with line feeds alone
+  for (const char c : crlf) {
+    if (c != '\r') lf += c;
+  }
+  const Outcome want = Reduce(lf), run = Reduce(crlf);
+  EXPECT_TRUE(run.out == want.out) << "the rows differ from those of the book with line feeds";
+  EXPECT_EQ(run.err, want.err);
+  const long lines = static_cast<long>(std::count(crlf.begin(), crlf.end(), '\n'));
+  EXPECT_NE(run.err.find("row " + std::to_string(lines) + ", column hs"), std::string::npos) << run.err;
+  EXPECT_EQ(Rows(run.out).size(), static_cast<std::size_t>(lines - 2));
 }

@@ -415,3 +415,55 @@ TEST(Ephemeris, TimeMappingKeepsTheSeriesArgumentWithinTwo) {
     EXPECT_LE(u, 2.0) << "month, day " << d;
   }
 }
+
+// The instant-only evaluation gives every value of the whole evaluation to the bit, for each
+// kind of body (Aries, a star, the Sun, the Moon, the planets with their series of 12 to 36
+// orders) at the ends of months, of the day and of the year (Greenwich days 0 and 367, which
+// the New-Year rollover moves into the neighbouring year), a month without a table, and a
+// longitude east and west; only the whole-hour values stay 0. The tables' values alone
+// (TableValuesAt) are the same for every body they serve.
+TEST(Ephemeris, InstantOnlyValuesAreTheWholeEvaluationsToTheBit) {
+  struct When { int year, month, dom, doy; double hours, longitude; };
+  const When whens[] = {{2028, 7, 14, 196, 3.25, 0.0},    {2028, 12, 32, 367, 23.999, -151.2},
+                        {2028, 1, 0, 0, 0.0, 74.5},        {2050, 12, 31, 365, 12.5, 180.0},
+                        {2001, 1, 1, 1, 0.001, -0.5},      {2028, 2, 29, 60, 17.5, 10.0},
+                        {2028, 13, 1, 367, 6.0, 0.0}};
+  for (const char* name : {"ARIES", "SUN LL", "MOON UL", "VENUS", "MARS", "JUPITER", "SATURN",
+                           "POLARIS", "ARCTURUS"}) {
+    const almanac::Body* found = almanac::FindBody(name);
+    const almanac::Body body = found ? *found : almanac::kAriesBody;
+    for (const When& w : whens) {
+      const almanac::Instant t{w.year, w.month, w.dom, w.doy, w.hours};
+      const AlmanacValues whole = almanac::Ephemeris(body, t, w.longitude);
+      const AlmanacValues instant = almanac::EphemerisAtInstant(body, t, w.longitude);
+      const double pairs[][2] = {{whole.gha, instant.gha}, {whole.declination, instant.declination},
+                                 {whole.sha, instant.sha}, {whole.ghaAries, instant.ghaAries},
+                                 {whole.lhaAries, instant.lhaAries}, {whole.ghaSunLow, instant.ghaSunLow},
+                                 {whole.horizontalParallax, instant.horizontalParallax},
+                                 {whole.semiDiameter, instant.semiDiameter}};
+      for (const auto& p : pairs) EXPECT_EQ(p[0], p[1]) << name << " " << w.year << "-" << w.doy << " " << w.hours;
+      EXPECT_EQ(whole.starMarker, instant.starMarker) << name;
+      EXPECT_EQ(instant.ghaHour + instant.declinationHour + instant.ghaAriesHour + instant.ariesIncrement, 0.0);
+      if (!almanac::Serves(body, t)) continue;
+      // The tables' values alone, for a body they serve.
+      const AlmanacValues table = almanac::TableValuesAt(body, t);
+      const bool sunOrMoon = body.IsSun() || body.IsMoon();
+      const double tablePairs[][2] = {{whole.gha, table.gha}, {whole.declination, table.declination},
+                                      {whole.sha, table.sha}, {whole.ghaAries, table.ghaAries},
+                                      {whole.horizontalParallax, table.horizontalParallax},
+                                      {sunOrMoon ? whole.semiDiameter : 0.0, table.semiDiameter}};
+      for (const auto& p : tablePairs) EXPECT_EQ(p[0], p[1]) << name << " " << w.year << "-" << w.doy << " " << w.hours;
+      EXPECT_EQ(whole.starMarker, table.starMarker) << name;
+    }
+  }
+}
+
+// The series of Clenshaw's recurrence summed one coefficient at a time against the sum of
+// 2 / 2 + 1.0 T1 + 0.5 T2 at x = 0.3 (T1 = x, T2 = 2x^2 - 1), worked by hand: 0.89.
+TEST(Series, ClenshawStepsGiveTheChebyshevSum) {
+  const double c[] = {0.5, 1.0, 2.0};  // highest order first; order 0 counted half
+  almanac::Clenshaw steps;
+  for (double k : c) steps.Step(0.6, k);
+  EXPECT_NEAR(steps.Sum(), 0.89, 1e-15);
+  EXPECT_EQ(steps.Sum(), almanac::SeriesSum(c, 3, 0.6));
+}

@@ -263,3 +263,34 @@ TEST(ZeroIntercept, TheReduceCommandWritesToward) {
   }
   ASSERT_TRUE(found) << "no Hs of these sights gives an Ho of exactly Hc";
 }
+
+// A sight book's work (the almanac at the instant alone) gives every figure of a row as the
+// form's work does, to the bit: the same body, the same instant, the same steps.
+TEST(SightWork, TheBookWorkGivesTheFormWorksFiguresToTheBit) {
+  struct Case { const char* body; int year, month, day, dayOfYear; double hours; } const cases[] = {
+      {"SUN LL", 2028, 6, 21, 173, 12.37},   {"MOON UL", 2028, 11, 15, 320, 19.5},
+      {"VENUS", 2026, 9, 19, 262, 18.9},     {"MARS", 2035, 9, 15, 258, 3.2},
+      {"JUPITER", 2027, 3, 14, 73, 20.25},   {"SATURN", 2028, 8, 25, 238, 9.23},
+      {"VEGA", 2028, 12, 31, 366, 23.99},    {"POLARIS", 2041, 1, 1, 1, 0.01},
+  };
+  for (const Case& c : cases) {
+    nav::Sight sight;
+    sight.body = almanac::BodyNamed(c.body);
+    sight.instant = {c.year, c.month, c.day, c.dayOfYear, c.hours};
+    sight.latitude = 41.2;
+    sight.longitude = 69.8;
+    sight.eyeHeight = 3.0;
+    sight.sextantAltitude = 35.0;
+    const nav::SightWork form = nav::WorkSight(sight), book = nav::WorkBookSight(sight);
+    ASSERT_EQ(form.obstacle, book.obstacle) << c.body;
+    EXPECT_EQ(form.almanac.gha, book.almanac.gha) << c.body;
+    EXPECT_EQ(form.almanac.declination, book.almanac.declination) << c.body;
+    EXPECT_EQ(form.almanac.sha, book.almanac.sha) << c.body;
+    EXPECT_EQ(form.corrections.observedAltitude, book.corrections.observedAltitude) << c.body;
+    EXPECT_EQ(form.corrections.additionalCorrection, book.corrections.additionalCorrection) << c.body;
+    EXPECT_EQ(form.reduction.computedAltitude, book.reduction.computedAltitude) << c.body;
+    EXPECT_EQ(form.reduction.azimuth, book.reduction.azimuth) << c.body;
+    EXPECT_EQ(form.reduction.intercept, book.reduction.intercept) << c.body;
+    EXPECT_EQ(form.polaris.has_value(), book.polaris.has_value()) << c.body;
+  }
+}

@@ -21,6 +21,14 @@ namespace {
 constexpr const char* kBodies[] = {"SUN LL", "sun ul", "MOON LL", "moon ul", "VENUS", "MARS",
                                    "JUPITER", "SATURN", "VEGA", "arc", "CAPELLA", "SIRIUS"};
 
+// The form's packed number (degrees x 100 + minutes) of a magnitude of 0 to 179 degrees,
+// moved a degree or two further so that it reads only as packed: a packed number of 180 or
+// less ("124.0 E") could be meant as degrees too, and the reader refuses it.
+double PackedPosition(double magnitude) {
+  const int whole = static_cast<int>(magnitude);
+  return (whole == 0 ? 200 : 100) + whole * 100 + (magnitude - whole) * 60;
+}
+
 // Writes a sight book of n rows, the position in its three spellings in turn and the time
 // as a stamp or as a zone time, spread over July to December.
 std::string WriteBook(long n) {
@@ -45,9 +53,8 @@ std::string WriteBook(long n) {
         std::snprintf(lonText, sizeof lonText, "%d %04.1f %c", static_cast<int>(ao), (ao - static_cast<int>(ao)) * 60, lon < 0 ? 'W' : 'E');
         break;
       default:
-        // Packed: one degree more, so that no packed number falls below 100.
-        std::snprintf(latText, sizeof latText, "%.1f %c", static_cast<int>(al) * 100 + (al - static_cast<int>(al)) * 60 + 100, lat < 0 ? 'S' : 'N');
-        std::snprintf(lonText, sizeof lonText, "%.1f %c", static_cast<int>(ao) * 100 + (ao - static_cast<int>(ao)) * 60 + 100, lon < 0 ? 'W' : 'E');
+        std::snprintf(latText, sizeof latText, "%.1f %c", PackedPosition(al), lat < 0 ? 'S' : 'N');
+        std::snprintf(lonText, sizeof lonText, "%.1f %c", PackedPosition(ao), lon < 0 ? 'W' : 'E');
     }
     const char* body = kBodies[i % (sizeof kBodies / sizeof kBodies[0])];
     if (i % 2 == 0) {
