@@ -131,6 +131,7 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
     return kExitUsage;
   }
   if (!options.json) out << "id,rank,body,hc,zn,d_alt,d_zn,within\n";
+  nav::SightIdentifier identifier;  // the bodies' places of the days seen, kept from row to row
   SightInput sight;
   Bearing bearing;
   RowFault fault;
@@ -142,7 +143,7 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
     if (step == SightBook::Step::Sight && ReadBearing(book, columns, bearing, fault)) {
       const nav::Sight core = CoreSight(sight, options.refractionFactor);
       const nav::Identification found =
-          nav::IdentifySight(core, bearing.zn, bearing.altTolerance, bearing.znTolerance, drError);
+          identifier.Identify(core, bearing.zn, bearing.altTolerance, bearing.znTolerance, drError);
       if (!ObstacleFault(found.obstacle, sight, core, fault)) {
         if (!found.anyWithin) err << NoneWithin(book.Row(), bearing) << '\n';
         lines.clear();
