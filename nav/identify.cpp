@@ -57,31 +57,38 @@ Observer ObserverAt(double latitude, double longitude, double ghaAries) {
 }
 
 // A body as the quick figures see it.
+//   place     its stored place
 //   sinHc     sine of the quick altitude
-//   margins   of its kind
+//   margins   of its kind, and the sine of the place's
 //   worked    whether `full' holds its full work
 struct Trial {
   const almanac::Body* body = nullptr;
   Direction place;
   double sinHc = 0;
   Margins margins{};
+  int kind = 0;         // 0 a star, 1 a planet, 2 the Moon
+  double sinPlace = 0;  // sine of margins.place
   bool worked = false;
   IdentifyCandidate full;
 };
 
-// The quick true azimuth of a body, degrees [0, 360).
-double QuickAzimuth(const Observer& o, const Direction& place) {
+// How far the quick azimuth lies from the bearing, degrees [0, 180].
+double QuickAzimuthOff(const Observer& o, const Direction& place, double bearing) {
   const double z = std::atan2(-Dot(o.west, place), Dot(o.north, place)) / kR;
-  return z < 0 ? z + 360.0 : z;
+  const double off = std::fabs((z < 0 ? z + 360.0 : z) - bearing);
+  return off > 180.0 ? 360.0 - off : off;
 }
 
-// How far the true azimuth may lie from the quick one (degrees): a place within `place'
-// degrees of the stored one, seen at zenith distance z, turns by asin(sin place / sin z) at
-// most, and by anything when that circle reaches the zenith or the nadir.
-double AzimuthMargin(double sinHc, double place) {
-  const double z = std::acos(std::clamp(sinHc, -1.0, 1.0)) / kR;
-  if (place >= z - kStarMargins.place || place >= 180.0 - z - kStarMargins.place) return 180.0;
-  return std::asin(std::sin(place * kR) / std::sin(z * kR)) / kR + kStarMargins.place;
+// How far the true azimuth may lie from the quick one (degrees).
+// Notes:
+//  1. A place within `place' degrees of the stored one, seen at zenith distance z, turns by
+//     asin(sin place / sin z) at most, and by anything when that circle reaches the zenith or
+//     the nadir (sin z <= sin place). asin x <= x pi / 2 on [0, 1] bounds it without an
+//     arcsine.
+double AzimuthMargin(double sinHc, double sinPlace) {
+  const double sinZ = std::sqrt(std::max(0.0, 1.0 - sinHc * sinHc));
+  if (sinZ <= sinPlace) return 180.0;
+  return std::min(180.0, 90.0 * sinPlace / sinZ + kStarMargins.place);
 }
 
 // The candidate of a body worked in full, as the sight of that body from the DR.
@@ -182,6 +189,15 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
   const Observer o = ObserverAt(sight.latitude, sight.longitude,
                                 almanac::AlmanacAt(almanac::kAriesBody, sight.instant).ghaAries);
   const auto time = static_cast<std::size_t>(std::clamp(static_cast<int>(sight.instant.ut / kHoursBetweenTimes), 0, kTimes - 1));
+  const Margins kMargins[3] = {kStarMargins, kPlanetMargins, kMoonMargins};
+  double sinPlace[3], sinLow[3], sinHigh[3];
+  for (int k = 0; k < 3; ++k) {
+    // The window of altitude of each kind as sines, the arcsine being monotonic.
+    const double margin = altitudeTolerance + kMargins[k].place + kMargins[k].ho;
+    sinPlace[k] = std::sin(kMargins[k].place * kR);
+    sinLow[k] = std::sin(std::max(-90.0, ho - margin) * kR) - 1e-12;
+    sinHigh[k] = std::sin(std::min(90.0, ho + margin) * kR) + 1e-12;
+  }
   std::vector<Trial> trials;
   trials.reserve(almanac::kCatalogue.size());
   for (const almanac::Body& body : almanac::kCatalogue) {
@@ -189,7 +205,10 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
     Trial t;
     t.body = &body;
     t.place = body.IsStar() ? day.stars[body.index] : day.moving[body.IsMoon() ? 0 : 1 + body.index][time];
-    t.margins = body.IsStar() ? kStarMargins : body.IsMoon() ? kMoonMargins : kPlanetMargins;
+    const int kind = body.IsStar() ? 0 : body.IsMoon() ? 2 : 1;
+    t.kind = kind;
+    t.margins = kMargins[kind];
+    t.sinPlace = sinPlace[kind];
     t.sinHc = Dot(o.zenith, t.place);
     trials.push_back(t);
   }
@@ -218,42 +237,61 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
   // arcsine being monotonic), then in azimuth.
   bool anyWithin = false;
   for (Trial& t : trials) {
-    const double margin = altitudeTolerance + t.margins.place + t.margins.ho;
-    const double low = std::sin(std::max(-90.0, ho - margin) * kR) - 1e-12;
-    const double high = std::sin(std::min(90.0, ho + margin) * kR) + 1e-12;
+    const int k = t.kind;
     const bool unknown = !std::isfinite(t.sinHc);
-    if (!unknown && (t.sinHc < low || t.sinHc > high)) continue;
-    if (!unknown) {
-      const double dz = std::fabs(NormSignedDegreesOf(QuickAzimuth(o, t.place) - bearing));
-      if (dz > azimuthTolerance + AzimuthMargin(t.sinHc, t.margins.place)) continue;
+    if (!unknown && (t.sinHc < sinLow[k] || t.sinHc > sinHigh[k])) continue;
+    if (!unknown && QuickAzimuthOff(o, t.place, bearing) > azimuthTolerance + AzimuthMargin(t.sinHc, t.sinPlace)) {
+      continue;
     }
     if (!work(t)) return ranked();
     anyWithin = anyWithin || t.full.within;
   }
   if (anyWithin) return ranked();
-  // None within: bound every body's distance, and work those that may be among the nearest.
-  std::vector<double> low(trials.size()), high(trials.size());
-  for (std::size_t i = 0; i < trials.size(); ++i) {
+  // None within: bound the distance of the bodies, squared, and work those that may be among
+  // the nearest. A first bound from the altitude alone (|sin Ho - sin Hc| <= |Ho - Hc|)
+  // orders them; the quick figures then bound the nearest in that order, until the first
+  // bound of the next exceeds the kIdentifyNearest-th least upper bound found so far.
+  const double sinHo = std::sin(ho * kR), perMinute = 60.0 / drError;
+  const std::size_t n = trials.size();
+  std::vector<double> low(n), high(n, HUGE_VAL);
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) {
     const Trial& t = trials[i];
+    order[i] = i;
     if (t.worked) {
-      low[i] = high[i] = t.full.distance;
+      low[i] = high[i] = t.full.distance * t.full.distance;
       continue;
     }
-    const double hc = std::asin(std::clamp(t.sinHc, -1.0, 1.0)) / kR;
-    const double da = std::fabs(ho - hc), ma = t.margins.place + t.margins.ho;
-    const double dz = std::fabs(NormSignedDegreesOf(QuickAzimuth(o, t.place) - bearing));
-    const double mz = AzimuthMargin(t.sinHc, t.margins.place);
-    low[i] = std::hypot(std::max(0.0, da - ma) * 60.0 / drError, std::max(0.0, dz - mz) / azimuthTolerance) *
-             (1.0 - 1e-9);
-    high[i] = std::hypot((da + ma) * 60.0 / drError, std::min(180.0, dz + mz) / azimuthTolerance) * (1.0 + 1e-9);
+    const double da = std::max(0.0, std::fabs(sinHo - t.sinHc) / kR - t.margins.place - t.margins.ho) * perMinute;
+    low[i] = da * da * (1.0 - 1e-9);
   }
-  std::vector<double> highs = high;
-  const std::size_t nth = std::min<std::size_t>(kIdentifyNearest, highs.size()) - 1;
-  std::nth_element(highs.begin(), highs.begin() + static_cast<std::ptrdiff_t>(nth), highs.end());
-  const double bound = highs[nth];
-  for (std::size_t i = 0; i < trials.size(); ++i) {
-    if (!trials[i].worked && !(low[i] > bound)) {
-      if (!work(trials[i])) return ranked();
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return low[a] < low[b]; });
+  std::vector<double> least;  // the least upper bounds so far, at most kIdentifyNearest
+  const auto bound = [&] { return least.size() < static_cast<std::size_t>(kIdentifyNearest) ? HUGE_VAL : least.back(); };
+  const auto keep = [&](double h) {
+    least.insert(std::upper_bound(least.begin(), least.end(), h), h);
+    if (least.size() > static_cast<std::size_t>(kIdentifyNearest)) least.pop_back();
+  };
+  std::size_t reached = 0;
+  for (; reached < n && !(low[order[reached]] > bound()); ++reached) {
+    const std::size_t i = order[reached];
+    const Trial& t = trials[i];
+    if (!t.worked) {
+      const double hc = std::asin(std::clamp(t.sinHc, -1.0, 1.0)) / kR;
+      const double da = std::fabs(ho - hc), ma = t.margins.place + t.margins.ho;
+      const double dz = QuickAzimuthOff(o, t.place, bearing), mz = AzimuthMargin(t.sinHc, t.sinPlace);
+      const double la = std::max(0.0, da - ma) * perMinute, lz = std::max(0.0, dz - mz) / azimuthTolerance;
+      const double ha = (da + ma) * perMinute, hz = std::min(180.0, dz + mz) / azimuthTolerance;
+      low[i] = (la * la + lz * lz) * (1.0 - 1e-9);
+      high[i] = (ha * ha + hz * hz) * (1.0 + 1e-9);
+    }
+    keep(high[i]);
+  }
+  // Those not reached lie beyond the bound by their first bound already.
+  for (std::size_t r = 0; r < reached; ++r) {
+    Trial& t = trials[order[r]];
+    if (!t.worked && !(low[order[r]] > bound())) {
+      if (!work(t)) return ranked();
     }
   }
   return ranked();
