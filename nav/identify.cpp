@@ -14,11 +14,14 @@ namespace {
 
 constexpr double kR = kRadiansPerDegree;
 constexpr double kHoursBetweenTimes = 24.0 / SightIdentifier::kTimes;
+// The turn of the Earth against the stars, degrees of GHA Aries an hour of UT.
+constexpr double kSiderealRate = 360.98564736629 / 24.0;
 
 // What the quick altitude and azimuth may miss (degrees).
 // Notes:
 //  1. Place: a star's stored place is its place at the instant (the tables give a star one
-//     place a day), so only the rounding of the quick formula is left; the Moon moves at most
+//     place a day), and GHA Aries runs from 0 h at the sidereal rate within 0.001 degree of
+//     the tables, so little more than the rounding of the quick formula is left; the Moon moves at most
 //     0.7 degree an hour on the sky and the planets 0.06 (Venus near inferior conjunction),
 //     taken here as 1 and 0.15 over the 1.5 h to the nearest stored time.
 //  2. Ho: the quick figures take every body's Ho as a star's. The Moon adds its parallax in
@@ -56,19 +59,34 @@ Observer ObserverAt(double latitude, double longitude, double ghaAries) {
   return {{cl * ct, cl * st, sl}, {-sl * ct, -sl * st, cl}, {-st, ct, 0.0}};
 }
 
+// The bodies tried, in the order of the catalogue: every one but the Sun and Aries, with the
+// kind of its margins (0 a star, 1 a planet, 2 the Moon) and where its place is stored.
+struct TriedBody {
+  const almanac::Body* body;
+  int kind;
+  std::size_t slot;  // a star's record, or 0 the Moon and 1 + the planet
+};
+constexpr std::size_t kTriedCount = almanac::kCatalogue.size() - 3;
+constexpr std::array<TriedBody, kTriedCount> kTried = [] {
+  std::array<TriedBody, kTriedCount> t{};
+  std::size_t n = 0;
+  for (const almanac::Body& b : almanac::kCatalogue) {
+    if (b.IsSun() || b.kind == almanac::BodyKind::Aries) continue;
+    t[n++] = {&b, b.IsStar() ? 0 : b.IsMoon() ? 2 : 1,
+               b.IsStar() ? std::size_t{b.index} : b.IsMoon() ? 0 : std::size_t{1} + b.index};
+  }
+  return t;
+}();
+
 // A body as the quick figures see it.
-//   place     its stored place
-//   sinHc     sine of the quick altitude
-//   margins   of its kind, and the sine of the place's
-//   worked    whether `full' holds its full work
+//   place    its stored place
+//   sinHc    sine of the quick altitude
+//   low, high  bounds of its distance squared, once bounded
+//   worked   whether `full' holds its full work
 struct Trial {
-  const almanac::Body* body = nullptr;
   Direction place;
-  double sinHc = 0;
-  Margins margins{};
-  int kind = 0;         // 0 a star, 1 a planet, 2 the Moon
-  double sinPlace = 0;  // sine of margins.place
-  bool worked = false;
+  double sinHc = 0, low = 0, high = 0;
+  bool worked = false, bounded = false;
   IdentifyCandidate full;
 };
 
@@ -149,6 +167,8 @@ const SightIdentifier::DayPlaces& SightIdentifier::PlacesOf(const almanac::Insta
   if (days_.size() >= kDays) days_.clear();
   DayPlaces& day = days_[key];
   almanac::Instant at = t;
+  at.ut = 0.0;
+  day.ghaAries = almanac::AlmanacAt(almanac::kAriesBody, at).ghaAries;
   for (const almanac::Body& body : almanac::kCatalogue) {
     if (!Tried(body) || body.limb == almanac::Limb::Upper) continue;
     if (body.IsStar()) {
@@ -186,8 +206,7 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
   const double ho = starCorrections.observedAltitude;
   // The quick altitude of every body from its stored place and the sidereal time.
   const DayPlaces& day = PlacesOf(sight.instant);
-  const Observer o = ObserverAt(sight.latitude, sight.longitude,
-                                almanac::AlmanacAt(almanac::kAriesBody, sight.instant).ghaAries);
+  const Observer o = ObserverAt(sight.latitude, sight.longitude, day.ghaAries + kSiderealRate * sight.instant.ut);
   const auto time = static_cast<std::size_t>(std::clamp(static_cast<int>(sight.instant.ut / kHoursBetweenTimes), 0, kTimes - 1));
   const Margins kMargins[3] = {kStarMargins, kPlanetMargins, kMoonMargins};
   double sinPlace[3], sinLow[3], sinHigh[3];
@@ -198,28 +217,13 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
     sinLow[k] = std::sin(std::max(-90.0, ho - margin) * kR) - 1e-12;
     sinHigh[k] = std::sin(std::min(90.0, ho + margin) * kR) + 1e-12;
   }
-  std::vector<Trial> trials;
-  trials.reserve(almanac::kCatalogue.size());
-  for (const almanac::Body& body : almanac::kCatalogue) {
-    if (!Tried(body)) continue;
-    Trial t;
-    t.body = &body;
-    t.place = body.IsStar() ? day.stars[body.index] : day.moving[body.IsMoon() ? 0 : 1 + body.index][time];
-    const int kind = body.IsStar() ? 0 : body.IsMoon() ? 2 : 1;
-    t.kind = kind;
-    t.margins = kMargins[kind];
-    t.sinPlace = sinPlace[kind];
-    t.sinHc = Dot(o.zenith, t.place);
-    trials.push_back(t);
-  }
-  if (!std::isfinite(ho) || !std::isfinite(o.zenith.z) || !std::isfinite(o.zenith.x)) {
-    // Nothing quick to go by: every body in full.
-    for (Trial& t : trials) t.sinHc = std::nan("");
-  }
+  // Nothing quick to go by (a figure not finite): every body in full.
+  const bool quick = std::isfinite(ho) && std::isfinite(o.zenith.x) && std::isfinite(o.zenith.z);
+  std::array<Trial, kTriedCount> trials;
   Obstacle obstacle = Obstacle::None;
-  const auto work = [&](Trial& t) {
-    t.worked = true;
-    return Work(as, *t.body, bearing, altitudeTolerance, azimuthTolerance, drError, t.full, obstacle);
+  const auto work = [&](std::size_t i) {
+    trials[i].worked = true;
+    return Work(as, *kTried[i].body, bearing, altitudeTolerance, azimuthTolerance, drError, trials[i].full, obstacle);
   };
   const auto ranked = [&] {
     if (obstacle != Obstacle::None) {
@@ -233,65 +237,78 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
     }
     return Rank(std::move(tried));
   };
-  // Work those that may lie within the tolerances: in altitude (compared as sines, the
-  // arcsine being monotonic), then in azimuth.
+  // Work those that may lie within the tolerances: in altitude, then in azimuth.
   bool anyWithin = false;
-  for (Trial& t : trials) {
-    const int k = t.kind;
-    const bool unknown = !std::isfinite(t.sinHc);
-    if (!unknown && (t.sinHc < sinLow[k] || t.sinHc > sinHigh[k])) continue;
-    if (!unknown && QuickAzimuthOff(o, t.place, bearing) > azimuthTolerance + AzimuthMargin(t.sinHc, t.sinPlace)) {
+  for (std::size_t i = 0; i < kTriedCount; ++i) {
+    const TriedBody& b = kTried[i];
+    Trial& t = trials[i];
+    t.place = b.kind == 0 ? day.stars[b.slot] : day.moving[b.slot][time];
+    t.sinHc = Dot(o.zenith, t.place);
+    if (quick && (t.sinHc < sinLow[b.kind] || t.sinHc > sinHigh[b.kind] ||
+                  QuickAzimuthOff(o, t.place, bearing) > azimuthTolerance + AzimuthMargin(t.sinHc, sinPlace[b.kind]))) {
       continue;
     }
-    if (!work(t)) return ranked();
+    if (!work(i)) return ranked();
     anyWithin = anyWithin || t.full.within;
   }
-  if (anyWithin) return ranked();
+  if (anyWithin || !quick) return ranked();
   // None within: bound the distance of the bodies, squared, and work those that may be among
-  // the nearest. A first bound from the altitude alone (|sin Ho - sin Hc| <= |Ho - Hc|)
-  // orders them; the quick figures then bound the nearest in that order, until the first
-  // bound of the next exceeds the kIdentifyNearest-th least upper bound found so far.
+  // the nearest. A first bound from the altitude alone (|sin Ho - sin Hc| <= |Ho - Hc|);
+  // the quick figures bound the kIdentifyNearest least of it, and every other whose first
+  // bound does not exceed the most of theirs.
   const double sinHo = std::sin(ho * kR), perMinute = 60.0 / drError;
-  const std::size_t n = trials.size();
-  std::vector<double> low(n), high(n, HUGE_VAL);
-  std::vector<std::size_t> order(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const Trial& t = trials[i];
-    order[i] = i;
+  const auto bound = [&](std::size_t i) {
+    Trial& t = trials[i];
+    if (t.bounded) return;
+    t.bounded = true;
     if (t.worked) {
-      low[i] = high[i] = t.full.distance * t.full.distance;
-      continue;
+      t.low = t.high = t.full.distance * t.full.distance;
+      return;
     }
-    const double da = std::max(0.0, std::fabs(sinHo - t.sinHc) / kR - t.margins.place - t.margins.ho) * perMinute;
-    low[i] = da * da * (1.0 - 1e-9);
-  }
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return low[a] < low[b]; });
-  std::vector<double> least;  // the least upper bounds so far, at most kIdentifyNearest
-  const auto bound = [&] { return least.size() < static_cast<std::size_t>(kIdentifyNearest) ? HUGE_VAL : least.back(); };
-  const auto keep = [&](double h) {
-    least.insert(std::upper_bound(least.begin(), least.end(), h), h);
-    if (least.size() > static_cast<std::size_t>(kIdentifyNearest)) least.pop_back();
+    const Margins& m = kMargins[kTried[i].kind];
+    const double hc = std::asin(std::clamp(t.sinHc, -1.0, 1.0)) / kR;
+    const double da = std::fabs(ho - hc), ma = m.place + m.ho;
+    const double dz = QuickAzimuthOff(o, t.place, bearing), mz = AzimuthMargin(t.sinHc, sinPlace[kTried[i].kind]);
+    const double la = std::max(0.0, da - ma) * perMinute, lz = std::max(0.0, dz - mz) / azimuthTolerance;
+    const double ha = (da + ma) * perMinute, hz = std::min(180.0, dz + mz) / azimuthTolerance;
+    t.low = (la * la + lz * lz) * (1.0 - 1e-9);
+    t.high = (ha * ha + hz * hz) * (1.0 + 1e-9);
   };
-  std::size_t reached = 0;
-  for (; reached < n && !(low[order[reached]] > bound()); ++reached) {
-    const std::size_t i = order[reached];
+  constexpr auto kNearest = static_cast<std::size_t>(kIdentifyNearest);
+  std::array<double, kTriedCount> first{};
+  std::array<std::size_t, kNearest> least{};  // the bodies of the least first bounds
+  for (std::size_t i = 0; i < kTriedCount; ++i) {
     const Trial& t = trials[i];
-    if (!t.worked) {
-      const double hc = std::asin(std::clamp(t.sinHc, -1.0, 1.0)) / kR;
-      const double da = std::fabs(ho - hc), ma = t.margins.place + t.margins.ho;
-      const double dz = QuickAzimuthOff(o, t.place, bearing), mz = AzimuthMargin(t.sinHc, t.sinPlace);
-      const double la = std::max(0.0, da - ma) * perMinute, lz = std::max(0.0, dz - mz) / azimuthTolerance;
-      const double ha = (da + ma) * perMinute, hz = std::min(180.0, dz + mz) / azimuthTolerance;
-      low[i] = (la * la + lz * lz) * (1.0 - 1e-9);
-      high[i] = (ha * ha + hz * hz) * (1.0 + 1e-9);
+    const Margins& m = kMargins[kTried[i].kind];
+    const double da = std::max(0.0, std::fabs(sinHo - t.sinHc) / kR - m.place - m.ho) * perMinute;
+    first[i] = t.worked ? t.full.distance * t.full.distance : da * da * (1.0 - 1e-9);
+    // Insert into the least, kept in order of their first bounds.
+    std::size_t k = std::min(i, kNearest);
+    for (; k > 0 && first[least[k - 1]] > first[i]; --k) {
+      if (k < kNearest) least[k] = least[k - 1];
     }
-    keep(high[i]);
+    if (k < kNearest) least[k] = i;
   }
-  // Those not reached lie beyond the bound by their first bound already.
-  for (std::size_t r = 0; r < reached; ++r) {
-    Trial& t = trials[order[r]];
-    if (!t.worked && !(low[order[r]] > bound())) {
-      if (!work(t)) return ranked();
+  double most = 0;
+  for (std::size_t i : least) {
+    bound(i);
+    most = std::max(most, trials[i].high);
+  }
+  for (std::size_t i = 0; i < kTriedCount; ++i) {
+    if (!(first[i] > most)) bound(i);
+  }
+  // The kIdentifyNearest-th least upper bound of those bounded; the others lie beyond it.
+  std::array<double, kNearest> highs;
+  highs.fill(HUGE_VAL);
+  for (const Trial& t : trials) {
+    if (!t.bounded || !(t.high < highs.back())) continue;
+    std::size_t k = kNearest - 1;
+    for (; k > 0 && highs[k - 1] > t.high; --k) highs[k] = highs[k - 1];
+    highs[k] = t.high;
+  }
+  for (std::size_t i = 0; i < kTriedCount; ++i) {
+    if (trials[i].bounded && !trials[i].worked && !(trials[i].low > highs.back())) {
+      if (!work(i)) return ranked();
     }
   }
   return ranked();

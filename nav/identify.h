@@ -128,8 +128,10 @@ class SightIdentifier {
   // The stored times of a day's places of the Moon and the planets, UT hours 1.5, 4.5, ...
   static constexpr int kTimes = 8;
   static constexpr std::size_t kDays = 4096;
-  // Places of one day: the Moon and the four planets at each stored time, the stars.
+  // Places of one day: GHA Aries at 0 h UT (degrees), the Moon and the four planets at each
+  // stored time, the stars.
   struct DayPlaces {
+    double ghaAries = 0;
     std::array<std::array<Direction, kTimes>, 5> moving{};
     std::array<Direction, almanac::kStarNames.size()> stars{};
   };
