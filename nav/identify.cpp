@@ -6,7 +6,7 @@
 #include "almanac/ephemeris.h"
 #include "nav/angles.h"
 #include "nav/corrections.h"
-#include "nav/work.h"
+#include "nav/sight_reduction.h"
 
 namespace nav {
 
@@ -82,12 +82,13 @@ constexpr std::array<TriedBody, kTriedCount> kTried = [] {
 //   place    its stored place
 //   sinHc    sine of the quick altitude
 //   low, high  bounds of its distance squared, once bounded
-//   worked   whether `full' holds its full work
+//   worked   whether it was worked in full
+//   full     where its full work is among the candidates worked, when worked
 struct Trial {
   Direction place;
-  double sinHc = 0, low = 0, high = 0;
-  bool worked = false, bounded = false;
-  IdentifyCandidate full;
+  double sinHc, low, high;
+  bool worked, bounded;
+  std::size_t full;
 };
 
 // How far the quick azimuth lies from the bearing, degrees [0, 180].
@@ -110,19 +111,32 @@ double AzimuthMargin(double sinHc, double sinPlace) {
 }
 
 // The candidate of a body worked in full, as the sight of that body from the DR.
-bool Work(const Sight& as, const almanac::Body& body, double bearing, double altitudeTolerance,
-          double azimuthTolerance, double drError, IdentifyCandidate& c, Obstacle& obstacle) {
+// Notes:
+//  1. The steps of WorkSight that give Ho, Hc and Zn, without the hour-circle angles and the
+//     Polaris latitude, which the ranking does not read.
+//  2. starCorrections: the corrections of the sight as a star; every star's are the same
+//     (no parallax, semi-diameter or additional correction), so a star takes them as they are.
+bool Work(const Sight& as, const almanac::Body& body, const Corrections& starCorrections, double bearing,
+          double altitudeTolerance, double azimuthTolerance, double drError, IdentifyCandidate& c,
+          Obstacle& obstacle) {
   Sight s = as;
   s.body = body;
-  const SightWork w = WorkSight(s);
-  if (w.obstacle != Obstacle::None) {
-    obstacle = w.obstacle;
+  if (!almanac::Serves(s.body, s.instant)) {
+    obstacle = Obstacle::OutsideAlmanac;
     return false;
   }
+  const almanac::AlmanacValues almanac = almanac::Ephemeris(s.body, s.instant, s.longitude);
+  const Corrections corrections = body.IsStar() ? starCorrections : CorrectAltitude(s, almanac);
+  if (corrections.beyondHorizon) {
+    obstacle = Obstacle::BeyondHorizon;
+    return false;
+  }
+  const Reduction reduction = ReduceSight(s.method, s.latitude, s.longitude, almanac.gha, almanac.declination,
+                                          corrections.observedAltitude);
   c.body = body;
-  c.hc = w.reduction.computedAltitude;
-  c.zn = w.reduction.azimuth;
-  const double dAltitude = w.corrections.observedAltitude - c.hc;
+  c.hc = reduction.computedAltitude;
+  c.zn = reduction.azimuth;
+  const double dAltitude = corrections.observedAltitude - c.hc;
   c.dAltitude = dAltitude * 60.0;
   c.dAzimuth = NormSignedDegreesOf(c.zn - bearing);
   // A mile of DR error is at most a minute of altitude.
@@ -220,20 +234,27 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
   // Nothing quick to go by (a figure not finite): every body in full.
   const bool quick = std::isfinite(ho) && std::isfinite(o.zenith.x) && std::isfinite(o.zenith.z);
   std::array<Trial, kTriedCount> trials;
+  std::array<IdentifyCandidate, kTriedCount> worked;
+  std::size_t workedCount = 0;
   Obstacle obstacle = Obstacle::None;
   const auto work = [&](std::size_t i) {
     trials[i].worked = true;
-    return Work(as, *kTried[i].body, bearing, altitudeTolerance, azimuthTolerance, drError, trials[i].full, obstacle);
+    trials[i].full = workedCount++;
+    return Work(as, *kTried[i].body, starCorrections, bearing, altitudeTolerance, azimuthTolerance, drError,
+                worked[trials[i].full], obstacle);
   };
+  const auto full = [&](const Trial& t) -> const IdentifyCandidate& { return worked[t.full]; };
   const auto ranked = [&] {
     if (obstacle != Obstacle::None) {
       Identification stopped;
       stopped.obstacle = obstacle;
       return stopped;
     }
+    // In the order of the catalogue.
     std::vector<IdentifyCandidate> tried;
+    tried.reserve(workedCount);
     for (const Trial& t : trials) {
-      if (t.worked) tried.push_back(t.full);
+      if (t.worked) tried.push_back(full(t));
     }
     return Rank(std::move(tried));
   };
@@ -242,6 +263,7 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
   for (std::size_t i = 0; i < kTriedCount; ++i) {
     const TriedBody& b = kTried[i];
     Trial& t = trials[i];
+    t.worked = t.bounded = false;
     t.place = b.kind == 0 ? day.stars[b.slot] : day.moving[b.slot][time];
     t.sinHc = Dot(o.zenith, t.place);
     if (quick && (t.sinHc < sinLow[b.kind] || t.sinHc > sinHigh[b.kind] ||
@@ -249,7 +271,7 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
       continue;
     }
     if (!work(i)) return ranked();
-    anyWithin = anyWithin || t.full.within;
+    anyWithin = anyWithin || full(t).within;
   }
   if (anyWithin || !quick) return ranked();
   // None within: bound the distance of the bodies, squared, and work those that may be among
@@ -262,7 +284,7 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
     if (t.bounded) return;
     t.bounded = true;
     if (t.worked) {
-      t.low = t.high = t.full.distance * t.full.distance;
+      t.low = t.high = full(t).distance * full(t).distance;
       return;
     }
     const Margins& m = kMargins[kTried[i].kind];
@@ -281,7 +303,7 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
     const Trial& t = trials[i];
     const Margins& m = kMargins[kTried[i].kind];
     const double da = std::max(0.0, std::fabs(sinHo - t.sinHc) / kR - m.place - m.ho) * perMinute;
-    first[i] = t.worked ? t.full.distance * t.full.distance : da * da * (1.0 - 1e-9);
+    first[i] = t.worked ? full(t).distance * full(t).distance : da * da * (1.0 - 1e-9);
     // Insert into the least, kept in order of their first bounds.
     std::size_t k = std::min(i, kNearest);
     for (; k > 0 && first[least[k - 1]] > first[i]; --k) {
