@@ -4,9 +4,11 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cli/command_options.h"
 #include "cli/csv.h"
+#include "cli/number_text.h"
 #include "cli/reduce_command.h"
 #include "cli/result_format.h"
 #include "cli/sight_book.h"
@@ -80,29 +82,46 @@ bool ReadBearing(const SightBook& book, const BearingColumns& c, Bearing& b, Row
 
 // The candidates of one sight as CSV rows, appended to out.
 void AppendCsv(std::string& out, const std::string& id, const nav::Identification& found) {
-  const std::string idField = CsvField(id);
   int rank = 0;
   for (const nav::IdentifyCandidate& c : found.candidates) {
-    out += idField;
-    out += ',' + std::to_string(++rank) + ',';
-    out += CsvField(c.body.name);
-    out += ',' + Fixed(c.hc, kDegreeDecimals) + ',' + Fixed(c.zn, kDegreeDecimals) + ',' +
-           Fixed(c.dAltitude, kMinuteDecimals) + ',' + Fixed(c.dAzimuth, kDegreeDecimals) + ',' +
-           (c.within ? "yes" : "no") + '\n';
+    AppendCsvField(out, id);
+    out += ',';
+    out += std::to_string(++rank);
+    out += ',';
+    AppendCsvField(out, c.body.name);
+    for (const auto& [value, decimals] : {std::pair{c.hc, kDegreeDecimals}, {c.zn, kDegreeDecimals},
+                                          {c.dAltitude, kMinuteDecimals}, {c.dAzimuth, kDegreeDecimals}}) {
+      out += ',';
+      AppendFixed(out, value, decimals);
+    }
+    out += c.within ? ",yes\n" : ",no\n";
   }
 }
 
 // The candidates of one sight as one JSON object on a line, appended to out.
 void AppendJson(std::string& out, const std::string& id, const nav::Identification& found) {
-  out += "{\"id\":" + JsonString(id) + ",\"within\":" + (found.anyWithin ? "true" : "false") +
-         ",\"candidates\":[";
+  out += "{\"id\":";
+  AppendJsonString(out, id);
+  out += ",\"within\":";
+  out += found.anyWithin ? "true" : "false";
+  out += ",\"candidates\":[";
   int rank = 0;
   for (const nav::IdentifyCandidate& c : found.candidates) {
     if (rank > 0) out += ',';
-    out += "{\"rank\":" + std::to_string(++rank) + ",\"body\":" + JsonString(std::string(c.body.name)) +
-           ",\"hc\":" + Fixed(c.hc, kDegreeDecimals) + ",\"zn\":" + Fixed(c.zn, kDegreeDecimals) +
-           ",\"d_alt\":" + Fixed(c.dAltitude, kMinuteDecimals) + ",\"d_zn\":" +
-           Fixed(c.dAzimuth, kDegreeDecimals) + ",\"within\":" + (c.within ? "true" : "false") + '}';
+    out += "{\"rank\":";
+    out += std::to_string(++rank);
+    out += ",\"body\":";
+    AppendJsonString(out, c.body.name);
+    out += ",\"hc\":";
+    AppendFixed(out, c.hc, kDegreeDecimals);
+    out += ",\"zn\":";
+    AppendFixed(out, c.zn, kDegreeDecimals);
+    out += ",\"d_alt\":";
+    AppendFixed(out, c.dAltitude, kMinuteDecimals);
+    out += ",\"d_zn\":";
+    AppendFixed(out, c.dAzimuth, kDegreeDecimals);
+    out += ",\"within\":";
+    out += c.within ? "true}" : "false}";
   }
   out += "]}\n";
 }
@@ -131,6 +150,7 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
     return kExitUsage;
   }
   if (!options.json) out << "id,rank,body,hc,zn,d_alt,d_zn,within\n";
+  nav::SightIdentifier identifier;  // the bodies' places of the days seen, kept from row to row
   SightInput sight;
   Bearing bearing;
   RowFault fault;
@@ -142,9 +162,9 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
     if (step == SightBook::Step::Sight && ReadBearing(book, columns, bearing, fault)) {
       const nav::Sight core = CoreSight(sight, options.refractionFactor);
       const nav::Identification found =
-          nav::IdentifySight(core, bearing.zn, bearing.altTolerance, bearing.znTolerance, drError);
+          identifier.Identify(core, bearing.zn, bearing.altTolerance, bearing.znTolerance, drError);
       if (!ObstacleFault(found.obstacle, sight, core, fault)) {
-        if (!found.anyWithin) err << NoneWithin(book.Row(), bearing) << '\n';
+        if (!found.anyWithin) err << NoneWithin(book.Row(), bearing) + '\n';  // one write to the unbuffered err
         lines.clear();
         if (options.json) {
           AppendJson(lines, sight.id, found);
@@ -156,7 +176,7 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
         continue;
       }
     }
-    err << RowMessage("identify", book.Row(), fault.column, fault.reason) << '\n';
+    err << RowMessage("identify", book.Row(), fault.column, fault.reason) + '\n';
     failed = true;
   }
   if (ReadingFailed(input, "identify", err)) return kExitUsage;

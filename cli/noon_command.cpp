@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <istream>
+#include <map>
+#include <string>
+#include <utility>
 #include <ostream>
 
 #include "almanac/calendar.h"
@@ -85,18 +88,39 @@ bool Refused(const NoonSight& s, RowFault& fault) {
   return false;
 }
 
-// The passage of the book that a sight belongs to, or null: the same body, the same
-// transit, a passage within kSamePassageSeconds.
-Passage* PassageOf(std::vector<Passage>& passages, const NoonSight& s) {
-  for (Passage& p : passages) {
-    const NoonSight& first = p.sights.front();
-    if (first.result.body == s.result.body && first.near.transit == s.near.transit &&
-        std::fabs(first.passageSeconds - s.passageSeconds) < kSamePassageSeconds) {
-      return &p;
+// The passages of a book, indexed by body, transit and the time of their first sight, so
+// that finding a sight's passage does not scan every passage so far.
+// Notes:
+//  1. A sight belongs to the earliest passage (in the order the passages were begun) of its
+//     body and transit whose first sight's passage lies within kSamePassageSeconds of its
+//     own. A passage is begun only when no passage of its body and transit lies that close,
+//     so the first sights of one body and transit stand at least kSamePassageSeconds apart
+//     and a window of twice that width holds at most three of them.
+class PassageIndex {
+ public:
+  // The passage of the book that a sight belongs to, or null.
+  Passage* Find(std::vector<Passage>& passages, const NoonSight& s) const {
+    const auto key = starts_.find(Key(s));
+    if (key == starts_.end()) return nullptr;
+    const std::map<double, std::size_t>& times = key->second;
+    std::size_t best = passages.size();
+    // A second either side of the window keeps the rounding of the bounds on the safe side;
+    // the test itself is the exact one.
+    for (auto it = times.lower_bound(s.passageSeconds - kSamePassageSeconds - 1.0);
+         it != times.end() && it->first <= s.passageSeconds + kSamePassageSeconds + 1.0; ++it) {
+      if (std::fabs(it->first - s.passageSeconds) < kSamePassageSeconds) best = std::min(best, it->second);
     }
+    return best < passages.size() ? &passages[best] : nullptr;
   }
-  return nullptr;
-}
+
+  // Records that passages[index] has just been begun with the sight s.
+  void Add(const NoonSight& s, std::size_t index) { starts_[Key(s)].emplace(s.passageSeconds, index); }
+
+ private:
+  using BodyTransit = std::pair<std::string, Transit>;
+  static BodyTransit Key(const NoonSight& s) { return {s.result.body, s.near.transit}; }
+  std::map<BodyTransit, std::map<double, std::size_t>> starts_;
+};
 
 // The record of a lone meridian altitude; false with the reason when it stands too far from
 // the meridian. A sight a little off the meridian is named on err with what it may cost.
@@ -300,13 +324,17 @@ int RunNoonCommand(const std::vector<std::string>& args, std::istream& in, std::
   // Every row worked from its own DR position, and grouped by body and passage.
   SightComputer computer(options.refractionFactor);
   std::vector<Passage> passages;
+  PassageIndex index;
   bool failed = !WorkEverySight(input, computer, "noon", err, [&](BookSight& worked, RowFault& fault) {
     NoonSight s{std::move(worked), {}, 0};
     s.near = nav::NearestTransit(s.result.lha);
     s.passageSeconds = s.result.utSeconds - s.near.hourAngle / kNominalRate * 3600.0;
     if (Refused(s, fault)) return false;
-    Passage* p = PassageOf(passages, s);
-    if (p == nullptr) p = &passages.emplace_back();
+    Passage* p = index.Find(passages, s);
+    if (p == nullptr) {
+      index.Add(s, passages.size());
+      p = &passages.emplace_back();
+    }
     p->sights.push_back(std::move(s));
     return true;
   });

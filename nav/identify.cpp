@@ -3,40 +3,152 @@
 #include <algorithm>
 #include <cmath>
 
+#include "almanac/ephemeris.h"
 #include "nav/angles.h"
-#include "nav/work.h"
+#include "nav/corrections.h"
+#include "nav/sight_reduction.h"
 
 namespace nav {
 
-Identification IdentifySight(const Sight& sight, double bearing, double altitudeTolerance,
-                             double azimuthTolerance, double drError) {
-  Identification result;
-  std::vector<IdentifyCandidate> tried;
-  tried.reserve(almanac::kCatalogue.size());
-  Sight as = sight;
-  as.method = Method::DeadReckoning;
-  // Work the sight as each body in turn.
-  for (const almanac::Body& body : almanac::kCatalogue) {
-    if (body.IsSun() || body.kind == almanac::BodyKind::Aries) continue;
-    as.body = body;
-    const SightWork w = WorkBookSight(as);
-    if (w.obstacle != Obstacle::None) {
-      result.obstacle = w.obstacle;
-      return result;
-    }
-    IdentifyCandidate c;
-    c.body = body;
-    c.hc = w.reduction.computedAltitude;
-    c.zn = w.reduction.azimuth;
-    const double dAltitude = w.corrections.observedAltitude - c.hc;
-    c.dAltitude = dAltitude * 60.0;
-    c.dAzimuth = NormSignedDegreesOf(c.zn - bearing);
-    // A mile of DR error is at most a minute of altitude.
-    c.distance = std::hypot(c.dAltitude / drError, c.dAzimuth / azimuthTolerance);
-    c.within = std::fabs(dAltitude) <= altitudeTolerance && std::fabs(c.dAzimuth) <= azimuthTolerance;
-    tried.push_back(c);
+namespace {
+
+constexpr double kR = kRadiansPerDegree;
+constexpr double kHoursBetweenTimes = 24.0 / SightIdentifier::kTimes;
+// The turn of the Earth against the stars, degrees of GHA Aries an hour of UT.
+constexpr double kSiderealRate = 360.98564736629 / 24.0;
+
+// What the quick altitude and azimuth may miss (degrees).
+// Notes:
+//  1. Place: a star's stored place is its place at the instant (the tables give a star one
+//     place a day), and GHA Aries runs from 0 h at the sidereal rate within 0.001 degree of
+//     the tables, so little more than the rounding of the quick formula is left; the Moon moves at most
+//     0.7 degree an hour on the sky and the planets 0.06 (Venus near inferior conjunction),
+//     taken here as 1 and 0.15 over the 1.5 h to the nearest stored time.
+//  2. Ho: the quick figures take every body's Ho as a star's. The Moon adds its parallax in
+//     altitude (HP at most 1.03 degrees) and a semi-diameter (at most 0.28), the planets
+//     their parallax and phase (under 0.03 degree).
+struct Margins {
+  double place, ho;
+};
+constexpr Margins kStarMargins{0.01, 0.01};
+constexpr Margins kPlanetMargins{0.25, 0.1};
+constexpr Margins kMoonMargins{1.5, 1.5};
+
+using Direction = SightIdentifier::Direction;
+
+Direction DirectionOf(double sha, double declination) {
+  const double s = sha * kR, d = declination * kR;
+  return {std::cos(d) * std::cos(s), std::cos(d) * std::sin(s), std::sin(d)};
+}
+
+double Dot(const Direction& a, const Direction& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// The observer's zenith, north and west on the celestial sphere at a sidereal time.
+// Given: latitude, longitude (west positive), ghaAries, degrees.
+// Notes:
+//  1. The zenith stands at declination L and SHA theta = longitude - GHA Aries, so that a
+//     body's LHA is SHA - theta; zenith . body is sin Hc, north . body is
+//     cos L sin d - sin L cos d cos LHA and west . body is cos d sin LHA.
+struct Observer {
+  Direction zenith, north, west;
+};
+
+Observer ObserverAt(double latitude, double longitude, double ghaAries) {
+  const double l = latitude * kR, theta = (longitude - ghaAries) * kR;
+  const double sl = std::sin(l), cl = std::cos(l), st = std::sin(theta), ct = std::cos(theta);
+  return {{cl * ct, cl * st, sl}, {-sl * ct, -sl * st, cl}, {-st, ct, 0.0}};
+}
+
+// The bodies tried, in the order of the catalogue: every one but the Sun and Aries, with the
+// kind of its margins (0 a star, 1 a planet, 2 the Moon) and where its place is stored.
+struct TriedBody {
+  const almanac::Body* body;
+  int kind;
+  std::size_t slot;  // a star's record, or 0 the Moon and 1 + the planet
+};
+constexpr std::size_t kTriedCount = almanac::kCatalogue.size() - 3;
+constexpr std::array<TriedBody, kTriedCount> kTried = [] {
+  std::array<TriedBody, kTriedCount> t{};
+  std::size_t n = 0;
+  for (const almanac::Body& b : almanac::kCatalogue) {
+    if (b.IsSun() || b.kind == almanac::BodyKind::Aries) continue;
+    t[n++] = {&b, b.IsStar() ? 0 : b.IsMoon() ? 2 : 1,
+               b.IsStar() ? std::size_t{b.index} : b.IsMoon() ? 0 : std::size_t{1} + b.index};
   }
-  // Nearest first; those within the tolerances, or else the nearest few.
+  return t;
+}();
+
+// A body as the quick figures see it.
+//   place    its stored place
+//   sinHc    sine of the quick altitude
+//   low, high  bounds of its distance squared, once bounded
+//   worked   whether it was worked in full
+//   full     where its full work is among the candidates worked, when worked
+struct Trial {
+  Direction place;
+  double sinHc, low, high;
+  bool worked, bounded;
+  std::size_t full;
+};
+
+// How far the quick azimuth lies from the bearing, degrees [0, 180].
+double QuickAzimuthOff(const Observer& o, const Direction& place, double bearing) {
+  const double z = std::atan2(-Dot(o.west, place), Dot(o.north, place)) / kR;
+  const double off = std::fabs((z < 0 ? z + 360.0 : z) - bearing);
+  return off > 180.0 ? 360.0 - off : off;
+}
+
+// How far the true azimuth may lie from the quick one (degrees).
+// Notes:
+//  1. A place within `place' degrees of the stored one, seen at zenith distance z, turns by
+//     asin(sin place / sin z) at most, and by anything when that circle reaches the zenith or
+//     the nadir (sin z <= sin place). asin x <= x pi / 2 on [0, 1] bounds it without an
+//     arcsine.
+double AzimuthMargin(double sinHc, double sinPlace) {
+  const double sinZ = std::sqrt(std::max(0.0, 1.0 - sinHc * sinHc));
+  if (sinZ <= sinPlace) return 180.0;
+  return std::min(180.0, 90.0 * sinPlace / sinZ + kStarMargins.place);
+}
+
+// The candidate of a body worked in full, as the sight of that body from the DR.
+// Notes:
+//  1. The steps of WorkSight that give Ho, Hc and Zn, without the hour-circle angles and the
+//     Polaris latitude, which the ranking does not read.
+//  2. starCorrections: the corrections of the sight as a star; every star's are the same
+//     (no parallax, semi-diameter or additional correction), so a star takes them as they are.
+bool Work(const Sight& as, const almanac::Body& body, const Corrections& starCorrections, double bearing,
+          double altitudeTolerance, double azimuthTolerance, double drError, IdentifyCandidate& c,
+          Obstacle& obstacle) {
+  Sight s = as;
+  s.body = body;
+  if (!almanac::Serves(s.body, s.instant)) {
+    obstacle = Obstacle::OutsideAlmanac;
+    return false;
+  }
+  const almanac::AlmanacValues almanac = almanac::Ephemeris(s.body, s.instant, s.longitude);
+  const Corrections corrections = body.IsStar() ? starCorrections : CorrectAltitude(s, almanac);
+  if (corrections.beyondHorizon) {
+    obstacle = Obstacle::BeyondHorizon;
+    return false;
+  }
+  const Reduction reduction = ReduceSight(s.method, s.latitude, s.longitude, almanac.gha, almanac.declination,
+                                          corrections.observedAltitude);
+  c.body = body;
+  c.hc = reduction.computedAltitude;
+  c.zn = reduction.azimuth;
+  const double dAltitude = corrections.observedAltitude - c.hc;
+  c.dAltitude = dAltitude * 60.0;
+  c.dAzimuth = NormSignedDegreesOf(c.zn - bearing);
+  // A mile of DR error is at most a minute of altitude.
+  c.distance = std::hypot(c.dAltitude / drError, c.dAzimuth / azimuthTolerance);
+  c.within = std::fabs(dAltitude) <= altitudeTolerance && std::fabs(c.dAzimuth) <= azimuthTolerance;
+  return true;
+}
+
+// The identification from the candidates worked, in the order of the catalogue: those within
+// the tolerances, or else the nearest few, nearest first.
+Identification Rank(std::vector<IdentifyCandidate> tried) {
+  Identification result;
   std::stable_sort(tried.begin(), tried.end(),
                    [](const IdentifyCandidate& a, const IdentifyCandidate& b) { return a.distance < b.distance; });
   for (const IdentifyCandidate& c : tried) {
@@ -48,6 +160,180 @@ Identification IdentifySight(const Sight& sight, double bearing, double altitude
     result.candidates.assign(tried.begin(), tried.begin() + static_cast<std::ptrdiff_t>(n));
   }
   return result;
+}
+
+bool Tried(const almanac::Body& body) { return !body.IsSun() && body.kind != almanac::BodyKind::Aries; }
+
+}  // namespace
+
+Identification IdentifySight(const Sight& sight, double bearing, double altitudeTolerance,
+                             double azimuthTolerance, double drError) {
+  return SightIdentifier().Identify(sight, bearing, altitudeTolerance, azimuthTolerance, drError);
+}
+
+const SightIdentifier::DayPlaces& SightIdentifier::PlacesOf(const almanac::Instant& t) {
+  // The key: the date as the tables see it (year, month block, Greenwich day numbers).
+  const std::uint64_t key = ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.year)) * 16 +
+                              static_cast<std::uint64_t>(t.month & 15)) * 64 +
+                             static_cast<std::uint64_t>(t.dayOfMonth & 63)) * 512 +
+                            static_cast<std::uint64_t>(t.dayOfYear & 511);
+  if (const auto found = days_.find(key); found != days_.end()) return found->second;
+  if (days_.size() >= kDays) days_.clear();
+  DayPlaces& day = days_[key];
+  almanac::Instant at = t;
+  at.ut = 0.0;
+  day.ghaAries = almanac::AlmanacAt(almanac::kAriesBody, at).ghaAries;
+  for (const almanac::Body& body : almanac::kCatalogue) {
+    if (!Tried(body) || body.limb == almanac::Limb::Upper) continue;
+    if (body.IsStar()) {
+      const almanac::AlmanacValues v = almanac::AlmanacAt(body, t);
+      day.stars[body.index] = DirectionOf(v.sha, v.declination);
+      continue;
+    }
+    const std::size_t slot = body.IsMoon() ? 0 : 1 + body.index;
+    for (int i = 0; i < kTimes; ++i) {
+      at.ut = (i + 0.5) * kHoursBetweenTimes;
+      const almanac::AlmanacValues v = almanac::AlmanacAt(body, at);
+      day.moving[slot][static_cast<std::size_t>(i)] = DirectionOf(v.sha, v.declination);
+    }
+  }
+  return day;
+}
+
+Identification SightIdentifier::Identify(const Sight& sight, double bearing, double altitudeTolerance,
+                                         double azimuthTolerance, double drError) {
+  Identification result;
+  Sight as = sight;
+  as.method = Method::DeadReckoning;
+  // The date and the shore line stop every body alike: tried on a star first.
+  const almanac::Body& star = almanac::kCatalogue[8];
+  if (!almanac::Serves(star, sight.instant)) {
+    result.obstacle = Obstacle::OutsideAlmanac;
+    return result;
+  }
+  as.body = star;
+  const Corrections starCorrections = CorrectAltitude(as, almanac::AlmanacValues{});
+  if (starCorrections.beyondHorizon) {
+    result.obstacle = Obstacle::BeyondHorizon;
+    return result;
+  }
+  const double ho = starCorrections.observedAltitude;
+  // The quick altitude of every body from its stored place and the sidereal time.
+  const DayPlaces& day = PlacesOf(sight.instant);
+  const Observer o = ObserverAt(sight.latitude, sight.longitude, day.ghaAries + kSiderealRate * sight.instant.ut);
+  const auto time = static_cast<std::size_t>(std::clamp(static_cast<int>(sight.instant.ut / kHoursBetweenTimes), 0, kTimes - 1));
+  const Margins kMargins[3] = {kStarMargins, kPlanetMargins, kMoonMargins};
+  double sinPlace[3], sinLow[3], sinHigh[3];
+  for (int k = 0; k < 3; ++k) {
+    // The window of altitude of each kind as sines, the arcsine being monotonic.
+    const double margin = altitudeTolerance + kMargins[k].place + kMargins[k].ho;
+    sinPlace[k] = std::sin(kMargins[k].place * kR);
+    sinLow[k] = std::sin(std::max(-90.0, ho - margin) * kR) - 1e-12;
+    sinHigh[k] = std::sin(std::min(90.0, ho + margin) * kR) + 1e-12;
+  }
+  // Nothing quick to go by (a figure not finite): every body in full.
+  const bool quick = std::isfinite(ho) && std::isfinite(o.zenith.x) && std::isfinite(o.zenith.z);
+  std::array<Trial, kTriedCount> trials;
+  std::array<IdentifyCandidate, kTriedCount> worked;
+  std::size_t workedCount = 0;
+  Obstacle obstacle = Obstacle::None;
+  const auto work = [&](std::size_t i) {
+    trials[i].worked = true;
+    trials[i].full = workedCount++;
+    return Work(as, *kTried[i].body, starCorrections, bearing, altitudeTolerance, azimuthTolerance, drError,
+                worked[trials[i].full], obstacle);
+  };
+  const auto full = [&](const Trial& t) -> const IdentifyCandidate& { return worked[t.full]; };
+  const auto ranked = [&] {
+    if (obstacle != Obstacle::None) {
+      Identification stopped;
+      stopped.obstacle = obstacle;
+      return stopped;
+    }
+    // In the order of the catalogue.
+    std::vector<IdentifyCandidate> tried;
+    tried.reserve(workedCount);
+    for (const Trial& t : trials) {
+      if (t.worked) tried.push_back(full(t));
+    }
+    return Rank(std::move(tried));
+  };
+  // Work those that may lie within the tolerances: in altitude, then in azimuth.
+  bool anyWithin = false;
+  for (std::size_t i = 0; i < kTriedCount; ++i) {
+    const TriedBody& b = kTried[i];
+    Trial& t = trials[i];
+    t.worked = t.bounded = false;
+    t.place = b.kind == 0 ? day.stars[b.slot] : day.moving[b.slot][time];
+    t.sinHc = Dot(o.zenith, t.place);
+    if (quick && (t.sinHc < sinLow[b.kind] || t.sinHc > sinHigh[b.kind] ||
+                  QuickAzimuthOff(o, t.place, bearing) > azimuthTolerance + AzimuthMargin(t.sinHc, sinPlace[b.kind]))) {
+      continue;
+    }
+    if (!work(i)) return ranked();
+    anyWithin = anyWithin || full(t).within;
+  }
+  if (anyWithin || !quick) return ranked();
+  // None within: bound the distance of the bodies, squared, and work those that may be among
+  // the nearest. A first bound from the altitude alone (|sin Ho - sin Hc| <= |Ho - Hc|);
+  // the quick figures bound the kIdentifyNearest least of it, and every other whose first
+  // bound does not exceed the most of theirs.
+  const double sinHo = std::sin(ho * kR), perMinute = 60.0 / drError;
+  const auto bound = [&](std::size_t i) {
+    Trial& t = trials[i];
+    if (t.bounded) return;
+    t.bounded = true;
+    if (t.worked) {
+      t.low = t.high = full(t).distance * full(t).distance;
+      return;
+    }
+    const Margins& m = kMargins[kTried[i].kind];
+    const double hc = std::asin(std::clamp(t.sinHc, -1.0, 1.0)) / kR;
+    const double da = std::fabs(ho - hc), ma = m.place + m.ho;
+    const double dz = QuickAzimuthOff(o, t.place, bearing), mz = AzimuthMargin(t.sinHc, sinPlace[kTried[i].kind]);
+    const double la = std::max(0.0, da - ma) * perMinute, lz = std::max(0.0, dz - mz) / azimuthTolerance;
+    const double ha = (da + ma) * perMinute, hz = std::min(180.0, dz + mz) / azimuthTolerance;
+    t.low = (la * la + lz * lz) * (1.0 - 1e-9);
+    t.high = (ha * ha + hz * hz) * (1.0 + 1e-9);
+  };
+  constexpr auto kNearest = static_cast<std::size_t>(kIdentifyNearest);
+  std::array<double, kTriedCount> first{};
+  std::array<std::size_t, kNearest> least{};  // the bodies of the least first bounds
+  for (std::size_t i = 0; i < kTriedCount; ++i) {
+    const Trial& t = trials[i];
+    const Margins& m = kMargins[kTried[i].kind];
+    const double da = std::max(0.0, std::fabs(sinHo - t.sinHc) / kR - m.place - m.ho) * perMinute;
+    first[i] = t.worked ? full(t).distance * full(t).distance : da * da * (1.0 - 1e-9);
+    // Insert into the least, kept in order of their first bounds.
+    std::size_t k = std::min(i, kNearest);
+    for (; k > 0 && first[least[k - 1]] > first[i]; --k) {
+      if (k < kNearest) least[k] = least[k - 1];
+    }
+    if (k < kNearest) least[k] = i;
+  }
+  double most = 0;
+  for (std::size_t i : least) {
+    bound(i);
+    most = std::max(most, trials[i].high);
+  }
+  for (std::size_t i = 0; i < kTriedCount; ++i) {
+    if (!(first[i] > most)) bound(i);
+  }
+  // The kIdentifyNearest-th least upper bound of those bounded; the others lie beyond it.
+  std::array<double, kNearest> highs;
+  highs.fill(HUGE_VAL);
+  for (const Trial& t : trials) {
+    if (!t.bounded || !(t.high < highs.back())) continue;
+    std::size_t k = kNearest - 1;
+    for (; k > 0 && highs[k - 1] > t.high; --k) highs[k] = highs[k - 1];
+    highs[k] = t.high;
+  }
+  for (std::size_t i = 0; i < kTriedCount; ++i) {
+    if (trials[i].bounded && !trials[i].worked && !(trials[i].low > highs.back())) {
+      if (!work(i)) return ranked();
+    }
+  }
+  return ranked();
 }
 
 }  // namespace nav

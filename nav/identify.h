@@ -5,6 +5,9 @@
 // true, from north through east) unless a field says otherwise.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "almanac/body.h"
@@ -93,7 +96,49 @@ struct Identification {
 //     within the window: they are wide on purpose (a wrong limb, a misread degree).
 //  5. No ranking tells apart two bodies at nearly one altitude whose azimuths differ by
 //     less than twice the compass's error; the list then gives both.
+//  6. Each call begins with an empty store of the bodies' places (see SightIdentifier); a
+//     book of many sights is quicker through one SightIdentifier.
 Identification IdentifySight(const Sight& sight, double bearing, double altitudeTolerance,
                              double azimuthTolerance, double drError);
+
+// IdentifySight for the sights of a book, one after another, keeping the places of the bodies
+// of the days seen so far.
+// Notes:
+//  1. Identify gives what IdentifySight gives, to the last bit. Before any body is worked in
+//     full, a quick altitude and azimuth of every body from its place on the celestial
+//     sphere (SHA and declination, kept for each day of the tables) and the sight's
+//     sidereal time rules out the bodies that cannot be within the tolerances; only when
+//     none turns out within are the others bounded, and those that may be among the
+//     kIdentifyNearest nearest worked too. The margins of the quick figures exceed all that
+//     the full work adds: the motion of the Moon and the planets since the nearest stored
+//     time (1.5 h at most), the Moon's parallax and semi-diameter, the planets' parallax and
+//     phase.
+//  2. The store holds a few kilobytes a day of the tables, and is emptied when it reaches
+//     kDays days.
+class SightIdentifier {
+ public:
+  Identification Identify(const Sight& sight, double bearing, double altitudeTolerance,
+                          double azimuthTolerance, double drError);
+
+  // A direction on the celestial sphere: x and y towards SHA 0 and 90 degrees, z to the
+  // north pole.
+  struct Direction {
+    double x = 0, y = 0, z = 0;
+  };
+  // The stored times of a day's places of the Moon and the planets, UT hours 1.5, 4.5, ...
+  static constexpr int kTimes = 8;
+  static constexpr std::size_t kDays = 4096;
+  // Places of one day: GHA Aries at 0 h UT (degrees), the Moon and the four planets at each
+  // stored time, the stars.
+  struct DayPlaces {
+    double ghaAries = 0;
+    std::array<std::array<Direction, kTimes>, 5> moving{};
+    std::array<Direction, almanac::kStarNames.size()> stars{};
+  };
+
+ private:
+  const DayPlaces& PlacesOf(const almanac::Instant& t);
+  std::unordered_map<std::uint64_t, DayPlaces> days_;
+};
 
 }  // namespace nav

@@ -128,6 +128,50 @@ bool IsGoodSet(const SightSet& set) {
   return std::round(set.spread) >= least;
 }
 
+// The search of the best set: index tuples of the candidates in increasing order.
+//   zn            azimuths of the candidates, brightest first
+//   count         the set's size
+//   idx           the tuple being built
+//   bestSpread    the best rounded spread so far, -1 before any; best, its tuple
+struct SetSearch {
+  const std::vector<double>& zn;
+  int count;
+  std::array<int, kMostInSet> idx{};
+  double bestSpread = -1;
+  std::array<int, kMostInSet> best{};
+};
+
+// The least gap of the first `size' members of the tuple being built.
+double LeastGapOf(const SetSearch& s, int size) {
+  std::array<double, kMostInSet> zn{};
+  const auto members = static_cast<std::size_t>(std::clamp(size, 0, kMostInSet));
+  for (std::size_t i = 0; i < members; ++i) zn[i] = s.zn[static_cast<std::size_t>(s.idx[i])];
+  return LeastGap(std::span<double>(zn.data(), members));
+}
+
+// Extends the tuple from place `depth' with members from `from' on, in lexicographic order.
+// Notes:
+//  1. A body added to a set splits one of its gaps, so a set's least gap is never more
+//     than that of any two or more of its members: a beginning whose least gap lies half a
+//     degree and more below the best rounded spread so far can give no set that beats it
+//     (the best is replaced only by a greater spread), and its sets are not visited.
+void Extend(SetSearch& s, int depth, int from) {
+  const int n = static_cast<int>(s.zn.size());
+  for (int i = from; i <= n - (s.count - depth); ++i) {
+    s.idx[static_cast<std::size_t>(depth)] = i;
+    if (depth + 1 == s.count) {
+      const double spread = std::round(LeastGapOf(s, s.count));
+      if (spread > s.bestSpread) {
+        s.bestSpread = spread;
+        s.best = s.idx;
+      }
+      continue;
+    }
+    if (depth >= 1 && LeastGapOf(s, depth + 1) < s.bestSpread - 0.5 - 1e-9) continue;
+    Extend(s, depth + 1, i + 1);
+  }
+}
+
 // Every set of `count` candidates, the best kept.
 bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set) {
   // Candidates brightest first, so that a set's members come out brightest first.
@@ -138,34 +182,20 @@ bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set) {
   std::stable_sort(c.begin(), c.end(), [](const SkyBody& a, const SkyBody& b) { return a.magnitude < b.magnitude; });
   const int n = static_cast<int>(c.size());
   if (count < 1 || count > kMostInSet || n < count) return false;
-  // Indices of the set in increasing order: lexicographic order of index tuples is the order
-  // of brightness, so the first set of a spread met is the brightest of that spread.
-  std::vector<int> idx(count);
-  for (int i = 0; i < count; ++i) idx[i] = i;
-  double bestSpread = -1;
-  std::vector<int> best;
-  std::array<double, kMostInSet> zn{};
-  const std::span<double> set3or4(zn.data(), static_cast<std::size_t>(count));
-  for (;;) {
-    for (int i = 0; i < count; ++i) zn[static_cast<std::size_t>(i)] = c[idx[i]].zn;
-    const double spread = std::round(LeastGap(set3or4));
-    if (spread > bestSpread) {
-      bestSpread = spread;
-      best = idx;
-    }
-    // Next combination.
-    int k = count - 1;
-    while (k >= 0 && idx[k] == n - count + k) --k;
-    if (k < 0) break;
-    ++idx[k];
-    for (int j = k + 1; j < count; ++j) idx[j] = idx[j - 1] + 1;
-  }
+  // Index tuples in increasing order: lexicographic order of index tuples is the order of
+  // brightness, so the first set of a spread met is the brightest of that spread.
+  std::vector<double> zn;
+  for (const SkyBody& b : c) zn.push_back(b.zn);
+  SetSearch search{zn, count};
+  Extend(search, 0, 0);
   set.bodies.clear();
+  std::array<double, kMostInSet> members{};
   for (int i = 0; i < count; ++i) {
-    set.bodies.push_back(c[best[i]]);
-    zn[static_cast<std::size_t>(i)] = c[best[i]].zn;
+    const SkyBody& b = c[static_cast<std::size_t>(search.best[static_cast<std::size_t>(i)])];
+    set.bodies.push_back(b);
+    members[static_cast<std::size_t>(i)] = b.zn;
   }
-  set.spread = LeastGap(set3or4);
+  set.spread = LeastGap(std::span<double>(members.data(), static_cast<std::size_t>(count)));
   return true;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when they are missing.
 set -euo pipefail
-need=(g++ cmake make libgtest-dev libbenchmark-dev groff-base)
+need=(g++ cmake make ninja-build libgtest-dev libbenchmark-dev groff-base)
 missing=()
 for p in "${need[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

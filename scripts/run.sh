@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCELNAV_WERROR=ON >/dev/null
+. scripts/configure.sh
+configure build-release -DCMAKE_BUILD_TYPE=Release -DCELNAV_WERROR=ON
 cmake --build build-release --target celnav -j"$(nproc)" >/dev/null
 exec build-release/celnav "$@"
