@@ -151,28 +151,38 @@ TEST_F(TerminalTest, SignalsRestoreTheTerminal) {
   }
 }
 
+// The job of a small shell: a process group of its own, made the terminal's foreground,
+// that waits for the shell's go and then exits with what body returns (SIGTTOU as by
+// default). Returns the job's pid, or -1 when it could not be started.
+template <typename Body>
+pid_t StartJob(Body body) {
+  int go[2];
+  if (pipe(go) != 0) return -1;
+  const pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    char byte;
+    if (read(go[0], &byte, 1) != 1) _exit(11);
+    signal(SIGTTOU, SIG_DFL);
+    _exit(body());
+  }
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  return write(go[1], "g", 1) == 1 ? job : -1;
+}
+
 // Ctrl-Z gives the shell its terminal back; after fg the program has its modes, its screen
 // and its cursor again. The child plays a small shell that runs the program as a job.
 TEST_F(TerminalTest, SuspendAndResumeGiveBackModesScreenAndCursor) {
   Start([] {
     signal(SIGTTOU, SIG_IGN);
-    int go[2];
-    if (pipe(go) != 0) return 10;
-    const pid_t job = fork();
-    if (job == 0) {
-      setpgid(0, 0);
-      char byte;
-      if (read(go[0], &byte, 1) != 1) _exit(11);
-      signal(SIGTTOU, SIG_DFL);
+    const pid_t job = StartJob([] {
       TerminalConsole con;
       con.PrintAt(1, 1, "ready");
       con.Locate(3, 5, true);
-      const bool ok = con.ReadKey() == "x";
-      _exit(ok ? 0 : 1);
-    }
-    setpgid(job, job);
-    tcsetpgrp(STDIN_FILENO, job);
-    if (write(go[1], "g", 1) != 1) return 12;
+      return con.ReadKey() == "x" ? 0 : 1;
+    });
+    if (job < 0) return 10;
     int status = 0;
     for (;;) {
       if (waitpid(job, &status, WUNTRACED) != job) return 13;
@@ -282,21 +292,13 @@ TEST_F(TerminalTest, CtrlCWhileTheTerminalIsTakenBackAfterASuspensionRestoresIt)
   ASSERT_EQ(pipe(held), 0);
   Start([&held] {
     signal(SIGTTOU, SIG_IGN);
-    int go[2];
-    if (pipe(go) != 0) return 10;
-    const pid_t job = fork();
-    if (job == 0) {
-      setpgid(0, 0);
-      char byte;
-      if (read(go[0], &byte, 1) != 1) _exit(11);
-      signal(SIGTTOU, SIG_DFL);
+    const pid_t job = StartJob([] {
       TerminalConsole con;
       con.PrintAt(1, 1, "ready");
       for (;;) con.ReadKey();
-    }
-    setpgid(job, job);
-    tcsetpgrp(STDIN_FILENO, job);
-    if (write(go[1], "g", 1) != 1) return 12;
+      return 0;
+    });
+    if (job < 0) return 10;
     int status = 0;
     if (waitpid(job, &status, WUNTRACED) != job || !WIFSTOPPED(status)) return 13;
     tcsetpgrp(STDIN_FILENO, getpgrp());
