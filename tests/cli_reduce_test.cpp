@@ -251,6 +251,27 @@ TEST(Reduce, EachRowOfABookShowsOnlyItsOwnFigures) {
   for (const char* empty : {"sha", "sd", "polaris_lat"}) EXPECT_EQ(rows[3].at(empty), "") << empty;
 }
 
+// Where the rows and the messages go to one place (a terminal, 2>&1), each message of a
+// faulty row stands after the rows before it and before the rows after it.
+TEST(Reduce, AMessageStandsAmongTheRowsInTheirOrder) {
+  std::string book = "id,body,date,time,kind,lat,lon,he,hs\n";
+  for (int i = 0; i < 300; ++i) {
+    book += "r" + std::to_string(i) + (i % 100 == 50 ? ",XYZ" : ",SUN") + ",15/08/2028,13:00:00,UT,4000 N,2000 W,10,63 30\n";
+  }
+  std::istringstream in(book);
+  std::ostringstream both;
+  EXPECT_EQ(cli::RunReduceCommand({}, in, both, both), 1);
+  std::istringstream lines(both.str());
+  std::string line;
+  std::vector<std::string> firsts;
+  while (std::getline(lines, line)) firsts.push_back(line.substr(0, line.find(',')));
+  ASSERT_EQ(firsts.size(), 301u);
+  for (int i = 0; i < 300; ++i) {
+    const std::string want = i % 100 == 50 ? "celnav reduce: row " + std::to_string(i + 2) : "r" + std::to_string(i);
+    EXPECT_EQ(firsts[i + 1], want) << "line " << i + 2;
+  }
+}
+
 // A sight whose body was named anew after its row was read is worked as that body, not as
 // the one the reader found.
 TEST(Reduce, ASightRenamedAfterReadingIsWorkedAsItsNewBody) {
