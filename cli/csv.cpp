@@ -23,6 +23,8 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
 //     quotes is one quote.
 //  3. The views of quoted fields are made once the text is complete, so that its growing
 //     moves none of them.
+//  4. A field that is one quoted text with no quote inside, ended by a comma or the line's
+//     end, is a view of the line between its quotes, copied nowhere.
 bool CsvRow::Split(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   text_.clear();
@@ -39,6 +41,16 @@ bool CsvRow::Split(std::string_view line) {
       if (j == n) break;
       i = j + 1;
       continue;
+    }
+    // A field that is one quoted text without a quote inside ("33 54.0 S"): a view of it.
+    if (j == i) {
+      const std::size_t q = line.find('"', i + 1);
+      if (q != std::string_view::npos && (q + 1 == n || line[q + 1] == ',')) {
+        fields_.emplace_back(line.data() + i + 1, q - i - 1);
+        if (q + 1 == n) break;
+        i = q + 2;
+        continue;
+      }
     }
     // A field with quotes, up to the first comma outside them or the line's end.
     const std::size_t begin = text_.size();

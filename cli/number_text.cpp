@@ -51,6 +51,18 @@ std::uint64_t ScaledMagnitude(double value, int decimals) {
   return q;
 }
 
+// The whole part and the decimals of a rounded scaled magnitude.
+// Given: q, the magnitude x 10^Decimals; Decimals, 0 to kFastDecimals.
+// Notes:
+//  1. The power of ten is a constant of each instance, so the division is a multiplication
+//     and a shift instead of a 64-bit division (some 40 cycles of latency, at every number).
+template <int Decimals>
+void SplitScaled(std::uint64_t q, std::uint32_t& whole, std::uint32_t& fraction) {
+  constexpr std::uint64_t kScale = kPowersOfTen[Decimals];
+  whole = static_cast<std::uint32_t>(q / kScale);
+  fraction = static_cast<std::uint32_t>(q % kScale);
+}
+
 // The text of std::to_chars with the sign of a value that shows as zero dropped.
 void AppendThroughToChars(std::string& out, double value, int decimals) {
   char text[400];
@@ -75,8 +87,19 @@ void AppendFixed(std::string& out, double value, int decimals) {
   }
   const std::uint64_t q = ScaledMagnitude(value, decimals);
   // Both parts fit 32 bits: the whole part is at most 10^9, the decimals below 10^9.
-  std::uint32_t whole = static_cast<std::uint32_t>(q / kPowersOfTen[decimals]);
-  std::uint32_t fraction = static_cast<std::uint32_t>(q % kPowersOfTen[decimals]);
+  std::uint32_t whole = 0, fraction = 0;
+  switch (decimals) {
+    case 0: SplitScaled<0>(q, whole, fraction); break;
+    case 1: SplitScaled<1>(q, whole, fraction); break;
+    case 2: SplitScaled<2>(q, whole, fraction); break;
+    case 3: SplitScaled<3>(q, whole, fraction); break;
+    case 4: SplitScaled<4>(q, whole, fraction); break;
+    case 5: SplitScaled<5>(q, whole, fraction); break;
+    case 6: SplitScaled<6>(q, whole, fraction); break;
+    case 7: SplitScaled<7>(q, whole, fraction); break;
+    case 8: SplitScaled<8>(q, whole, fraction); break;
+    default: SplitScaled<9>(q, whole, fraction); break;
+  }
   char text[32];
   char* const end = text + sizeof text;
   char* p = end;

@@ -20,8 +20,13 @@ std::string RowMessage(const std::string& command, long row, const std::string& 
 }
 
 // Reads, computes and writes one sight at a time.
+// Notes:
+//  1. The rows go out in batches of about kBatchBytes, one write each instead of one a row;
+//     a batch is written before the message of a faulty row, so that the rows before it
+//     come first wherever both streams go.
 int RunReduceCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
+  constexpr std::size_t kBatchBytes = 1 << 13;
   BookInput input;
   if (!OpenBook(args, "reduce", in, err, input)) return kExitUsage;
   const CommandOptions& options = input.options;
@@ -31,26 +36,32 @@ int RunReduceCommand(const std::vector<std::string>& args, std::istream& in, std
   SightInput sight;
   SightResult result;
   RowFault fault;
-  std::string line;  // one row of output, its buffer kept from row to row
+  std::string batch;  // rows not yet written, the buffer kept from batch to batch
+  batch.reserve(2 * kBatchBytes);
   bool failed = false;
+  const auto flush = [&] {
+    if (!batch.empty()) out << batch;
+    batch.clear();
+    return static_cast<bool>(out);
+  };
   for (;;) {
     const SightBook::Step step = book.Next(sight, fault);
     if (step == SightBook::Step::End) break;
     if (step == SightBook::Step::Sight && computer.Compute(sight, result, fault)) {
-      line.clear();
       if (options.json) {
-        AppendResultJson(line, result, options.notation);
+        AppendResultJson(batch, result, options.notation);
       } else {
-        AppendResultCsv(line, result, options.notation);
+        AppendResultCsv(batch, result, options.notation);
       }
-      line += '\n';
-      out << line;
-      if (!out) break;
+      batch += '\n';
+      if (batch.size() >= kBatchBytes && !flush()) break;
       continue;
     }
+    if (!flush()) break;
     err << RowMessage("reduce", book.Row(), fault.column, fault.reason) << '\n';
     failed = true;
   }
+  flush();
   if (ReadingFailed(input, "reduce", err)) return kExitUsage;
   return failed ? kExitRowFailed : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "cli/number_text.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kDegreeDecimals = 8;     // 1e-8 degree is 0.0000006'
 constexpr int kInterceptDecimals = 6;  // minutes
 constexpr std::size_t kRowReserve = 512;  // bytes: a result row of either layout fits
+constexpr std::size_t kLongestKey = 32;   // bytes: longer than any column's name
 
 // How a result row is laid out: values or column names, of reduce or of the sight log.
 enum class Layout { Csv, Json, Names, LogCsv, LogNames };
@@ -71,6 +73,22 @@ class RowWriter {
     if (!kept_) {
       scratch_.clear();
       return scratch_;
+    }
+    if (layout_ == Layout::Json && name.size() <= kLongestKey) {
+      // The comma, the key and the quote of a text, put together and appended at once.
+      char key[kLongestKey + 5];
+      std::size_t k = 0;
+      if (!first_) key[k++] = ',';
+      key[k++] = '"';
+      std::memcpy(key + k, name.data(), name.size());
+      k += name.size();
+      key[k++] = '"';
+      key[k++] = ':';
+      if (kind_ != Kind::Number) key[k++] = '"';
+      out_.append(key, k);
+      first_ = false;
+      start_ = out_.size();
+      return out_;
     }
     if (!first_) out_ += ',';
     first_ = false;

@@ -48,8 +48,15 @@ std::string ServedMonths() {
 SightResult ResultOfWork(std::string id, const almanac::Body& body, const almanac::Instant& t,
                          const nav::SightWork& w) {
   SightResult r;
-  r.id = std::move(id);
-  r.body = std::string(body.name);
+  WriteResultOfWork(r, id, body, t, w);
+  return r;
+}
+
+// Every field of r is set, so nothing of the sight written before stays.
+void WriteResultOfWork(SightResult& r, std::string_view id, const almanac::Body& body,
+                       const almanac::Instant& t, const nav::SightWork& w) {
+  r.id.assign(id);
+  r.body.assign(body.name);
   const long days = DaysFromCivil(t.year, 1, 1) + t.dayOfYear - 1;
   CivilFromDays(days, r.utYear, r.utMonth, r.utDay);
   r.utHours = t.ut;
@@ -78,11 +85,10 @@ SightResult ResultOfWork(std::string id, const almanac::Body& body, const almana
   r.computedAltitude = d.computedAltitude;
   r.azimuth = d.azimuth;
   r.intercept = d.intercept;
-  r.direction = std::string(nav::DirectionWord(d.direction));
+  r.direction.assign(nav::DirectionWord(d.direction));
   r.hasPolarisLatitude = w.polaris && w.polaris->solved;
   r.polarisLatitude = r.hasPolarisLatitude ? w.polaris->latitude : 0.0;
-  r.warning = nav::SightWarningText(nav::CheckSight(c, d));
-  return r;
+  nav::WriteSightWarningText(nav::CheckSight(c, d), r.warning);
 }
 
 SightComputer::SightComputer(double refractionFactor) : refractionFactor_(refractionFactor) {}
@@ -103,7 +109,9 @@ nav::Sight CoreSight(const SightInput& in, double refractionFactor) {
   watch.month = in.month;
   watch.year = in.year;
   const nav::ReducedTime time = nav::TimeReduction(watch);
-  const almanac::Body* body = almanac::FindBody(in.body);
+  // The reader's entry saves the search of the catalogue by name.
+  const almanac::Body* body =
+      in.entry != nullptr && in.entry->name == in.body ? in.entry : almanac::FindBody(in.body);
   nav::Sight sight;
   if (body != nullptr) sight.body = *body;
   sight.instant = time.instant;
@@ -147,7 +155,7 @@ bool SightComputer::Compute(const SightInput& in, SightResult& result, RowFault&
   const nav::Sight sight = CoreSight(in, refractionFactor_);
   const nav::SightWork work = nav::WorkBookSight(sight);
   if (ObstacleFault(work.obstacle, in, sight, fault)) return false;
-  result = ResultOfWork(in.id, sight.body, sight.instant, work);
+  WriteResultOfWork(result, in.id, sight.body, sight.instant, work);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cli/sight_input.h"
 #include "almanac/ephemeris.h"
@@ -34,6 +35,9 @@ struct SightResult {
 // Given: id, the row's id; body; t, the Greenwich instant; w, the work (without obstacle).
 SightResult ResultOfWork(std::string id, const almanac::Body& body, const almanac::Instant& t,
                          const nav::SightWork& w);
+// The same figures written into r, whose texts keep their buffers from sight to sight.
+void WriteResultOfWork(SightResult& r, std::string_view id, const almanac::Body& body,
+                       const almanac::Instant& t, const nav::SightWork& w);
 
 // Computes sights one after another through the navigation core; nothing is kept from one
 // sight to the next, so memory stays constant however many rows pass.

@@ -75,19 +75,18 @@ std::string UnknownBodyWhy(std::string_view typed) {
   return "body " + QuotedWhy(typed, " begins " + names);
 }
 
-// The body's stored name, of the body that the recognition gives for the text in upper case.
+// The catalogue's entry of the body that the recognition gives for the text in upper case.
 // Notes:
 //  1. A book names the same few bodies again and again; the first kRememberedBodies texts
-//     are kept with their names (views of the body table), and any other is looked up anew.
-std::string_view SightColumns::BodyName(std::string_view typed) {
+//     are kept with their entries, and any other is looked up anew.
+const almanac::Body* SightColumns::BodyEntry(std::string_view typed) {
   constexpr std::size_t kRememberedBodies = 64;
-  for (const auto& [text, name] : bodies_) {
-    if (text == typed) return name;
+  for (const auto& [text, entry] : bodies_) {
+    if (text == typed) return entry;
   }
   const almanac::Body* body = almanac::RecognisedBody(UpperCase(typed));
-  const std::string_view name = body != nullptr ? body->name : std::string_view();
-  if (bodies_.size() < kRememberedBodies) bodies_.emplace_back(std::string(typed), name);
-  return name;
+  if (bodies_.size() < kRememberedBodies) bodies_.emplace_back(std::string(typed), body);
+  return body;
 }
 
 // One row of the sight book.
@@ -112,11 +111,12 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
   // Body, recognised as the form recognises it.
   if (needBody_) {
     if (!need(body_, "body")) return false;
-    s.body.assign(BodyName(Field(f, body_)));
-    if (s.body.empty()) {
+    s.entry = BodyEntry(Field(f, body_));
+    if (s.entry == nullptr) {
       why = UnknownBodyWhy(Field(f, body_));
       return fail("body");
     }
+    s.body.assign(s.entry->name);
   }
   // Time: a universal stamp, or the local date, time, kind and watch correction.
   if (!Field(f, ut_).empty()) {

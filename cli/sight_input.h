@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "almanac/body.h"
 #include "cli/csv.h"
 #include "nav/sight.h"
 
@@ -16,6 +17,7 @@ namespace cli {
 struct SightInput {
   std::string id;
   std::string body;                 // canonical name
+  const almanac::Body* entry = nullptr;  // the catalogue's entry of body, when the reader found it
   int year = 0, month = 0, day = 0;  // local date (universal date when timeKind is UT)
   double packedTime = 0;             // hours x 10000 + minutes x 100 + seconds
   nav::TimeKind timeKind = nav::TimeKind::Zone;
@@ -56,14 +58,14 @@ class SightColumns {
   bool Read(const std::vector<std::string_view>& fields, SightInput& sight, RowFault& fault);
 
  private:
-  // The canonical name of a body as typed (empty when none), remembered for the next rows.
-  std::string_view BodyName(std::string_view typed);
+  // The catalogue's entry of a body as typed (nullptr when none), remembered for the next rows.
+  const almanac::Body* BodyEntry(std::string_view typed);
 
   bool needBody_;
   int id_, body_, date_, time_, kind_, wc_, ut_, lat_, lon_, he_, ah_, dist_, distUnit_, hs_, ic_,
       method_, course_, speed_;
-  // Texts of the body column already recognised, and the canonical names they give.
-  std::vector<std::pair<std::string, std::string_view>> bodies_;
+  // Texts of the body column already recognised, and the entries they give.
+  std::vector<std::pair<std::string, const almanac::Body*>> bodies_;
 };
 
 }  // namespace cli

@@ -16,6 +16,12 @@ SightChecks CheckSight(const Corrections& c, const Reduction& r) {
 // The names of the failed checks, in the order of the struct.
 std::string SightWarningText(const SightChecks& checks) {
   std::string text;
+  WriteSightWarningText(checks, text);
+  return text;
+}
+
+void WriteSightWarningText(const SightChecks& checks, std::string& text) {
+  text.clear();
   const auto add = [&](bool failed, const char* words) {
     if (!failed) return;
     if (!text.empty()) text += "; ";
@@ -24,7 +30,6 @@ std::string SightWarningText(const SightChecks& checks) {
   add(checks.belowHorizon, "body below the horizon");
   add(checks.largeIntercept, "intercept over 60'");
   add(checks.lowAltitude, "apparent altitude below 5 deg");
-  return text;
 }
 
 }  // namespace nav

@@ -37,5 +37,7 @@ SightChecks CheckSight(const Corrections& c, const Reduction& r);
 // The checks as the words of the command line's warning column: each failed check named,
 // parted by "; " ("body below the horizon; intercept over 60'"); empty when none failed.
 std::string SightWarningText(const SightChecks& checks);
+// The same words written into text (emptied first), whose buffer a long book reuses.
+void WriteSightWarningText(const SightChecks& checks, std::string& text);
 
 }  // namespace nav

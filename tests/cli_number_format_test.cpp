@@ -245,6 +245,11 @@ TEST(NumberText, ACsvLineSplitsIntoItsFields) {
       {" 1 , \"33 54.0 S\" ,x", true, {" 1 ", " 33 54.0 S ", "x"}},
       {"\"a,\"\"b\"\"\",c\"d\"e,\"\"", true, {"a,\"b\"", "cde", ""}},
       {"x,\"open, and on\r", false, {"x", "open, and on"}},
+      // Quoted fields whole, and quoted fields with more after their closing quote.
+      {"\"33 54.0 S\",\"151 12.5 E\"", true, {"33 54.0 S", "151 12.5 E"}},
+      {"\"\",\"a\nb\",\"\"", true, {"", "a\nb", ""}},
+      {"\"ab\"\"c\",\"ab\"c,\"a\" ,\"x\"\"\"", true, {"ab\"c", "abc", "a ", "x\""}},
+      {"\"a\",\"b", false, {"a", "b"}},
   };
   cli::CsvRow row;
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 
 #include "cli/csv.h"
 #include "cli/reduce_command.h"
+#include "cli/sight_computation.h"
 #include "cli/sight_fields.h"
 #include "console/headless_console.h"
 #include "screen/form_values.h"
@@ -222,6 +223,77 @@ TEST(Reduce, ABlunderIsNamedInTheWarningColumn) {
     const Outcome json = Reduce(book, {"--json"});
     EXPECT_TRUE(json.out.ends_with(std::string(",\"warning\":\"") + c.want + "\"}\n")) << c.what << json.out;
   }
+}
+
+// One book of rows that leave different columns empty: each row's result is its own, with
+// nothing of the row before (a warning, the star's SHA, the latitude by Polaris, a long id)
+// left in a column that its body or figures leave empty.
+TEST(Reduce, EachRowOfABookShowsOnlyItsOwnFigures) {
+  const std::string book =
+      "id,body,date,time,kind,lat,lon,he,hs,method\n"
+      "a polaris sight with a long id,POLARIS,15/08/2028,01:00:00,UT,4000 N,2000 W,10,40 00,\n"
+      "s2,SUN,15/08/2028,01:00:00,UT,4000 N,2000 W,10,3 00,A/P\n"
+      "s3,SUN,15/08/2028,13:00:00,UT,4000 N,2000 W,10,63 30,A/P\n"
+      "s4,MARS,15/08/2028,13:00:00,UT,4000 N,2000 W,10,30 00,\n";
+  const Outcome run = Reduce(book);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].at("id"), "a polaris sight with a long id");
+  EXPECT_EQ(rows[0].at("body"), "POLARIS");
+  EXPECT_FALSE(rows[0].at("sha").empty());
+  EXPECT_FALSE(rows[0].at("polaris_lat").empty());
+  EXPECT_EQ(rows[1].at("warning"), "body below the horizon; intercept over 60'; apparent altitude below 5 deg");
+  EXPECT_EQ(rows[2].at("id"), "s3");
+  EXPECT_EQ(rows[2].at("body"), "SUN LL");
+  for (const char* empty : {"sha", "polaris_lat", "warning"}) EXPECT_EQ(rows[2].at(empty), "") << empty;
+  EXPECT_EQ(rows[3].at("body"), "MARS");
+  for (const char* empty : {"sha", "sd", "polaris_lat"}) EXPECT_EQ(rows[3].at(empty), "") << empty;
+}
+
+// Where the rows and the messages go to one place (a terminal, 2>&1), each message of a
+// faulty row stands after the rows before it and before the rows after it.
+TEST(Reduce, AMessageStandsAmongTheRowsInTheirOrder) {
+  std::string book = "id,body,date,time,kind,lat,lon,he,hs\n";
+  for (int i = 0; i < 300; ++i) {
+    book += "r" + std::to_string(i) + (i % 100 == 50 ? ",XYZ" : ",SUN") + ",15/08/2028,13:00:00,UT,4000 N,2000 W,10,63 30\n";
+  }
+  std::istringstream in(book);
+  std::ostringstream both;
+  EXPECT_EQ(cli::RunReduceCommand({}, in, both, both), 1);
+  std::istringstream lines(both.str());
+  std::string line;
+  std::vector<std::string> firsts;
+  while (std::getline(lines, line)) firsts.push_back(line.substr(0, line.find(',')));
+  ASSERT_EQ(firsts.size(), 301u);
+  for (int i = 0; i < 300; ++i) {
+    const std::string want = i % 100 == 50 ? "celnav reduce: row " + std::to_string(i + 2) : "r" + std::to_string(i);
+    EXPECT_EQ(firsts[i + 1], want) << "line " << i + 2;
+  }
+}
+
+// A sight whose body was named anew after its row was read is worked as that body, not as
+// the one the reader found.
+TEST(Reduce, ASightRenamedAfterReadingIsWorkedAsItsNewBody) {
+  cli::SightInput in;
+  in.body = "SIRIUS";
+  in.entry = &almanac::BodyNamed("VEGA");
+  in.year = 2028;
+  in.month = 8;
+  in.day = 15;
+  in.packedTime = 50000;
+  in.timeKind = nav::TimeKind::Universal;
+  in.latitude = 40;
+  in.longitude = -20;
+  in.eyeHeight = 10;
+  in.sextantAltitude = 30;
+  cli::SightComputer computer;
+  cli::SightResult result;
+  cli::RowFault fault;
+  ASSERT_TRUE(computer.Compute(in, result, fault)) << fault.reason;
+  EXPECT_EQ(result.body, "SIRIUS");
+  // Sirius lies some 16.7 degrees south; Vega 38.8 degrees north.
+  EXPECT_NEAR(result.declination, -16.7, 0.2);
 }
 
 // A sight whose Greenwich date falls in the year before or after its local date: the
