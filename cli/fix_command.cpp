@@ -89,13 +89,23 @@ FixLine LineOf(const FixSight& s, const FixSight& last, double sigma) {
 // Given: barred, why each sight does not enter (all Barred::No with --keep-all).
 FixLines GatherLines(const FixSights& book, const std::vector<SightRun>& runs,
                      const FixSight& last, std::vector<Barred> barred) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   FixLines l;
   l.barred = std::move(barred);
   l.runOf.assign(sights.size(), -1);
   for (std::size_t k = 0; k < runs.size(); ++k) {
     for (std::size_t i : runs[k].sights) l.runOf[i] = static_cast<int>(k);
   }
+  // Each vector at its size once: a book may hold a million sights.
+  std::size_t singles = 0;
+  for (std::size_t i = 0; i < sights.size(); ++i) {
+    if (l.runOf[i] < 0 && l.barred[i] == Barred::No) ++singles;
+  }
+  l.lines.reserve(singles + runs.size());
+  l.ofSight.reserve(sights.size());
+  l.sightOf.reserve(singles + runs.size());
+  l.runOfLine.reserve(singles + runs.size());
+  l.ofRun.reserve(runs.size());
   for (std::size_t i = 0; i < sights.size(); ++i) {
     const bool single = l.runOf[i] < 0 && l.barred[i] == Barred::No;
     l.ofSight.push_back(single ? static_cast<int>(l.lines.size()) : -1);
@@ -137,7 +147,7 @@ std::vector<SightRun> RunsOfSightsEntering(const FixSights& book, const std::vec
 void Figures(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
              const FixLines& l, const FixSight& last, std::vector<LineFigures>& ofSight,
              std::vector<LineFigures>& ofRun) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   std::vector<bool> leftOut(f.residual.size(), false);
   for (int line : f.leftOut) leftOut[static_cast<std::size_t>(line)] = true;
   auto fromFix = [&](int line) {
@@ -172,7 +182,7 @@ std::string SightName(const FixSights& book, const FixSight& s) {
 // A line of the fix as the warning names it: its sight's, or its run's number and body.
 std::string LineName(const FixSights& book, const std::vector<SightRun>& runs, const FixLines& l,
                      int line) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   const int sight = l.sightOf[static_cast<std::size_t>(line)];
   if (sight >= 0) return SightName(book, sights[static_cast<std::size_t>(sight)]);
   const std::size_t k = static_cast<std::size_t>(l.runOfLine[static_cast<std::size_t>(line)]);
@@ -183,7 +193,7 @@ std::string LineName(const FixSights& book, const std::vector<SightRun>& runs, c
 // sigma"), the three lines that disagree, the weak geometry; parted by "; ".
 std::string FixWarning(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
                        const FixLines& l) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   std::string warning;
   const auto add = [&](const std::string& words) { warning += (warning.empty() ? "" : "; ") + words; };
   for (std::size_t i = 0; i < sights.size() && l.barredCount > 0; ++i) {
@@ -205,7 +215,7 @@ std::string FixWarning(const FixResult& f, const FixSights& book, const std::vec
 void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
               const FixLines& l, const std::vector<LineFigures>& ofSight, const std::vector<LineFigures>& ofRun,
               const FixSight& last, std::ostream& out) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   const bool withRuns = !runs.empty();
   out << "record,id,body,ut,lat,lon,lat_dm,lon_dm,semi_major_nmi,semi_minor_nmi,orientation_deg,"
          "sigma_nmi,zn,residual_nmi,warning" << (withRuns ? kRunColumns : "") << "\n";
@@ -236,7 +246,7 @@ void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<Sight
 void WriteJson(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
                const FixLines& l, const std::vector<LineFigures>& ofSight, const std::vector<LineFigures>& ofRun,
                const FixSight& last, std::ostream& out) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   out << "{\"ut\":" << JsonString(StampOf(last)) << ",\"lat\":" << Fixed(f.latitude, 8)
       << ",\"lon\":" << Fixed(f.longitude, 8) << ",\"lat_dm\":" << JsonString(NavAngle(f.latitude, "N", "S"))
       << ",\"lon_dm\":" << JsonString(NavAngle(f.longitude, "E", "W"))
@@ -270,7 +280,7 @@ std::string Who(const FixSights& book, const FixSight& s) {
 //   check a line kept.
 void WarnStandingOut(const FixSights& book, const std::vector<SightRun>& runs, const FixLines& l,
                      int line, double off, double ratio, bool leftOut, const char* kept, std::ostream& err) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   const char* fix = leftOut ? "the fix of the others" : "the fix";
   const char* done = leftOut ? "it is left out of the fix (--keep-all keeps it)" : "";
   const int sight = l.sightOf[static_cast<std::size_t>(line)];
@@ -295,7 +305,7 @@ void WarnStandingOut(const FixSights& book, const std::vector<SightRun>& runs, c
 // or that three lines disagree.
 void Warn(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
           const FixLines& l, bool keepAll, std::ostream& err) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   WarnRuns(book, runs, err);
   for (std::size_t i = 0; i < sights.size() && l.barredCount > 0; ++i) {
     const FixSight& r = sights[i];
@@ -343,7 +353,7 @@ void Warn(const FixResult& f, const FixSights& book, const std::vector<SightRun>
 PlotSheet SheetOf(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
                   const FixLines& l, const std::vector<LineFigures>& ofSight,
                   const std::vector<LineFigures>& ofRun, const FixSight& last) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   PlotSheet sheet{StampOf(last), last.latitude, last.longitude, f.latitude, f.longitude,
                   f.semiMajor, f.semiMinor, f.orientation, f.sigma, {}, {}};
   std::vector<bool> leftOut(l.lines.size(), false);
@@ -355,8 +365,9 @@ PlotSheet SheetOf(const FixResult& f, const FixSights& book, const std::vector<S
     sl.sights = count;
     sl.body = book.Body(r);
     sl.ut = StampOf(r);
-    sl.assumedLatitude = r.usedLatitude;
-    sl.assumedLongitude = r.usedLongitude;
+    // The position it was reduced from: the DR, a longitude of 0 as +0.
+    sl.assumedLatitude = r.latitude;
+    sl.assumedLongitude = r.longitude == 0 ? 0.0 : r.longitude;
     sl.runNorth = line.runNorth;
     sl.runEast = line.runEast;
     sl.azimuth = r.azimuth;
@@ -427,12 +438,11 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   // Every sight reduced from its own DR position.
   SightComputer computer(options.refractionFactor);
   FixSights book;
-  std::vector<FixSight>& sights = book.sights;
+  SightPages& sights = book.sights;
   const bool failed = !WorkEverySight(input, computer, "fix", err, [&](BookSight& s, RowFault&) {
     sights.push_back(book.Compact(s.row, s.input, s.result));
     return true;
   });
-  sights.shrink_to_fit();
   // A book not read to its end gives no fix: the lines read may not be all it holds.
   if (ReadingFailed(input, "fix", err)) return kExitUsage;
   if (sights.size() < 2) {

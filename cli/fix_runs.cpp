@@ -19,7 +19,7 @@ namespace {
 // Given: sights; order, the sights that may make runs, in the book's order.
 // Returns: each chain as indices into sights, in time order.
 std::vector<std::vector<std::size_t>> RunChains(const FixSights& book, std::vector<std::size_t> order) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     const FixSight &x = sights[a], &y = sights[b];
     return x.body != y.body ? book.Body(x) < book.Body(y) : x.utSeconds < y.utSeconds;
@@ -51,7 +51,7 @@ std::vector<std::vector<std::size_t>> RunChains(const FixSights& book, std::vect
 // Given: sights, the book's; run, with its fit; computer.
 // Changes: run.line. Returns: false when the body cannot be worked at that time.
 bool MiddleSight(const FixSights& book, SightRun& run, SightComputer& computer) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   const nav::RunFit& fit = run.fit;
   // The DR: the weighted sum of the sights' positions (longitudes about the first's, so
   // that a run across the date line stays whole).
@@ -126,12 +126,6 @@ void FixSights::Fill(FixSight& s, const SightInput& in, const SightResult& r) {
   s.hasRun = in.hasRun;
   s.course = in.course;
   s.speed = in.speed;
-  s.eyeHeight = in.eyeHeight;
-  s.artificialHorizon = in.artificialHorizon;
-  s.distanceUnit = in.distanceUnit;
-  s.distance = in.distance;
-  s.sextantAltitude = in.sextantAltitude;
-  s.indexCorrectionMinutes = in.indexCorrectionMinutes;
   s.utYear = static_cast<std::int16_t>(r.utYear);
   s.utMonth = static_cast<std::uint8_t>(r.utMonth);
   s.utDay = static_cast<std::uint8_t>(r.utDay);
@@ -143,8 +137,6 @@ void FixSights::Fill(FixSight& s, const SightInput& in, const SightResult& r) {
   s.computedAltitude = r.computedAltitude;
   s.azimuth = r.azimuth;
   s.intercept = r.intercept;
-  s.usedLatitude = r.latitude;
-  s.usedLongitude = r.longitude;
 }
 
 SightInput FixSights::Input(const FixSight& s) const {
@@ -161,12 +153,8 @@ SightInput FixSights::Input(const FixSight& s) const {
   in.watchCorrectionSeconds = 0;
   in.latitude = s.latitude;
   in.longitude = s.longitude;
-  in.eyeHeight = s.eyeHeight;
-  in.artificialHorizon = s.artificialHorizon;
-  in.distanceUnit = s.distanceUnit;
-  in.distance = s.distance;
-  in.sextantAltitude = s.sextantAltitude;
-  in.indexCorrectionMinutes = s.indexCorrectionMinutes;
+  // The sextant reading stands in for one that no longer enters: the line's Ho is the fit's.
+  in.sextantAltitude = s.observedAltitude;
   in.assumedPosition = false;
   in.hasRun = s.hasRun;
   in.course = s.course;
@@ -186,7 +174,7 @@ std::string StampOf(const FixSight& s) {
 // Chains of one body by the time rule, each fitted and made a line at its middle time.
 std::vector<SightRun> FindSightRuns(const FixSights& book, const std::vector<std::size_t>& entering,
                                     SightComputer& computer, double floorMinutes) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   std::vector<std::size_t> order = entering;
   if (order.empty()) {
     order.resize(sights.size());
@@ -240,7 +228,7 @@ void WriteRunsJson(const FixSights& sights, const std::vector<SightRun>& runs, c
 
 // Names the sight that each run left out.
 void WarnRuns(const FixSights& book, const std::vector<SightRun>& runs, std::ostream& err) {
-  const std::vector<FixSight>& sights = book.sights;
+  const SightPages& sights = book.sights;
   for (const SightRun& run : runs) {
     const nav::RunFit& fit = run.fit;
     if (fit.outlier < 0) continue;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "cli/book_sights.h"
@@ -18,28 +19,49 @@ namespace cli {
 
 // A sight of the fix, kept for the whole book: the figures the fix, its records and the runs
 // read, without the texts (its id and body are kept once in FixSights).
+// Notes:
+//  1. The position a book's sight is reduced from is its DR (east positive, a longitude of
+//     0 as +0).
+//  2. A run's middle sight is worked again for its almanac, Hc and Zn alone, its Ho coming
+//     from the fit: the sextant reading, the eye and the shore line are not kept (the shore
+//     line of a sight worked lies within its horizon, at any time).
 struct FixSight {
   long row = 0;
-  // What was read: the DR, the run of the ship, and what a run's middle sight is worked from.
   double latitude = 0, longitude = 0;  // the DR, degrees (east positive)
-  double course = 0, speed = 0;        // degrees true, knots
-  double eyeHeight = 0, distance = 0, sextantAltitude = 0, indexCorrectionMinutes = 0;
+  double course = 0, speed = 0;        // degrees true, knots, when hasRun
   // What was computed (SightResult's figures of the same names).
   double utHours = 0, utSeconds = 0;
   double gha = 0, declination = 0, observedAltitude = 0, computedAltitude = 0, azimuth = 0, intercept = 0;
-  double usedLatitude = 0, usedLongitude = 0;  // the position the sight was reduced from
-  std::uint32_t idAt = 0, idSize = 0;          // the id, in FixSights::ids
+  std::uint32_t idAt = 0, idSize = 0;  // the id, in FixSights::ids
   std::int16_t utYear = 0;
   std::uint8_t utMonth = 0, utDay = 0;
-  std::uint16_t body = 0;                      // its name, in FixSights::bodies
-  nav::DistanceUnit distanceUnit = nav::DistanceUnit::Off;
-  bool artificialHorizon = false, hasRun = false;
+  std::uint16_t body = 0;              // its name, in FixSights::bodies
+  bool hasRun = false;                 // course and speed given
+};
+
+// The sights of a book in pages of a fixed count, so that a growing book never moves (and
+// for a moment holds twice) what it has read.
+class SightPages {
+ public:
+  std::size_t size() const { return size_; }
+  FixSight& operator[](std::size_t i) { return pages_[i / kPage][i % kPage]; }
+  const FixSight& operator[](std::size_t i) const { return pages_[i / kPage][i % kPage]; }
+  void push_back(const FixSight& s) {
+    if (size_ % kPage == 0) pages_.push_back(std::make_unique<FixSight[]>(kPage));
+    pages_[size_ / kPage][size_ % kPage] = s;
+    ++size_;
+  }
+
+ private:
+  static constexpr std::size_t kPage = 4096;
+  std::vector<std::unique_ptr<FixSight[]>> pages_;
+  std::size_t size_ = 0;
 };
 
 // The sights of a fix book, their ids one after another in one text and the names of their
 // bodies once each.
 struct FixSights {
-  std::vector<FixSight> sights;
+  SightPages sights;
   std::string ids;
   std::vector<std::string> bodies;
 
@@ -49,7 +71,8 @@ struct FixSights {
   static void Fill(FixSight& s, const SightInput& in, const SightResult& r);
   std::string_view Id(const FixSight& s) const { return std::string_view(ids).substr(s.idAt, s.idSize); }
   const std::string& Body(const FixSight& s) const { return bodies[s.body]; }
-  // The sight's input again, as it was read but for its time (that of the result, as a UT stamp).
+  // The sight to work a run's middle sight from (note 2 of FixSight): its body, DR and run,
+  // at the time of the result as a UT stamp.
   SightInput Input(const FixSight& s) const;
 };
 
