@@ -40,16 +40,16 @@ constexpr double kR = nav::kRadiansPerDegree;
 //     speed make a fix with the ship standing still.
 void Run(const FixSight& s, const FixSight& last, double& north, double& east) {
   north = east = 0;
-  if (s.input.hasRun) {
-    const double hours = (last.result.utSeconds - s.result.utSeconds) / 3600.0;
-    north = s.input.speed * hours * std::cos(s.input.course * kR);
-    east = s.input.speed * hours * std::sin(s.input.course * kR);
+  if (s.hasRun) {
+    const double hours = (last.utSeconds - s.utSeconds) / 3600.0;
+    north = s.speed * hours * std::cos(s.course * kR);
+    east = s.speed * hours * std::sin(s.course * kR);
     return;
   }
-  const double dLat = last.input.latitude - s.input.latitude;
-  double dLon = last.input.longitude - s.input.longitude;
+  const double dLat = last.latitude - s.latitude;
+  double dLon = last.longitude - s.longitude;
   dLon = nav::NormSignedDegrees(dLon);
-  const double mid = (last.input.latitude + s.input.latitude) / 2.0;
+  const double mid = (last.latitude + s.latitude) / 2.0;
   north = dLat * 60.0;
   east = dLon * 60.0 * std::cos(mid * kR);
 }
@@ -60,7 +60,7 @@ enum class Barred { No, BelowHorizon, LargeIntercept };
 // Whether a sight may enter the fix: not when its body is below the horizon at the DR
 // position (Hc below 0) or its intercept exceeds nav::kInterceptMostMinutes; such a line is
 // a blunder or a DR far out, and no fix is the better for it.
-Barred BarOf(const SightResult& r) {
+Barred BarOf(const FixSight& r) {
   if (r.computedAltitude < 0) return Barred::BelowHorizon;
   if (std::fabs(r.intercept) > nav::kInterceptMostMinutes) return Barred::LargeIntercept;
   return Barred::No;
@@ -80,21 +80,32 @@ struct FixLines {
 
 // The line of a sight (or of a run's middle sight), advanced to the time of the last sight.
 FixLine LineOf(const FixSight& s, const FixSight& last, double sigma) {
-  FixLine line{s.result.gha, s.result.declination, s.result.observedAltitude, 0, 0, sigma};
+  FixLine line{s.gha, s.declination, s.observedAltitude, 0, 0, sigma};
   Run(s, last, line.runNorth, line.runEast);
   return line;
 }
 
 // Gathers the lines of the fix; a run's line takes the error of its fitted Ho - Hc.
 // Given: barred, why each sight does not enter (all Barred::No with --keep-all).
-FixLines GatherLines(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
+FixLines GatherLines(const FixSights& book, const std::vector<SightRun>& runs,
                      const FixSight& last, std::vector<Barred> barred) {
+  const SightPages& sights = book.sights;
   FixLines l;
   l.barred = std::move(barred);
   l.runOf.assign(sights.size(), -1);
   for (std::size_t k = 0; k < runs.size(); ++k) {
     for (std::size_t i : runs[k].sights) l.runOf[i] = static_cast<int>(k);
   }
+  // Each vector at its size once: a book may hold a million sights.
+  std::size_t singles = 0;
+  for (std::size_t i = 0; i < sights.size(); ++i) {
+    if (l.runOf[i] < 0 && l.barred[i] == Barred::No) ++singles;
+  }
+  l.lines.reserve(singles + runs.size());
+  l.ofSight.reserve(sights.size());
+  l.sightOf.reserve(singles + runs.size());
+  l.runOfLine.reserve(singles + runs.size());
+  l.ofRun.reserve(runs.size());
   for (std::size_t i = 0; i < sights.size(); ++i) {
     const bool single = l.runOf[i] < 0 && l.barred[i] == Barred::No;
     l.ofSight.push_back(single ? static_cast<int>(l.lines.size()) : -1);
@@ -116,32 +127,27 @@ FixLines GatherLines(const std::vector<FixSight>& sights, const std::vector<Sigh
 }
 
 // The runs among the sights that enter the fix, their indices those of the whole book.
-std::vector<SightRun> RunsOfSightsEntering(const std::vector<FixSight>& sights, const std::vector<Barred>& barred,
+std::vector<SightRun> RunsOfSightsEntering(const FixSights& book, const std::vector<Barred>& barred,
                                            SightComputer& computer, double floor) {
-  if (std::all_of(barred.begin(), barred.end(), [](Barred b) { return b == Barred::No; })) {
-    return FindSightRuns(sights, computer, floor);
+  std::vector<std::size_t> entering;
+  if (!std::all_of(barred.begin(), barred.end(), [](Barred b) { return b == Barred::No; })) {
+    for (std::size_t i = 0; i < barred.size(); ++i) {
+      if (barred[i] == Barred::No) entering.push_back(i);
+    }
+    // Every sight barred: no runs.
+    if (entering.empty()) return {};
   }
-  std::vector<FixSight> entering;
-  std::vector<std::size_t> index;
-  for (std::size_t i = 0; i < sights.size(); ++i) {
-    if (barred[i] != Barred::No) continue;
-    entering.push_back(sights[i]);
-    index.push_back(i);
-  }
-  std::vector<SightRun> runs = FindSightRuns(entering, computer, floor);
-  for (SightRun& run : runs) {
-    for (std::size_t& i : run.sights) i = index[i];
-  }
-  return runs;
+  return FindSightRuns(book, entering, computer, floor);
 }
 
 // The figures of every sight and of every run at the fix.
 // Notes:
 //  1. The sights of a run are not in the fix; their residuals are those of their own lines
 //     at it, and the one named is the sight the run left out.
-void Figures(const FixResult& f, const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
+void Figures(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
              const FixLines& l, const FixSight& last, std::vector<LineFigures>& ofSight,
              std::vector<LineFigures>& ofRun) {
+  const SightPages& sights = book.sights;
   std::vector<bool> leftOut(f.residual.size(), false);
   for (int line : f.leftOut) leftOut[static_cast<std::size_t>(line)] = true;
   auto fromFix = [&](int line) {
@@ -168,33 +174,36 @@ void Figures(const FixResult& f, const std::vector<FixSight>& sights, const std:
 }
 
 // A sight as the warning of the fix names it: its id, or its row when it has none, and body.
-std::string SightName(const FixSight& s) {
-  return (s.result.id.empty() ? "row " + std::to_string(s.row) : s.result.id) + " " + s.result.body;
+std::string SightName(const FixSights& book, const FixSight& s) {
+  const std::string_view id = book.Id(s);
+  return (id.empty() ? "row " + std::to_string(s.row) : std::string(id)) + " " + book.Body(s);
 }
 
 // A line of the fix as the warning names it: its sight's, or its run's number and body.
-std::string LineName(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs, const FixLines& l,
+std::string LineName(const FixSights& book, const std::vector<SightRun>& runs, const FixLines& l,
                      int line) {
+  const SightPages& sights = book.sights;
   const int sight = l.sightOf[static_cast<std::size_t>(line)];
-  if (sight >= 0) return SightName(sights[static_cast<std::size_t>(sight)]);
+  if (sight >= 0) return SightName(book, sights[static_cast<std::size_t>(sight)]);
   const std::size_t k = static_cast<std::size_t>(l.runOfLine[static_cast<std::size_t>(line)]);
-  return "run " + std::to_string(k + 1) + " " + runs[k].line.result.body;
+  return "run " + std::to_string(k + 1) + " " + book.Body(runs[k].line);
 }
 
 // The warning of the fix record: each line left out and why ("left out: s3 ALTAIR, 6.3
 // sigma"), the three lines that disagree, the weak geometry; parted by "; ".
-std::string FixWarning(const FixResult& f, const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
+std::string FixWarning(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
                        const FixLines& l) {
+  const SightPages& sights = book.sights;
   std::string warning;
   const auto add = [&](const std::string& words) { warning += (warning.empty() ? "" : "; ") + words; };
   for (std::size_t i = 0; i < sights.size() && l.barredCount > 0; ++i) {
-    if (l.barred[i] == Barred::BelowHorizon) add("left out: " + SightName(sights[i]) + ", below the horizon");
+    if (l.barred[i] == Barred::BelowHorizon) add("left out: " + SightName(book, sights[i]) + ", below the horizon");
     if (l.barred[i] == Barred::LargeIntercept) {
-      add("left out: " + SightName(sights[i]) + ", intercept " + Fixed(std::fabs(sights[i].result.intercept), 1) + "'");
+      add("left out: " + SightName(book, sights[i]) + ", intercept " + Fixed(std::fabs(sights[i].intercept), 1) + "'");
     }
   }
   for (std::size_t j = 0; j < f.leftOut.size(); ++j) {
-    add("left out: " + LineName(sights, runs, l, f.leftOut[j]) + ", " + Fixed(f.leftOutRatio[j], 1) + " sigma");
+    add("left out: " + LineName(book, runs, l, f.leftOut[j]) + ", " + Fixed(f.leftOutRatio[j], 1) + " sigma");
   }
   if (f.threeLinesDisagree) add("lines disagree");
   if (f.weak) add("weak geometry");
@@ -203,21 +212,22 @@ std::string FixWarning(const FixResult& f, const std::vector<FixSight>& sights, 
 
 // The fix record and one record per line, as CSV; a book with runs adds each run's record
 // after the last line of its sights, and the run columns at the end of every record.
-void WriteCsv(const FixResult& f, const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
+void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
               const FixLines& l, const std::vector<LineFigures>& ofSight, const std::vector<LineFigures>& ofRun,
-              const SightResult& last, std::ostream& out) {
+              const FixSight& last, std::ostream& out) {
+  const SightPages& sights = book.sights;
   const bool withRuns = !runs.empty();
   out << "record,id,body,ut,lat,lon,lat_dm,lon_dm,semi_major_nmi,semi_minor_nmi,orientation_deg,"
          "sigma_nmi,zn,residual_nmi,warning" << (withRuns ? kRunColumns : "") << "\n";
-  out << "fix,,," << Stamp(last) << ',' << Fixed(f.latitude, 8) << ',' << Fixed(f.longitude, 8) << ','
+  out << "fix,,," << StampOf(last) << ',' << Fixed(f.latitude, 8) << ',' << Fixed(f.longitude, 8) << ','
       << NavAngle(f.latitude, "N", "S") << ',' << NavAngle(f.longitude, "E", "W") << ','
       << Fixed(f.semiMajor, 3) << ',' << Fixed(f.semiMinor, 3) << ',' << Fixed(f.orientation, 1) << ','
-      << Fixed(f.sigma, 3) << ",,," << CsvField(FixWarning(f, sights, runs, l)) << (withRuns ? ",,,,,," : "")
+      << Fixed(f.sigma, 3) << ",,," << CsvField(FixWarning(f, book, runs, l)) << (withRuns ? ",,,,,," : "")
       << '\n';
   std::size_t nextRun = 0;
   for (std::size_t i = 0; i < sights.size(); ++i) {
-    const SightResult& r = sights[i].result;
-    out << "line," << CsvField(r.id) << ',' << CsvField(r.body) << ',' << Stamp(r) << ",,,,,,,,,"
+    const FixSight& r = sights[i];
+    out << "line," << CsvField(book.Id(r)) << ',' << CsvField(book.Body(r)) << ',' << StampOf(r) << ",,,,,,,,,"
         << Fixed(ofSight[i].zn, 1) << ',' << Fixed(ofSight[i].residual, 3) << ','
         << (ofSight[i].outlier ? "outlier" : "");
     if (withRuns) out << ',' << (l.runOf[i] < 0 ? std::string() : std::to_string(l.runOf[i] + 1)) << ",,,,,";
@@ -226,40 +236,41 @@ void WriteCsv(const FixResult& f, const std::vector<FixSight>& sights, const std
     for (; nextRun < runs.size() && runs[nextRun].sights.size() > 0 &&
            *std::max_element(runs[nextRun].sights.begin(), runs[nextRun].sights.end()) == i;
          ++nextRun) {
-      WriteRunCsv(runs[nextRun], nextRun, ofRun[nextRun], out);
+      WriteRunCsv(book, runs[nextRun], nextRun, ofRun[nextRun], out);
     }
   }
 }
 
 // The fix as one JSON object, its lines nested; a book with runs adds the run of each line
 // and the runs after the lines.
-void WriteJson(const FixResult& f, const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
+void WriteJson(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
                const FixLines& l, const std::vector<LineFigures>& ofSight, const std::vector<LineFigures>& ofRun,
-               const SightResult& last, std::ostream& out) {
-  out << "{\"ut\":" << JsonString(Stamp(last)) << ",\"lat\":" << Fixed(f.latitude, 8)
+               const FixSight& last, std::ostream& out) {
+  const SightPages& sights = book.sights;
+  out << "{\"ut\":" << JsonString(StampOf(last)) << ",\"lat\":" << Fixed(f.latitude, 8)
       << ",\"lon\":" << Fixed(f.longitude, 8) << ",\"lat_dm\":" << JsonString(NavAngle(f.latitude, "N", "S"))
       << ",\"lon_dm\":" << JsonString(NavAngle(f.longitude, "E", "W"))
       << ",\"semi_major_nmi\":" << Fixed(f.semiMajor, 3) << ",\"semi_minor_nmi\":" << Fixed(f.semiMinor, 3)
       << ",\"orientation_deg\":" << Fixed(f.orientation, 1) << ",\"sigma_nmi\":" << Fixed(f.sigma, 3)
       << ",\"lines_disagree\":" << (f.threeLinesDisagree ? "true" : "false")
-      << ",\"warning\":" << JsonString(FixWarning(f, sights, runs, l)) << ",\"lines\":[";
+      << ",\"warning\":" << JsonString(FixWarning(f, book, runs, l)) << ",\"lines\":[";
   for (std::size_t i = 0; i < sights.size(); ++i) {
-    const SightResult& r = sights[i].result;
-    out << (i > 0 ? "," : "") << "{\"id\":" << JsonString(r.id) << ",\"body\":" << JsonString(r.body)
-        << ",\"ut\":" << JsonString(Stamp(r)) << ",\"zn\":" << Fixed(ofSight[i].zn, 1)
+    const FixSight& r = sights[i];
+    out << (i > 0 ? "," : "") << "{\"id\":" << JsonString(std::string(book.Id(r))) << ",\"body\":"
+        << JsonString(book.Body(r)) << ",\"ut\":" << JsonString(StampOf(r)) << ",\"zn\":" << Fixed(ofSight[i].zn, 1)
         << ",\"residual_nmi\":" << Fixed(ofSight[i].residual, 3)
         << ",\"outlier\":" << (ofSight[i].outlier ? "true" : "false");
     if (!runs.empty()) out << ",\"run\":" << l.runOf[i] + 1;
     out << '}';
   }
   out << ']';
-  if (!runs.empty()) WriteRunsJson(runs, ofRun, out);
+  if (!runs.empty()) WriteRunsJson(book, runs, ofRun, out);
   out << "}\n";
 }
 
 // How the warnings name a sight: its row, and its id and body.
-std::string Who(const FixSight& s) {
-  const std::string who = s.result.id.empty() ? s.result.body : "id " + ShownText(s.result.id) + ", " + s.result.body;
+std::string Who(const FixSights& book, const FixSight& s) {
+  const std::string who = book.Id(s).empty() ? book.Body(s) : "id " + ShownText(book.Id(s)) + ", " + book.Body(s);
   return "row " + std::to_string(s.row) + " (" + who + ")";
 }
 
@@ -267,8 +278,9 @@ std::string Who(const FixSight& s) {
 // Given: line; off, its distance from the fix (nmi); ratio; leftOut, whether the fix left it
 //   out (its distance is then from the fix of the others); kept, what follows the advice to
 //   check a line kept.
-void WarnStandingOut(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs, const FixLines& l,
+void WarnStandingOut(const FixSights& book, const std::vector<SightRun>& runs, const FixLines& l,
                      int line, double off, double ratio, bool leftOut, const char* kept, std::ostream& err) {
+  const SightPages& sights = book.sights;
   const char* fix = leftOut ? "the fix of the others" : "the fix";
   const char* done = leftOut ? "it is left out of the fix (--keep-all keeps it)" : "";
   const int sight = l.sightOf[static_cast<std::size_t>(line)];
@@ -276,7 +288,7 @@ void WarnStandingOut(const std::vector<FixSight>& sights, const std::vector<Sigh
     const FixSight& s = sights[static_cast<std::size_t>(sight)];
     err << console::Format("celnav fix: warning: the line of %s stands %.1f nmi off %s, %.1f times what its "
                            "error allows; %s%s",
-                           Who(s).c_str(), off, fix, ratio, leftOut ? done : "check that sight", kept)
+                           Who(book, s).c_str(), off, fix, ratio, leftOut ? done : "check that sight", kept)
         << '\n';
     return;
   }
@@ -284,38 +296,39 @@ void WarnStandingOut(const std::vector<FixSight>& sights, const std::vector<Sigh
   const SightRun& run = runs[k];
   err << console::Format("celnav fix: warning: the line of run %zu (%d sights of %s, first row %ld) stands "
                          "%.1f nmi off %s, %.1f times what its error allows; %s%s",
-                         k + 1, run.fit.used, run.line.result.body.c_str(), sights[run.sights.front()].row, off, fix,
+                         k + 1, run.fit.used, book.Body(run.line).c_str(), sights[run.sights.front()].row, off, fix,
                          ratio, leftOut ? done : "check those sights", kept)
       << '\n';
 }
 
 // Names the lines left out and the line that stands out, says that the geometry is weak,
 // or that three lines disagree.
-void Warn(const FixResult& f, const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
+void Warn(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
           const FixLines& l, bool keepAll, std::ostream& err) {
-  WarnRuns(sights, runs, err);
+  const SightPages& sights = book.sights;
+  WarnRuns(book, runs, err);
   for (std::size_t i = 0; i < sights.size() && l.barredCount > 0; ++i) {
-    const SightResult& r = sights[i].result;
+    const FixSight& r = sights[i];
     if (l.barred[i] == Barred::BelowHorizon) {
       err << console::Format("celnav fix: warning: the body of %s is below the horizon at the DR position (Hc %.1f "
                              "deg); it is left out of the fix",
-                             Who(sights[i]).c_str(), r.computedAltitude)
+                             Who(book, sights[i]).c_str(), r.computedAltitude)
           << '\n';
     } else if (l.barred[i] == Barred::LargeIntercept) {
       err << console::Format("celnav fix: warning: the intercept of %s is %.1f', over %.0f'; it is left out of the fix",
-                             Who(sights[i]).c_str(), std::fabs(r.intercept), nav::kInterceptMostMinutes)
+                             Who(book, sights[i]).c_str(), std::fabs(r.intercept), nav::kInterceptMostMinutes)
           << '\n';
     }
   }
   for (std::size_t j = 0; j < f.leftOut.size(); ++j) {
     const int line = f.leftOut[j];
-    WarnStandingOut(sights, runs, l, line, std::fabs(f.residual[static_cast<std::size_t>(line)]), f.leftOutRatio[j],
+    WarnStandingOut(book, runs, l, line, std::fabs(f.residual[static_cast<std::size_t>(line)]), f.leftOutRatio[j],
                     true, "", err);
   }
   if (f.outlier >= 0) {
     // Kept when the fix may leave out no more.
     const bool full = !keepAll && !f.leftOut.empty() && f.leftOut.size() == f.residual.size() / 3;
-    WarnStandingOut(sights, runs, l, f.outlier, std::fabs(f.residual[static_cast<std::size_t>(f.outlier)]),
+    WarnStandingOut(book, runs, l, f.outlier, std::fabs(f.residual[static_cast<std::size_t>(f.outlier)]),
                     f.outlierRatio, false, full ? "; it is kept, as no more than a third of the lines are left out" : "",
                     err);
   }
@@ -337,22 +350,24 @@ void Warn(const FixResult& f, const std::vector<FixSight>& sights, const std::ve
 // sights at its middle time, and the sight a run left out as an outlier of its own. A line
 // the fix left out is drawn apart as well; a sight barred from the fix is listed but does
 // not widen the sheet, its line lying 60 miles or more away.
-PlotSheet SheetOf(const FixResult& f, const std::vector<FixSight>& sights, const std::vector<SightRun>& runs,
+PlotSheet SheetOf(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
                   const FixLines& l, const std::vector<LineFigures>& ofSight,
                   const std::vector<LineFigures>& ofRun, const FixSight& last) {
-  PlotSheet sheet{Stamp(last.result), last.input.latitude, last.input.longitude, f.latitude, f.longitude,
+  const SightPages& sights = book.sights;
+  PlotSheet sheet{StampOf(last), last.latitude, last.longitude, f.latitude, f.longitude,
                   f.semiMajor, f.semiMinor, f.orientation, f.sigma, {}, {}};
   std::vector<bool> leftOut(l.lines.size(), false);
   for (int line : f.leftOut) leftOut[static_cast<std::size_t>(line)] = true;
   const auto add = [&](const FixSight& s, const FixLine& line, const LineFigures& g, int count) {
-    const SightResult& r = s.result;
+    const FixSight& r = s;
     SheetLine sl;
     sl.kind = count > 1 ? SheetLine::Kind::Run : SheetLine::Kind::Line;
     sl.sights = count;
-    sl.body = r.body;
-    sl.ut = Stamp(r);
+    sl.body = book.Body(r);
+    sl.ut = StampOf(r);
+    // The position it was reduced from: the DR, a longitude of 0 as +0.
     sl.assumedLatitude = r.latitude;
-    sl.assumedLongitude = r.longitude;
+    sl.assumedLongitude = r.longitude == 0 ? 0.0 : r.longitude;
     sl.runNorth = line.runNorth;
     sl.runEast = line.runEast;
     sl.azimuth = r.azimuth;
@@ -390,7 +405,7 @@ PlotSheet SheetOf(const FixResult& f, const std::vector<FixSight>& sights, const
     if (leftOut[line]) leaveOut(true);
   }
   // What the sheet says of the lines left out.
-  const std::string warning = FixWarning(f, sights, runs, l);
+  const std::string warning = FixWarning(f, book, runs, l);
   for (std::size_t at = 0; at != std::string::npos && !warning.empty();) {
     const std::size_t end = warning.find("; ", at);
     const std::string part = warning.substr(at, end == std::string::npos ? std::string::npos : end - at);
@@ -422,9 +437,10 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   }
   // Every sight reduced from its own DR position.
   SightComputer computer(options.refractionFactor);
-  std::vector<FixSight> sights;
-  const bool failed = !WorkEverySight(input, computer, "fix", err, [&](FixSight& s, RowFault&) {
-    sights.push_back(std::move(s));
+  FixSights book;
+  SightPages& sights = book.sights;
+  const bool failed = !WorkEverySight(input, computer, "fix", err, [&](BookSight& s, RowFault&) {
+    sights.push_back(book.Compact(s.row, s.input, s.result));
     return true;
   });
   // A book not read to its end gives no fix: the lines read may not be all it holds.
@@ -437,17 +453,17 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   // one line at its middle time.
   std::size_t lastIndex = 0;
   for (std::size_t i = 1; i < sights.size(); ++i) {
-    if (sights[i].result.utSeconds >= sights[lastIndex].result.utSeconds) lastIndex = i;
+    if (sights[i].utSeconds >= sights[lastIndex].utSeconds) lastIndex = i;
   }
   const FixSight& last = sights[lastIndex];
   const double floor = options.sigmaMinutes > 0 ? options.sigmaMinutes : nav::kLineSigmaMinutes;
   // The sights barred from the fix take no part in the runs either.
   std::vector<Barred> barred(sights.size(), Barred::No);
   if (!options.keepAll) {
-    for (std::size_t i = 0; i < sights.size(); ++i) barred[i] = BarOf(sights[i].result);
+    for (std::size_t i = 0; i < sights.size(); ++i) barred[i] = BarOf(sights[i]);
   }
-  const std::vector<SightRun> runs = RunsOfSightsEntering(sights, barred, computer, floor);
-  const FixLines lines = GatherLines(sights, runs, last, std::move(barred));
+  const std::vector<SightRun> runs = RunsOfSightsEntering(book, barred, computer, floor);
+  const FixLines lines = GatherLines(book, runs, last, std::move(barred));
   if (lines.lines.size() < 2) {
     err << "celnav fix: a fix needs two or more lines; the " << sights.size() << " sights read give "
         << lines.lines.size() << " (a run of sights of one body is one line";
@@ -460,23 +476,23 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   }
   const FixResult f =
       options.keepAll
-          ? nav::LeastSquaresFix(lines.lines, last.input.latitude, last.input.longitude, options.sigmaMinutes)
-          : nav::FixLeavingOutBlunders(lines.lines, last.input.latitude, last.input.longitude, options.sigmaMinutes);
+          ? nav::LeastSquaresFix(lines.lines, last.latitude, last.longitude, options.sigmaMinutes)
+          : nav::FixLeavingOutBlunders(lines.lines, last.latitude, last.longitude, options.sigmaMinutes);
   if (!f.ok) {
     err << "celnav fix: no fix: " << f.why << '\n';
     return kExitRowFailed;
   }
   std::vector<LineFigures> ofSight, ofRun;
-  Figures(f, sights, runs, lines, last, ofSight, ofRun);
+  Figures(f, book, runs, lines, last, ofSight, ofRun);
   if (options.json) {
-    WriteJson(f, sights, runs, lines, ofSight, ofRun, last.result, out);
+    WriteJson(f, book, runs, lines, ofSight, ofRun, last, out);
   } else {
-    WriteCsv(f, sights, runs, lines, ofSight, ofRun, last.result, out);
+    WriteCsv(f, book, runs, lines, ofSight, ofRun, last, out);
   }
-  Warn(f, sights, runs, lines, options.keepAll, err);
+  Warn(f, book, runs, lines, options.keepAll, err);
   // The plotting sheet, after the text so that a path that cannot be written loses none of it.
   if (!options.svgFile.empty()) {
-    const PlotSheet sheet = SheetOf(f, sights, runs, lines, ofSight, ofRun, last);
+    const PlotSheet sheet = SheetOf(f, book, runs, lines, ofSight, ofRun, last);
     std::string why;
     if (!WriteSvgFile(options.svgFile, DrawPlottingSheet(sheet), why)) {
       err << "celnav fix: cannot write the plotting sheet to '" << ShownText(options.svgFile) << "': " << why << '\n';

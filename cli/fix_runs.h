@@ -3,7 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "cli/book_sights.h"
@@ -13,8 +17,67 @@
 
 namespace cli {
 
-// A sight of the fix: its row, what was read and what was computed.
-using FixSight = BookSight;
+// A sight of the fix, kept for the whole book: the figures the fix, its records and the runs
+// read, without the texts (its id and body are kept once in FixSights).
+// Notes:
+//  1. The position a book's sight is reduced from is its DR (east positive, a longitude of
+//     0 as +0).
+//  2. A run's middle sight is worked again for its almanac, Hc and Zn alone, its Ho coming
+//     from the fit: the sextant reading, the eye and the shore line are not kept (the shore
+//     line of a sight worked lies within its horizon, at any time).
+struct FixSight {
+  long row = 0;
+  double latitude = 0, longitude = 0;  // the DR, degrees (east positive)
+  double course = 0, speed = 0;        // degrees true, knots, when hasRun
+  // What was computed (SightResult's figures of the same names).
+  double utHours = 0, utSeconds = 0;
+  double gha = 0, declination = 0, observedAltitude = 0, computedAltitude = 0, azimuth = 0, intercept = 0;
+  std::uint32_t idAt = 0, idSize = 0;  // the id, in FixSights::ids
+  std::int16_t utYear = 0;
+  std::uint8_t utMonth = 0, utDay = 0;
+  std::uint16_t body = 0;              // its name, in FixSights::bodies
+  bool hasRun = false;                 // course and speed given
+};
+
+// The sights of a book in pages of a fixed count, so that a growing book never moves (and
+// for a moment holds twice) what it has read.
+class SightPages {
+ public:
+  std::size_t size() const { return size_; }
+  FixSight& operator[](std::size_t i) { return pages_[i / kPage][i % kPage]; }
+  const FixSight& operator[](std::size_t i) const { return pages_[i / kPage][i % kPage]; }
+  void push_back(const FixSight& s) {
+    if (size_ % kPage == 0) pages_.push_back(std::make_unique<FixSight[]>(kPage));
+    pages_[size_ / kPage][size_ % kPage] = s;
+    ++size_;
+  }
+
+ private:
+  static constexpr std::size_t kPage = 4096;
+  std::vector<std::unique_ptr<FixSight[]>> pages_;
+  std::size_t size_ = 0;
+};
+
+// The sights of a fix book, their ids one after another in one text and the names of their
+// bodies once each.
+struct FixSights {
+  SightPages sights;
+  std::string ids;
+  std::vector<std::string> bodies;
+
+  // Keeps what the fix needs of a sight worked from its DR (row, input and result).
+  FixSight Compact(long row, const SightInput& in, const SightResult& r);
+  // Sets the figures of s, but its row, id and body, from what was read and computed.
+  static void Fill(FixSight& s, const SightInput& in, const SightResult& r);
+  std::string_view Id(const FixSight& s) const { return std::string_view(ids).substr(s.idAt, s.idSize); }
+  const std::string& Body(const FixSight& s) const { return bodies[s.body]; }
+  // The sight to work a run's middle sight from (note 2 of FixSight): its body, DR and run,
+  // at the time of the result as a UT stamp.
+  SightInput Input(const FixSight& s) const;
+};
+
+// The Greenwich date and the whole-second UT of a sight, as reduce writes them.
+std::string StampOf(const FixSight& s);
 
 // A run of sights of one body and the one line it gives.
 struct SightRun {
@@ -32,7 +95,7 @@ inline constexpr double kRunGapSeconds = 5 * 60;
 inline constexpr double kRunSpanSeconds = 20 * 60;
 
 // Finds the runs among the sights of a book and fits each.
-// Given: sights, in the book's order; computer, which works the body at a run's middle
+// Given: sights, in the book's order; entering; computer, which works the body at a run's middle
 //   time; floorMinutes, the fix's least error of a line (> 0).
 // Returns: the runs, in the order of the book's sight that ends each (the last of its
 //   sights in the book's order); none when no body has a run.
@@ -46,8 +109,10 @@ inline constexpr double kRunSpanSeconds = 20 * 60;
 //     DR at the middle time is the same weighted sum of the sights' DR positions that gives
 //     the fitted Ho - Hc there (nav::RunFit::weight), which is the DR track itself when the
 //     positions run steadily with time (or are all one).
-std::vector<SightRun> FindSightRuns(const std::vector<FixSight>& sights, SightComputer& computer,
-                                    double floorMinutes);
+//  3. entering, when not empty, names the sights that may make runs (in the book's order);
+//     the others take no part.
+std::vector<SightRun> FindSightRuns(const FixSights& sights, const std::vector<std::size_t>& entering,
+                                    SightComputer& computer, double floorMinutes);
 
 // What a line record shows: its azimuth and residual at the fix, and whether it is named.
 struct LineFigures {
@@ -61,12 +126,12 @@ inline constexpr const char* kRunColumns =
 
 // Writes the record of run k (0-based) as CSV: its line at the middle time from the DR then
 // (g, its figures at the fix), and the run columns.
-void WriteRunCsv(const SightRun& run, std::size_t k, const LineFigures& g, std::ostream& out);
+void WriteRunCsv(const FixSights& sights, const SightRun& run, std::size_t k, const LineFigures& g, std::ostream& out);
 
 // Writes the runs as the JSON field ,"runs":[...], with their figures at the fix.
-void WriteRunsJson(const std::vector<SightRun>& runs, const std::vector<LineFigures>& ofRun, std::ostream& out);
+void WriteRunsJson(const FixSights& sights, const std::vector<SightRun>& runs, const std::vector<LineFigures>& ofRun, std::ostream& out);
 
 // Names on err the sight that each run left out.
-void WarnRuns(const std::vector<FixSight>& sights, const std::vector<SightRun>& runs, std::ostream& err);
+void WarnRuns(const FixSights& sights, const std::vector<SightRun>& runs, std::ostream& err);
 
 }  // namespace cli

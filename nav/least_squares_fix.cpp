@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "nav/angles.h"
 #include "nav/sight_reduction.h"
@@ -145,6 +146,7 @@ bool Step(double dn, double de, double& lat, double& lon) {
 //     thousands of lines cost no more than a sort.
 double BestCut(const std::vector<double>& zn) {
   std::vector<double> d;
+  d.reserve(zn.size());
   for (double z : zn) d.push_back(std::fmod(std::fmod(z, 180.0) + 180.0, 180.0));
   std::sort(d.begin(), d.end());
   const std::size_t n = d.size();
@@ -220,8 +222,8 @@ FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitud
   f.longitude = lon == 0 ? 0.0 : lon;
   f.bestCut = BestCut(zn);
   f.weak = f.bestCut < kWeakCut || f.geometrySemiMajor > kWeakSemiMajor;
-  f.azimuth = zn;
-  f.residual = residual;
+  f.azimuth = std::move(zn);
+  f.residual = std::move(residual);
   f.ok = true;
   return f;
 }
@@ -253,6 +255,8 @@ FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startL
     // The fix of the rest, from the fix before.
     std::vector<std::size_t> rest;
     std::vector<FixLine> restLines;
+    rest.reserve(kept.size() - take);
+    restLines.reserve(kept.size() - take);
     for (std::size_t k = 0; k < kept.size(); ++k) {
       if (out[k]) continue;
       rest.push_back(kept[k]);

@@ -254,3 +254,47 @@ TEST(FixRun, ARunsLineOffTheFixIsNamedAsTheRun) {
   EXPECT_NE(json.out.find("\"body\":\"CAPELLA\",\"ut\":\"2028-11-15T17:08:57\""), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"outlier\":true}"), std::string::npos) << json.out;
 }
+
+// A run's line is worked again at its middle time from the body's place and the DR alone:
+// the same sights read from an eye of 2 m instead of 10 m (hs less by the difference of
+// dip, 1.76' per root metre, so that Ho is unchanged) give the same true line.
+TEST(FixRun, ARunReadFromAnotherEyeGivesTheTrueLine) {
+  const RunBook& sea = Book("three_star_runs_still");
+  std::istringstream rows(sea.book);
+  std::string line, book;
+  std::getline(rows, line);
+  book = line + "\n";
+  while (std::getline(rows, line)) {
+    std::vector<std::string> f;
+    std::stringstream fields(line);
+    for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
+    ASSERT_EQ(f.size(), 8u) << line;
+    const double he = std::stod(f[5]);
+    const std::size_t space = f[6].find(' ');
+    const double hs = std::stod(f[6].substr(0, space)) + std::stod(f[6].substr(space + 1)) / 60.0;
+    char lower[32];
+    std::snprintf(lower, sizeof lower, "%.9f", hs - 1.76 * (std::sqrt(he) - std::sqrt(2.0)) / 60.0);
+    f[5] = "2";
+    f[6] = lower;
+    for (std::size_t i = 0; i < f.size(); ++i) book += f[i] + (i + 1 < f.size() ? "," : "\n");
+  }
+  const Outcome run = Fix(book);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<Row> records = Records(run.out);
+  int runs = 0;
+  for (const TrueRun& t : kTrueRuns) {
+    if (std::string(t.book) != sea.name) continue;
+    const int k = RunRecord(records, t.body);
+    ASSERT_GE(k, 0) << t.body << ": no run record\n" << run.out;
+    const Row& r = records[static_cast<std::size_t>(k)];
+    ++runs;
+    EXPECT_EQ(r.at("ut"), t.middle) << t.body;
+    EXPECT_NEAR(Num(r, "lat"), t.drLatitude, 1e-6) << t.body;
+    EXPECT_NEAR(Num(r, "lon"), t.drLongitude, 1e-6) << t.body;
+    EXPECT_LT(std::fabs(Num(r, "intercept_min") - t.intercept), 0.1)
+        << t.body << ": want " << t.intercept << "' got " << r.at("intercept_min") << "'";
+  }
+  EXPECT_EQ(runs, 3);
+  const Row fix = records.at(0);
+  EXPECT_LT(Miles(Num(fix, "lat"), Num(fix, "lon"), sea.latitude, sea.longitude), 0.3) << run.out;
+}
