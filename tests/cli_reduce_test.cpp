@@ -256,7 +256,8 @@ TEST(Reduce, EachRowOfABookShowsOnlyItsOwnFigures) {
 TEST(Reduce, AMessageStandsAmongTheRowsInTheirOrder) {
   std::string book = "id,body,date,time,kind,lat,lon,he,hs\n";
   for (int i = 0; i < 300; ++i) {
-    book += "r" + std::to_string(i) + (i % 100 == 50 ? ",XYZ" : ",SUN") + ",15/08/2028,13:00:00,UT,4000 N,2000 W,10,63 30\n";
+    book.append("r").append(std::to_string(i)).append(i % 100 == 50 ? ",XYZ" : ",SUN");
+    book.append(",15/08/2028,13:00:00,UT,4000 N,2000 W,10,63 30\n");
   }
   std::istringstream in(book);
   std::ostringstream both;
@@ -267,7 +268,9 @@ TEST(Reduce, AMessageStandsAmongTheRowsInTheirOrder) {
   while (std::getline(lines, line)) firsts.push_back(line.substr(0, line.find(',')));
   ASSERT_EQ(firsts.size(), 301u);
   for (int i = 0; i < 300; ++i) {
-    const std::string want = i % 100 == 50 ? "celnav reduce: row " + std::to_string(i + 2) : "r" + std::to_string(i);
+    // Built by appends (GCC 12 takes "literal" + std::to_string for an overlapping copy).
+    std::string want = i % 100 == 50 ? "celnav reduce: row " : "r";
+    want.append(std::to_string(i % 100 == 50 ? i + 2 : i));
     EXPECT_EQ(firsts[i + 1], want) << "line " << i + 2;
   }
 }
