@@ -32,31 +32,38 @@ struct Normal {
   double Det() const { return a * c - b * b; }
 };
 
-// The weight of each line against a line of the least error, and its square root.
-// Given: lines; floor, the least error (minutes).
+// The lines a fix is solved from: every line given, or those of a list of indices into them,
+// so that a round of FixLeavingOutBlunders solves the lines kept without copying them.
+struct LineSet {
+  const std::vector<FixLine>& lines;
+  const std::vector<std::size_t>* index = nullptr;
+  std::size_t size() const { return index ? index->size() : lines.size(); }
+  const FixLine& operator[](std::size_t k) const { return index ? lines[(*index)[k]] : lines[k]; }
+};
+
+// The square root of a line's weight against a line of the least error.
+// Given: line; floor, the least error (minutes).
 // Notes:
 //  1. A line without its own error weighs exactly 1, so that such lines give the same
-//     sums, bit for bit, as an unweighted fix.
-void Weights(const std::vector<FixLine>& lines, double floor, std::vector<double>& weight,
-             std::vector<double>& root) {
-  weight.assign(lines.size(), 1.0);
-  root.assign(lines.size(), 1.0);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!(lines[i].sigma > 0)) continue;
-    root[i] = floor / lines[i].sigma;
-    weight[i] = root[i] * root[i];
-  }
+//     sums, bit for bit, as an unweighted fix; the weight itself is this root squared.
+double RootWeight(const FixLine& line, double floor) {
+  return line.sigma > 0 ? floor / line.sigma : 1.0;
+}
+
+double Weight(const FixLine& line, double floor) {
+  const double root = RootWeight(line, floor);
+  return line.sigma > 0 ? root * root : 1.0;
 }
 
 // The residuals and azimuths of every line at the estimate, and their weighted normal matrix.
-Normal Linearise(const std::vector<FixLine>& lines, const std::vector<double>& weight, double lat,
-                 double lon, std::vector<double>& residual, std::vector<double>& zn) {
+Normal Linearise(const LineSet& lines, double floor, double lat, double lon,
+                 std::vector<double>& residual, std::vector<double>& zn) {
   Normal m;
   residual.resize(lines.size());
   zn.resize(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     residual[i] = LineResidual(lines[i], lat, lon, zn[i]);
-    m.Add(std::cos(zn[i] * kR), std::sin(zn[i] * kR), weight[i], residual[i]);
+    m.Add(std::cos(zn[i] * kR), std::sin(zn[i] * kR), Weight(lines[i], floor), residual[i]);
   }
   return m;
 }
@@ -70,15 +77,19 @@ Normal Linearise(const std::vector<FixLine>& lines, const std::vector<double>& w
 //     of lines, not with its square.
 //  2. A weighted line enters as its equation times the square root of its weight (root), so
 //     that the test runs in units of a line of the least error.
-void FindOutlier(const std::vector<double>& residual, const std::vector<double>& zn,
-                 const std::vector<double>& root, const Normal& all, double sigmaFloor, FixResult& f) {
+void FindOutlier(const LineSet& lines, const std::vector<double>& residual, const std::vector<double>& zn,
+                 const Normal& all, double sigmaFloor, FixResult& f) {
   const std::size_t n = residual.size();
   f.ratio.assign(n, 0.0);
   double squares = 0;
-  for (std::size_t i = 0; i < n; ++i) squares += root[i] * residual[i] * (root[i] * residual[i]);
   for (std::size_t i = 0; i < n; ++i) {
-    const double ni = std::cos(zn[i] * kR) * root[i], ei = std::sin(zn[i] * kR) * root[i];
-    const double ri = residual[i] * root[i];
+    const double root = RootWeight(lines[i], sigmaFloor);
+    squares += root * residual[i] * (root * residual[i]);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const double root = RootWeight(lines[i], sigmaFloor);
+    const double ni = std::cos(zn[i] * kR) * root, ei = std::sin(zn[i] * kR) * root;
+    const double ri = residual[i] * root;
     Normal m = all;
     m.Add(ni, ei, -1.0, ri);
     const double det = m.Det();
@@ -176,18 +187,19 @@ double LineResidual(const FixLine& line, double latitude, double longitude, doub
   return -r.intercept;
 }
 
+namespace {
+
 // Gauss-Newton from the DR to the least-squares point, then its ellipse and the odd line.
-FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitude,
-                   double startLongitude, double sigmaMinutes) {
+FixResult Solve(const LineSet& lines, double startLatitude, double startLongitude,
+                double sigmaMinutes) {
   FixResult f;
   const double floor = sigmaMinutes > 0 ? sigmaMinutes : kLineSigmaMinutes;
   double lat = startLatitude, lon = startLongitude;
-  std::vector<double> residual, zn, weight, root;
-  Weights(lines, floor, weight, root);
+  std::vector<double> residual, zn;
   Normal m;
   // Gauss-Newton from the DR until the estimate stands still.
   for (f.iterations = 1;; ++f.iterations) {
-    m = Linearise(lines, weight, lat, lon, residual, zn);
+    m = Linearise(lines, floor, lat, lon, residual, zn);
     const double det = m.Det();
     if (!(det > kParallel * (m.a + m.c) * (m.a + m.c))) {
       f.why = "the lines are nearly parallel, so they cut nowhere definite";
@@ -205,10 +217,10 @@ FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitud
     }
   }
   // The residuals at the fix, the spread of the lines, the ellipse and the odd line out.
-  m = Linearise(lines, weight, lat, lon, residual, zn);
+  m = Linearise(lines, floor, lat, lon, residual, zn);
   const std::size_t n = lines.size();
   double sum = 0;
-  for (std::size_t i = 0; i < n; ++i) sum += weight[i] * residual[i] * residual[i];
+  for (std::size_t i = 0; i < n; ++i) sum += Weight(lines[i], floor) * residual[i] * residual[i];
   const double spread = n > 2 ? std::sqrt(sum / static_cast<double>(n - 2)) : 0.0;
   f.sigma = std::fmax(floor, spread);
   FixResult geometry;
@@ -216,7 +228,7 @@ FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitud
   f.geometrySemiMajor = geometry.semiMajor;
   Ellipse(m, f.sigma, f);
   f.ratio.assign(n, 0.0);
-  if (n >= 4) FindOutlier(residual, zn, root, m, floor, f);
+  if (n >= 4) FindOutlier(lines, residual, zn, m, floor, f);
   if (n == 3 && spread > kOutlierRatio * floor) f.threeLinesDisagree = true;
   f.latitude = lat == 0 ? 0.0 : lat;
   f.longitude = lon == 0 ? 0.0 : lon;
@@ -226,6 +238,13 @@ FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitud
   f.residual = std::move(residual);
   f.ok = true;
   return f;
+}
+
+}  // namespace
+
+FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitude,
+                          double startLongitude, double sigmaMinutes) {
+  return Solve(LineSet{lines}, startLatitude, startLongitude, sigmaMinutes);
 }
 
 // Leaves out the worst lines round by round and solves again from the lines kept.
@@ -254,15 +273,12 @@ FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startL
     for (std::size_t j = 0; j < take; ++j) out[order[j]] = true;
     // The fix of the rest, from the fix before.
     std::vector<std::size_t> rest;
-    std::vector<FixLine> restLines;
     rest.reserve(kept.size() - take);
-    restLines.reserve(kept.size() - take);
     for (std::size_t k = 0; k < kept.size(); ++k) {
-      if (out[k]) continue;
-      rest.push_back(kept[k]);
-      restLines.push_back(lines[kept[k]]);
+      if (!out[k]) rest.push_back(kept[k]);
     }
-    const FixResult g = LeastSquaresFix(restLines, f.latitude, f.longitude, sigmaMinutes);
+    std::vector<bool>().swap(out);
+    FixResult g = Solve(LineSet{lines, &rest}, f.latitude, f.longitude, sigmaMinutes);
     // Lines that no longer make a fix without the one left out keep it.
     if (!g.ok) break;
     for (std::size_t j = 0; j < take; ++j) {
@@ -270,24 +286,25 @@ FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startL
       leftOutRatio.push_back(f.ratio[order[j]]);
     }
     kept = std::move(rest);
-    f = g;
+    f = std::move(g);
   }
   // Nothing could be left out: the fix of all, as LeastSquaresFix gave it.
   if (leftOut.empty()) return f;
   // Every line's figures at the fix of the lines kept, the lines left out among them.
-  FixResult all = f;
-  all.azimuth.assign(n, 0.0);
-  all.residual.assign(n, 0.0);
-  all.ratio.assign(n, 0.0);
-  all.outlier = f.outlier >= 0 ? static_cast<int>(kept[static_cast<std::size_t>(f.outlier)]) : -1;
+  std::vector<double> azimuth(n, 0.0), residual(n, 0.0), ratio(n, 0.0);
   for (std::size_t k = 0; k < kept.size(); ++k) {
-    all.azimuth[kept[k]] = f.azimuth[k];
-    all.residual[kept[k]] = f.residual[k];
-    all.ratio[kept[k]] = f.ratio[k];
+    azimuth[kept[k]] = f.azimuth[k];
+    residual[kept[k]] = f.residual[k];
+    ratio[kept[k]] = f.ratio[k];
   }
+  FixResult all = std::move(f);
+  all.azimuth = std::move(azimuth);
+  all.residual = std::move(residual);
+  all.ratio = std::move(ratio);
+  all.outlier = all.outlier >= 0 ? static_cast<int>(kept[static_cast<std::size_t>(all.outlier)]) : -1;
   for (std::size_t j = 0; j < leftOut.size(); ++j) {
     const std::size_t i = static_cast<std::size_t>(leftOut[j]);
-    all.residual[i] = LineResidual(lines[i], f.latitude, f.longitude, all.azimuth[i]);
+    all.residual[i] = LineResidual(lines[i], all.latitude, all.longitude, all.azimuth[i]);
     all.ratio[i] = leftOutRatio[j];
   }
   all.leftOut = std::move(leftOut);
