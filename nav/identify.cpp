@@ -332,19 +332,37 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
   for (std::size_t i = 0; i < kTriedCount; ++i) {
     if (!(first[i] > most)) bound(i);
   }
-  // The kIdentifyNearest-th least upper bound of those bounded; the others lie beyond it.
-  std::array<double, kNearest> highs;
-  highs.fill(HUGE_VAL);
-  for (const Trial& t : trials) {
-    if (!t.bounded || !(t.high < highs.back())) continue;
+  // Work the bounded in order of their lower bounds, keeping the kIdentifyNearest least
+  // distances worked: once a lower bound exceeds the last of them, that body and all after it
+  // lie beyond the nearest. The kIdentifyNearest least upper bounds are among those bounded,
+  // so every body left unbounded (its first bound above the most of them) lies beyond too.
+  std::array<double, kNearest> nearest;
+  nearest.fill(HUGE_VAL);
+  const auto keep = [&](double d) {
+    if (!(d < nearest.back())) return;
     std::size_t k = kNearest - 1;
-    for (; k > 0 && highs[k - 1] > t.high; --k) highs[k] = highs[k - 1];
-    highs[k] = t.high;
-  }
+    for (; k > 0 && nearest[k - 1] > d; --k) nearest[k] = nearest[k - 1];
+    nearest[k] = d;
+  };
+  std::array<std::size_t, kTriedCount> order;
+  std::size_t orderCount = 0;
   for (std::size_t i = 0; i < kTriedCount; ++i) {
-    if (trials[i].bounded && !trials[i].worked && !(trials[i].low > highs.back())) {
-      if (!work(i)) return ranked();
+    const Trial& t = trials[i];
+    if (!t.bounded) continue;
+    if (t.worked) {
+      keep(t.low);
+    } else {
+      order[orderCount++] = i;
     }
+  }
+  std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(orderCount),
+            [&](std::size_t a, std::size_t b) { return trials[a].low < trials[b].low; });
+  for (std::size_t n = 0; n < orderCount; ++n) {
+    const std::size_t i = order[n];
+    if (trials[i].low > nearest.back()) break;
+    if (!work(i)) return ranked();
+    const double d = full(trials[i]).distance;
+    keep(d * d);
   }
   return ranked();
 }
