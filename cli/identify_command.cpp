@@ -155,6 +155,18 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
   Bearing bearing;
   RowFault fault;
   std::string lines;  // the rows of output of one sight, the buffer kept from sight to sight
+  // The notices, gathered and written to the unbuffered err a few kilobytes at a time rather
+  // than a write a row; stdout, buffered, never kept them in step with its rows anyway.
+  std::string notices;
+  constexpr std::size_t kNoticeBlock = 16384;
+  const auto notice = [&](const std::string& line) {
+    notices += line;
+    notices += '\n';
+    if (notices.size() >= kNoticeBlock) {
+      err << notices;
+      notices.clear();
+    }
+  };
   bool failed = false;
   for (;;) {
     const SightBook::Step step = book.Next(sight, fault);
@@ -164,7 +176,7 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
       const nav::Identification found =
           identifier.Identify(core, bearing.zn, bearing.altTolerance, bearing.znTolerance, drError);
       if (!ObstacleFault(found.obstacle, sight, core, fault)) {
-        if (!found.anyWithin) err << NoneWithin(book.Row(), bearing) + '\n';  // one write to the unbuffered err
+        if (!found.anyWithin) notice(NoneWithin(book.Row(), bearing));
         lines.clear();
         if (options.json) {
           AppendJson(lines, sight.id, found);
@@ -176,9 +188,10 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
         continue;
       }
     }
-    err << RowMessage("identify", book.Row(), fault.column, fault.reason) + '\n';
+    notice(RowMessage("identify", book.Row(), fault.column, fault.reason));
     failed = true;
   }
+  err << notices;
   if (ReadingFailed(input, "identify", err)) return kExitUsage;
   return failed ? kExitRowFailed : 0;
 }

@@ -19,8 +19,8 @@ constexpr double kSiderealRate = 360.98564736629 / 24.0;
 
 // What the quick altitude and azimuth may miss (degrees).
 // Notes:
-//  1. Place: a star's stored place is its place at the instant (the tables give a star one
-//     place a day), and GHA Aries runs from 0 h at the sidereal rate within 0.001 degree of
+//  1. Place: a star's stored place is its place on a day of the same month (the tables give
+//     a star one place a day; it moves less than 0.005 degree in a month), and GHA Aries runs from 0 h at the sidereal rate within 0.001 degree of
 //     the tables, so little more than the rounding of the quick formula is left; the Moon moves at most
 //     0.7 degree an hour on the sky and the planets 0.06 (Venus near inferior conjunction),
 //     taken here as 1 and 0.15 over the 1.5 h to the nearest stored time.
@@ -30,7 +30,7 @@ constexpr double kSiderealRate = 360.98564736629 / 24.0;
 struct Margins {
   double place, ho;
 };
-constexpr Margins kStarMargins{0.01, 0.01};
+constexpr Margins kStarMargins{0.02, 0.01};
 constexpr Margins kPlanetMargins{0.25, 0.1};
 constexpr Margins kMoonMargins{1.5, 1.5};
 
@@ -171,33 +171,45 @@ Identification IdentifySight(const Sight& sight, double bearing, double altitude
   return SightIdentifier().Identify(sight, bearing, altitudeTolerance, azimuthTolerance, drError);
 }
 
-const SightIdentifier::DayPlaces& SightIdentifier::PlacesOf(const almanac::Instant& t) {
+SightIdentifier::DayPlaces& SightIdentifier::PlacesOf(const almanac::Instant& t) {
   // The key: the date as the tables see it (year, month block, Greenwich day numbers).
-  const std::uint64_t key = ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.year)) * 16 +
-                              static_cast<std::uint64_t>(t.month & 15)) * 64 +
-                             static_cast<std::uint64_t>(t.dayOfMonth & 63)) * 512 +
+  const std::uint64_t month = static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.year)) * 16 +
+                              static_cast<std::uint64_t>(t.month & 15);
+  const std::uint64_t key = (month * 64 + static_cast<std::uint64_t>(t.dayOfMonth & 63)) * 512 +
                             static_cast<std::uint64_t>(t.dayOfYear & 511);
   if (const auto found = days_.find(key); found != days_.end()) return found->second;
-  if (days_.size() >= kDays) days_.clear();
+  if (days_.size() >= kDays) {
+    days_.clear();
+    months_.clear();
+  }
+  auto [stars, added] = months_.try_emplace(month);
+  if (added) {
+    for (const almanac::Body& body : almanac::kCatalogue) {
+      if (!body.IsStar()) continue;
+      const almanac::AlmanacValues v = almanac::AlmanacAt(body, t);
+      stars->second[body.index] = DirectionOf(v.sha, v.declination);
+    }
+  }
   DayPlaces& day = days_[key];
   almanac::Instant at = t;
   at.ut = 0.0;
   day.ghaAries = almanac::AlmanacAt(almanac::kAriesBody, at).ghaAries;
-  for (const almanac::Body& body : almanac::kCatalogue) {
-    if (!Tried(body) || body.limb == almanac::Limb::Upper) continue;
-    if (body.IsStar()) {
-      const almanac::AlmanacValues v = almanac::AlmanacAt(body, t);
-      day.stars[body.index] = DirectionOf(v.sha, v.declination);
-      continue;
-    }
-    const std::size_t slot = body.IsMoon() ? 0 : 1 + body.index;
-    for (int i = 0; i < kTimes; ++i) {
-      at.ut = (i + 0.5) * kHoursBetweenTimes;
-      const almanac::AlmanacValues v = almanac::AlmanacAt(body, at);
-      day.moving[slot][static_cast<std::size_t>(i)] = DirectionOf(v.sha, v.declination);
-    }
-  }
+  day.stars = &stars->second;
   return day;
+}
+
+// Fills the places of the Moon and the planets at stored time i of the day of t.
+static void FillMoving(SightIdentifier::DayPlaces& day, const almanac::Instant& t, int i) {
+  if (day.filled & (1u << i)) return;
+  day.filled |= 1u << i;
+  almanac::Instant at = t;
+  at.ut = (i + 0.5) * kHoursBetweenTimes;
+  for (const almanac::Body& body : almanac::kCatalogue) {
+    if (!Tried(body) || body.IsStar() || body.limb == almanac::Limb::Upper) continue;
+    const std::size_t slot = body.IsMoon() ? 0 : 1 + body.index;
+    const almanac::AlmanacValues v = almanac::AlmanacAt(body, at);
+    day.moving[slot][static_cast<std::size_t>(i)] = DirectionOf(v.sha, v.declination);
+  }
 }
 
 Identification SightIdentifier::Identify(const Sight& sight, double bearing, double altitudeTolerance,
@@ -219,9 +231,10 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
   }
   const double ho = starCorrections.observedAltitude;
   // The quick altitude of every body from its stored place and the sidereal time.
-  const DayPlaces& day = PlacesOf(sight.instant);
+  DayPlaces& day = PlacesOf(sight.instant);
   const Observer o = ObserverAt(sight.latitude, sight.longitude, day.ghaAries + kSiderealRate * sight.instant.ut);
   const auto time = static_cast<std::size_t>(std::clamp(static_cast<int>(sight.instant.ut / kHoursBetweenTimes), 0, kTimes - 1));
+  FillMoving(day, sight.instant, static_cast<int>(time));
   const Margins kMargins[3] = {kStarMargins, kPlanetMargins, kMoonMargins};
   double sinPlace[3], sinLow[3], sinHigh[3];
   for (int k = 0; k < 3; ++k) {
@@ -264,7 +277,7 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
     const TriedBody& b = kTried[i];
     Trial& t = trials[i];
     t.worked = t.bounded = false;
-    t.place = b.kind == 0 ? day.stars[b.slot] : day.moving[b.slot][time];
+    t.place = b.kind == 0 ? (*day.stars)[b.slot] : day.moving[b.slot][time];
     t.sinHc = Dot(o.zenith, t.place);
     if (quick && (t.sinHc < sinLow[b.kind] || t.sinHc > sinHigh[b.kind] ||
                   QuickAzimuthOff(o, t.place, bearing) > azimuthTolerance + AzimuthMargin(t.sinHc, sinPlace[b.kind]))) {
@@ -319,19 +332,37 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
   for (std::size_t i = 0; i < kTriedCount; ++i) {
     if (!(first[i] > most)) bound(i);
   }
-  // The kIdentifyNearest-th least upper bound of those bounded; the others lie beyond it.
-  std::array<double, kNearest> highs;
-  highs.fill(HUGE_VAL);
-  for (const Trial& t : trials) {
-    if (!t.bounded || !(t.high < highs.back())) continue;
+  // Work the bounded in order of their lower bounds, keeping the kIdentifyNearest least
+  // distances worked: once a lower bound exceeds the last of them, that body and all after it
+  // lie beyond the nearest. The kIdentifyNearest least upper bounds are among those bounded,
+  // so every body left unbounded (its first bound above the most of them) lies beyond too.
+  std::array<double, kNearest> nearest;
+  nearest.fill(HUGE_VAL);
+  const auto keep = [&](double d) {
+    if (!(d < nearest.back())) return;
     std::size_t k = kNearest - 1;
-    for (; k > 0 && highs[k - 1] > t.high; --k) highs[k] = highs[k - 1];
-    highs[k] = t.high;
-  }
+    for (; k > 0 && nearest[k - 1] > d; --k) nearest[k] = nearest[k - 1];
+    nearest[k] = d;
+  };
+  std::array<std::size_t, kTriedCount> order;
+  std::size_t orderCount = 0;
   for (std::size_t i = 0; i < kTriedCount; ++i) {
-    if (trials[i].bounded && !trials[i].worked && !(trials[i].low > highs.back())) {
-      if (!work(i)) return ranked();
+    const Trial& t = trials[i];
+    if (!t.bounded) continue;
+    if (t.worked) {
+      keep(t.low);
+    } else {
+      order[orderCount++] = i;
     }
+  }
+  std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(orderCount),
+            [&](std::size_t a, std::size_t b) { return trials[a].low < trials[b].low; });
+  for (std::size_t n = 0; n < orderCount; ++n) {
+    const std::size_t i = order[n];
+    if (trials[i].low > nearest.back()) break;
+    if (!work(i)) return ranked();
+    const double d = full(trials[i]).distance;
+    keep(d * d);
   }
   return ranked();
 }

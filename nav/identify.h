@@ -113,8 +113,10 @@ Identification IdentifySight(const Sight& sight, double bearing, double altitude
 //     the full work adds: the motion of the Moon and the planets since the nearest stored
 //     time (1.5 h at most), the Moon's parallax and semi-diameter, the planets' parallax and
 //     phase.
-//  2. The store holds a few kilobytes a day of the tables, and is emptied when it reaches
-//     kDays days.
+//  2. The store holds a kilobyte a day of the tables and half a kilobyte a month, and is
+//     emptied when it reaches kDays days. A star's place is kept for the month: it moves
+//     less than 0.005 degree in a month (aberration 0.003, precession 0.0012, nutation and
+//     proper motion less), which its margin takes in.
 class SightIdentifier {
  public:
   Identification Identify(const Sight& sight, double bearing, double altitudeTolerance,
@@ -129,16 +131,21 @@ class SightIdentifier {
   static constexpr int kTimes = 8;
   static constexpr std::size_t kDays = 4096;
   // Places of one day: GHA Aries at 0 h UT (degrees), the Moon and the four planets at each
-  // stored time, the stars.
+  // stored time, filled when a sight first needs that time (bit i of `filled'), and the
+  // stars of the month.
   struct DayPlaces {
     double ghaAries = 0;
+    std::uint32_t filled = 0;
     std::array<std::array<Direction, kTimes>, 5> moving{};
-    std::array<Direction, almanac::kStarNames.size()> stars{};
+    const std::array<Direction, almanac::kStarNames.size()>* stars = nullptr;
   };
+  // The stars' places of a month, as the tables give them on the first day of it seen.
+  using StarPlaces = std::array<Direction, almanac::kStarNames.size()>;
 
  private:
-  const DayPlaces& PlacesOf(const almanac::Instant& t);
+  DayPlaces& PlacesOf(const almanac::Instant& t);
   std::unordered_map<std::uint64_t, DayPlaces> days_;
+  std::unordered_map<std::uint64_t, StarPlaces> months_;
 };
 
 }  // namespace nav
