@@ -232,22 +232,12 @@ TEST_F(TerminalTest, SuspendAndResumeGiveBackModesScreenAndCursor) {
 TEST_F(TerminalTest, ResumingWhileAnotherGroupHoldsTheTerminalDoesNotStopAgain) {
   Start([] {
     signal(SIGTTOU, SIG_IGN);
-    int go[2];
-    if (pipe(go) != 0) return 10;
-    const pid_t job = fork();
-    if (job == 0) {
-      setpgid(0, 0);
-      char byte;
-      if (read(go[0], &byte, 1) != 1) _exit(11);
-      signal(SIGTTOU, SIG_DFL);
+    const pid_t job = StartJob([] {
       TerminalConsole con;
       con.PrintAt(1, 1, "ready");
-      const bool ok = con.ReadKey() == "x";
-      _exit(ok ? 0 : 1);
-    }
-    setpgid(job, job);
-    tcsetpgrp(STDIN_FILENO, job);
-    if (write(go[1], "g", 1) != 1) return 12;
+      return con.ReadKey() == "x" ? 0 : 1;
+    });
+    if (job < 0) return 10;
     int status = 0;
     if (waitpid(job, &status, WUNTRACED) != job || !WIFSTOPPED(status)) return 13;
     tcsetpgrp(STDIN_FILENO, getpgrp());
