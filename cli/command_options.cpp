@@ -1,10 +1,13 @@
 #include "cli/command_options.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
 
+#include "cli/file_output.h"
 #include "cli/option_parser.h"
 #include "cli/sight_fields.h"
 #include "console/format.h"
@@ -62,6 +65,28 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::string
                          nav::kIdentifyDrErrorMost) +
              "{value}'"});
   }
+  const auto among = [&command](const auto& commands) {
+    for (const char* c : commands) {
+      if (command == c) return true;
+    }
+    return false;
+  };
+  if (among(kNmeaCommands)) {
+    options.push_back({"--nmea", Option::Value::kNonEmpty, [&o](const std::string& v, std::string&) {
+                         o.nmeaFile = v;
+                         return true;
+                       }});
+  }
+  if (among(kTrackFileCommands)) {
+    options.push_back({"--gpx", Option::Value::kNonEmpty, [&o](const std::string& v, std::string&) {
+                         o.gpxFile = v;
+                         return true;
+                       }});
+    options.push_back({"--kml", Option::Value::kNonEmpty, [&o](const std::string& v, std::string&) {
+                         o.kmlFile = v;
+                         return true;
+                       }});
+  }
   bool fileSeen = false;
   OptionRules rules;
   rules.who = "celnav " + command;
@@ -96,9 +121,12 @@ std::istream* OpenInput(const std::string& file, std::istream& standardInput, st
 bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
               std::ostream& err, BookInput& input, bool needBody) {
   if (!ParseCommandOptions(args, command, input.options, err)) return false;
+  // The receiver's log, read whole before the book.
+  if (input.HasGnss() && !LoadGnssLog(input.options.nmeaFile, command, err, input.track)) return false;
   input.stream = OpenInput(input.options.file, in, err, command, input.file);
   if (input.stream == nullptr) return false;
   input.book.emplace(*input.stream, needBody);
+  if (input.HasGnss()) input.book->TakeDrFrom(&input.track);
   std::string why;
   if (!input.book->ReadHeader(why)) {
     err << "celnav " << command << ": " << why << '\n';
@@ -111,6 +139,22 @@ bool OpenBook(const std::vector<std::string>& args, const std::string& command, 
 bool ReadingFailed(const BookInput& input, const std::string& command, std::ostream& err) {
   if (!input.stream->bad()) return false;
   err << "celnav " << command << ": reading the input failed after row " << input.book->Row() << '\n';
+  return true;
+}
+
+}  // namespace cli
+
+namespace cli {
+
+bool OutputOverInput(const BookInput& input, const std::string& path, const std::string& what,
+                     const std::string& command, std::ostream& err) {
+  const CommandOptions& o = input.options;
+  const char* over = nullptr;
+  if (o.file == "-" ? SameFile(STDIN_FILENO, path) : SameFile(path, o.file)) over = "the sight book";
+  if (over == nullptr && input.HasGnss() && SameFile(path, o.nmeaFile)) over = "the GNSS log";
+  if (over == nullptr) return false;
+  err << "celnav " << command << ": " << what << " '" << ShownText(path) << "' would be written over " << over
+      << "; give it another path\n";
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/gnss_dr.h"
 #include "cli/result_format.h"
 #include "cli/sight_book.h"
 
@@ -24,6 +25,8 @@ struct CommandOptions {
   std::string svgFile;      // fix only: where to write the plotting sheet; empty = none
   double drErrorMiles = 0;  // identify only: how far the DR may be off, nautical miles; 0 = default
   bool keepAll = false;     // fix only: every line in the fix, none left out
+  std::string nmeaFile;     // the GNSS log that gives the DR of rows without one; empty = none
+  std::string gpxFile, kmlFile;  // fix and noon: where to write the positions as GPX, KML
   std::string file = "-";
 };
 
@@ -34,7 +37,20 @@ struct BookInput {
   std::unique_ptr<std::istream> file;
   std::istream* stream = nullptr;
   std::optional<SightBook> book;
+  GnssTrack track;  // the receiver's fixes, with --nmea
+  bool HasGnss() const { return !options.nmeaFile.empty(); }
 };
+
+// The commands that take --nmea LOG, and those that take --gpx FILE and --kml FILE.
+inline constexpr const char* kNmeaCommands[] = {"reduce", "fix", "noon", "identify"};
+inline constexpr const char* kTrackFileCommands[] = {"fix", "noon"};
+
+// Whether a file the command is to write is one of its inputs (the sight book, standard
+// input's file, the GNSS log), however the path is spelt.
+// Given: path; what, the file as the message names it ("the plotting sheet").
+// Returns: true after one line on err (the command then ends with kExitUsage).
+bool OutputOverInput(const BookInput& input, const std::string& path, const std::string& what,
+                     const std::string& command, std::ostream& err);
 
 // Reads the options, opens the input and reads the book's header line.
 // Given: args; command ("reduce", "fix", "noon" or "identify"); in, the standard input; err;

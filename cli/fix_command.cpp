@@ -7,12 +7,15 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <utility>
 
 #include "cli/command_options.h"
 #include "cli/csv.h"
 #include "cli/file_output.h"
 #include "cli/fix_runs.h"
+#include "cli/gnss_dr.h"
+#include "cli/track_files.h"
 #include "cli/plotting_sheet.h"
 #include "cli/svg_writer.h"
 #include "nav/least_squares_fix.h"
@@ -214,16 +217,25 @@ std::string FixWarning(const FixResult& f, const FixSights& book, const std::vec
 // after the last line of its sights, and the run columns at the end of every record.
 void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
               const FixLines& l, const std::vector<LineFigures>& ofSight, const std::vector<LineFigures>& ofRun,
-              const FixSight& last, std::ostream& out) {
+              const FixSight& last, const GnssCheck* gnss, std::ostream& out) {
   const SightPages& sights = book.sights;
   const bool withRuns = !runs.empty();
+  // With a GNSS log, its columns end every record; only the fix record fills them.
+  const char* noGnss = gnss != nullptr ? ",,,," : "";
   out << "record,id,body,ut,lat,lon,lat_dm,lon_dm,semi_major_nmi,semi_minor_nmi,orientation_deg,"
-         "sigma_nmi,zn,residual_nmi,warning" << (withRuns ? kRunColumns : "") << "\n";
+         "sigma_nmi,zn,residual_nmi,warning" << (withRuns ? kRunColumns : "") << (gnss != nullptr ? kGnssColumns : "")
+      << "\n";
   out << "fix,,," << StampOf(last) << ',' << Fixed(f.latitude, 8) << ',' << Fixed(f.longitude, 8) << ','
       << NavAngle(f.latitude, "N", "S") << ',' << NavAngle(f.longitude, "E", "W") << ','
       << Fixed(f.semiMajor, 3) << ',' << Fixed(f.semiMinor, 3) << ',' << Fixed(f.orientation, 1) << ','
-      << Fixed(f.sigma, 3) << ",,," << CsvField(FixWarning(f, book, runs, l)) << (withRuns ? ",,,,,," : "")
-      << '\n';
+      << Fixed(f.sigma, 3) << ",,," << CsvField(FixWarning(f, book, runs, l)) << (withRuns ? ",,,,,," : "");
+  if (gnss != nullptr && gnss->ok) {
+    out << ',' << Fixed(gnss->latitude, 8) << ',' << Fixed(gnss->longitude, 8) << ',' << Fixed(gnss->distance, 3)
+        << ',' << Fixed(gnss->bearing, 1);
+  } else {
+    out << noGnss;
+  }
+  out << '\n';
   std::size_t nextRun = 0;
   for (std::size_t i = 0; i < sights.size(); ++i) {
     const FixSight& r = sights[i];
@@ -231,12 +243,20 @@ void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<Sight
         << Fixed(ofSight[i].zn, 1) << ',' << Fixed(ofSight[i].residual, 3) << ','
         << (ofSight[i].outlier ? "outlier" : "");
     if (withRuns) out << ',' << (l.runOf[i] < 0 ? std::string() : std::to_string(l.runOf[i] + 1)) << ",,,,,";
-    out << '\n';
+    out << noGnss << '\n';
     // The runs whose last sight this was.
     for (; nextRun < runs.size() && runs[nextRun].sights.size() > 0 &&
            *std::max_element(runs[nextRun].sights.begin(), runs[nextRun].sights.end()) == i;
          ++nextRun) {
-      WriteRunCsv(book, runs[nextRun], nextRun, ofRun[nextRun], out);
+      if (gnss == nullptr) {
+        WriteRunCsv(book, runs[nextRun], nextRun, ofRun[nextRun], out);
+        continue;
+      }
+      std::ostringstream run;
+      WriteRunCsv(book, runs[nextRun], nextRun, ofRun[nextRun], run);
+      std::string record = run.str();
+      record.insert(record.size() - 1, noGnss);
+      out << record;
     }
   }
 }
@@ -245,7 +265,7 @@ void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<Sight
 // and the runs after the lines.
 void WriteJson(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
                const FixLines& l, const std::vector<LineFigures>& ofSight, const std::vector<LineFigures>& ofRun,
-               const FixSight& last, std::ostream& out) {
+               const FixSight& last, const GnssCheck* gnss, std::ostream& out) {
   const SightPages& sights = book.sights;
   out << "{\"ut\":" << JsonString(StampOf(last)) << ",\"lat\":" << Fixed(f.latitude, 8)
       << ",\"lon\":" << Fixed(f.longitude, 8) << ",\"lat_dm\":" << JsonString(NavAngle(f.latitude, "N", "S"))
@@ -265,6 +285,12 @@ void WriteJson(const FixResult& f, const FixSights& book, const std::vector<Sigh
   }
   out << ']';
   if (!runs.empty()) WriteRunsJson(book, runs, ofRun, out);
+  if (gnss != nullptr && gnss->ok) {
+    out << ",\"gnss_lat\":" << Fixed(gnss->latitude, 8) << ",\"gnss_lon\":" << Fixed(gnss->longitude, 8)
+        << ",\"gnss_error_nmi\":" << Fixed(gnss->distance, 3) << ",\"gnss_bearing\":" << Fixed(gnss->bearing, 1);
+  } else if (gnss != nullptr) {
+    out << ",\"gnss_lat\":null,\"gnss_lon\":null,\"gnss_error_nmi\":null,\"gnss_bearing\":null";
+  }
   out << "}\n";
 }
 
@@ -352,10 +378,17 @@ void Warn(const FixResult& f, const FixSights& book, const std::vector<SightRun>
 // not widen the sheet, its line lying 60 miles or more away.
 PlotSheet SheetOf(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
                   const FixLines& l, const std::vector<LineFigures>& ofSight,
-                  const std::vector<LineFigures>& ofRun, const FixSight& last) {
+                  const std::vector<LineFigures>& ofRun, const FixSight& last, const GnssCheck* gnss) {
   const SightPages& sights = book.sights;
   PlotSheet sheet{StampOf(last), last.latitude, last.longitude, f.latitude, f.longitude,
                   f.semiMajor, f.semiMinor, f.orientation, f.sigma, {}, {}};
+  if (gnss != nullptr && gnss->ok) {
+    sheet.hasGnss = true;
+    sheet.gnssLatitude = gnss->latitude;
+    sheet.gnssLongitude = gnss->longitude;
+    sheet.gnssError = gnss->distance;
+    sheet.gnssBearing = gnss->bearing;
+  }
   std::vector<bool> leftOut(l.lines.size(), false);
   for (int line : f.leftOut) leftOut[static_cast<std::size_t>(line)] = true;
   const auto add = [&](const FixSight& s, const FixLine& line, const LineFigures& g, int count) {
@@ -429,12 +462,10 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   const CommandOptions& options = input.options;
   // The sheet may not take the place of the book it is drawn from, a file named or the one
   // standard input reads.
-  if (!options.svgFile.empty() &&
-      (options.file == "-" ? SameFile(STDIN_FILENO, options.svgFile) : SameFile(options.svgFile, options.file))) {
-    err << "celnav fix: the plotting sheet '" << ShownText(options.svgFile) << "' would be written over the sight "
-        << "book; give it another path\n";
+  if (!options.svgFile.empty() && OutputOverInput(input, options.svgFile, "the plotting sheet", "fix", err)) {
     return kExitUsage;
   }
+  if (!TrackFilesAllowed(input, "fix", err)) return kExitUsage;
   // Every sight reduced from its own DR position.
   SightComputer computer(options.refractionFactor);
   FixSights book;
@@ -484,15 +515,27 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   }
   std::vector<LineFigures> ofSight, ofRun;
   Figures(f, book, runs, lines, last, ofSight, ofRun);
+  // The receiver's position at the time of the fix, with --nmea.
+  GnssCheck check;
+  const GnssCheck* gnss = nullptr;
+  if (input.HasGnss()) {
+    check = CheckAgainstGnss(input.track, last.utSeconds, f.latitude, f.longitude);
+    gnss = &check;
+  }
   if (options.json) {
-    WriteJson(f, book, runs, lines, ofSight, ofRun, last, out);
+    WriteJson(f, book, runs, lines, ofSight, ofRun, last, gnss, out);
   } else {
-    WriteCsv(f, book, runs, lines, ofSight, ofRun, last, out);
+    WriteCsv(f, book, runs, lines, ofSight, ofRun, last, gnss, out);
   }
   Warn(f, book, runs, lines, options.keepAll, err);
+  if (gnss != nullptr && !gnss->ok) {
+    err << "celnav fix: warning: no GNSS position at the time of the fix: " << gnss->why
+        << "; the gnss columns are empty\n";
+  }
   // The plotting sheet, after the text so that a path that cannot be written loses none of it.
+  const bool drawn = !options.svgFile.empty() || !options.gpxFile.empty() || !options.kmlFile.empty();
+  const PlotSheet sheet = drawn ? SheetOf(f, book, runs, lines, ofSight, ofRun, last, gnss) : PlotSheet{};
   if (!options.svgFile.empty()) {
-    const PlotSheet sheet = SheetOf(f, book, runs, lines, ofSight, ofRun, last);
     std::string why;
     if (!WriteSvgFile(options.svgFile, DrawPlottingSheet(sheet), why)) {
       err << "celnav fix: cannot write the plotting sheet to '" << ShownText(options.svgFile) << "': " << why << '\n';
@@ -503,6 +546,7 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
           << " lines\n";
     }
   }
+  if (drawn && !WriteTrackFiles(options, TrackOfFix(sheet), "fix", err)) return kExitUsage;
   return failed ? kExitRowFailed : 0;
 }
 

@@ -255,6 +255,7 @@ SheetFrame FrameOf(const PlotSheet& s) {
   f.pixelsPerMile = 1;
   const double cx = (f.area.left + f.area.right) / 2, cy = (f.area.top + f.area.bottom) / 2;
   std::vector<PagePoint> points{ToPage(f, s.drLatitude, s.drLongitude)};
+  if (s.hasGnss && s.gnssError <= kSheetGnssMostMiles) points.push_back(ToPage(f, s.gnssLatitude, s.gnssLongitude));
   const double reach = std::max(s.semiMajor, 0.0);
   points.push_back({cx - reach, cy - reach});
   points.push_back({cx + reach, cy + reach});
@@ -309,7 +310,11 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
            {{"x", 40}, {"y", 42}, {"font-size", 22}, {"font-weight", "bold"}});
   svg.Text("Fix " + PictureAngle(s.fixLatitude, 1, "N", "S") + " " + PictureAngle(s.fixLongitude, 1, "E", "W") +
                "     DR " + PictureAngle(s.drLatitude, 1, "N", "S") + " " +
-               PictureAngle(s.drLongitude, 1, "E", "W"),
+               PictureAngle(s.drLongitude, 1, "E", "W") +
+               (s.hasGnss ? "     GNSS " + PictureAngle(s.gnssLatitude, 1, "N", "S") + " " +
+                                PictureAngle(s.gnssLongitude, 1, "E", "W") + ": fix " + PictureNumber(s.gnssError, 2) +
+                                " nmi " + PictureNumber(s.gnssBearing, 0) + "\u00b0"
+                          : std::string()),
            {{"x", 40}, {"y", 70}, {"font-size", 15}});
   svg.Text("95 % ellipse " + PictureNumber(s.semiMajor, 2) + " \u00d7 " + PictureNumber(s.semiMinor, 2) +
                " nmi, major axis " + PictureNumber(s.orientation, 1) + "\u00b0     \u03c3 " + PictureNumber(s.sigma, 2) +
@@ -395,6 +400,17 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
                                " " + SvgNumber(dr.y) + " Z"},
                      {"fill", "none"}, {"stroke", "#000000"}, {"stroke-width", 1.6}});
   svg.Empty("circle", {{"cx", dr.x}, {"cy", dr.y}, {"r", 2}, {"fill", "#000000"}});
+  // The receiver's position: a triangle.
+  const bool gnssShown = s.hasGnss && s.gnssError <= kSheetGnssMostMiles;
+  const PagePoint gnss = gnssShown ? ToPage(f, s.gnssLatitude, s.gnssLongitude) : PagePoint{};
+  if (gnssShown) {
+    svg.Empty("path", {{"class", "gnss"},
+                       {"d", "M " + SvgNumber(gnss.x) + " " + SvgNumber(gnss.y - 8) + " L " + SvgNumber(gnss.x + 7) +
+                                 " " + SvgNumber(gnss.y + 5) + " L " + SvgNumber(gnss.x - 7) + " " +
+                                 SvgNumber(gnss.y + 5) + " Z"},
+                       {"fill", "none"}, {"stroke", "#1b5e20"}, {"stroke-width", 1.8}});
+    occupied.boxes.push_back({gnss.x - 8, gnss.y - 9, gnss.x + 8, gnss.y + 6});
+  }
   svg.Empty("circle", {{"class", "fix"}, {"cx", fix.x}, {"cy", fix.y}, {"r", 7}, {"fill", "none"},
                        {"stroke", "#000000"}, {"stroke-width", 2}});
   svg.Empty("circle", {{"cx", fix.x}, {"cy", fix.y}, {"r", 2.2}, {"fill", "#000000"}});
@@ -403,6 +419,10 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
   DrawLabel(svg, occupied, kSheetGround, "Fix " + TimeOfStamp(s.ut), kLabelSize + 1, SpotsAround(fix, kLabelSize + 1), labelArea,
             "#000000", true, "bold");
   DrawLabel(svg, occupied, kSheetGround, "DR", kLabelSize, SpotsAround(dr, kLabelSize), labelArea, "#000000", true);
+  if (gnssShown) {
+    DrawLabel(svg, occupied, kSheetGround, "GNSS", kLabelSize, SpotsAround(gnss, kLabelSize), labelArea, "#1b5e20",
+              true);
+  }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!shown[i]) continue;
     const SheetLine& l = lines[i];

@@ -41,7 +41,15 @@ struct PlotSheet {
   double sigma = 0;                     // standard error of one line, nautical miles
   std::vector<SheetLine> lines;
   std::vector<std::string> leftOut;     // each line left out of the fix and why, "s3 ALTAIR, 6.3 sigma"
+  // The GNSS receiver's position at the time of the fix, and the fix's distance (nautical
+  // miles) and bearing (degrees true) from it, when a log gave it.
+  bool hasGnss = false;
+  double gnssLatitude = 0, gnssLongitude = 0, gnssError = 0, gnssBearing = 0;
 };
+
+// The farthest the receiver's position may lie from the fix for the sheet to be widened to
+// show it (nautical miles); beyond, the title alone gives it.
+inline constexpr double kSheetGnssMostMiles = 60.0;
 
 // The most lines a sheet draws (the first of the sheet): beyond some tens the lines hide one
 // another and the table runs over many pages, and placing every label would cost the square
@@ -64,6 +72,7 @@ struct SheetFrame {
 //  1. The span is the largest extent of those points with a margin of a fifth on each side
 //     and at least two miles, so that a fix on its DR still shows a readable grid; the
 //     longitude scale is that of the middle latitude of the sheet.
+//  2. The receiver's position, when the sheet has one within kSheetGnssMostMiles, is shown.
 SheetFrame FrameOf(const PlotSheet& sheet);
 
 // The page point of a chart position.

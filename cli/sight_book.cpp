@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/csv.h"
+#include "cli/gnss_dr.h"
 
 namespace cli {
 
@@ -152,7 +153,7 @@ bool SightBook::ReadHeader(std::string& why) {
                                             std::to_string(second + 1) + ")");
     return false;
   }
-  columns_ = std::make_unique<SightColumns>(*header_, needBody_);
+  columns_ = std::make_unique<SightColumns>(*header_, needBody_, track_ != nullptr);
   const std::string missing = columns_->Missing();
   if (!missing.empty()) {
     why = "the header has no column " + missing;
@@ -188,7 +189,10 @@ SightBook::Step SightBook::Next(SightInput& sight, RowFault& fault) {
                      " columns (a field that holds a comma is written in double quotes)"};
     return Step::Fault;
   }
-  return columns_->Read(fields_.Fields(), sight, fault) ? Step::Sight : Step::Fault;
+  if (!columns_->Read(fields_.Fields(), sight, fault)) return Step::Fault;
+  // A row without its DR takes the receiver's position at its time.
+  if (!sight.hasPosition && !FillDrFromGnss(*track_, sight, fault)) return Step::Fault;
+  return Step::Sight;
 }
 
 }  // namespace cli

@@ -11,12 +11,17 @@
 
 namespace cli {
 
+class GnssTrack;
+
 class SightBook {
  public:
   enum class Step { Sight, Fault, End };
 
   // Given: in; needBody, false for a book of sights that name no body (SightColumns).
   explicit SightBook(std::istream& in, bool needBody = true) : in_(in), needBody_(needBody) {}
+  // Takes the DR of each row whose lat and lon are empty from a GNSS receiver's track at the
+  // sight's time (FillDrFromGnss); before ReadHeader. The track must outlive the book.
+  void TakeDrFrom(const GnssTrack* track) { track_ = track; }
   // Reads the header (the first line that is neither blank nor a # comment).
   // Returns: false with the reason when there is none, it names a column twice or it lacks
   //   a needed column.
@@ -53,6 +58,7 @@ class SightBook {
   std::string line_, more_;
   CsvRow fields_;
   bool needBody_;
+  const GnssTrack* track_ = nullptr;  // gives the DR of rows without one, when not null
   std::unique_ptr<CsvHeader> header_;
   std::unique_ptr<SightColumns> columns_;
   std::size_t headerSize_ = 0;  // the columns the header names

@@ -41,8 +41,8 @@ void Clear(SightInput& s) {
 
 }  // namespace
 
-SightColumns::SightColumns(const CsvHeader& h, bool needBody)
-    : needBody_(needBody), id_(h.Find("id")), body_(h.Find("body")), date_(h.Find("date")), time_(h.Find("time")),
+SightColumns::SightColumns(const CsvHeader& h, bool needBody, bool positionOptional)
+    : needBody_(needBody), positionOptional_(positionOptional), id_(h.Find("id")), body_(h.Find("body")), date_(h.Find("date")), time_(h.Find("time")),
       kind_(h.Find("kind")), wc_(h.Find("wc")), ut_(h.Find("ut")), lat_(h.Find("lat")),
       lon_(h.Find("lon")), he_(h.Find("he")), ah_(h.Find("ah")), dist_(h.Find("dist")),
       distUnit_(h.Find("dist_unit")), hs_(h.Find("hs")), ic_(h.Find("ic")),
@@ -54,8 +54,8 @@ std::string SightColumns::Missing() const {
   if (ut_ < 0 && date_ < 0) return "date (or ut)";
   if (ut_ < 0 && time_ < 0) return "time (or ut)";
   if (ut_ < 0 && kind_ < 0) return "kind (or ut)";
-  if (lat_ < 0) return "lat";
-  if (lon_ < 0) return "lon";
+  if (lat_ < 0 && (!positionOptional_ || lon_ >= 0)) return "lat";
+  if (lon_ < 0 && (!positionOptional_ || lat_ >= 0)) return "lon";
   if (he_ < 0 && ah_ < 0) return "he (or ah)";
   if (hs_ < 0) return "hs";
   return {};
@@ -131,9 +131,13 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
       return fail("wc");
     }
   }
-  // Position.
-  if (!need(lat_, "lat") || !ReadPosition(Field(f, lat_), true, s.latitude, why)) return fail("lat");
-  if (!need(lon_, "lon") || !ReadPosition(Field(f, lon_), false, s.longitude, why)) return fail("lon");
+  // Position; both left empty, the GNSS log gives it.
+  if (positionOptional_ && Field(f, lat_).empty() && Field(f, lon_).empty()) {
+    s.hasPosition = false;
+  } else {
+    if (!need(lat_, "lat") || !ReadPosition(Field(f, lat_), true, s.latitude, why)) return fail("lat");
+    if (!need(lon_, "lon") || !ReadPosition(Field(f, lon_), false, s.longitude, why)) return fail("lon");
+  }
   // Horizon: artificial, or the sea horizon from a height of eye, with or without a shore line.
   if (!ReadYesNo(Field(f, ah_), s.artificialHorizon, why)) return fail("ah");
   if (!s.artificialHorizon) {

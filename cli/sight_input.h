@@ -24,6 +24,7 @@ struct SightInput {
   bool fromStamp = false;            // the time came from the ut column
   double watchCorrectionSeconds = 0;
   double latitude = 0, longitude = 0;
+  bool hasPosition = true;           // false: lat and lon left empty, for the GNSS log to give
   double eyeHeight = 0;              // metres
   bool artificialHorizon = false;
   nav::DistanceUnit distanceUnit = nav::DistanceUnit::Off;
@@ -49,7 +50,9 @@ class SightColumns {
  public:
   // Given: header; needBody, false for a book whose sights name no body (celnav identify
   //   finds it, from the DR position): the body and method columns are then not read.
-  explicit SightColumns(const CsvHeader& header, bool needBody = true);
+  //   positionOptional, true when a GNSS log gives the DR of a row whose lat and lon are
+  //   empty (or of every row, when the header has neither column).
+  explicit SightColumns(const CsvHeader& header, bool needBody = true, bool positionOptional = false);
   // The first column a sight needs that the header lacks, or empty when it has them all.
   std::string Missing() const;
   // Reads one row.
@@ -61,7 +64,7 @@ class SightColumns {
   // The catalogue's entry of a body as typed (nullptr when none), remembered for the next rows.
   const almanac::Body* BodyEntry(std::string_view typed);
 
-  bool needBody_;
+  bool needBody_, positionOptional_;
   int id_, body_, date_, time_, kind_, wc_, ut_, lat_, lon_, he_, ah_, dist_, distUnit_, hs_, ic_,
       method_, course_, speed_;
   // Texts of the body column already recognised, and the entries they give.
