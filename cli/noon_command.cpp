@@ -15,6 +15,7 @@
 #include "cli/reduce_command.h"
 #include "cli/sight_book.h"
 #include "cli/sight_computation.h"
+#include "cli/track_files.h"
 #include "console/format.h"
 #include "nav/angles.h"
 #include "nav/meridian_latitude.h"
@@ -51,6 +52,7 @@ struct NoonRecord {
   std::string id, body, ut;
   Transit transit = Transit::Upper;
   double ho = 0, declination = 0, latitude = 0;
+  double longitude = 0;  // the ship's at the latitude's instant (east positive), for --gpx and --kml
   int sights = 1;
   bool fitted = false;
   double rmsMinutes = 0;
@@ -142,6 +144,7 @@ bool LoneRecord(const NoonSight& s, NoonRecord& record, std::string& why, std::o
   }
   record.ut = Stamp(r);
   record.latitudeUt = record.ut;
+  record.longitude = s.input.longitude;
   record.ho = r.observedAltitude;
   record.declination = r.declination;
   record.latitude = nav::MeridianLatitude(r.observedAltitude, r.declination, s.input.latitude,
@@ -261,6 +264,7 @@ bool CurveRecord(const Passage& p, bool withRun, SightComputer& computer, NoonRe
   record.ho = fit.altitude;
   record.declination = at.declination;
   const double side = moving ? ship.latitude : nearest->input.latitude;
+  record.longitude = moving ? -ship.longitudeWest : nearest->input.longitude;
   record.latitude = nav::MeridianLatitude(fit.altitude, at.declination, side, transit);
   record.sights = static_cast<int>(p.sights.size());
   record.fitted = true;
@@ -312,6 +316,34 @@ void WriteJson(const NoonRecord& r, bool withRun, std::ostream& out) {
   out << "}\n";
 }
 
+// The noon latitudes for a chart plotter: each a point on the ship's longitude at its instant,
+// and its parallel as a line of position, 20 miles either side.
+TrackDocument TrackOfNoons(const std::vector<NoonRecord>& records) {
+  constexpr double kHalfMiles = 20.0;
+  TrackDocument d;
+  d.name = "Noon latitudes";
+  d.pointsFolder = "Noon";
+  for (const NoonRecord& r : records) {
+    const std::string ut = r.latitudeUt + "Z";
+    const std::string text = "Latitude " + NavAngle(r.latitude, "N", "S") + " by " + r.body + " at its " +
+                             TransitWord(r.transit) + " transit, " + ut + " (" + std::to_string(r.sights) +
+                             (r.sights == 1 ? " sight" : " sights") + (r.id.empty() ? "" : ", id " + r.id) + ")";
+    d.waypoints.push_back({"NOON " + r.body + " " + r.latitudeUt.substr(11, 8), text, ut, "fix",
+                           {r.latitude, r.longitude}});
+    const double spread = kHalfMiles / (60.0 * std::max(std::cos(r.latitude * kR), 0.01));
+    TrackLine line;
+    line.name = "Latitude " + r.body + " " + r.latitudeUt.substr(11, 8);
+    line.description = text;
+    for (const double east : {-spread, spread}) {
+      double lon = std::remainder(r.longitude + east, 360.0);
+      line.points.push_back({r.latitude, lon == -180.0 ? 180.0 : lon});
+    }
+    d.lines.push_back(std::move(line));
+  }
+  if (!records.empty()) d.description = d.waypoints.front().description;
+  return d;
+}
+
 }  // namespace
 
 // Reads every row, groups the rows by body and passage, and writes a record per passage in
@@ -321,6 +353,7 @@ int RunNoonCommand(const std::vector<std::string>& args, std::istream& in, std::
   BookInput input;
   if (!OpenBook(args, "noon", in, err, input)) return kExitUsage;
   const CommandOptions& options = input.options;
+  if (!TrackFilesAllowed(input, "noon", err)) return kExitUsage;
   // Every row worked from its own DR position, and grouped by body and passage.
   SightComputer computer(options.refractionFactor);
   std::vector<Passage> passages;
@@ -342,6 +375,8 @@ int RunNoonCommand(const std::vector<std::string>& args, std::istream& in, std::
   // A book that gives the ship's course and speed says which instant each latitude is of.
   const bool withRun = input.book->Column("course") >= 0 && input.book->Column("speed") >= 0;
   if (!options.json) out << "id,body,ut,transit,ho,dec,lat,lat_nav,sights,fit_rms" << (withRun ? ",lat_ut" : "") << '\n';
+  std::vector<NoonRecord> written;  // kept for --gpx and --kml only
+  const bool tracks = !options.gpxFile.empty() || !options.kmlFile.empty();
   for (const Passage& p : passages) {
     const NoonSight& first = p.sights.front();
     NoonRecord record;
@@ -364,8 +399,11 @@ int RunNoonCommand(const std::vector<std::string>& args, std::istream& in, std::
     } else {
       WriteCsv(record, withRun, out);
     }
+    if (tracks) written.push_back(record);
     if (!out) break;
   }
+  // The files, after the text, and only when a latitude was found.
+  if (tracks && !written.empty() && !WriteTrackFiles(options, TrackOfNoons(written), "noon", err)) return kExitUsage;
   return failed ? kExitRowFailed : 0;
 }
 
