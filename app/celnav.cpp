@@ -37,14 +37,17 @@ namespace {
 // under it.
 constexpr const char* kReduceSynopsis =
     "celnav reduce [--json] [--format nav] [--temperature C] [--pressure P]\n"
-    "                     [FILE]\n";
+    "                     [--nmea LOG] [FILE]\n";
 constexpr const char* kFixSynopsis =
     "celnav fix [--json] [--sigma MIN] [--keep-all] [--temperature C]\n"
-    "                  [--pressure P] [--svg FILE] [FILE]\n";
-constexpr const char* kNoonSynopsis = "celnav noon [--json] [--temperature C] [--pressure P] [FILE]\n";
+    "                  [--pressure P] [--svg FILE] [--gpx FILE] [--kml FILE]\n"
+    "                  [--nmea LOG] [FILE]\n";
+constexpr const char* kNoonSynopsis =
+    "celnav noon [--json] [--temperature C] [--pressure P] [--gpx FILE]\n"
+    "                   [--kml FILE] [--nmea LOG] [FILE]\n";
 constexpr const char* kIdentifySynopsis =
     "celnav identify [--json] [--dr-error NM] [--temperature C]\n"
-    "                       [--pressure P] [FILE]\n";
+    "                       [--pressure P] [--nmea LOG] [FILE]\n";
 constexpr const char* kPlanSynopsis =
     "celnav plan LAT LON DATE [--zone ZD] [--at TIME] [--json] [--svg FILE]\n"
     "                   [--course DEG --speed KN [--dr-time TIME]]\n"
@@ -162,6 +165,20 @@ constexpr const char* kPlanText =
     "the meridian the ship is on then. --he M (height of eye, 0 to 100 m) and --ic\n"
     "MIN (index correction, minutes, -30 to +30) add Hs to each body listed: the\n"
     "sextant altitude to preset, its Hc taken back through the corrections.\n";
+// The GNSS receiver's log in, and the files for a chart plotter out.
+constexpr const char* kGnssText =
+    "--nmea LOG (reduce, fix, noon, identify) reads a GNSS receiver's NMEA 0183\n"
+    "log (RMC, GGA, GLL and ZDA of any talker; a sentence whose checksum fails, or\n"
+    "that has none, is skipped and counted): a row whose lat and lon are empty\n"
+    "takes as its DR the receiver's position at the sight's UT, interpolated\n"
+    "between its fixes either side (with none within 10 minutes the row is\n"
+    "refused). fix then adds the columns gnss_lat gnss_lon gnss_error_nmi\n"
+    "gnss_bearing: the receiver's position at the time of the fix, and the fix's\n"
+    "distance (nmi) and bearing (degrees true) from it.\n"
+    "--gpx FILE and --kml FILE (fix, noon) also write the fix, the DR and the\n"
+    "lines of position (noon: each latitude and its parallel) as GPX 1.1 and\n"
+    "KML 2.2 for a chart plotter or a globe viewer, the 95 % ellipse as a closed\n"
+    "track or polygon and the lines left out apart.\n";
 // The columns of a sight book, for the commands that read one.
 constexpr const char* kColumnsText =
     "Columns, named in the header line (any order; others are ignored):\n"
@@ -247,7 +264,9 @@ std::string Usage() {
   text += "form, reduce, fix, plan), and the almanac command the UT instants\n";
   text += "  " + cli::AlmanacSpan() + "\n";
   text += kUsageOptions;
-  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kPlanText, kColumnsText}) text.append("\n").append(part);
+  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kGnssText, kPlanText, kColumnsText}) {
+    text.append("\n").append(part);
+  }
   return text;
 }
 
@@ -255,7 +274,7 @@ std::string Usage() {
 // it reads one.
 std::string CommandUsage(const Subcommand& c) {
   std::string text = std::string("Usage: ") + c.synopsis + "\n" + c.text;
-  if (c.readsBook) text.append("\n").append(kColumnsText);
+  if (c.readsBook) text.append("\n").append(kGnssText).append("\n").append(kColumnsText);
   if (c.text == kAlmanacText) text += "The tables serve the UT instants\n  " + cli::AlmanacSpan() + "\n";
   return text;
 }

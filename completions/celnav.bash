@@ -33,7 +33,7 @@ _celnav() {
 
   # The value of an option.
   case $prev in
-    --print-to | --sight-log | --svg) _celnav_files "$cur"; return ;;
+    --print-to | --sight-log | --svg | --gpx | --kml | --nmea) _celnav_files "$cur"; return ;;
     --print-command) mapfile -t COMPREPLY < <(compgen -c -- "$cur"); return ;;
     --format) _celnav_words "nav decimal" "$cur"; return ;;
     --temperature | --pressure | --year | --sigma | --zone | --at | --course | --speed | \
@@ -41,10 +41,10 @@ _celnav() {
   esac
 
   case $command in
-    reduce) options="--json --format --temperature --pressure" ;;
-    fix) options="--json --sigma --keep-all --temperature --pressure --svg" ;;
-    noon) options="--json --temperature --pressure" ;;
-    identify) options="--json --dr-error --temperature --pressure" ;;
+    reduce) options="--json --format --temperature --pressure --nmea" ;;
+    fix) options="--json --sigma --keep-all --temperature --pressure --svg --gpx --kml --nmea" ;;
+    noon) options="--json --temperature --pressure --gpx --kml --nmea" ;;
+    identify) options="--json --dr-error --temperature --pressure --nmea" ;;
     plan) options="--zone --at --json --course --speed --dr-time --he --ic --svg" ;;
     almanac)
       # celnav almanac BODY ..., --csv BODY ..., --list

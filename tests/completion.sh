@@ -55,7 +55,10 @@ expect "--json" celnav reduce --j
 expect "--sigma --svg" celnav fix --s
 expect "--dr-error" celnav identify --d
 expect "" celnav noon --d
-expect "--keep-all" celnav fix --k
+expect "--keep-all --kml" celnav fix --k
+expect "--gpx" celnav noon --g
+expect "--nmea" celnav identify --n
+expect "--nmea" celnav reduce --n
 expect "--zone" celnav plan 45 -60 2028-10-15 --z
 expect "--no-intro" celnav --n
 expect "--pressure --print-command --print-to" celnav --ascii --pr
@@ -69,6 +72,9 @@ expect "$scratch/evening.csv $scratch/evening.svg" celnav reduce "$scratch/ev"
 expect "$scratch/evening.csv $scratch/evening.svg" celnav --print-to "$scratch/ev"
 expect "$scratch/logs" celnav --sight-log "$scratch/lo"
 expect "$scratch/evening.csv $scratch/evening.svg" celnav plan 45 -60 2028-10-15 --svg "$scratch/e"
+expect "$scratch/evening.csv $scratch/evening.svg" celnav fix --nmea "$scratch/e"
+expect "$scratch/evening.csv $scratch/evening.svg" celnav noon --gpx "$scratch/e"
+expect "$scratch/evening.csv $scratch/evening.svg" celnav fix --kml "$scratch/e"
 # Body names from the program, in any case, quoted where they hold a space.
 expect "VEGA VENUS" celnav almanac ve
 expect "RIGEL RIGIL\\ KENTAURUS" celnav almanac --csv RI
