@@ -69,7 +69,7 @@ bool GnssTrack::PositionAt(double utSeconds, double& latitude, double& longitude
   const bool hasAfter = after != fixes_.end() && after->utSeconds - utSeconds <= kGnssGapSeconds;
   if (!hasBefore || !hasAfter) {
     why = "the GNSS log has no fix within " + std::to_string(static_cast<int>(kGnssGapSeconds / 60)) +
-          " minutes " + (hasBefore ? "after " : "before ") + UtcStamp(utSeconds) + " (it runs from " +
+          " minutes " + (hasBefore ? "after " : hasAfter ? "before " : "of ") + UtcStamp(utSeconds) + " (it runs from " +
           UtcStamp(fixes_.front().utSeconds) + " to " + UtcStamp(fixes_.back().utSeconds) + ")";
     return false;
   }
