@@ -2,6 +2,9 @@
 # Installs the Debian packages that building and testing need, when they are missing.
 set -euo pipefail
 need=(g++ cmake make ninja-build libgtest-dev libbenchmark-dev groff-base)
+# With --tests (scripts/test.sh): gpsbabel, the real reader of the GPX and KML files that the
+# tests write and the writer of the NMEA logs they read.
+[ "${1:-}" = --tests ] && need+=(gpsbabel)
 missing=()
 for p in "${need[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

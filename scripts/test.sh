@@ -4,7 +4,7 @@
 # target that allows no compiler warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --tests
 . scripts/configure.sh
 jobs=$(nproc)
 configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
