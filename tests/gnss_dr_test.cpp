@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,40 @@ TEST(GnssDr, LogFaults) {
       << bad.err;
   // 17:00 lies between the fixes of 16:55 and 17:05 now, not on the garbled 45 36' N.
   EXPECT_NEAR(Num(Records(bad.out).at(0), "lat"), 45.1, 1e-7);
+}
+
+// The fix of a book with its own DRs, the log ending before the fix: the check cannot be
+// made, and says so; with a position, the sheet marks the receiver and names it.
+TEST(GnssDr, FixCheckWithoutAndWithAPosition) {
+  const std::string book =
+      "id,body,ut,lat,lon,he,hs,ic\n"
+      "s1,VEGA,2028-11-15T17:00:00,45 24.0 N,7 04.9 E,10.0,61 24.8,0.0\n"
+      "s2,CAPELLA,2028-11-15T17:02:00,45 24.0 N,7 04.9 E,10.0,14 54.9,0.0\n"
+      "s4,DENEB,2028-11-15T17:06:00,45 24.0 N,7 04.9 E,10.0,84 11.3,0.0\n";
+  const std::string early = LogFile("early", Rmc(16 * 3600, 45.3, 7.2) + Rmc(16 * 3600 + 300, 45.3, 7.2));
+  const command_test::Outcome csv = command_test::Fix(book, {"--nmea", early});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const auto rows = Records(csv.out);
+  EXPECT_EQ(rows.at(0).at("gnss_lat"), "");
+  EXPECT_EQ(rows.at(0).at("gnss_error_nmi"), "");
+  EXPECT_EQ(rows.at(1).at("gnss_bearing"), "");
+  EXPECT_NE(csv.err.find("warning: no GNSS position at the time of the fix"), std::string::npos) << csv.err;
+  const command_test::Outcome json = command_test::Fix(book, {"--nmea", early, "--json"});
+  EXPECT_NE(json.out.find(",\"gnss_lat\":null,\"gnss_lon\":null,\"gnss_error_nmi\":null,\"gnss_bearing\":null}"),
+            std::string::npos)
+      << json.out;
+  // A receiver at 45 18.0' N 7 12.0' E all along: the true position of these sights.
+  const std::string along = LogFile("along", Rmc(17 * 3600, 45.3, 7.2) + Rmc(17 * 3600 + 480, 45.3, 7.2));
+  const std::string sheet = ::testing::TempDir() + "celnav_gnss_sheet.svg";
+  const command_test::Outcome drawn = command_test::Fix(book, {"--nmea", along, "--json", "--svg", sheet});
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  EXPECT_NE(drawn.out.find("\"gnss_lat\":45.30000000,\"gnss_lon\":7.20000000,\"gnss_error_nmi\":0.0"),
+            std::string::npos)
+      << drawn.out;
+  std::ifstream in(sheet);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(svg.find("class=\"gnss\""), std::string::npos);
+  EXPECT_NE(svg.find("GNSS 45\u00b018.0&apos;N 7\u00b012.0&apos;E: fix 0.0"), std::string::npos);
 }
 
 }  // namespace
