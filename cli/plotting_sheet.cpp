@@ -299,7 +299,7 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
   // The lines drawn: the first of the sheet, as many as a sheet shows.
   const std::vector<SheetLine> lines(s.lines.begin(),
                                      s.lines.begin() + static_cast<long>(std::min(s.lines.size(), kSheetMostLines)));
-  const double tableTop = f.area.bottom + (lines.size() < s.lines.size() ? 152 : 135);
+  const double tableTop = f.area.bottom + (lines.size() < s.lines.size() ? 152 : 135) + (s.hasGnss ? 17 : 0);
   const double height = std::max(kPageHeight, tableTop + 22.0 * static_cast<double>(lines.size()) + 30);
   SvgWriter svg(kPageWidth, height, kPageMm);
   svg.Empty("rect", {{"x", 0}, {"y", 0}, {"width", kPageWidth}, {"height", height}, {"fill", "#ffffff"}});
@@ -310,11 +310,7 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
            {{"x", 40}, {"y", 42}, {"font-size", 22}, {"font-weight", "bold"}});
   svg.Text("Fix " + PictureAngle(s.fixLatitude, 1, "N", "S") + " " + PictureAngle(s.fixLongitude, 1, "E", "W") +
                "     DR " + PictureAngle(s.drLatitude, 1, "N", "S") + " " +
-               PictureAngle(s.drLongitude, 1, "E", "W") +
-               (s.hasGnss ? "     GNSS " + PictureAngle(s.gnssLatitude, 1, "N", "S") + " " +
-                                PictureAngle(s.gnssLongitude, 1, "E", "W") + ": fix " + PictureNumber(s.gnssError, 2) +
-                                " nmi " + PictureNumber(s.gnssBearing, 0) + "\u00b0"
-                          : std::string()),
+               PictureAngle(s.drLongitude, 1, "E", "W"),
            {{"x", 40}, {"y", 70}, {"font-size", 15}});
   svg.Text("95 % ellipse " + PictureNumber(s.semiMajor, 2) + " \u00d7 " + PictureNumber(s.semiMinor, 2) +
                " nmi, major axis " + PictureNumber(s.orientation, 1) + "\u00b0     \u03c3 " + PictureNumber(s.sigma, 2) +
@@ -450,6 +446,13 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
                 "ellipse of the fix.",
                 12, kPageWidth - 30 - f.area.left)) {
     svg.Text(note, {{"x", f.area.left}, {"y", noteY}, {"font-size", 12}, {"fill", "#333333"}});
+    noteY += 17;
+  }
+  if (s.hasGnss) {
+    svg.Text("Triangle: the GNSS position at the time of the fix, " + PictureAngle(s.gnssLatitude, 1, "N", "S") + " " +
+                 PictureAngle(s.gnssLongitude, 1, "E", "W") + "; the fix lies " + PictureNumber(s.gnssError, 2) +
+                 " nmi " + PictureNumber(s.gnssBearing, 0) + "\u00b0 from it.",
+             {{"x", f.area.left}, {"y", noteY}, {"font-size", 12}, {"fill", "#1b5e20"}});
     noteY += 17;
   }
   if (lines.size() < s.lines.size()) {

@@ -240,7 +240,8 @@ TEST(GnssDr, FixCheckWithoutAndWithAPosition) {
   std::ifstream in(sheet);
   const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(svg.find("class=\"gnss\""), std::string::npos);
-  EXPECT_NE(svg.find("GNSS 45\u00b018.0&apos;N 7\u00b012.0&apos;E: fix 0.0"), std::string::npos);
+  EXPECT_NE(svg.find("the GNSS position at the time of the fix, 45\u00b018.0&apos;N 7\u00b012.0&apos;E; the fix lies 0.0"),
+            std::string::npos);
 }
 
 }  // namespace
