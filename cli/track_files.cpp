@@ -261,7 +261,10 @@ std::string KmlDocument(const TrackDocument& d) {
   const auto coordinates = [](const std::vector<TrackPoint>& points) {
     std::string c;
     for (const TrackPoint& p : points) {
-      c += (c.empty() ? "" : " ") + Coordinate(p.longitude) + "," + Coordinate(p.latitude);
+      if (!c.empty()) c += ' ';
+      c += Coordinate(p.longitude);
+      c += ',';
+      c += Coordinate(p.latitude);
     }
     return c;
   };

@@ -138,9 +138,11 @@ TEST(NmeaLog, SkippedSentencesAreCountedNeverUsed) {
 // Line ends of every kind, a logger's stamp before the '$', blanks after the checksum; an
 // RMC and a GGA of one instant are one fix, and the log comes out in time order.
 TEST(NmeaLog, LineEndsPrefixesAndOrder) {
-  const std::string log = "\n" + S("GPRMC,120010,A,4500.000,N,02000.000,W,0,0,151128,,", "\r") +
-                          "2028-11-15 12:00:11 " + S("GPGGA,120010,4500.000,N,02000.000,W,1,08,1,0,M,0,M,,", "  \n") +
-                          S("GPRMC,120000,A,4400.000,N,02000.000,W,0,0,151128,,", "");
+  std::string log = "\n";
+  log += S("GPRMC,120010,A,4500.000,N,02000.000,W,0,0,151128,,", "\r");
+  log += "2028-11-15 12:00:11 ";
+  log += S("GPGGA,120010,4500.000,N,02000.000,W,1,08,1,0,M,0,M,,", "  \n");
+  log += S("GPRMC,120000,A,4400.000,N,02000.000,W,0,0,151128,,", "");
   const cli::NmeaLog r = cli::ReadNmeaLog(log);
   ASSERT_EQ(r.fixes.size(), 2u);
   EXPECT_NEAR(r.fixes[0].utSeconds, k20281115 + 12 * 3600, 1e-6);

@@ -251,7 +251,7 @@ TEST(TrackFiles, XmlText) {
       {"a<b>&\"'", "a&lt;b&gt;&amp;&quot;&apos;"},
       {"tab\tline\nbell\x07" "del\x7f", "tab\tline\nbell?del?"},
       {"Al Na\xe2\x80\x99ir 45\xc2\xb0", "Al Na\xe2\x80\x99ir 45\xc2\xb0"},
-      {"\xff\xc3(\xc2\x85\xed\xa0\x80\xc0\xaf", "??(???????"},
+      {"\xff\xc3(\xc2\x85\xed\xa0\x80\xc0\xaf", "??" "(???????"},
       {"cut \xe2\x80", "cut ??"},
   };
   for (const auto& c : cases) EXPECT_EQ(cli::XmlText(c.in), c.out) << c.in;
