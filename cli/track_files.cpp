@@ -90,14 +90,15 @@ std::string LineText(const SheetLine& l) {
   return name + " " + TimeOf(l.ut);
 }
 
-// The KML colour of a style (aabbggrr).
+// The styles of the KML placemarks, colours as KML writes them (aabbggrr): the fix red, the
+// DR grey, the receiver green, the lines blue, the lines left out red.
 struct KmlStyle {
   const char* id;
   const char* colour;
   bool line;
 };
 constexpr KmlStyle kKmlStyles[] = {
-    {"fix", "ff000000", false},  {"dr", "ff404040", false},      {"gnss", "ff205e1b", false},
+    {"fix", "ff0000d0", false},  {"dr", "ff404040", false},      {"gnss", "ff205e1b", false},
     {"line", "ffc06515", true}, {"left_out", "ff2828c6", true},
 };
 
