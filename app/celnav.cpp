@@ -23,6 +23,7 @@
 #include "console/command_output.h"
 #include "console/terminal_console.h"
 #include "cli/almanac_command.h"
+#include "cli/compass_command.h"
 #include "almanac/body_names.h"
 #include "almanac/ephemeris.h"
 #include "program/program.h"
@@ -53,6 +54,7 @@ constexpr const char* kAlmanacSynopsis =
     "celnav almanac BODY YYYY-MM-DD HH:MM:SS   (or one YYYY-MM-DDTHH:MM:SS)\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
     "       celnav almanac --list\n";
+constexpr const char* kCompassSynopsis = "celnav compass [--json] [--temperature C] [--pressure P] [FILE]\n";
 constexpr const char* kSynopsisIndent = "       ";
 
 constexpr const char* kAbout =
@@ -162,6 +164,21 @@ constexpr const char* kPlanText =
     "the meridian the ship is on then. --he M (height of eye, 0 to 100 m) and --ic\n"
     "MIN (index correction, minutes, -30 to +30) add Hs to each body listed: the\n"
     "sextant altitude to preset, its Hc taken back through the corrections.\n";
+constexpr const char* kCompassText =
+    "celnav compass checks the compass by the true bearing of a body: the columns of\n"
+    "reduce for the body, the time and the DR (no he or hs), and bearing (the\n"
+    "compass bearing, degrees), check (azimuth, the default: at any altitude; or\n"
+    "amplitude: at rising or setting), horizon for an amplitude (celestial, the\n"
+    "default: the centre at true altitude 0, the Sun's lower limb about half a\n"
+    "diameter above the sea; visible: the centre on the sea horizon, he needed for\n"
+    "its dip, the refraction there applied), and variation (optional: 5.5 W, or\n"
+    "signed east positive). Columns out: id body zn amplitude error error_deg\n"
+    "deviation altitude warning deviation_deg: zn the true bearing of the centre\n"
+    "(for an amplitude at the moment it stands on its horizon), the amplitude E or\n"
+    "W toward N or S, the error true minus compass (2.3 E; error_deg signed, east\n"
+    "positive), the deviation error minus variation, the body's true altitude; the\n"
+    "warning names an azimuth of a body above 30 deg (a tilted card errs) or below\n"
+    "the horizon, and an amplitude whose body is not within 1 deg of its horizon.\n";
 // The columns of a sight book, for the commands that read one.
 constexpr const char* kColumnsText =
     "Columns, named in the header line (any order; others are ignored):\n"
@@ -214,6 +231,8 @@ constexpr Subcommand kSubcommands[] = {
      [](const std::vector<std::string>& a) { return cli::RunNoonCommand(a, std::cin, std::cout, std::cerr); }},
     {"identify", kIdentifySynopsis, kIdentifyText, true,
      [](const std::vector<std::string>& a) { return cli::RunIdentifyCommand(a, std::cin, std::cout, std::cerr); }},
+    {"compass", kCompassSynopsis, kCompassText, true,
+     [](const std::vector<std::string>& a) { return cli::RunCompassCommand(a, std::cin, std::cout, std::cerr); }},
     {"plan", kPlanSynopsis, kPlanText, false,
      [](const std::vector<std::string>& a) { return cli::RunPlanCommand(a, std::cout, std::cerr); }},
     {"almanac", kAlmanacSynopsis, kAlmanacText, false,
@@ -247,7 +266,7 @@ std::string Usage() {
   text += "form, reduce, fix, plan), and the almanac command the UT instants\n";
   text += "  " + cli::AlmanacSpan() + "\n";
   text += kUsageOptions;
-  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kPlanText, kColumnsText}) text.append("\n").append(part);
+  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kCompassText, kPlanText, kColumnsText}) text.append("\n").append(part);
   return text;
 }
 

@@ -43,6 +43,9 @@ struct BookInput {
 //   kExitUsage).
 bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
               std::ostream& err, BookInput& input, bool needBody = true);
+// The same for a book whose rows need what `needs` says (BookNeeds).
+bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
+              std::ostream& err, BookInput& input, const BookNeeds& needs);
 
 // Whether reading the book failed before its end, when the rows read are not all it holds.
 // Returns: true after a one-line message on err (the command then ends with kExitUsage).

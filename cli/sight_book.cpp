@@ -122,7 +122,7 @@ bool SightBook::ReadHeader(std::string& why) {
   if (!NextLine()) {
     // A directory, for one, opens as a file and fails at the first read.
     why = in_.bad()    ? "the input cannot be read"
-          : needBody_ ? "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)"
+          : needs_.body ? "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)"
                       : "no header line (the first line names the columns, e.g. ut,lat,lon,he,hs,zn)";
     return false;
   }
@@ -152,7 +152,7 @@ bool SightBook::ReadHeader(std::string& why) {
                                             std::to_string(second + 1) + ")");
     return false;
   }
-  columns_ = std::make_unique<SightColumns>(*header_, needBody_);
+  columns_ = std::make_unique<SightColumns>(*header_, needs_);
   const std::string missing = columns_->Missing();
   if (!missing.empty()) {
     why = "the header has no column " + missing;

@@ -33,6 +33,16 @@ struct SightInput {
   bool assumedPosition = false;
   bool hasRun = false;               // course and speed given
   double course = 0, speed = 0;      // degrees true, knots
+  bool hasTimeAndPlace = true;       // false: a row of a book that may leave both out, did
+};
+
+// What the rows of a book must hold, for the commands whose sights are not all altitudes.
+//   body            a body column (celnav identify finds the body)
+//   altitude        the sextant group: he or ah, hs, and the optional ic, dist, dist_unit
+//   timeAndPlace    the time and the DR position on every row; false: a row may leave all
+//                   of them blank (hasTimeAndPlace), and the header need not name them
+struct BookNeeds {
+  bool body = true, altitude = true, timeAndPlace = true;
 };
 
 // Why a body name as typed names no body: "unknown body 'XYZ'", or for a beginning that
@@ -50,6 +60,8 @@ class SightColumns {
   // Given: header; needBody, false for a book whose sights name no body (celnav identify
   //   finds it, from the DR position): the body and method columns are then not read.
   explicit SightColumns(const CsvHeader& header, bool needBody = true);
+  // The same for a book that needs what `needs` says.
+  SightColumns(const CsvHeader& header, const BookNeeds& needs);
   // The first column a sight needs that the header lacks, or empty when it has them all.
   std::string Missing() const;
   // Reads one row.
@@ -62,6 +74,7 @@ class SightColumns {
   const almanac::Body* BodyEntry(std::string_view typed);
 
   bool needBody_;
+  bool needAltitude_ = true, needTimeAndPlace_ = true;
   int id_, body_, date_, time_, kind_, wc_, ut_, lat_, lon_, he_, ah_, dist_, distUnit_, hs_, ic_,
       method_, course_, speed_;
   // Texts of the body column already recognised, and the entries they give.
