@@ -24,6 +24,7 @@
 #include "console/terminal_console.h"
 #include "cli/almanac_command.h"
 #include "cli/compass_command.h"
+#include "cli/sextant_command.h"
 #include "almanac/body_names.h"
 #include "almanac/ephemeris.h"
 #include "program/program.h"
@@ -55,6 +56,7 @@ constexpr const char* kAlmanacSynopsis =
     "       celnav almanac --csv BODY FROM TO STEP\n"
     "       celnav almanac --list\n";
 constexpr const char* kCompassSynopsis = "celnav compass [--json] [--temperature C] [--pressure P] [FILE]\n";
+constexpr const char* kSextantSynopsis = "celnav sextant [--json] [--temperature C] [--pressure P] [FILE]\n";
 constexpr const char* kSynopsisIndent = "       ";
 
 constexpr const char* kAbout =
@@ -179,6 +181,18 @@ constexpr const char* kCompassText =
     "positive), the deviation error minus variation, the body's true altitude; the\n"
     "warning names an azimuth of a body above 30 deg (a tilted card errs) or below\n"
     "the horizon, and an amplitude whose body is not within 1 deg of its horizon.\n";
+constexpr const char* kSextantText =
+    "celnav sextant checks the sextant, a row each, by the column check: sun (on and\n"
+    "off, the Sun's limbs brought together on and off the arc, minutes; IC = (off -\n"
+    "on) / 2 to be added, SD = (on + off) / 4 beside the almanac's of date or ut, a\n"
+    "difference over 0.3' says the readings are poor), horizon (reading, minutes,\n"
+    "negative off the arc; IC = - reading) or stars (body, body2, the time and DR as\n"
+    "for reduce, ds the sextant distance, ic in minutes or the IC of the last row\n"
+    "above). Columns out: id check ic sd_readings sd_almanac angle ds_true arc_error\n"
+    "warning body body2: ic and sd in minutes, angle = ds + IC and ds_true, the\n"
+    "apparent distance of the centres at that place and instant with the refraction\n"
+    "of each at its altitude, in degrees, arc_error = angle - ds_true in minutes.\n"
+    "The stars rows, the calibration table of the arc, come last, by angle.\n";
 // The columns of a sight book, for the commands that read one.
 constexpr const char* kColumnsText =
     "Columns, named in the header line (any order; others are ignored):\n"
@@ -233,6 +247,8 @@ constexpr Subcommand kSubcommands[] = {
      [](const std::vector<std::string>& a) { return cli::RunIdentifyCommand(a, std::cin, std::cout, std::cerr); }},
     {"compass", kCompassSynopsis, kCompassText, true,
      [](const std::vector<std::string>& a) { return cli::RunCompassCommand(a, std::cin, std::cout, std::cerr); }},
+    {"sextant", kSextantSynopsis, kSextantText, true,
+     [](const std::vector<std::string>& a) { return cli::RunSextantCommand(a, std::cin, std::cout, std::cerr); }},
     {"plan", kPlanSynopsis, kPlanText, false,
      [](const std::vector<std::string>& a) { return cli::RunPlanCommand(a, std::cout, std::cerr); }},
     {"almanac", kAlmanacSynopsis, kAlmanacText, false,
@@ -266,7 +282,7 @@ std::string Usage() {
   text += "form, reduce, fix, plan), and the almanac command the UT instants\n";
   text += "  " + cli::AlmanacSpan() + "\n";
   text += kUsageOptions;
-  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kCompassText, kPlanText, kColumnsText}) text.append("\n").append(part);
+  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kCompassText, kSextantText, kPlanText, kColumnsText}) text.append("\n").append(part);
   return text;
 }
 

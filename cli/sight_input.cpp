@@ -125,10 +125,11 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
     }
     s.body.assign(s.entry->name);
   }
-  // A book that may leave out the time and the place: a row that gives none of them.
+  // A book that may leave out the time and the place: a row that gives no time of day and
+  // no position (a date or a time stamp alone is the command's to read).
   if (!needTimeAndPlace_) {
     s.hasTimeAndPlace = false;
-    for (const int c : {ut_, date_, time_, lat_, lon_}) s.hasTimeAndPlace = s.hasTimeAndPlace || !Field(f, c).empty();
+    for (const int c : {time_, lat_, lon_}) s.hasTimeAndPlace = s.hasTimeAndPlace || !Field(f, c).empty();
     if (!s.hasTimeAndPlace) return true;
   }
   // Time: a universal stamp, or the local date, time, kind and watch correction.

@@ -39,8 +39,9 @@ struct SightInput {
 // What the rows of a book must hold, for the commands whose sights are not all altitudes.
 //   body            a body column (celnav identify finds the body)
 //   altitude        the sextant group: he or ah, hs, and the optional ic, dist, dist_unit
-//   timeAndPlace    the time and the DR position on every row; false: a row may leave all
-//                   of them blank (hasTimeAndPlace), and the header need not name them
+//   timeAndPlace    the time and the DR position on every row; false: a row that gives no
+//                   time of day, lat or lon is read without them (hasTimeAndPlace false),
+//                   and the header need not name them
 struct BookNeeds {
   bool body = true, altitude = true, timeAndPlace = true;
 };
