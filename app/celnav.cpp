@@ -165,7 +165,9 @@ constexpr const char* kPlanText =
     "--dr-time TIME (zone time, default 12:00), and the noon is the Sun's passage of\n"
     "the meridian the ship is on then. --he M (height of eye, 0 to 100 m) and --ic\n"
     "MIN (index correction, minutes, -30 to +30) add Hs to each body listed: the\n"
-    "sextant altitude to preset, its Hc taken back through the corrections.\n";
+    "sextant altitude to preset, its Hc taken back through the corrections.\n"
+    "Beside sunrise and sunset stands the Sun's true bearing then (Zn; zn_deg in\n"
+    "JSON): the amplitude to look for when the compass is checked.\n";
 constexpr const char* kCompassText =
     "celnav compass checks the compass by the true bearing of a body: the columns of\n"
     "reduce for the body, the time and the DR (no he or hs), and bearing (the\n"
