@@ -1,8 +1,20 @@
 #include "cli/check_rows.h"
 
+#include "cli/csv.h"
 #include "cli/number_text.h"
 
 namespace cli {
+
+bool CheckWordInKind(const SightBook& book, std::initializer_list<std::string_view> words, RowFault& fault) {
+  const std::string_view text = book.Field(book.Column("kind"));
+  const std::string word = UpperCase(text);
+  for (const std::string_view w : words) {
+    if (word != w) continue;
+    fault = {"kind", QuotedWhy(text, " is a check: write it in the column check (kind is the kind of time, ZT, DT or UT)")};
+    return true;
+  }
+  return false;
+}
 
 CheckRow::CheckRow(std::string& out, bool json) : out_(out), json_(json) {
   if (json_) out_ += '{';

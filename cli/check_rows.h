@@ -1,11 +1,22 @@
-// The rows of the instrument checks (celnav compass, celnav sextant): values by column, as CSV
-// or as one JSON object a line, quoted by the same rules as the rows of celnav reduce.
+// What the instrument checks (celnav compass, celnav sextant) share: their rows, values by
+// column as CSV or as one JSON object a line, quoted by the same rules as the rows of
+// celnav reduce; and the fault of a check written in the column of the kind of time.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "cli/sight_book.h"
+
 namespace cli {
+
+// Whether the row read last holds a word of the check column (amplitude, sun...) in the
+// column kind, which in a sight book is the kind of time; the check would otherwise go
+// unread (with a time stamp kind is not read at all) or be refused for a wrong reason.
+// Given: book; words, the check column's words in upper case.
+// Returns: true with the fault (column kind) that says where the word belongs.
+bool CheckWordInKind(const SightBook& book, std::initializer_list<std::string_view> words, RowFault& fault);
 
 // A row being appended to a line.
 // Notes:

@@ -115,7 +115,9 @@ std::string WarningText(const nav::CompassCheck& c) {
   if (c.warnings.belowHorizon) add("body below the horizon");
   if (c.warnings.neverOnHorizon) add("body never on that horizon this day: the bearing at the time is used");
   if (c.warnings.offHorizon) {
-    add(console::Format("body %.1f deg from the horizon: no amplitude", std::fabs(c.altitude - c.horizonAltitude)));
+    add(console::Format("body %.1f deg from its horizon at that time: the amplitude is of the moment it stands there; "
+                        "check the time",
+                        std::fabs(c.altitude - c.horizonAltitude)));
   }
   return text;
 }
@@ -200,8 +202,9 @@ int RunCompassCommand(const std::vector<std::string>& args, std::istream& in, st
   std::string line;
   bool failed = false;
   for (;;) {
-    const SightBook::Step step = book.Next(sight, fault);
+    SightBook::Step step = book.Next(sight, fault);
     if (step == SightBook::Step::End) break;
+    if (CheckWordInKind(book, {"AZIMUTH", "AZ", "AMPLITUDE", "AMP"}, fault)) step = SightBook::Step::Fault;
     if (step == SightBook::Step::Sight && ReadBearing(book, columns, bearing, fault)) {
       const nav::Sight core = CoreSight(sight, options.refractionFactor);
       nav::CompassBearing b;

@@ -276,8 +276,9 @@ int RunSextantCommand(const std::vector<std::string>& args, std::istream& in, st
   bool failed = false, hasBookIc = false;
   double bookIc = 0;
   for (;;) {
-    const SightBook::Step step = book.Next(sight, fault);
+    SightBook::Step step = book.Next(sight, fault);
     if (step == SightBook::Step::End) break;
+    if (CheckWordInKind(book, {"SUN", "HORIZON", "STARS", "STAR"}, fault)) step = SightBook::Step::Fault;
     CheckOut o;
     bool done = false;
     if (step == SightBook::Step::Sight && ReadKind(book, columns, o.kind, fault)) {

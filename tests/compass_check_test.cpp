@@ -193,6 +193,21 @@ TEST(CompassCommand, RowsAndFaultsByColumn) {
   EXPECT_NEAR(std::stod(rows[2].at("deviation_deg")), std::stod(rows[2].at("error_deg")) + 2, 1e-4);
 }
 
+// A check written in the column of the kind of time is named there, with a time stamp (where
+// kind is not read) as with a local time (where it is).
+TEST(CompassCommand, CheckInTheColumnOfTheKindOfTime) {
+  const Outcome o = Compass(
+      "id,body,ut,date,time,kind,lat,lon,bearing\n"
+      "s,SUN,2028-06-21T03:50:00,,,amplitude,50,0,52\n"
+      "l,SUN,,21/06/2028,03:50,Amplitude,50,0,52\n"
+      "ok,SUN,,21/06/2028,03:50,UT,50,0,52\n");
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.err.find("row 2, column kind: 'amplitude' is a check"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("row 3, column kind: 'Amplitude' is a check"), std::string::npos) << o.err;
+  ASSERT_EQ(Records(o.out).size(), 1u);
+  EXPECT_EQ(Records(o.out)[0].at("id"), "ok");
+}
+
 // The header must name the bearing; --json gives one object a line with null for what is
 // absent.
 TEST(CompassCommand, HeaderAndJson) {

@@ -136,6 +136,10 @@ TEST(SextantCommand, PoorReadingsAndHeader) {
   EXPECT_NE(o.out.substr(0, second).find("poor readings"), std::string::npos) << o.out;
   EXPECT_EQ(o.out.substr(second).find("poor readings"), std::string::npos) << o.out;
   EXPECT_NE(o.out.find("\"sd_almanac\":15.7"), std::string::npos) << o.out;  // aphelion: 15.73'
+  // The kind of a check in the column of the kind of time.
+  o = Sextant("kind,on,off\nsun,31.4,32.6\n");
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.err.find("row 2, column kind: 'sun' is a check"), std::string::npos) << o.err;
   o = Sextant("id,foo\n1,2\n");
   EXPECT_EQ(o.status, 2);
   EXPECT_NE(o.err.find("no column check"), std::string::npos);
