@@ -111,6 +111,9 @@ CompassCheck CheckCompass(const CompassBearing& b) {
       c.amplitude = Signed(c.rising ? 90.0 - c.trueBearing : c.trueBearing - 270.0);
     }
     c.warnings.neverOnHorizon = never;
+    // The moment on the horizon beyond the tables (the last hours of the span): no figure
+    // of the amplitude can be given.
+    if (!c.hasAmplitude && !never) return CompassCheck{};
   }
   if (c.trueBearing >= 360.0) c.trueBearing -= 360.0;
   c.error = Signed(c.trueBearing - b.compassBearing);

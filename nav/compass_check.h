@@ -67,7 +67,8 @@ struct CompassWarnings {
 };
 
 // The check of a compass bearing.
-//   served        false when the tables do not hold the body at the instant: nothing else set
+//   served        false when the tables do not hold the body at the instant (or, for an
+//                 amplitude, at the moment it stands on its horizon): nothing else set
 //   trueBearing   Zn of the centre: at the instant for an azimuth; for an amplitude at the
 //                 instant, nearest the one given, when the centre stands on its horizon
 //   hasAmplitude  an amplitude that was found (not neverOnHorizon)

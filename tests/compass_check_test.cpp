@@ -136,6 +136,30 @@ TEST(CompassCheck, WarningsOfDoubtfulBearings) {
   }
 }
 
+// An amplitude whose moment on the horizon falls beyond the tables' last hour is refused,
+// not given as the bearing at the time. At 23 h UT of 1 January 2051 (the last served
+// hour) the Sun's GHA is about 164 degrees.
+TEST(CompassCheck, AmplitudeBeyondTheTablesIsNotServed) {
+  nav::CompassBearing b;
+  b.body = almanac::BodyNamed("SUN LL");
+  b.latitude = 0;
+  b.kind = nav::BearingKind::Amplitude;
+  b.utSeconds = almanac::SecondsOfDay(2051, 1, 1) + 23 * 3600.0;
+  // At 136 E the LHA is 300: risen two hours before, within the tables.
+  b.longitude = -136;
+  nav::CompassCheck c = nav::CheckCompass(b);
+  EXPECT_TRUE(c.served);
+  EXPECT_TRUE(c.hasAmplitude);
+  EXPECT_TRUE(c.rising);
+  // At 36 E the LHA is 200: it rises some five hours later, past the last served day.
+  b.longitude = -36;
+  c = nav::CheckCompass(b);
+  EXPECT_FALSE(c.served);
+  // The same row as an azimuth is worked: the instant itself is served.
+  b.kind = nav::BearingKind::Azimuth;
+  EXPECT_TRUE(nav::CheckCompass(b).served);
+}
+
 // The visible horizon lies below the celestial by the dip and the refraction there.
 TEST(CompassCheck, VisibleHorizonAltitude) {
   EXPECT_EQ(nav::AmplitudeHorizonAltitude(nav::HorizonKind::Celestial, 10, 1), 0.0);
