@@ -123,10 +123,12 @@ bool CheckSun(const SightBook& book, const CheckColumns& c, CheckOut& o, RowFaul
   o.sd = index.semiDiameter;
   int year = 0, month = 0, day = 0;
   double packed = 120000;
-  if (!book.Field(c.ut).empty()) {
-    if (!ReadStamp(book.Field(c.ut), year, month, day, packed, fault.reason)) return fault.column = "ut", false;
-  } else if (!book.Field(c.date).empty()) {
-    if (!ReadDate(book.Field(c.date), year, month, day, fault.reason)) return fault.column = "date", false;
+  const bool stamp = !book.Field(c.ut).empty();
+  if (stamp || !book.Field(c.date).empty()) {
+    fault.column = stamp ? "ut" : "date";
+    const bool read = stamp ? ReadStamp(book.Field(c.ut), year, month, day, packed, fault.reason)
+                            : ReadDate(book.Field(c.date), year, month, day, fault.reason);
+    if (!read) return false;
   } else {
     Warn(o.warning, "no date: the semi-diameter is not compared with the almanac's");
     return true;
@@ -134,13 +136,11 @@ bool CheckSun(const SightBook& book, const CheckColumns& c, CheckOut& o, RowFaul
   const double hours = std::floor(packed / 10000), minutes = std::floor(std::fmod(packed, 10000) / 100);
   const double seconds = almanac::SecondsOfDay(year, month, day) + hours * 3600 + minutes * 60 + std::fmod(packed, 100);
   if (!nav::AlmanacSunSemiDiameter(seconds, o.almanacSd)) {
-    fault.column = book.Field(c.ut).empty() ? "date" : "ut";
     fault.reason = "outside the almanac (" + ServedMonths() + ")";
     return false;
   }
   o.hasAlmanacSd = true;
-  const double off_by = o.sd - o.almanacSd;
-  if (std::fabs(off_by) > nav::kSemiDiameterTolerance) {
+  if (std::fabs(o.sd - o.almanacSd) > nav::kSemiDiameterTolerance) {
     Warn(o.warning, console::Format("semi-diameter %.2f' from the readings, %.2f' in the almanac: poor readings",
                                     o.sd, o.almanacSd));
   }

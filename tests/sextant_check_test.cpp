@@ -102,12 +102,15 @@ TEST(SextantCommand, IndexRowsThenTheArcTableByAngle) {
   book += "b4,stars,,,,,VEGA,DENEB,2028-08-15T21:00:00,,,59 00,0.5\n";
   book += "b5,stars,,,,,VEGA,DENEB,2028-08-15T21:00:00,40,-20,,0.5\n";
   book += "b6,horizon,,,75,,,,,,,,\n";
+  book += "b7,sun,31.4,32.6,,2052-01-01,,,,,,,\n";
+  book += "b8,stars,,,,,VEGA,DENEB,2028-08-15T12:00:00,40,-20,23 50.0,0.5\n";
   // The air of the truth varies; the test keeps to the standard, so the tolerance widens
   // by the refraction's share of that air.
   const Outcome o = Sextant(book);
   EXPECT_EQ(o.status, 1);
   for (const char* want : {"row 7, column check", "row 8, column off", "row 9, column body2", "row 10, column lat",
-                           "row 11, column ds", "row 12, column reading"}) {
+                           "row 11, column ds", "row 12, column reading", "row 13, column date",
+                           "row 14, column body: VEGA is below the horizon"}) {
     EXPECT_NE(o.err.find(want), std::string::npos) << want << "\n" << o.err;
   }
   const auto rows = Records(o.out);
