@@ -119,8 +119,10 @@ double AmplitudeHorizonAltitude(HorizonKind horizon, double eyeHeight, double re
 //     amplitude three times as much.
 //  4. Truth: against DE405 reduced with ERFA to the topocentric place of a WGS 84 observer
 //     (tools/instruments/compass_truth.py), latitudes 0 to 70 and the years 2001 to 2050,
-//     the true bearing and the amplitude lie within 0.02 degree for the Sun, the Moon and
-//     the planets and 0.005 degree for the stars (tests/compass_truth_cases.inc).
+//     the true bearing lies within 0.005 degree for an azimuth and 0.025 for an amplitude
+//     of the Sun, the Moon and the planets (the almanac's 0.02' and the Moon's moving
+//     place), within 0.001 degree for the stars, and the altitude within 0.01 degree
+//     (tests/compass_truth_cases.inc).
 // References: Bowditch, American Practical Navigator (2002), chapter 17, azimuths and
 //   amplitudes; Smart, Textbook on Spherical Astronomy, the altitude and azimuth formulas.
 CompassCheck CheckCompass(const CompassBearing& b);

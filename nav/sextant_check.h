@@ -69,9 +69,12 @@ struct ArcCheck {
 //  1. The true distance is the forward model of nav/sky_distance.h: each body's topocentric
 //     place lifted by the refraction at its own altitude, so the differential refraction of
 //     the pair (up to 2' at 15 degrees) is in it.
-//  2. Truth: against DE405 and ERFA's observed places (eraAtco13, its own refraction, dry
-//     air) for star pairs 20 to 120 degrees apart, both from 15 degrees up, 2001 to 2050,
-//     the true distance lies within 0.03' (tests/star_distance_cases.inc).
+//  2. Truth: against the Hipparcos places taken through ERFA (eraAtco13) and refracted by
+//     the same standard formula, for star pairs 20 to 120 degrees apart, both from 15
+//     degrees up, 2001 to 2050, in air from -10 to 35 C and 970 to 1040 hPa, the true
+//     distance lies within 0.01' and each apparent altitude within 0.012'
+//     (tests/star_distance_cases.inc). The refraction itself is a model: ERFA's own
+//     (eraRefco) differs from it by up to 0.1' at 15 degrees, and the distances by 0.12'.
 ArcCheck CheckArc(const almanac::Body& first, const almanac::Body& second, double utSeconds, double latitude,
                   double longitudeWest, double reading, double indexCorrection, double refractionFactor);
 
