@@ -232,6 +232,42 @@ TEST(CompassCommand, CheckInTheColumnOfTheKindOfTime) {
   EXPECT_EQ(Records(o.out)[0].at("id"), "ok");
 }
 
+// The time stamp of a UT instant in seconds from 1970, YYYY-MM-DDTHH:MM:SS.
+std::string StampOf(double utSeconds) {
+  const long s = static_cast<long>(utSeconds);
+  int y, mo, d;
+  almanac::CivilFromDays(s / 86400, y, mo, d);
+  char t[32];
+  std::snprintf(t, sizeof t, "%04d-%02d-%02dT%02ld:%02ld:%02ld", y, mo, d, s % 86400 / 3600, s % 3600 / 60, s % 60);
+  return t;
+}
+
+// The whole truth table through the command, its position written in degrees east and its
+// compass bearing 1.5 degrees off: the time stamp, the longitude's sign and the columns
+// of each kind reach the check as they should.
+TEST(CompassCommand, TruthTableThroughTheBook) {
+  std::string book = "id,body,ut,lat,lon,bearing,check,horizon,he,variation\n";
+  for (const TrueBearing& c : kTruth) {
+    char row[256];
+    std::snprintf(row, sizeof row, "x,%s,%s,%.6f,%.6f,%.4f,%s,%s,%.1f,1 W\n", c.body, StampOf(c.utSeconds).c_str(),
+                  c.latitude, c.longitudeEast, std::fmod(c.zn + 1.5, 360.0), c.amplitude ? "amplitude" : "azimuth",
+                  c.visible ? "visible" : "celestial", c.eyeHeight);
+    book += row;
+  }
+  const Outcome o = Compass(book);
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto rows = Records(o.out);
+  ASSERT_EQ(rows.size(), sizeof kTruth / sizeof kTruth[0]);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TrueBearing& c = kTruth[i];
+    EXPECT_LE(std::fabs(BearingDifference(std::stod(rows[i].at("zn")), c.zn)), 0.1) << i << " " << c.body;
+    EXPECT_NEAR(std::stod(rows[i].at("error_deg")), -1.5, 0.1) << i;
+    EXPECT_NEAR(std::stod(rows[i].at("deviation_deg")), -0.5, 0.1) << i;
+    EXPECT_NEAR(std::stod(rows[i].at("altitude")), c.altitude, 0.02) << i;
+    EXPECT_EQ(rows[i].at("amplitude").empty(), !c.amplitude) << i;
+  }
+}
+
 // The header must name the bearing; --json gives one object a line with null for what is
 // absent.
 TEST(CompassCommand, HeaderAndJson) {

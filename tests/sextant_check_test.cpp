@@ -131,6 +131,31 @@ TEST(SextantCommand, IndexRowsThenTheArcTableByAngle) {
   }
 }
 
+// Pairs of the truth table through the command, each in its own air (--temperature,
+// --pressure), read 0.2' under the true distance with an IC of +0.6': an arc error of 0.4'.
+TEST(SextantCommand, ArcErrorOfTruePairsInTheirAir) {
+  for (int i = 0; i < 12; ++i) {
+    const TrueDistance& p = kTruth[i * 20];
+    const long s = static_cast<long>(p.utSeconds);
+    int y, mo, d;
+    almanac::CivilFromDays(s / 86400, y, mo, d);
+    char book[320];
+    std::snprintf(book, sizeof book,
+                  "check,body,body2,ut,lat,lon,ds,ic\nstars,%s,%s,%04d-%02d-%02dT%02ld:%02ld:%02ld,%.6f,%.6f,%.8f,0.6\n",
+                  p.body, p.body2, y, mo, d, s % 86400 / 3600, s % 3600 / 60, s % 60, p.latitude, p.longitudeEast,
+                  p.distance - 0.2 / 60);
+    char celsius[16], hpa[16];
+    std::snprintf(celsius, sizeof celsius, "%.1f", p.celsius);
+    std::snprintf(hpa, sizeof hpa, "%.1f", p.hectopascals);
+    const Outcome o = Sextant(book, {"--temperature", celsius, "--pressure", hpa});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto rows = Records(o.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NEAR(std::stod(rows[0].at("arc_error")), 0.4, 0.02) << p.body << "-" << p.body2;
+    EXPECT_NEAR(std::stod(rows[0].at("ds_true")), p.distance, 0.02 / 60) << p.body << "-" << p.body2;
+  }
+}
+
 // The Sun's semi-diameter from poor readings is named; a book of no known column is refused.
 TEST(SextantCommand, PoorReadingsAndHeader) {
   Outcome o = Sextant("check,on,off,date\nsun,30.0,35.0,2028-07-04\nsun,32.0,31.0,2028-07-04\n", {"--json"});
