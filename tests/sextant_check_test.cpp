@@ -79,8 +79,9 @@ Outcome Sextant(const std::string& book, std::vector<std::string> args = {}) {
 // A book of every kind: the index rows in order, the arc rows after them by angle, each
 // arc row with the IC of the last index row when it gives none; faults by column.
 TEST(SextantCommand, IndexRowsThenTheArcTableByAngle) {
-  // Three pairs from the truth table, read 1.0' high after an IC of +0.6' (the readings
-  // 0.6' low in the table less, so the angle is the true distance + 1.0').
+  // Three pairs from the truth table, read 0.4' over their true distance, and the IC of
+  // +0.6' from the sun row above them: an arc error of 1.0', within what the standard air
+  // of this run moves from the air of the truth (the test above works each in its own).
   const TrueDistance* pairs[3] = {&kTruth[0], &kTruth[1], &kTruth[2]};
   std::string book = "id,check,on,off,reading,date,body,body2,ut,lat,lon,ds,ic\n";
   book += "i1,sun,31.4,32.6,,2028-12-15,,,,,,,\n";
@@ -104,8 +105,6 @@ TEST(SextantCommand, IndexRowsThenTheArcTableByAngle) {
   book += "b6,horizon,,,75,,,,,,,,\n";
   book += "b7,sun,31.4,32.6,,2052-01-01,,,,,,,\n";
   book += "b8,stars,,,,,VEGA,DENEB,2028-08-15T12:00:00,40,-20,23 50.0,0.5\n";
-  // The air of the truth varies; the test keeps to the standard, so the tolerance widens
-  // by the refraction's share of that air.
   const Outcome o = Sextant(book);
   EXPECT_EQ(o.status, 1);
   for (const char* want : {"row 7, column check", "row 8, column off", "row 9, column body2", "row 10, column lat",
