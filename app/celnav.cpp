@@ -23,6 +23,8 @@
 #include "console/command_output.h"
 #include "console/terminal_console.h"
 #include "cli/almanac_command.h"
+#include "cli/compass_command.h"
+#include "cli/sextant_command.h"
 #include "almanac/body_names.h"
 #include "almanac/ephemeris.h"
 #include "program/program.h"
@@ -56,6 +58,10 @@ constexpr const char* kAlmanacSynopsis =
     "celnav almanac BODY YYYY-MM-DD HH:MM:SS   (or one YYYY-MM-DDTHH:MM:SS)\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
     "       celnav almanac --list\n";
+constexpr const char* kCompassSynopsis =
+    "celnav compass [--json] [--temperature C] [--pressure P] [--nmea LOG]\n"
+    "                      [FILE]\n";
+constexpr const char* kSextantSynopsis = "celnav sextant [--json] [--temperature C] [--pressure P] [FILE]\n";
 constexpr const char* kSynopsisIndent = "       ";
 
 constexpr const char* kAbout =
@@ -164,13 +170,15 @@ constexpr const char* kPlanText =
     "--dr-time TIME (zone time, default 12:00), and the noon is the Sun's passage of\n"
     "the meridian the ship is on then. --he M (height of eye, 0 to 100 m) and --ic\n"
     "MIN (index correction, minutes, -30 to +30) add Hs to each body listed: the\n"
-    "sextant altitude to preset, its Hc taken back through the corrections.\n";
+    "sextant altitude to preset, its Hc taken back through the corrections.\n"
+    "Beside sunrise and sunset stands the Sun's true bearing then (Zn; zn_deg in\n"
+    "JSON): the amplitude to look for when the compass is checked.\n";
 // The GNSS receiver's log in, and the files for a chart plotter out.
 constexpr const char* kGnssText =
-    "--nmea LOG (reduce, fix, noon, identify) reads a GNSS receiver's NMEA 0183\n"
-    "log (RMC, GGA, GLL and ZDA of any talker; a sentence whose checksum fails, or\n"
-    "that has none, is skipped and counted): a row whose lat and lon are empty\n"
-    "takes as its DR the receiver's position at the sight's UT, interpolated\n"
+    "--nmea LOG (reduce, fix, noon, identify, compass) reads a GNSS receiver's\n"
+    "NMEA 0183 log (RMC, GGA, GLL and ZDA of any talker; a sentence whose checksum\n"
+    "fails, or that has none, is skipped and counted): a row whose lat and lon are\n"
+    "empty takes as its DR the receiver's position at the sight's UT, interpolated\n"
     "between its fixes either side (with none within 10 minutes the row is\n"
     "refused). fix then adds the columns gnss_lat gnss_lon gnss_error_nmi\n"
     "gnss_bearing: the receiver's position at the time of the fix, and the fix's\n"
@@ -179,6 +187,33 @@ constexpr const char* kGnssText =
     "lines of position (noon: each latitude and its parallel) as GPX 1.1 and\n"
     "KML 2.2 for a chart plotter or a globe viewer, the 95 % ellipse as a closed\n"
     "track or polygon and the lines left out apart.\n";
+constexpr const char* kCompassText =
+    "celnav compass checks the compass by the true bearing of a body: the columns of\n"
+    "reduce for the body, the time and the DR (no he or hs), and bearing (the\n"
+    "compass bearing, degrees), check (azimuth, the default: at any altitude; or\n"
+    "amplitude: at rising or setting), horizon for an amplitude (celestial, the\n"
+    "default: the centre at true altitude 0, the Sun's lower limb about half a\n"
+    "diameter above the sea; visible: the centre on the sea horizon, he needed for\n"
+    "its dip, the refraction there applied), and variation (optional: 5.5 W, or\n"
+    "signed east positive). Columns out: id body zn amplitude error error_deg\n"
+    "deviation altitude warning deviation_deg: zn the true bearing of the centre\n"
+    "(for an amplitude at the moment it stands on its horizon), the amplitude E or\n"
+    "W toward N or S, the error true minus compass (2.3 E; error_deg signed, east\n"
+    "positive), the deviation error minus variation, the body's true altitude; the\n"
+    "warning names an azimuth of a body above 30 deg (a tilted card errs) or below\n"
+    "the horizon, and an amplitude whose body is not within 1 deg of its horizon.\n";
+constexpr const char* kSextantText =
+    "celnav sextant checks the sextant, a row each, by the column check: sun (on and\n"
+    "off, the Sun's limbs brought together on and off the arc, minutes; IC = (off -\n"
+    "on) / 2 to be added, SD = (on + off) / 4 beside the almanac's of date or ut, a\n"
+    "difference over 0.3' says the readings are poor), horizon (reading, minutes,\n"
+    "negative off the arc; IC = - reading) or stars (body, body2, the time and DR as\n"
+    "for reduce, ds the sextant distance, ic in minutes or the IC of the last row\n"
+    "above). Columns out: id check ic sd_readings sd_almanac angle ds_true arc_error\n"
+    "warning body body2: ic and sd in minutes, angle = ds + IC and ds_true, the\n"
+    "apparent distance of the centres at that place and instant with the refraction\n"
+    "of each at its altitude, in degrees, arc_error = angle - ds_true in minutes.\n"
+    "The stars rows, the calibration table of the arc, come last, by angle.\n";
 // The columns of a sight book, for the commands that read one.
 constexpr const char* kColumnsText =
     "Columns, named in the header line (any order; others are ignored):\n"
@@ -231,6 +266,10 @@ constexpr Subcommand kSubcommands[] = {
      [](const std::vector<std::string>& a) { return cli::RunNoonCommand(a, std::cin, std::cout, std::cerr); }},
     {"identify", kIdentifySynopsis, kIdentifyText, true,
      [](const std::vector<std::string>& a) { return cli::RunIdentifyCommand(a, std::cin, std::cout, std::cerr); }},
+    {"compass", kCompassSynopsis, kCompassText, true,
+     [](const std::vector<std::string>& a) { return cli::RunCompassCommand(a, std::cin, std::cout, std::cerr); }},
+    {"sextant", kSextantSynopsis, kSextantText, true,
+     [](const std::vector<std::string>& a) { return cli::RunSextantCommand(a, std::cin, std::cout, std::cerr); }},
     {"plan", kPlanSynopsis, kPlanText, false,
      [](const std::vector<std::string>& a) { return cli::RunPlanCommand(a, std::cout, std::cerr); }},
     {"almanac", kAlmanacSynopsis, kAlmanacText, false,
@@ -264,7 +303,8 @@ std::string Usage() {
   text += "form, reduce, fix, plan), and the almanac command the UT instants\n";
   text += "  " + cli::AlmanacSpan() + "\n";
   text += kUsageOptions;
-  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kGnssText, kPlanText, kColumnsText}) {
+  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kGnssText, kCompassText, kSextantText,
+                            kPlanText, kColumnsText}) {
     text.append("\n").append(part);
   }
   return text;

@@ -120,12 +120,17 @@ std::istream* OpenInput(const std::string& file, std::istream& standardInput, st
 // Options, input and header, in that order: the first that fails is the one told.
 bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
               std::ostream& err, BookInput& input, bool needBody) {
+  return OpenBook(args, command, in, err, input, BookNeeds{needBody, true, true});
+}
+
+bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
+              std::ostream& err, BookInput& input, const BookNeeds& needs) {
   if (!ParseCommandOptions(args, command, input.options, err)) return false;
   // The receiver's log, read whole before the book.
   if (input.HasGnss() && !LoadGnssLog(input.options.nmeaFile, command, err, input.track)) return false;
   input.stream = OpenInput(input.options.file, in, err, command, input.file);
   if (input.stream == nullptr) return false;
-  input.book.emplace(*input.stream, needBody);
+  input.book.emplace(*input.stream, needs);
   if (input.HasGnss()) input.book->TakeDrFrom(&input.track);
   std::string why;
   if (!input.book->ReadHeader(why)) {

@@ -42,7 +42,7 @@ struct BookInput {
 };
 
 // The commands that take --nmea LOG, and those that take --gpx FILE and --kml FILE.
-inline constexpr const char* kNmeaCommands[] = {"reduce", "fix", "noon", "identify"};
+inline constexpr const char* kNmeaCommands[] = {"reduce", "fix", "noon", "identify", "compass"};
 inline constexpr const char* kTrackFileCommands[] = {"fix", "noon"};
 
 // Whether a file the command is to write is one of its inputs (the sight book, standard
@@ -59,6 +59,9 @@ bool OutputOverInput(const BookInput& input, const std::string& path, const std:
 //   kExitUsage).
 bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
               std::ostream& err, BookInput& input, bool needBody = true);
+// The same for a book whose rows need what `needs` says (BookNeeds).
+bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
+              std::ostream& err, BookInput& input, const BookNeeds& needs);
 
 // Whether reading the book failed before its end, when the rows read are not all it holds.
 // Returns: true after a one-line message on err (the command then ends with kExitUsage).

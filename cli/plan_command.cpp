@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <utility>
 
 #include "cli/command_options.h"
 #include "cli/option_parser.h"
+#include "cli/plan_sun_bearing.h"
 #include "cli/result_format.h"
 #include "cli/sight_computation.h"
 #include "cli/sight_fields.h"
@@ -415,7 +417,13 @@ void WriteJson(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
     first = false;
     if (e.event->found()) {
       j += "{\"zt\":" + JsonString(ZoneText(r, e.event->utSeconds)) +
-           ",\"ut\":" + JsonString(UtText(e.event->utSeconds)) + "}";
+           ",\"ut\":" + JsonString(UtText(e.event->utSeconds));
+      double zn = 0;
+      if (ShowsSunBearing(e.key) && SunBearing(e.event->utSeconds, r.latitude, r.longitudeEast, zn)) {
+        j += ",\"zn_deg\":";
+        j += Fixed(zn, 1);
+      }
+      j += "}";
     } else {
       j += "{\"zt\":null,\"ut\":null,\"note\":" + JsonString(AbsentText(e)) + "}";
     }
@@ -449,6 +457,12 @@ void WriteText(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
     if (e.event->found()) {
       std::snprintf(line, sizeof line, "%-25s %-*s %s", e.name, width, ZoneText(r, e.event->utSeconds).c_str(),
                     UtText(e.event->utSeconds).c_str());
+      // The Sun's true bearing at sunrise and sunset, beside their times.
+      double zn = 0;
+      if (ShowsSunBearing(e.key) && SunBearing(e.event->utSeconds, r.latitude, r.longitudeEast, zn)) {
+        const std::size_t used = std::strlen(line);
+        std::snprintf(line + used, sizeof line - used, "  Zn %s", Fixed(zn, 1).c_str());
+      }
     } else {
       std::snprintf(line, sizeof line, "%-25s %-*s (%s)", e.name, width, "none", AbsentText(e).c_str());
     }

@@ -123,7 +123,7 @@ bool SightBook::ReadHeader(std::string& why) {
   if (!NextLine()) {
     // A directory, for one, opens as a file and fails at the first read.
     why = in_.bad()    ? "the input cannot be read"
-          : needBody_ ? "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)"
+          : needs_.body ? "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)"
                       : "no header line (the first line names the columns, e.g. ut,lat,lon,he,hs,zn)";
     return false;
   }
@@ -153,7 +153,9 @@ bool SightBook::ReadHeader(std::string& why) {
                                             std::to_string(second + 1) + ")");
     return false;
   }
-  columns_ = std::make_unique<SightColumns>(*header_, needBody_, track_ != nullptr);
+  BookNeeds needs = needs_;
+  needs.positionOptional = track_ != nullptr;
+  columns_ = std::make_unique<SightColumns>(*header_, needs);
   const std::string missing = columns_->Missing();
   if (!missing.empty()) {
     why = "the header has no column " + missing;

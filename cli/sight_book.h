@@ -18,7 +18,9 @@ class SightBook {
   enum class Step { Sight, Fault, End };
 
   // Given: in; needBody, false for a book of sights that name no body (SightColumns).
-  explicit SightBook(std::istream& in, bool needBody = true) : in_(in), needBody_(needBody) {}
+  explicit SightBook(std::istream& in, bool needBody = true) : in_(in), needs_{needBody, true, true} {}
+  // Given: in; needs, what the rows must hold (BookNeeds).
+  SightBook(std::istream& in, const BookNeeds& needs) : in_(in), needs_(needs) {}
   // Takes the DR of each row whose lat and lon are empty from a GNSS receiver's track at the
   // sight's time (FillDrFromGnss); before ReadHeader. The track must outlive the book.
   void TakeDrFrom(const GnssTrack* track) { track_ = track; }
@@ -57,7 +59,7 @@ class SightBook {
   std::size_t blockPos_ = 0;   // the next byte of block_ to read
   std::string line_, more_;
   CsvRow fields_;
-  bool needBody_;
+  BookNeeds needs_;
   const GnssTrack* track_ = nullptr;  // gives the DR of rows without one, when not null
   std::unique_ptr<CsvHeader> header_;
   std::unique_ptr<SightColumns> columns_;

@@ -48,14 +48,22 @@ SightColumns::SightColumns(const CsvHeader& h, bool needBody, bool positionOptio
       distUnit_(h.Find("dist_unit")), hs_(h.Find("hs")), ic_(h.Find("ic")),
       method_(h.Find("method")), course_(h.Find("course")), speed_(h.Find("speed")) {}
 
+SightColumns::SightColumns(const CsvHeader& h, const BookNeeds& needs)
+    : SightColumns(h, needs.body, needs.positionOptional) {
+  needAltitude_ = needs.altitude;
+  needTimeAndPlace_ = needs.timeAndPlace;
+}
+
 // The first needed column the header lacks.
 std::string SightColumns::Missing() const {
   if (needBody_ && body_ < 0) return "body";
+  if (!needTimeAndPlace_) return {};
   if (ut_ < 0 && date_ < 0) return "date (or ut)";
   if (ut_ < 0 && time_ < 0) return "time (or ut)";
   if (ut_ < 0 && kind_ < 0) return "kind (or ut)";
   if (lat_ < 0 && (!positionOptional_ || lon_ >= 0)) return "lat";
   if (lon_ < 0 && (!positionOptional_ || lat_ >= 0)) return "lon";
+  if (!needAltitude_) return {};
   if (he_ < 0 && ah_ < 0) return "he (or ah)";
   if (hs_ < 0) return "hs";
   return {};
@@ -118,6 +126,13 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
     }
     s.body.assign(s.entry->name);
   }
+  // A book that may leave out the time and the place: a row that gives no time of day and
+  // no position (a date or a time stamp alone is the command's to read).
+  if (!needTimeAndPlace_) {
+    s.hasTimeAndPlace = false;
+    for (const int c : {time_, lat_, lon_}) s.hasTimeAndPlace = s.hasTimeAndPlace || !Field(f, c).empty();
+    if (!s.hasTimeAndPlace) return true;
+  }
   // Time: a universal stamp, or the local date, time, kind and watch correction.
   if (!Field(f, ut_).empty()) {
     if (!ReadStamp(Field(f, ut_), s.year, s.month, s.day, s.packedTime, why)) return fail("ut");
@@ -138,6 +153,7 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
     if (!need(lat_, "lat") || !ReadPosition(Field(f, lat_), true, s.latitude, why)) return fail("lat");
     if (!need(lon_, "lon") || !ReadPosition(Field(f, lon_), false, s.longitude, why)) return fail("lon");
   }
+  if (!needAltitude_) return true;
   // Horizon: artificial, or the sea horizon from a height of eye, with or without a shore line.
   if (!ReadYesNo(Field(f, ah_), s.artificialHorizon, why)) return fail("ah");
   if (!s.artificialHorizon) {

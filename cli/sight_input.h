@@ -34,6 +34,18 @@ struct SightInput {
   bool assumedPosition = false;
   bool hasRun = false;               // course and speed given
   double course = 0, speed = 0;      // degrees true, knots
+  bool hasTimeAndPlace = true;       // false: a row of a book that may leave both out, did
+};
+
+// What the rows of a book must hold, for the commands whose sights are not all altitudes.
+//   body            a body column (celnav identify finds the body)
+//   altitude        the sextant group: he or ah, hs, and the optional ic, dist, dist_unit
+//   timeAndPlace    the time and the DR position on every row; false: a row that gives no
+//                   time of day, lat or lon is read without them (hasTimeAndPlace false),
+//                   and the header need not name them
+struct BookNeeds {
+  bool body = true, altitude = true, timeAndPlace = true;
+  bool positionOptional = false;  // a GNSS log gives the DR of rows whose lat and lon are empty
 };
 
 // Why a body name as typed names no body: "unknown body 'XYZ'", or for a beginning that
@@ -53,6 +65,8 @@ class SightColumns {
   //   positionOptional, true when a GNSS log gives the DR of a row whose lat and lon are
   //   empty (or of every row, when the header has neither column).
   explicit SightColumns(const CsvHeader& header, bool needBody = true, bool positionOptional = false);
+  // The same for a book that needs what `needs` says.
+  SightColumns(const CsvHeader& header, const BookNeeds& needs);
   // The first column a sight needs that the header lacks, or empty when it has them all.
   std::string Missing() const;
   // Reads one row.
@@ -65,6 +79,7 @@ class SightColumns {
   const almanac::Body* BodyEntry(std::string_view typed);
 
   bool needBody_, positionOptional_;
+  bool needAltitude_ = true, needTimeAndPlace_ = true;
   int id_, body_, date_, time_, kind_, wc_, ut_, lat_, lon_, he_, ah_, dist_, distUnit_, hs_, ic_,
       method_, course_, speed_;
   // Texts of the body column already recognised, and the entries they give.

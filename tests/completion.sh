@@ -51,6 +51,10 @@ mkdir "$scratch/logs"
 
 # Commands and the calculator's options, then each command's own.
 expect_some reduce fix plan noon identify almanac --help --version --no-intro -- celnav ""
+expect_some compass sextant -- celnav ""
+expect "--json" celnav compass --j
+expect "--pressure" celnav sextant --p
+expect "$scratch/evening.csv $scratch/evening.svg" celnav sextant "$scratch/ev"
 expect "--json" celnav reduce --j
 expect "--sigma --svg" celnav fix --s
 expect "--dr-error" celnav identify --d

@@ -28,7 +28,8 @@ while IFS= read -r line; do
     printf '\n--- stderr\n'
     cat "$scratch/err"
     printf '\n'
-    (cd "$work" && find . -type f ! -name book.csv ! -name bearings.csv ! -name noon.csv | sort |
+    (cd "$work" && find . -type f ! -name book.csv ! -name bearings.csv ! -name noon.csv \
+      ! -name compass.csv ! -name sextant.csv | sort |
       while IFS= read -r f; do printf -- '--- file %s %s\n' "$f" "$(sha256sum <"$f" | cut -c1-16)"; done)
   } >>"$got"
 done <"$here/cases.txt"
