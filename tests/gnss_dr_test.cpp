@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/compass_command.h"
 #include "cli/gnss_dr.h"
 #include "cli/identify_command.h"
 #include "cli/noon_command.h"
@@ -168,8 +169,8 @@ TEST(GnssDr, ZoneTimeWhereTheShipCrossesAZone) {
   EXPECT_NE(r.err.find("row 2, column lat: the zone time cannot be placed"), std::string::npos) << r.err;
 }
 
-// noon and identify work a row whose DR the log gives as the row that writes that DR.
-TEST(GnssDr, NoonAndIdentifyTakeTheDrAlike) {
+// noon, identify and compass work a row whose DR the log gives as the row that writes that DR.
+TEST(GnssDr, NoonIdentifyAndCompassTakeTheDrAlike) {
   const std::string log = LogFile("noon", Rmc(12 * 3600 + 1 * 60 - 300, 40.0, 0.0) + Rmc(12 * 3600 + 1 * 60 + 300, 40.0, 0.0));
   // The noon sight of the options' tests, on 15 November instead of 21 June: its figures
   // need not be true, only alike.
@@ -185,6 +186,13 @@ TEST(GnssDr, NoonAndIdentifyTakeTheDrAlike) {
   const command_test::Outcome d = RunOnBook(cli::RunIdentifyCommand, bearingWithout, {"--nmea", log});
   EXPECT_EQ(c.out, d.out);
   EXPECT_FALSE(d.out.empty());
+  const std::string compassWith = "id,body,ut,lat,lon,bearing\nc,SUN,2028-11-15T12:01:00,40 00.0 N,0 00.0 E,178\n";
+  const std::string compassWithout = "id,body,ut,lat,lon,bearing\nc,SUN,2028-11-15T12:01:00,,,178\n";
+  const command_test::Outcome e = RunOnBook(cli::RunCompassCommand, compassWith, {});
+  const command_test::Outcome f = RunOnBook(cli::RunCompassCommand, compassWithout, {"--nmea", log});
+  EXPECT_EQ(f.status, 0) << f.err;
+  EXPECT_EQ(e.out, f.out);
+  EXPECT_NE(f.out.find("c,SUN"), std::string::npos) << f.out;
 }
 
 // A log that cannot be read or holds no fix ends the command (status 2) before any row; one
