@@ -112,8 +112,8 @@ double AzimuthMargin(double sinHc, double sinPlace) {
 
 // The candidate of a body worked in full, as the sight of that body from the DR.
 // Notes:
-//  1. The steps of WorkSight that give Ho, Hc and Zn, without the hour-circle angles and the
-//     Polaris latitude, which the ranking does not read.
+//  1. The steps of WorkBookSight that give Ho, Hc and Zn, without the Polaris latitude,
+//     which the ranking does not read.
 //  2. starCorrections: the corrections of the sight as a star; every star's are the same
 //     (no parallax, semi-diameter or additional correction), so a star takes them as they are.
 bool Work(const Sight& as, const almanac::Body& body, const Corrections& starCorrections, double bearing,
@@ -125,7 +125,9 @@ bool Work(const Sight& as, const almanac::Body& body, const Corrections& starCor
     obstacle = Obstacle::OutsideAlmanac;
     return false;
   }
-  const almanac::AlmanacValues almanac = almanac::Ephemeris(s.body, s.instant, s.longitude);
+  // The tables' values at the instant alone, as a sight book's work takes them
+  // (nav::WorkBookSight): Ho, Hc and Zn are those of the whole work to the bit.
+  const almanac::AlmanacValues almanac = almanac::TableValuesAt(s.body, s.instant);
   const Corrections corrections = body.IsStar() ? starCorrections : CorrectAltitude(s, almanac);
   if (corrections.beyondHorizon) {
     obstacle = Obstacle::BeyondHorizon;
@@ -147,17 +149,41 @@ bool Work(const Sight& as, const almanac::Body& body, const Corrections& starCor
 
 // The identification from the candidates worked, in the order of the catalogue: those within
 // the tolerances, or else the nearest few, nearest first.
-Identification Rank(std::vector<IdentifyCandidate> tried) {
+// Notes:
+//  1. Nearest first in a stable order: bodies at equal distance keep the order of the
+//     catalogue. With every distance a number, insertion into order of the few worked gives
+//     what any stable sort gives, without a buffer; a distance not a number (a figure of the
+//     sight that is none) leaves it to std::stable_sort as it always was.
+Identification Rank(const IdentifyCandidate* tried, std::size_t count) {
   Identification result;
-  std::stable_sort(tried.begin(), tried.end(),
-                   [](const IdentifyCandidate& a, const IdentifyCandidate& b) { return a.distance < b.distance; });
-  for (const IdentifyCandidate& c : tried) {
-    if (c.within) result.candidates.push_back(c);
+  std::array<const IdentifyCandidate*, kTriedCount> order;
+  std::vector<IdentifyCandidate> sorted;
+  bool numbers = true;
+  for (std::size_t i = 0; i < count; ++i) numbers = numbers && !std::isnan(tried[i].distance);
+  if (numbers) {
+    for (std::size_t i = 0; i < count; ++i) {
+      std::size_t k = i;
+      for (; k > 0 && tried[i].distance < order[k - 1]->distance; --k) order[k] = order[k - 1];
+      order[k] = &tried[i];
+    }
+  } else {
+    sorted.assign(tried, tried + count);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const IdentifyCandidate& a, const IdentifyCandidate& b) { return a.distance < b.distance; });
+    for (std::size_t i = 0; i < count; ++i) order[i] = &sorted[i];
   }
-  result.anyWithin = !result.candidates.empty();
-  if (!result.anyWithin) {
-    const std::size_t n = std::min<std::size_t>(kIdentifyNearest, tried.size());
-    result.candidates.assign(tried.begin(), tried.begin() + static_cast<std::ptrdiff_t>(n));
+  std::size_t within = 0;
+  for (std::size_t i = 0; i < count; ++i) within += order[i]->within;
+  result.anyWithin = within > 0;
+  if (result.anyWithin) {
+    result.candidates.reserve(within);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (order[i]->within) result.candidates.push_back(*order[i]);
+    }
+  } else {
+    const std::size_t n = std::min<std::size_t>(kIdentifyNearest, count);
+    result.candidates.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) result.candidates.push_back(*order[i]);
   }
   return result;
 }
@@ -182,18 +208,21 @@ SightIdentifier::DayPlaces& SightIdentifier::PlacesOf(const almanac::Instant& t)
     days_.clear();
     months_.clear();
   }
+  // The places from the tables alone (the sight's date is one they serve), without the
+  // low-precision part of the almanac.
   auto [stars, added] = months_.try_emplace(month);
   if (added) {
     for (const almanac::Body& body : almanac::kCatalogue) {
       if (!body.IsStar()) continue;
-      const almanac::AlmanacValues v = almanac::AlmanacAt(body, t);
+      const almanac::AlmanacValues v = almanac::TableValuesAt(body, t);
       stars->second[body.index] = DirectionOf(v.sha, v.declination);
     }
   }
   DayPlaces& day = days_[key];
   almanac::Instant at = t;
   at.ut = 0.0;
-  day.ghaAries = almanac::AlmanacAt(almanac::kAriesBody, at).ghaAries;
+  // GHA Aries of the tables, which every body's values carry.
+  day.ghaAries = almanac::TableValuesAt(almanac::kCatalogue[8], at).ghaAries;
   day.stars = &stars->second;
   return day;
 }
@@ -207,7 +236,7 @@ static void FillMoving(SightIdentifier::DayPlaces& day, const almanac::Instant& 
   for (const almanac::Body& body : almanac::kCatalogue) {
     if (!Tried(body) || body.IsStar() || body.limb == almanac::Limb::Upper) continue;
     const std::size_t slot = body.IsMoon() ? 0 : 1 + body.index;
-    const almanac::AlmanacValues v = almanac::AlmanacAt(body, at);
+    const almanac::AlmanacValues v = almanac::TableValuesAt(body, at);
     day.moving[slot][static_cast<std::size_t>(i)] = DirectionOf(v.sha, v.declination);
   }
 }
@@ -247,7 +276,11 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
   // Nothing quick to go by (a figure not finite): every body in full.
   const bool quick = std::isfinite(ho) && std::isfinite(o.zenith.x) && std::isfinite(o.zenith.z);
   std::array<Trial, kTriedCount> trials;
-  std::array<IdentifyCandidate, kTriedCount> worked;
+  // The candidates worked, in the order worked and then of the catalogue: kept from sight
+  // to sight, clear of filling them anew each time.
+  static_assert(kTriedCount <= std::tuple_size_v<decltype(worked_)>);
+  auto& worked = worked_;
+  auto& tried = tried_;
   std::size_t workedCount = 0;
   Obstacle obstacle = Obstacle::None;
   const auto work = [&](std::size_t i) {
@@ -264,12 +297,11 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
       return stopped;
     }
     // In the order of the catalogue.
-    std::vector<IdentifyCandidate> tried;
-    tried.reserve(workedCount);
+    std::size_t n = 0;
     for (const Trial& t : trials) {
-      if (t.worked) tried.push_back(full(t));
+      if (t.worked) tried[n++] = full(t);
     }
-    return Rank(std::move(tried));
+    return Rank(tried.data(), n);
   };
   // Work those that may lie within the tolerances: in altitude, then in azimuth.
   bool anyWithin = false;

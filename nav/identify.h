@@ -146,6 +146,9 @@ class SightIdentifier {
   DayPlaces& PlacesOf(const almanac::Instant& t);
   std::unordered_map<std::uint64_t, DayPlaces> days_;
   std::unordered_map<std::uint64_t, StarPlaces> months_;
+  // Room for the candidates of one sight, in the order worked and in the order of the
+  // catalogue.
+  std::array<IdentifyCandidate, almanac::kCatalogue.size()> worked_, tried_;
 };
 
 }  // namespace nav
