@@ -342,32 +342,47 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
     t.high = (ha * ha + hz * hz) * (1.0 + 1e-9);
   };
   constexpr auto kNearest = static_cast<std::size_t>(kIdentifyNearest);
+  // The bodies of the least first bounds, in their order, taken first: a body close in
+  // altitude and in azimuth soon gives a low third upper bound, and it rules out the rest.
+  constexpr std::size_t kLeast = 8;
   std::array<double, kTriedCount> first{};
-  std::array<std::size_t, kNearest> least{};  // the bodies of the least first bounds
+  std::array<std::size_t, kLeast> least{};
   for (std::size_t i = 0; i < kTriedCount; ++i) {
     const Trial& t = trials[i];
     const Margins& m = kMargins[kTried[i].kind];
     const double da = std::max(0.0, std::fabs(sinHo - t.sinHc) / kR - m.place - m.ho) * perMinute;
     first[i] = t.worked ? full(t).distance * full(t).distance : da * da * (1.0 - 1e-9);
     // Insert into the least, kept in order of their first bounds.
-    std::size_t k = std::min(i, kNearest);
+    std::size_t k = std::min(i, kLeast);
     for (; k > 0 && first[least[k - 1]] > first[i]; --k) {
-      if (k < kNearest) least[k] = least[k - 1];
+      if (k < kLeast) least[k] = least[k - 1];
     }
-    if (k < kNearest) least[k] = i;
+    if (k < kLeast) least[k] = i;
   }
-  double most = 0;
-  for (std::size_t i : least) {
+  // The kIdentifyNearest least upper bounds of the bodies bounded so far, the most of them
+  // last: kIdentifyNearest bodies lie no farther than it, so a body whose first bound exceeds
+  // it lies beyond the nearest.
+  std::array<double, kNearest> highs;
+  highs.fill(HUGE_VAL);
+  const auto boundAndKeep = [&](std::size_t i) {
     bound(i);
-    most = std::max(most, trials[i].high);
+    const double h = trials[i].high;
+    if (!(h < highs.back())) return;
+    std::size_t k = kNearest - 1;
+    for (; k > 0 && highs[k - 1] > h; --k) highs[k] = highs[k - 1];
+    highs[k] = h;
+  };
+  for (std::size_t i : least) {
+    if (first[i] > highs.back()) break;
+    boundAndKeep(i);
   }
   for (std::size_t i = 0; i < kTriedCount; ++i) {
-    if (!(first[i] > most)) bound(i);
+    if (!trials[i].bounded && !(first[i] > highs.back())) boundAndKeep(i);
   }
   // Work the bounded in order of their lower bounds, keeping the kIdentifyNearest least
   // distances worked: once a lower bound exceeds the last of them, that body and all after it
-  // lie beyond the nearest. The kIdentifyNearest least upper bounds are among those bounded,
-  // so every body left unbounded (its first bound above the most of them) lies beyond too.
+  // lie beyond the nearest. Every body left unbounded has its first bound above the
+  // kIdentifyNearest-th least upper bound of the bounded, and so lies beyond too.
   std::array<double, kNearest> nearest;
   nearest.fill(HUGE_VAL);
   const auto keep = [&](double d) {
