@@ -20,10 +20,12 @@ constexpr double kSiderealRate = 360.98564736629 / 24.0;
 // What the quick altitude and azimuth may miss (degrees).
 // Notes:
 //  1. Place: a star's stored place is its place on a day of the same month (the tables give
-//     a star one place a day; it moves less than 0.005 degree in a month), and GHA Aries runs from 0 h at the sidereal rate within 0.001 degree of
-//     the tables, so little more than the rounding of the quick formula is left; the Moon moves at most
-//     0.7 degree an hour on the sky and the planets 0.06 (Venus near inferior conjunction),
-//     taken here as 1 and 0.15 over the 1.5 h to the nearest stored time.
+//     a star one place a day; it moves less than 0.005 degree in a month), and GHA Aries runs
+//     from 0 h at the sidereal rate within 0.001 degree of the tables, so little more than
+//     the rounding of the quick formula is left. The Moon moves at most 0.7 degree an hour on
+//     the sky, taken here as 1 over the 1.5 h to the nearest stored time. The planets move at
+//     most 0.06 degree an hour (Venus near superior conjunction, 1.25 degrees a day), taken
+//     as 0.1 over the 12 h to the day's one stored place, at noon UT.
 //  2. Ho: the quick figures take every body's Ho as a star's. The Moon adds its parallax in
 //     altitude (HP at most 1.03 degrees) and a semi-diameter (at most 0.28), the planets
 //     their parallax and phase (under 0.03 degree).
@@ -31,7 +33,7 @@ struct Margins {
   double place, ho;
 };
 constexpr Margins kStarMargins{0.02, 0.01};
-constexpr Margins kPlanetMargins{0.25, 0.1};
+constexpr Margins kPlanetMargins{1.25, 0.1};
 constexpr Margins kMoonMargins{1.5, 1.5};
 
 using Direction = SightIdentifier::Direction;
@@ -188,8 +190,6 @@ Identification Rank(const IdentifyCandidate* tried, std::size_t count) {
   return result;
 }
 
-bool Tried(const almanac::Body& body) { return !body.IsSun() && body.kind != almanac::BodyKind::Aries; }
-
 }  // namespace
 
 Identification IdentifySight(const Sight& sight, double bearing, double altitudeTolerance,
@@ -227,17 +227,23 @@ SightIdentifier::DayPlaces& SightIdentifier::PlacesOf(const almanac::Instant& t)
   return day;
 }
 
-// Fills the places of the Moon and the planets at stored time i of the day of t.
+// Fills the place of the Moon at stored time i of the day of t, and the planets' of that day
+// when not yet filled.
 static void FillMoving(SightIdentifier::DayPlaces& day, const almanac::Instant& t, int i) {
+  constexpr std::uint32_t kPlanetsFilled = 1u << SightIdentifier::kTimes;
   if (day.filled & (1u << i)) return;
   day.filled |= 1u << i;
   almanac::Instant at = t;
   at.ut = (i + 0.5) * kHoursBetweenTimes;
+  const almanac::AlmanacValues moon = almanac::TableValuesAt(almanac::kCatalogue[2], at);
+  day.moon[static_cast<std::size_t>(i)] = DirectionOf(moon.sha, moon.declination);
+  if (day.filled & kPlanetsFilled) return;
+  day.filled |= kPlanetsFilled;
+  at.ut = 12.0;
   for (const almanac::Body& body : almanac::kCatalogue) {
-    if (!Tried(body) || body.IsStar() || body.limb == almanac::Limb::Upper) continue;
-    const std::size_t slot = body.IsMoon() ? 0 : 1 + body.index;
+    if (body.kind != almanac::BodyKind::Planet) continue;
     const almanac::AlmanacValues v = almanac::TableValuesAt(body, at);
-    day.moving[slot][static_cast<std::size_t>(i)] = DirectionOf(v.sha, v.declination);
+    day.planets[body.index] = DirectionOf(v.sha, v.declination);
   }
 }
 
@@ -309,7 +315,7 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
     const TriedBody& b = kTried[i];
     Trial& t = trials[i];
     t.worked = t.bounded = false;
-    t.place = b.kind == 0 ? (*day.stars)[b.slot] : day.moving[b.slot][time];
+    t.place = b.kind == 0 ? (*day.stars)[b.slot] : b.kind == 2 ? day.moon[time] : day.planets[b.slot - 1];
     t.sinHc = Dot(o.zenith, t.place);
     if (quick && (t.sinHc < sinLow[b.kind] || t.sinHc > sinHigh[b.kind] ||
                   QuickAzimuthOff(o, t.place, bearing) > azimuthTolerance + AzimuthMargin(t.sinHc, sinPlace[b.kind]))) {

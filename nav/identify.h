@@ -127,16 +127,18 @@ class SightIdentifier {
   struct Direction {
     double x = 0, y = 0, z = 0;
   };
-  // The stored times of a day's places of the Moon and the planets, UT hours 1.5, 4.5, ...
+  // The stored times of a day's places of the Moon, UT hours 1.5, 4.5, ...; the planets'
+  // are stored once a day, at 12 h.
   static constexpr int kTimes = 8;
   static constexpr std::size_t kDays = 4096;
-  // Places of one day: GHA Aries at 0 h UT (degrees), the Moon and the four planets at each
-  // stored time, filled when a sight first needs that time (bit i of `filled'), and the
-  // stars of the month.
+  // Places of one day: GHA Aries at 0 h UT (degrees), the Moon at each stored time, filled
+  // when a sight first needs that time (bit i of `filled'), the four planets at 12 h (bit
+  // kTimes), and the stars of the month.
   struct DayPlaces {
     double ghaAries = 0;
     std::uint32_t filled = 0;
-    std::array<std::array<Direction, kTimes>, 5> moving{};
+    std::array<Direction, kTimes> moon{};
+    std::array<Direction, 4> planets{};
     const std::array<Direction, almanac::kStarNames.size()>* stars = nullptr;
   };
   // The stars' places of a month, as the tables give them on the first day of it seen.
