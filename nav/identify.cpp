@@ -35,6 +35,8 @@ struct Margins {
 constexpr Margins kStarMargins{0.02, 0.01};
 constexpr Margins kPlanetMargins{1.25, 0.1};
 constexpr Margins kMoonMargins{1.5, 1.5};
+// By the kind of body: 0 a star, 1 a planet, 2 the Moon.
+constexpr Margins kMargins[3] = {kStarMargins, kPlanetMargins, kMoonMargins};
 
 using Direction = SightIdentifier::Direction;
 
@@ -93,9 +95,30 @@ struct Trial {
   std::size_t full;
 };
 
-// How far the quick azimuth lies from the bearing, degrees [0, 180].
+// How far QuickAtan2 may lie from atan2 (radians): the polynomial's 1.15e-5 and the rounding.
+constexpr double kQuickAtanError = 2e-5;
+
+// atan2(y, x) within kQuickAtanError, for the quick figures alone, in [-pi, pi].
+// Given: y, x, finite; both 0 gives 0.
+// Notes:
+//  1. atan on [0, 1] as the polynomial of Abramowitz and Stegun 4.4.49 (error under 1e-5),
+//     taken into the octant of (x, y). A third of the cost of atan2 and of asin, which the
+//     bounds of the nearest called a dozen times a sight.
+double QuickAtan2(double y, double x) {
+  const double ax = std::fabs(x), ay = std::fabs(y);
+  const double big = std::max(ax, ay), small = std::min(ax, ay);
+  if (big == 0) return 0;
+  const double r = small / big, r2 = r * r;
+  double a = r * (0.9998660 + r2 * (-0.3302995 + r2 * (0.1801410 + r2 * (-0.0851330 + r2 * 0.0208351))));
+  if (ay > ax) a = 0.5 * kPi - a;
+  if (x < 0) a = kPi - a;
+  return y < 0 ? -a : a;
+}
+
+// How far the quick azimuth lies from the bearing, degrees [0, 180], within
+// kQuickAtanError of the azimuth of the stored place (AzimuthMargin takes that in).
 double QuickAzimuthOff(const Observer& o, const Direction& place, double bearing) {
-  const double z = std::atan2(-Dot(o.west, place), Dot(o.north, place)) / kR;
+  const double z = QuickAtan2(-Dot(o.west, place), Dot(o.north, place)) / kR;
   const double off = std::fabs((z < 0 ? z + 360.0 : z) - bearing);
   return off > 180.0 ? 360.0 - off : off;
 }
@@ -106,10 +129,11 @@ double QuickAzimuthOff(const Observer& o, const Direction& place, double bearing
 //     asin(sin place / sin z) at most, and by anything when that circle reaches the zenith or
 //     the nadir (sin z <= sin place). asin x <= x pi / 2 on [0, 1] bounds it without an
 //     arcsine.
+//  2. The quick azimuth's own error (kQuickAtanError) is added.
 double AzimuthMargin(double sinHc, double sinPlace) {
   const double sinZ = std::sqrt(std::max(0.0, 1.0 - sinHc * sinHc));
   if (sinZ <= sinPlace) return 180.0;
-  return std::min(180.0, 90.0 * sinPlace / sinZ + kStarMargins.place);
+  return std::min(180.0, 90.0 * sinPlace / sinZ + kStarMargins.place + kQuickAtanError / kR);
 }
 
 // The candidate of a body worked in full, as the sight of that body from the DR.
@@ -270,12 +294,15 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
   const Observer o = ObserverAt(sight.latitude, sight.longitude, day.ghaAries + kSiderealRate * sight.instant.ut);
   const auto time = static_cast<std::size_t>(std::clamp(static_cast<int>(sight.instant.ut / kHoursBetweenTimes), 0, kTimes - 1));
   FillMoving(day, sight.instant, static_cast<int>(time));
-  const Margins kMargins[3] = {kStarMargins, kPlanetMargins, kMoonMargins};
-  double sinPlace[3], sinLow[3], sinHigh[3];
+  static const std::array<double, 3> sinPlace = [] {
+    std::array<double, 3> s{};
+    for (int k = 0; k < 3; ++k) s[k] = std::sin(kMargins[k].place * kR);
+    return s;
+  }();
+  double sinLow[3], sinHigh[3];
   for (int k = 0; k < 3; ++k) {
     // The window of altitude of each kind as sines, the arcsine being monotonic.
     const double margin = altitudeTolerance + kMargins[k].place + kMargins[k].ho;
-    sinPlace[k] = std::sin(kMargins[k].place * kR);
     sinLow[k] = std::sin(std::max(-90.0, ho - margin) * kR) - 1e-12;
     sinHigh[k] = std::sin(std::min(90.0, ho + margin) * kR) + 1e-12;
   }
@@ -339,8 +366,9 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
       return;
     }
     const Margins& m = kMargins[kTried[i].kind];
-    const double hc = std::asin(std::clamp(t.sinHc, -1.0, 1.0)) / kR;
-    const double da = std::fabs(ho - hc), ma = m.place + m.ho;
+    // The quick altitude, within kQuickAtanError of the arcsine of its sine.
+    const double hc = QuickAtan2(t.sinHc, std::sqrt(std::max(0.0, 1.0 - t.sinHc * t.sinHc))) / kR;
+    const double da = std::fabs(ho - hc), ma = m.place + m.ho + kQuickAtanError / kR;
     const double dz = QuickAzimuthOff(o, t.place, bearing), mz = AzimuthMargin(t.sinHc, sinPlace[kTried[i].kind]);
     const double la = std::max(0.0, da - ma) * perMinute, lz = std::max(0.0, dz - mz) / azimuthTolerance;
     const double ha = (da + ma) * perMinute, hz = std::min(180.0, dz + mz) / azimuthTolerance;
