@@ -376,15 +376,21 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
     t.high = (ha * ha + hz * hz) * (1.0 + 1e-9);
   };
   constexpr auto kNearest = static_cast<std::size_t>(kIdentifyNearest);
-  // The bodies of the least first bounds, in their order, taken first: a body close in
-  // altitude and in azimuth soon gives a low third upper bound, and it rules out the rest.
-  constexpr std::size_t kLeast = 8;
+  // The kIdentifyNearest bodies of the least first bounds, in their order, taken first; then
+  // every other whose first bound does not exceed the third least upper bound found so far,
+  // which falls as they come. (Taking more of the least in order first bounds fewer bodies,
+  // but keeping them in order costs more than it saves.)
+  constexpr std::size_t kLeast = kNearest;
+  // The margin of each kind in altitude, and degrees a radian: the rounding of the product,
+  // against a quotient, is far inside the slack of the bound.
+  constexpr double kMarginOf[3] = {kMargins[0].place + kMargins[0].ho, kMargins[1].place + kMargins[1].ho,
+                                   kMargins[2].place + kMargins[2].ho};
+  constexpr double kDegreesPerRadian = 1.0 / kR;
   std::array<double, kTriedCount> first{};
   std::array<std::size_t, kLeast> least{};
   for (std::size_t i = 0; i < kTriedCount; ++i) {
     const Trial& t = trials[i];
-    const Margins& m = kMargins[kTried[i].kind];
-    const double da = std::max(0.0, std::fabs(sinHo - t.sinHc) / kR - m.place - m.ho) * perMinute;
+    const double da = std::max(0.0, std::fabs(sinHo - t.sinHc) * kDegreesPerRadian - kMarginOf[kTried[i].kind]) * perMinute;
     first[i] = t.worked ? full(t).distance * full(t).distance : da * da * (1.0 - 1e-9);
     // Insert into the least, kept in order of their first bounds.
     std::size_t k = std::min(i, kLeast);
