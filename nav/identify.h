@@ -82,10 +82,10 @@ struct Identification {
 // Returns: the identification (above).
 // Notes:
 //  1. Each body of the catalogue but the Sun and Aries (the 58 stars, the four planets, the
-//     Moon's lower and upper limb) is worked as the sight of that body by WorkSight from the
-//     DR position: Hs corrected with that body's dip, refraction, semi-diameter, parallax and
-//     additional correction, then Hc and Zn. The Sun is left out: a sight of it is never in
-//     doubt.
+//     Moon's lower and upper limb) is worked as the sight of that body from the DR position,
+//     as WorkBookSight works it (WorkSight's figures to the bit): Hs corrected with that
+//     body's dip, refraction, semi-diameter, parallax and additional correction, then Hc and
+//     Zn. The Sun is left out: a sight of it is never in doubt.
 //  2. A body below the horizon is tried like any other: its Hc is far below any Hs a
 //     sextant reads, so it lies far off in altitude.
 //  3. Bodies at equal distance keep the order of the catalogue.
@@ -110,10 +110,11 @@ Identification IdentifySight(const Sight& sight, double bearing, double altitude
 //     sidereal time rules out the bodies that cannot be within the tolerances; only when
 //     none turns out within are the others bounded, and those that may be among the
 //     kIdentifyNearest nearest worked too. The margins of the quick figures exceed all that
-//     the full work adds: the motion of the Moon and the planets since the nearest stored
-//     time (1.5 h at most), the Moon's parallax and semi-diameter, the planets' parallax and
-//     phase.
-//  2. The store holds a kilobyte a day of the tables and half a kilobyte a month, and is
+//     the full work adds: the motion of the Moon since its nearest stored time (1.5 h at
+//     most) and of the planets since theirs (12 h at most), the Moon's parallax and
+//     semi-diameter, the planets' parallax and phase, and the error of the quick
+//     arctangent.
+//  2. The store holds a third of a kilobyte a day and a kilobyte and a half a month, and is
 //     emptied when it reaches kDays days. A star's place is kept for the month: it moves
 //     less than 0.005 degree in a month (aberration 0.003, precession 0.0012, nutation and
 //     proper motion less), which its margin takes in.
