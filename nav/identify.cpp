@@ -354,8 +354,8 @@ Identification SightIdentifier::Identify(const Sight& sight, double bearing, dou
   if (anyWithin || !quick) return ranked();
   // None within: bound the distance of the bodies, squared, and work those that may be among
   // the nearest. A first bound from the altitude alone (|sin Ho - sin Hc| <= |Ho - Hc|);
-  // the quick figures bound the kIdentifyNearest least of it, and every other whose first
-  // bound does not exceed the most of theirs.
+  // then the quick figures bound those whose first bound may put them among the nearest
+  // (below).
   const double sinHo = std::sin(ho * kR), perMinute = 60.0 / drError;
   const auto bound = [&](std::size_t i) {
     Trial& t = trials[i];
