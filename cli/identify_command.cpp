@@ -1,5 +1,6 @@
 #include "cli/identify_command.h"
 
+#include <array>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -126,13 +127,34 @@ void AppendJson(std::string& out, const std::string& id, const nav::Identificati
   out += "]}\n";
 }
 
-// The notice of a sight that no body fits, without the line end.
-std::string NoneWithin(long row, const Bearing& b) {
-  static_assert(nav::kIdentifyNearest == 3, "the notice names three");
-  return RowMessage("identify", row, "",
-                    console::Format("no body within %g deg of altitude and %g deg of azimuth; the nearest three follow",
-                                    b.altTolerance, b.znTolerance));
-}
+// The reason in the notice of a sight that no body fits, made once for each pair of
+// tolerances among the two asked for last (a book mostly keeps the default pair, with a few
+// rows of their own).
+class NoneWithinReason {
+ public:
+  const std::string& For(const Bearing& b) {
+    static_assert(nav::kIdentifyNearest == 3, "the notice names three");
+    for (Made& m : made_) {
+      if (m.made && b.altTolerance == m.alt && b.znTolerance == m.zn) return m.text;
+    }
+    std::swap(made_[0], made_[1]);
+    Made& m = made_[0];
+    m.text = console::Format("no body within %g deg of altitude and %g deg of azimuth; the nearest three follow",
+                             b.altTolerance, b.znTolerance);
+    m.alt = b.altTolerance;
+    m.zn = b.znTolerance;
+    m.made = true;
+    return m.text;
+  }
+
+ private:
+  struct Made {
+    bool made = false;
+    double alt = 0, zn = 0;
+    std::string text;
+  };
+  std::array<Made, 2> made_;  // the newest first
+};
 
 }  // namespace
 
@@ -159,13 +181,26 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
   // than a write a row; stdout, buffered, never kept them in step with its rows anyway.
   std::string notices;
   constexpr std::size_t kNoticeBlock = 16384;
-  const auto notice = [&](const std::string& line) {
-    notices += line;
-    notices += '\n';
+  const auto flush = [&] {
     if (notices.size() >= kNoticeBlock) {
       err << notices;
       notices.clear();
     }
+  };
+  const auto notice = [&](const std::string& line) {
+    notices += line;
+    notices += '\n';
+    flush();
+  };
+  // The notice of a sight no body fits, as RowMessage words it, appended in place.
+  NoneWithinReason noneWithin;
+  const auto noneWithinNotice = [&](long row) {
+    notices += "celnav identify: row ";
+    notices += std::to_string(row);
+    notices += ": ";
+    notices += noneWithin.For(bearing);
+    notices += '\n';
+    flush();
   };
   bool failed = false;
   for (;;) {
@@ -176,7 +211,7 @@ int RunIdentifyCommand(const std::vector<std::string>& args, std::istream& in, s
       const nav::Identification found =
           identifier.Identify(core, bearing.zn, bearing.altTolerance, bearing.znTolerance, drError);
       if (!ObstacleFault(found.obstacle, sight, core, fault)) {
-        if (!found.anyWithin) notice(NoneWithin(book.Row(), bearing));
+        if (!found.anyWithin) noneWithinNotice(book.Row());
         lines.clear();
         if (options.json) {
           AppendJson(lines, sight.id, found);

@@ -82,10 +82,10 @@ struct Identification {
 // Returns: the identification (above).
 // Notes:
 //  1. Each body of the catalogue but the Sun and Aries (the 58 stars, the four planets, the
-//     Moon's lower and upper limb) is worked as the sight of that body by WorkSight from the
-//     DR position: Hs corrected with that body's dip, refraction, semi-diameter, parallax and
-//     additional correction, then Hc and Zn. The Sun is left out: a sight of it is never in
-//     doubt.
+//     Moon's lower and upper limb) is worked as the sight of that body from the DR position,
+//     as WorkBookSight works it (WorkSight's figures to the bit): Hs corrected with that
+//     body's dip, refraction, semi-diameter, parallax and additional correction, then Hc and
+//     Zn. The Sun is left out: a sight of it is never in doubt.
 //  2. A body below the horizon is tried like any other: its Hc is far below any Hs a
 //     sextant reads, so it lies far off in altitude.
 //  3. Bodies at equal distance keep the order of the catalogue.
@@ -110,10 +110,11 @@ Identification IdentifySight(const Sight& sight, double bearing, double altitude
 //     sidereal time rules out the bodies that cannot be within the tolerances; only when
 //     none turns out within are the others bounded, and those that may be among the
 //     kIdentifyNearest nearest worked too. The margins of the quick figures exceed all that
-//     the full work adds: the motion of the Moon and the planets since the nearest stored
-//     time (1.5 h at most), the Moon's parallax and semi-diameter, the planets' parallax and
-//     phase.
-//  2. The store holds a kilobyte a day of the tables and half a kilobyte a month, and is
+//     the full work adds: the motion of the Moon since its nearest stored time (1.5 h at
+//     most) and of the planets since theirs (12 h at most), the Moon's parallax and
+//     semi-diameter, the planets' parallax and phase, and the error of the quick
+//     arctangent.
+//  2. The store holds a third of a kilobyte a day and a kilobyte and a half a month, and is
 //     emptied when it reaches kDays days. A star's place is kept for the month: it moves
 //     less than 0.005 degree in a month (aberration 0.003, precession 0.0012, nutation and
 //     proper motion less), which its margin takes in.
@@ -127,16 +128,18 @@ class SightIdentifier {
   struct Direction {
     double x = 0, y = 0, z = 0;
   };
-  // The stored times of a day's places of the Moon and the planets, UT hours 1.5, 4.5, ...
+  // The stored times of a day's places of the Moon, UT hours 1.5, 4.5, ...; the planets'
+  // are stored once a day, at 12 h.
   static constexpr int kTimes = 8;
   static constexpr std::size_t kDays = 4096;
-  // Places of one day: GHA Aries at 0 h UT (degrees), the Moon and the four planets at each
-  // stored time, filled when a sight first needs that time (bit i of `filled'), and the
-  // stars of the month.
+  // Places of one day: GHA Aries at 0 h UT (degrees), the Moon at each stored time, filled
+  // when a sight first needs that time (bit i of `filled'), the four planets at 12 h (bit
+  // kTimes), and the stars of the month.
   struct DayPlaces {
     double ghaAries = 0;
     std::uint32_t filled = 0;
-    std::array<std::array<Direction, kTimes>, 5> moving{};
+    std::array<Direction, kTimes> moon{};
+    std::array<Direction, 4> planets{};
     const std::array<Direction, almanac::kStarNames.size()>* stars = nullptr;
   };
   // The stars' places of a month, as the tables give them on the first day of it seen.
@@ -146,6 +149,9 @@ class SightIdentifier {
   DayPlaces& PlacesOf(const almanac::Instant& t);
   std::unordered_map<std::uint64_t, DayPlaces> days_;
   std::unordered_map<std::uint64_t, StarPlaces> months_;
+  // Room for the candidates of one sight, in the order worked and in the order of the
+  // catalogue.
+  std::array<IdentifyCandidate, almanac::kCatalogue.size()> worked_, tried_;
 };
 
 }  // namespace nav

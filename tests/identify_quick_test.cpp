@@ -176,4 +176,49 @@ TEST(IdentifyQuick, SightsNoBodyCanBeWorkedForStopAlike) {
   }
 }
 
+// The Moon and the planets at the edges of the window, at times of day as far as they come
+// from the stored places (the Moon's every three hours, the planets' once a day at noon):
+// just inside and just outside the tolerances, in altitude and in azimuth, over the span of
+// the tables, with Venus at its fastest among them.
+TEST(IdentifyQuick, MovingBodiesAtTheEdgesOfTheWindowFarFromTheirStoredPlaces) {
+  const char* const bodies[] = {"MOON LL", "MOON UL", "VENUS", "MARS", "JUPITER", "SATURN"};
+  const double uts[] = {0.0005, 2.9995, 3.0005, 11.9995, 12.0005, 23.9995};
+  const struct {
+    double altitude, azimuth;  // the sight's offsets from the body's own Hc and Zn, in tolerances
+  } edges[] = {{0.999, 0}, {1.001, 0}, {-0.999, 0}, {-1.001, 0}, {0, 0.999}, {0, 1.001}, {0, -0.999}, {0, -1.001}};
+  nav::SightIdentifier identifier;
+  int cases = 0, within = 0;
+  for (int year = 2001; year <= 2050; year += 7) {
+    for (int dayOfYear = 9; dayOfYear <= 365; dayOfYear += 71) {
+      for (const double ut : uts) {
+        for (const char* name : bodies) {
+          nav::Sight s;
+          s.instant = InstantOf(year, dayOfYear, ut, false);
+          s.latitude = (dayOfYear % 3 - 1) * 35.0;
+          s.longitude = (year % 12) * 30.0 - 165.0;
+          s.eyeHeight = 3;
+          nav::Sight of = s;
+          of.body = almanac::BodyNamed(name);
+          of.sextantAltitude = 45.0;
+          const nav::SightWork w = nav::WorkSight(of);
+          if (w.reduction.computedAltitude < 5.0) continue;
+          // Ho as the body's own less Hs - Ho, so that the sight's Ho - Hc is the offset.
+          const double hsLessHo = of.sextantAltitude - w.corrections.observedAltitude;
+          for (const auto& e : edges) {
+            const double altitudeTolerance = 1.0, azimuthTolerance = 2.0;
+            s.sextantAltitude = w.reduction.computedAltitude + e.altitude * altitudeTolerance + hsLessHo;
+            const double bearing = nav::NormDegreesOf(w.reduction.azimuth + e.azimuth * azimuthTolerance);
+            const nav::Identification want = WorkEveryBody(s, bearing, altitudeTolerance, azimuthTolerance, 30);
+            ExpectSame(want, identifier.Identify(s, bearing, altitudeTolerance, azimuthTolerance, 30), cases);
+            ++cases;
+            within += want.anyWithin && want.candidates.front().body.name == name;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(cases, 1000);
+  EXPECT_GT(within, cases / 4);
+}
+
 }  // namespace

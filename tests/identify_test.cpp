@@ -340,6 +340,36 @@ TEST(Identify, ARowThatNoBodyFitsGivesTheNearestThreeAndIsNoFault) {
   }
 }
 
+// The notice of each row that no body fits names that row's own tolerances, however the
+// pairs come and go down the book (the empty sky of Spica: the nearest body lies 69 degrees
+// off the bearing, beyond every tolerance here).
+TEST(Identify, TheNoticeOfEachEmptyRowNamesItsOwnTolerances) {
+  const EmptyCase& c = kEmpty[0];
+  ASSERT_STREQ(c.name, "spica_empty_sky");
+  // zn_tolerance,alt_tolerance: pairs that share one of the two, coming back after others.
+  const char* const pairs[] = {"", "8,2.5", "8,3", "", "5,2.5", "9,1.5", "8,2.5", "5,3", "60,0.25", "", "8,3"};
+  const char* const said[] = {"3 deg of altitude and 5",   "2.5 deg of altitude and 8", "3 deg of altitude and 8",
+                              "3 deg of altitude and 5",   "2.5 deg of altitude and 5", "1.5 deg of altitude and 9",
+                              "2.5 deg of altitude and 8", "3 deg of altitude and 5",   "0.25 deg of altitude and 60",
+                              "3 deg of altitude and 5",   "3 deg of altitude and 8"};
+  static_assert(std::size(pairs) == std::size(said));
+  std::string book = "id,ut,lat,lon,he,hs,ic,zn,zn_tolerance,alt_tolerance\n";
+  std::string notices;
+  long row = 1;
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    const std::string tolerances = *pairs[i] ? pairs[i] : ",";
+    book += "e" + std::to_string(i) + "," + c.ut + "," + Degrees(c.latitude) + "," + Degrees(c.longitude) + "," +
+            Degrees(c.eyeHeight) + "," + c.hs + "," + Degrees(c.indexCorrection) + "," + Degrees(c.bearing) + "," +
+            tolerances + "\n";
+    notices += "celnav identify: row " + std::to_string(++row) + ": no body within " + said[i] +
+               " deg of azimuth; the nearest three follow\n";
+  }
+  const Outcome o = Identify(book);
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, notices);
+  EXPECT_EQ(Records(o.out).size(), 3 * std::size(pairs));
+}
+
 // The Spica sight of the tables, with its bearing 4 degrees right of the truth.
 std::string SpicaBook(const std::string& header, const std::string& extra) {
   const IdentifyCase& c = kCases[0];
