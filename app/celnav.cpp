@@ -18,6 +18,7 @@
 #include "cli/noon_command.h"
 #include "cli/option_parser.h"
 #include "cli/identify_command.h"
+#include "cli/lunar_command.h"
 #include "cli/plan_command.h"
 #include "cli/reduce_command.h"
 #include "console/command_output.h"
@@ -53,6 +54,7 @@ constexpr const char* kAlmanacSynopsis =
     "celnav almanac BODY YYYY-MM-DD HH:MM:SS   (or one YYYY-MM-DDTHH:MM:SS)\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
     "       celnav almanac --list\n";
+constexpr const char* kLunarSynopsis = "celnav lunar [--json] [--temperature C] [--pressure P] [FILE]\n";
 constexpr const char* kSynopsisIndent = "       ";
 
 constexpr const char* kAbout =
@@ -162,6 +164,22 @@ constexpr const char* kPlanText =
     "the meridian the ship is on then. --he M (height of eye, 0 to 100 m) and --ic\n"
     "MIN (index correction, minutes, -30 to +30) add Hs to each body listed: the\n"
     "sextant altitude to preset, its Hc taken back through the corrections.\n";
+constexpr const char* kLunarText =
+    "celnav lunar clears lunar distances and finds Greenwich time from them: the\n"
+    "columns of reduce without hs, and body (the Sun, a planet or a star), limb\n"
+    "(the Moon's limb measured to, near or far as seen toward the body), body_limb\n"
+    "(the Sun's: near or far), ds (the sextant distance, 45 12.3 or 45.205), and\n"
+    "hs_moon, hs_body if taken at the same instant (the Moon's and the Sun's lower\n"
+    "limbs; without them the altitudes are worked from the DR at the time found).\n"
+    "The time read (ut, or date, time, kind) is the watch's. Output columns: id\n"
+    "body ds d_apparent d_cleared (degrees; centre to centre as seen, and\n"
+    "geocentric) ut_found (when the almanac gives d_cleared, looked for within a\n"
+    "day of the watch time) watch_error_s (found minus watch) rate (minutes of\n"
+    "distance a minute of time) seconds_per_tenth (what 0.1' of distance costs)\n"
+    "lon (a time sight of the altitude nearer the prime vertical, east positive)\n"
+    "warning (rate under 0.2'/min, a body or the Moon below 10 deg, a distance\n"
+    "over 120 or under 15 deg) altitudes status (cleared, or not matched: no time\n"
+    "is given, the row is named on standard error and the status is 1).\n";
 // The columns of a sight book, for the commands that read one.
 constexpr const char* kColumnsText =
     "Columns, named in the header line (any order; others are ignored):\n"
@@ -214,6 +232,8 @@ constexpr Subcommand kSubcommands[] = {
      [](const std::vector<std::string>& a) { return cli::RunNoonCommand(a, std::cin, std::cout, std::cerr); }},
     {"identify", kIdentifySynopsis, kIdentifyText, true,
      [](const std::vector<std::string>& a) { return cli::RunIdentifyCommand(a, std::cin, std::cout, std::cerr); }},
+    {"lunar", kLunarSynopsis, kLunarText, true,
+     [](const std::vector<std::string>& a) { return cli::RunLunarCommand(a, std::cin, std::cout, std::cerr); }},
     {"plan", kPlanSynopsis, kPlanText, false,
      [](const std::vector<std::string>& a) { return cli::RunPlanCommand(a, std::cout, std::cerr); }},
     {"almanac", kAlmanacSynopsis, kAlmanacText, false,
@@ -247,7 +267,7 @@ std::string Usage() {
   text += "form, reduce, fix, plan), and the almanac command the UT instants\n";
   text += "  " + cli::AlmanacSpan() + "\n";
   text += kUsageOptions;
-  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kPlanText, kColumnsText}) text.append("\n").append(part);
+  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kLunarText, kPlanText, kColumnsText}) text.append("\n").append(part);
   return text;
 }
 

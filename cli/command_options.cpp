@@ -94,11 +94,11 @@ std::istream* OpenInput(const std::string& file, std::istream& standardInput, st
 
 // Options, input and header, in that order: the first that fails is the one told.
 bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
-              std::ostream& err, BookInput& input, bool needBody) {
+              std::ostream& err, BookInput& input, bool needBody, bool needAltitude) {
   if (!ParseCommandOptions(args, command, input.options, err)) return false;
   input.stream = OpenInput(input.options.file, in, err, command, input.file);
   if (input.stream == nullptr) return false;
-  input.book.emplace(*input.stream, needBody);
+  input.book.emplace(*input.stream, needBody, needAltitude);
   std::string why;
   if (!input.book->ReadHeader(why)) {
     err << "celnav " << command << ": " << why << '\n';

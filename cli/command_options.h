@@ -38,11 +38,12 @@ struct BookInput {
 
 // Reads the options, opens the input and reads the book's header line.
 // Given: args; command ("reduce", "fix", "noon" or "identify"); in, the standard input; err;
-//   needBody, false for a book of sights that name no body (SightColumns).
+//   needBody, false for a book of sights that name no body; needAltitude, false for a book
+//   whose rows hold no hs (SightColumns).
 // Returns: true, or false after a one-line message on err (the command then ends with
 //   kExitUsage).
 bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
-              std::ostream& err, BookInput& input, bool needBody = true);
+              std::ostream& err, BookInput& input, bool needBody = true, bool needAltitude = true);
 
 // Whether reading the book failed before its end, when the rows read are not all it holds.
 // Returns: true after a one-line message on err (the command then ends with kExitUsage).

@@ -121,9 +121,10 @@ bool SightBook::NextLine() {
 bool SightBook::ReadHeader(std::string& why) {
   if (!NextLine()) {
     // A directory, for one, opens as a file and fails at the first read.
-    why = in_.bad()    ? "the input cannot be read"
-          : needBody_ ? "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)"
-                      : "no header line (the first line names the columns, e.g. ut,lat,lon,he,hs,zn)";
+    why = in_.bad()        ? "the input cannot be read"
+          : !needAltitude_ ? "no header line (the first line names the columns, e.g. body,limb,ut,lat,lon,he,ds)"
+          : needBody_      ? "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)"
+                           : "no header line (the first line names the columns, e.g. ut,lat,lon,he,hs,zn)";
     return false;
   }
   if (!fields_.Split(line_)) {
@@ -152,7 +153,7 @@ bool SightBook::ReadHeader(std::string& why) {
                                             std::to_string(second + 1) + ")");
     return false;
   }
-  columns_ = std::make_unique<SightColumns>(*header_, needBody_);
+  columns_ = std::make_unique<SightColumns>(*header_, needBody_, needAltitude_);
   const std::string missing = columns_->Missing();
   if (!missing.empty()) {
     why = "the header has no column " + missing;

@@ -15,8 +15,10 @@ class SightBook {
  public:
   enum class Step { Sight, Fault, End };
 
-  // Given: in; needBody, false for a book of sights that name no body (SightColumns).
-  explicit SightBook(std::istream& in, bool needBody = true) : in_(in), needBody_(needBody) {}
+  // Given: in; needBody, false for a book of sights that name no body; needAltitude, false
+  //   for a book whose rows hold no hs (SightColumns).
+  explicit SightBook(std::istream& in, bool needBody = true, bool needAltitude = true)
+      : in_(in), needBody_(needBody), needAltitude_(needAltitude) {}
   // Reads the header (the first line that is neither blank nor a # comment).
   // Returns: false with the reason when there is none, it names a column twice or it lacks
   //   a needed column.
@@ -52,7 +54,7 @@ class SightBook {
   std::size_t blockPos_ = 0;   // the next byte of block_ to read
   std::string line_, more_;
   CsvRow fields_;
-  bool needBody_;
+  bool needBody_, needAltitude_;
   std::unique_ptr<CsvHeader> header_;
   std::unique_ptr<SightColumns> columns_;
   std::size_t headerSize_ = 0;  // the columns the header names

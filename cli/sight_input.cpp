@@ -41,8 +41,8 @@ void Clear(SightInput& s) {
 
 }  // namespace
 
-SightColumns::SightColumns(const CsvHeader& h, bool needBody)
-    : needBody_(needBody), id_(h.Find("id")), body_(h.Find("body")), date_(h.Find("date")), time_(h.Find("time")),
+SightColumns::SightColumns(const CsvHeader& h, bool needBody, bool needAltitude)
+    : needBody_(needBody), needAltitude_(needAltitude), id_(h.Find("id")), body_(h.Find("body")), date_(h.Find("date")), time_(h.Find("time")),
       kind_(h.Find("kind")), wc_(h.Find("wc")), ut_(h.Find("ut")), lat_(h.Find("lat")),
       lon_(h.Find("lon")), he_(h.Find("he")), ah_(h.Find("ah")), dist_(h.Find("dist")),
       distUnit_(h.Find("dist_unit")), hs_(h.Find("hs")), ic_(h.Find("ic")),
@@ -57,7 +57,7 @@ std::string SightColumns::Missing() const {
   if (lat_ < 0) return "lat";
   if (lon_ < 0) return "lon";
   if (he_ < 0 && ah_ < 0) return "he (or ah)";
-  if (hs_ < 0) return "hs";
+  if (needAltitude_ && hs_ < 0) return "hs";
   return {};
 }
 
@@ -152,10 +152,12 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
     }
   }
   // Sextant altitude and index correction.
-  if (!need(hs_, "hs") || !ReadAltitude(Field(f, hs_), s.sextantAltitude, why)) return fail("hs");
-  if (s.sextantAltitude < -1.0 || s.sextantAltitude > 90.0) {
-    why = QuotedWhy(Field(f, hs_), " is outside -1 to 90 degrees");
-    return fail("hs");
+  if (needAltitude_) {
+    if (!need(hs_, "hs") || !ReadAltitude(Field(f, hs_), s.sextantAltitude, why)) return fail("hs");
+    if (s.sextantAltitude < -1.0 || s.sextantAltitude > 90.0) {
+      why = QuotedWhy(Field(f, hs_), " is outside -1 to 90 degrees");
+      return fail("hs");
+    }
   }
   if (!Field(f, ic_).empty() && !Bounded(Field(f, ic_), -60, 60, s.indexCorrectionMinutes, why, "minutes")) {
     return fail("ic");

@@ -48,8 +48,10 @@ struct RowFault {
 class SightColumns {
  public:
   // Given: header; needBody, false for a book whose sights name no body (celnav identify
-  //   finds it, from the DR position): the body and method columns are then not read.
-  explicit SightColumns(const CsvHeader& header, bool needBody = true);
+  //   finds it, from the DR position): the body and method columns are then not read;
+  //   needAltitude, false for a book whose rows hold no sextant altitude of their own
+  //   (celnav lunar reads its distance and altitudes itself): hs is then not read.
+  explicit SightColumns(const CsvHeader& header, bool needBody = true, bool needAltitude = true);
   // The first column a sight needs that the header lacks, or empty when it has them all.
   std::string Missing() const;
   // Reads one row.
@@ -61,7 +63,7 @@ class SightColumns {
   // The catalogue's entry of a body as typed (nullptr when none), remembered for the next rows.
   const almanac::Body* BodyEntry(std::string_view typed);
 
-  bool needBody_;
+  bool needBody_, needAltitude_;
   int id_, body_, date_, time_, kind_, wc_, ut_, lat_, lon_, he_, ah_, dist_, distUnit_, hs_, ic_,
       method_, course_, speed_;
   // Texts of the body column already recognised, and the entries they give.
