@@ -45,6 +45,7 @@ _celnav() {
     fix) options="--json --sigma --keep-all --temperature --pressure --svg" ;;
     noon) options="--json --temperature --pressure" ;;
     identify) options="--json --dr-error --temperature --pressure" ;;
+    lunar) options="--json --temperature --pressure" ;;
     plan) options="--zone --at --json --course --speed --dr-time --he --ic --svg" ;;
     almanac)
       # celnav almanac BODY ..., --csv BODY ..., --list
@@ -59,7 +60,7 @@ _celnav() {
       options="--ascii --no-intro --silent --print-to --print-command --temperature --pressure
                --year --sight-log --help --version"
       if (( COMP_CWORD == 1 )); then
-        options+=" reduce fix plan noon identify almanac"
+        options+=" reduce fix plan noon identify lunar almanac"
       fi
       _celnav_words "$options" "$cur"
       return ;;

@@ -50,10 +50,12 @@ touch "$scratch/evening.csv" "$scratch/evening.svg"
 mkdir "$scratch/logs"
 
 # Commands and the calculator's options, then each command's own.
-expect_some reduce fix plan noon identify almanac --help --version --no-intro -- celnav ""
+expect_some reduce fix plan noon identify lunar almanac --help --version --no-intro -- celnav ""
 expect "--json" celnav reduce --j
 expect "--sigma --svg" celnav fix --s
 expect "--dr-error" celnav identify --d
+expect "--json" celnav lunar --j
+expect "$scratch/evening.csv $scratch/evening.svg" celnav lunar "$scratch/ev"
 expect "" celnav noon --d
 expect "--keep-all" celnav fix --k
 expect "--zone" celnav plan 45 -60 2028-10-15 --z
