@@ -13,8 +13,9 @@ namespace {
 
 // The sign of a rate, always shown: + while the distance opens, - while it closes.
 std::string SignedRate(double rate) {
-  std::string t = Fixed(rate, 2);
-  if (t[0] != '-') t.insert(0, "+");
+  const std::string shown = Fixed(rate, 2);
+  std::string t = shown[0] == '-' ? "" : "+";
+  t += shown;
   return t;
 }
 

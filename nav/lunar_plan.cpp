@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "almanac/ephemeris.h"
 #include "nav/atmosphere.h"
 #include "nav/lunar_clearing.h"
 #include "nav/magnitudes.h"
@@ -18,6 +19,16 @@ constexpr const almanac::Body& kMoon = almanac::BodyNamed("MOON LL");
 
 SkyDistance SeenAt(const almanac::Body& body, double utSeconds, double latitude, double longitudeWest) {
   return SkyDistanceAt(kMoon, body, utSeconds, latitude, longitudeWest, kStandardCelsius, kStandardHectopascals);
+}
+
+// The almanac's geocentric distance of the Moon and a body (degrees), without the places
+// seen from the observer that the rate does not need.
+bool GeocentricDistance(const almanac::Body& body, double utSeconds, double& distance) {
+  almanac::Instant t;
+  if (!UtInstant(utSeconds, t) || !almanac::Serves(body, t) || !almanac::Serves(kMoon, t)) return false;
+  const almanac::AlmanacValues m = almanac::AlmanacAt(kMoon, t), b = almanac::AlmanacAt(body, t);
+  distance = ArcBetween(m.gha, m.declination, b.gha, b.declination);
+  return true;
 }
 
 // Whether a body is tried: by day the Sun and a bright Venus; in the dark every planet and
@@ -49,10 +60,11 @@ bool LunarsAt(double utSeconds, double latitude, double longitudeWest, bool byDa
     if (moonAltitude < kLunarLeastAltitude) return true;
     if (s.second.apparentAltitude < kLunarLeastAltitude) continue;
     if (s.apparent < kLunarLeastDistance || s.apparent > kLunarGreatestDistance) continue;
-    const SkyDistance before = SeenAt(body, utSeconds - 30.0, latitude, longitudeWest);
-    const SkyDistance after = SeenAt(body, utSeconds + 30.0, latitude, longitudeWest);
-    if (!before.served || !after.served) continue;
-    const double rate = (after.geocentric - before.geocentric) * 60.0;
+    double before = 0, after = 0;
+    if (!GeocentricDistance(body, utSeconds - 30.0, before) || !GeocentricDistance(body, utSeconds + 30.0, after)) {
+      continue;
+    }
+    const double rate = (after - before) * 60.0;
     if (std::fabs(rate) < kLunarLeastRate) continue;
     lunars.push_back({body, s.apparent, rate, s.first.apparentAltitude, s.second.apparentAltitude});
   }
