@@ -117,9 +117,10 @@ struct LunarClearing {
 //     with the topocentric place at the time found and the DR latitude.
 //  5. Accuracy, against lunars made backwards from DE405 with ERFA over 2001 to 2050 (the
 //     Sun, planets and stars, both limbs, both hemispheres, the Moon high and low;
-//     tools/lunar/make_lunars.py): the cleared distance within 0.03', the time within
-//     about 4 s with exact readings. A reading rounded to 0.1' costs up to secondsPerTenth
-//     / 2. Not modelled: the phase of Venus and Mars (their centre of light is taken for
+//     tools/lunar/make_lunars.py): the cleared distance within 0.02' (0.03' with the Moon
+//     or the body at 6 to 9 degrees), the time within 3 s with exact readings; a reading
+//     rounded to 0.1' costs up to secondsPerTenth / 2. Altitudes worked from a DR 10' off
+//     cost up to 80 s, measured ones under 2 s. Not modelled: the phase of Venus and Mars (their centre of light is taken for
 //     the centre: up to 0.2' for Mars), the real air's departure from the refraction
 //     formula (0.1' at 10 degrees), the deflection of the vertical.
 // References: Cotter, A History of the Navigator's Sextant (1983), on clearing the
