@@ -18,6 +18,7 @@
 #include "cli/noon_command.h"
 #include "cli/option_parser.h"
 #include "cli/identify_command.h"
+#include "cli/lunar_command.h"
 #include "cli/plan_command.h"
 #include "cli/reduce_command.h"
 #include "console/command_output.h"
@@ -62,6 +63,9 @@ constexpr const char* kCompassSynopsis =
     "celnav compass [--json] [--temperature C] [--pressure P] [--nmea LOG]\n"
     "                      [FILE]\n";
 constexpr const char* kSextantSynopsis = "celnav sextant [--json] [--temperature C] [--pressure P] [FILE]\n";
+constexpr const char* kLunarSynopsis =
+    "celnav lunar [--json] [--temperature C] [--pressure P] [--nmea LOG]\n"
+    "                    [FILE]\n";
 constexpr const char* kSynopsisIndent = "       ";
 
 constexpr const char* kAbout =
@@ -175,12 +179,12 @@ constexpr const char* kPlanText =
     "JSON): the amplitude to look for when the compass is checked.\n";
 // The GNSS receiver's log in, and the files for a chart plotter out.
 constexpr const char* kGnssText =
-    "--nmea LOG (reduce, fix, noon, identify, compass) reads a GNSS receiver's\n"
-    "NMEA 0183 log (RMC, GGA, GLL and ZDA of any talker; a sentence whose checksum\n"
-    "fails, or that has none, is skipped and counted): a row whose lat and lon are\n"
-    "empty takes as its DR the receiver's position at the sight's UT, interpolated\n"
-    "between its fixes either side (with none within 10 minutes the row is\n"
-    "refused). fix then adds the columns gnss_lat gnss_lon gnss_error_nmi\n"
+    "--nmea LOG (reduce, fix, noon, identify, lunar, compass) reads a GNSS\n"
+    "receiver's NMEA 0183 log (RMC, GGA, GLL and ZDA of any talker; a sentence whose\n"
+    "checksum fails, or that has none, is skipped and counted): a row whose lat and\n"
+    "lon are empty takes as its DR the receiver's position at the sight's UT,\n"
+    "interpolated between its fixes either side (with none within 10 minutes the row\n"
+    "is refused). fix then adds the columns gnss_lat gnss_lon gnss_error_nmi\n"
     "gnss_bearing: the receiver's position at the time of the fix, and the fix's\n"
     "distance (nmi) and bearing (degrees true) from it.\n"
     "--gpx FILE and --kml FILE (fix, noon) also write the fix, the DR and the\n"
@@ -214,6 +218,22 @@ constexpr const char* kSextantText =
     "apparent distance of the centres at that place and instant with the refraction\n"
     "of each at its altitude, in degrees, arc_error = angle - ds_true in minutes.\n"
     "The stars rows, the calibration table of the arc, come last, by angle.\n";
+constexpr const char* kLunarText =
+    "celnav lunar clears lunar distances and finds Greenwich time from them: the\n"
+    "columns of reduce without hs, and body (the Sun, a planet or a star), limb\n"
+    "(the Moon's limb measured to, near or far as seen toward the body), body_limb\n"
+    "(the Sun's: near or far), ds (the sextant distance, 45 12.3 or 45.205), and\n"
+    "hs_moon, hs_body if taken at the same instant (the Moon's and the Sun's lower\n"
+    "limbs; without them the altitudes are worked from the DR at the time found).\n"
+    "The time read (ut, or date, time, kind) is the watch's. Output columns: id\n"
+    "body ds d_apparent d_cleared (degrees; centre to centre as seen, and\n"
+    "geocentric) ut_found (when the almanac gives d_cleared, looked for within a\n"
+    "day of the watch time) watch_error_s (found minus watch) rate (minutes of\n"
+    "distance a minute of time) seconds_per_tenth (what 0.1' of distance costs)\n"
+    "lon (a time sight of the altitude nearer the prime vertical, east positive)\n"
+    "warning (rate under 0.2'/min, a body or the Moon below 10 deg, a distance\n"
+    "over 120 or under 15 deg) altitudes status (cleared, or not matched: no time\n"
+    "is given, the row is named on standard error and the status is 1).\n";
 // The columns of a sight book, for the commands that read one.
 constexpr const char* kColumnsText =
     "Columns, named in the header line (any order; others are ignored):\n"
@@ -266,6 +286,8 @@ constexpr Subcommand kSubcommands[] = {
      [](const std::vector<std::string>& a) { return cli::RunNoonCommand(a, std::cin, std::cout, std::cerr); }},
     {"identify", kIdentifySynopsis, kIdentifyText, true,
      [](const std::vector<std::string>& a) { return cli::RunIdentifyCommand(a, std::cin, std::cout, std::cerr); }},
+    {"lunar", kLunarSynopsis, kLunarText, true,
+     [](const std::vector<std::string>& a) { return cli::RunLunarCommand(a, std::cin, std::cout, std::cerr); }},
     {"compass", kCompassSynopsis, kCompassText, true,
      [](const std::vector<std::string>& a) { return cli::RunCompassCommand(a, std::cin, std::cout, std::cerr); }},
     {"sextant", kSextantSynopsis, kSextantText, true,
@@ -303,8 +325,8 @@ std::string Usage() {
   text += "form, reduce, fix, plan), and the almanac command the UT instants\n";
   text += "  " + cli::AlmanacSpan() + "\n";
   text += kUsageOptions;
-  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kGnssText, kCompassText, kSextantText,
-                            kPlanText, kColumnsText}) {
+  for (const char* part : {kBooksText, kNoonText, kIdentifyText, kLunarText, kGnssText, kCompassText,
+                            kSextantText, kPlanText, kColumnsText}) {
     text.append("\n").append(part);
   }
   return text;

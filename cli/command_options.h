@@ -42,7 +42,7 @@ struct BookInput {
 };
 
 // The commands that take --nmea LOG, and those that take --gpx FILE and --kml FILE.
-inline constexpr const char* kNmeaCommands[] = {"reduce", "fix", "noon", "identify", "compass"};
+inline constexpr const char* kNmeaCommands[] = {"reduce", "fix", "noon", "identify", "lunar", "compass"};
 inline constexpr const char* kTrackFileCommands[] = {"fix", "noon"};
 
 // Whether a file the command is to write is one of its inputs (the sight book, standard

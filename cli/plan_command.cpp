@@ -8,6 +8,7 @@
 
 #include "cli/command_options.h"
 #include "cli/option_parser.h"
+#include "cli/plan_lunars.h"
 #include "cli/plan_sun_bearing.h"
 #include "cli/result_format.h"
 #include "cli/sight_computation.h"
@@ -406,7 +407,7 @@ std::string NoonJson(const PlanRequest& r, const Noon& noon) {
 
 // The whole plan as one JSON object on one line.
 void WriteJson(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const Noon& noon,
-               const std::vector<SkyListing>& ls) {
+               const std::vector<SkyListing>& ls, const std::string& lunarsJson) {
   char date[16];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
   std::string j = "{\"lat\":" + Fixed(r.latitude, 6) + ",\"lon\":" + Fixed(r.longitudeEast, 6) +
@@ -433,7 +434,7 @@ void WriteJson(std::ostream& out, const PlanRequest& r, const DayOfSun& d, const
     if (i > 0) j += ',';
     j += ListingJson(r, ls[i]);
   }
-  out << j << "]}\n";
+  out << j << "],\"lunars\":" << lunarsJson << "}\n";
 }
 
 // The plan as text.
@@ -591,10 +592,29 @@ int RunPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
       return kExitUsage;
     }
   }
+  // The lunars at each listing's instant and by day.
+  std::vector<LunarInstant> lunarAt;
+  for (const SkyListing& l : listings) {
+    const std::string when = l.label == "at" ? "" : l.label == "morning" ? ", morning" : ", evening";
+    const std::string title = "Lunars" + when + (l.label == "at" ? "" : l.listed ? " nautical twilight, middle"
+                                                                                 : ": no nautical twilight");
+    lunarAt.push_back({l.label, title, l.listed ? l.utSeconds : -1.0, l.byDay});
+  }
+  std::vector<LunarListing> lunars;
+  const auto eventSeconds = [](const SunEvent& e) { return e.found() ? e.utSeconds : -1.0; };
+  if (!ListLunars(LunarInstants(lunarAt, eventSeconds(d.sunrise), eventSeconds(d.sunset), r.latitude, -r.longitudeEast),
+                  r.latitude, -r.longitudeEast, lunars)) {
+    err << "celnav plan: the lunars' instants are outside the almanac (" << AlmanacSpan() << ")\n";
+    return kExitUsage;
+  }
+  const InstantTexts when{[&](double u) { return ZoneText(r, u) + " ZT (" + UtText(u) + " UT)"; },
+                          [](double u) { return UtText(u); }};
   if (r.json) {
-    WriteJson(out, r, d, noon, listings);
+    const InstantTexts json{[&](double u) { return ZoneText(r, u); }, [](double u) { return UtText(u); }};
+    WriteJson(out, r, d, noon, listings, LunarsJson(lunars, json));
   } else {
     WriteText(out, r, d, noon, listings);
+    out << LunarsText(lunars, when);
   }
   // The star finder, after the text so that a path that cannot be written loses none of it.
   if (!r.svgFile.empty() && !WriteSvgFile(r.svgFile, DrawStarFinder(FinderOf(r, listings)), why)) {

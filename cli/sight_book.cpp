@@ -122,9 +122,10 @@ bool SightBook::NextLine() {
 bool SightBook::ReadHeader(std::string& why) {
   if (!NextLine()) {
     // A directory, for one, opens as a file and fails at the first read.
-    why = in_.bad()    ? "the input cannot be read"
-          : needs_.body ? "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)"
-                      : "no header line (the first line names the columns, e.g. ut,lat,lon,he,hs,zn)";
+    why = in_.bad()      ? "the input cannot be read"
+          : !needs_.hs   ? "no header line (the first line names the columns, e.g. body,limb,ut,lat,lon,he,ds)"
+          : needs_.body  ? "no header line (the first line names the columns, e.g. body,ut,lat,lon,he,hs)"
+                         : "no header line (the first line names the columns, e.g. ut,lat,lon,he,hs,zn)";
     return false;
   }
   if (!fields_.Split(line_)) {

@@ -52,6 +52,7 @@ SightColumns::SightColumns(const CsvHeader& h, const BookNeeds& needs)
     : SightColumns(h, needs.body, needs.positionOptional) {
   needAltitude_ = needs.altitude;
   needTimeAndPlace_ = needs.timeAndPlace;
+  needHs_ = needs.hs;
 }
 
 // The first needed column the header lacks.
@@ -65,7 +66,7 @@ std::string SightColumns::Missing() const {
   if (lon_ < 0 && (!positionOptional_ || lat_ >= 0)) return "lon";
   if (!needAltitude_) return {};
   if (he_ < 0 && ah_ < 0) return "he (or ah)";
-  if (hs_ < 0) return "hs";
+  if (needHs_ && hs_ < 0) return "hs";
   return {};
 }
 
@@ -172,10 +173,12 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
     }
   }
   // Sextant altitude and index correction.
-  if (!need(hs_, "hs") || !ReadAltitude(Field(f, hs_), s.sextantAltitude, why)) return fail("hs");
-  if (s.sextantAltitude < -1.0 || s.sextantAltitude > 90.0) {
-    why = QuotedWhy(Field(f, hs_), " is outside -1 to 90 degrees");
-    return fail("hs");
+  if (needHs_) {
+    if (!need(hs_, "hs") || !ReadAltitude(Field(f, hs_), s.sextantAltitude, why)) return fail("hs");
+    if (s.sextantAltitude < -1.0 || s.sextantAltitude > 90.0) {
+      why = QuotedWhy(Field(f, hs_), " is outside -1 to 90 degrees");
+      return fail("hs");
+    }
   }
   if (!Field(f, ic_).empty() && !Bounded(Field(f, ic_), -60, 60, s.indexCorrectionMinutes, why, "minutes")) {
     return fail("ic");

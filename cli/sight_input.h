@@ -46,6 +46,8 @@ struct SightInput {
 struct BookNeeds {
   bool body = true, altitude = true, timeAndPlace = true;
   bool positionOptional = false;  // a GNSS log gives the DR of rows whose lat and lon are empty
+  bool hs = true;  // false: the horizon and IC are read, but no sextant altitude (celnav lunar
+                   // reads its distance and altitudes itself)
 };
 
 // Why a body name as typed names no body: "unknown body 'XYZ'", or for a beginning that
@@ -79,7 +81,7 @@ class SightColumns {
   const almanac::Body* BodyEntry(std::string_view typed);
 
   bool needBody_, positionOptional_;
-  bool needAltitude_ = true, needTimeAndPlace_ = true;
+  bool needAltitude_ = true, needTimeAndPlace_ = true, needHs_ = true;
   int id_, body_, date_, time_, kind_, wc_, ut_, lat_, lon_, he_, ah_, dist_, distUnit_, hs_, ic_,
       method_, course_, speed_;
   // Texts of the body column already recognised, and the entries they give.

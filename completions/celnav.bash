@@ -47,6 +47,7 @@ _celnav() {
     identify) options="--json --dr-error --temperature --pressure --nmea" ;;
     compass) options="--json --temperature --pressure --nmea" ;;
     sextant) options="--json --temperature --pressure" ;;
+    lunar) options="--json --temperature --pressure --nmea" ;;
     plan) options="--zone --at --json --course --speed --dr-time --he --ic --svg" ;;
     almanac)
       # celnav almanac BODY ..., --csv BODY ..., --list
@@ -61,7 +62,7 @@ _celnav() {
       options="--ascii --no-intro --silent --print-to --print-command --temperature --pressure
                --year --sight-log --help --version"
       if (( COMP_CWORD == 1 )); then
-        options+=" reduce fix plan noon identify almanac compass sextant"
+        options+=" reduce fix plan noon identify lunar almanac compass sextant"
       fi
       _celnav_words "$options" "$cur"
       return ;;

@@ -50,7 +50,7 @@ touch "$scratch/evening.csv" "$scratch/evening.svg"
 mkdir "$scratch/logs"
 
 # Commands and the calculator's options, then each command's own.
-expect_some reduce fix plan noon identify almanac --help --version --no-intro -- celnav ""
+expect_some reduce fix plan noon identify lunar almanac --help --version --no-intro -- celnav ""
 expect_some compass sextant -- celnav ""
 expect "--json" celnav compass --j
 expect "--pressure" celnav sextant --p
@@ -58,6 +58,8 @@ expect "$scratch/evening.csv $scratch/evening.svg" celnav sextant "$scratch/ev"
 expect "--json" celnav reduce --j
 expect "--sigma --svg" celnav fix --s
 expect "--dr-error" celnav identify --d
+expect "--json" celnav lunar --j
+expect "$scratch/evening.csv $scratch/evening.svg" celnav lunar "$scratch/ev"
 expect "" celnav noon --d
 expect "--keep-all --kml" celnav fix --k
 expect "--gpx" celnav noon --g

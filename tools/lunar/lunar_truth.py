@@ -187,3 +187,20 @@ def pair(first: str, second: str, unix: float, lat: float, lon_west: float, cels
     out["near_far"] = float(np.max(_arc(near_a[None, :], rb))) if b.sd else float(_arc(near_a, far_b))
     out["far_near"] = float(np.min(_arc(far_a[None, :], rb))) if b.sd else float(_arc(far_a, near_b))
     return out
+
+
+def pair_geocentric(first: str, second: str, unix: float) -> float:
+    """The geocentric distance of two bodies (degrees), without the places seen."""
+    g1, d1, _ = geocentric(first, unix)
+    g2, d2, _ = geocentric(second, unix)
+    u = [np.array([math.cos(math.radians(d)) * math.cos(math.radians(g)),
+                   -math.cos(math.radians(d)) * math.sin(math.radians(g)), math.sin(math.radians(d))])
+         for g, d in ((g1, d1), (g2, d2))]
+    return float(_arc(u[0], u[1]))
+
+
+def apparent_centres(first: str, second: str, unix: float, lat: float, lon_west: float, factor: float = 1.0) -> float:
+    """The refracted centres' distance (degrees), without the rings of the limbs."""
+    a = Seen(first, unix, lat, lon_west, factor)
+    b = Seen(second, unix, lat, lon_west, factor)
+    return float(_arc(a.apparent_unit(), b.apparent_unit()))
