@@ -35,7 +35,7 @@ constexpr double kMoonHourlyGha = 14.0 + 19.0 / 60.0;  // degrees, the increment
 constexpr int kPageRows = 88;
 constexpr int kFirstHourRow = 5;
 constexpr int kDayRows = 25;
-constexpr int kLeftColumns = 121, kRightColumns = 100;
+constexpr int kLeftColumns = 122, kRightColumns = 100;
 
 constexpr const char* kMonthNames[12] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
                                          "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
@@ -234,7 +234,7 @@ void LeftPage(Page& p, const std::vector<Day>& days, const std::vector<Hour>& ho
   p.Rule(row - 1, kStars, p.columns);
   p.Put(row, kStars, 11, 'l', "Day " + std::to_string(middle.day), true);
   p.Put(row, kStars + 12, 8, 'r', "SHA");
-  p.Put(row, kStars + 19, 10, 'r', "Mer. Pass.");
+  p.Put(row, kStars + 21, 9, 'r', "Mer.Pass.");
   for (int k = 0; k < 4; ++k) {
     const almanac::AlmanacValues v = At(*kPlanets[k], middle.start);
     p.Put(row + 1 + k, kStars, 11, 'l', StarTitle(kPlanetTitles[k]));

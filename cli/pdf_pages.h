@@ -35,7 +35,7 @@ class PdfPages {
   // Returns: true with pdf, the bytes of the file; false with why (cairo's message).
   bool Finish(std::string& pdf, std::string& why);
 
-  static constexpr int kFrameColumns = 121, kFrameRows = 88;
+  static constexpr int kFrameColumns = 122, kFrameRows = 88;
 
  private:
   struct Surface;
