@@ -211,7 +211,7 @@ std::vector<Page> PolarisPages(int year) {
   for (int half = 0; half < 2; ++half) {
     Page page;
     page.rows = kRows;
-    page.columns = 100;
+    page.columns = 107;
     page.Put(0, 0, page.columns, 'c', "POLARIS (POLE STAR) TABLE " + std::to_string(year) +
                                           ": Latitude = Ho - 1 deg + a0 + a1 + a2", true);
     page.Rule(1, 0, page.columns);
@@ -220,9 +220,9 @@ std::vector<Page> PolarisPages(int year) {
       page.Put(row, 0, 10, 'l', "LHA ARIES", true);
       for (int c = 0; c < 12; ++c) {
         const int from = (block * 12 + c) * 10;
-        page.Put(row, 11 + c * 7, 7, 'r', std::to_string(from) + "-" + std::to_string(from + 9), true);
+        page.Put(row, 11 + c * 8, 7, 'r', std::to_string(from) + "-" + std::to_string(from + 9), true);
       }
-      page.Rule(row + 1, 0, 95);
+      page.Rule(row + 1, 0, page.columns);
       ++row;
       page.Put(row + 1, 0, 10, 'l', "a0", true);
       for (int u = 0; u < 10; ++u) {
@@ -230,7 +230,7 @@ std::vector<Page> PolarisPages(int year) {
         for (int c = 0; c < 12; ++c) {
           const double t = (block * 12 + c) * 10 + u + sha0;
           const double a0 = 58.8 - p0 * 60.0 * std::cos(t * kR) + square(t) * kTan50;
-          page.Put(row + 1 + u, 11 + c * 7, 7, 'r', DegMin(a0 / 60.0));
+          page.Put(row + 1 + u, 11 + c * 8, 7, 'r', DegMin(a0 / 60.0));
         }
       }
       row += 12;
@@ -240,7 +240,7 @@ std::vector<Page> PolarisPages(int year) {
         for (int c = 0; c < 12; ++c) {
           const double t = (block * 12 + c) * 10 + 5 + sha0;
           const double a1 = 0.6 + square(t) * (std::tan(kLatitudes[i] * kR) - kTan50);
-          page.Put(row + 1 + static_cast<int>(i), 11 + c * 7, 7, 'r', Fixed(a1, 1));
+          page.Put(row + 1 + static_cast<int>(i), 11 + c * 8, 7, 'r', Fixed(a1, 1));
         }
       }
       row += 15;
@@ -250,7 +250,7 @@ std::vector<Page> PolarisPages(int year) {
         for (int c = 0; c < 12; ++c) {
           const double lha = (block * 12 + c) * 10 + 5;
           const double a2 = 0.6 - (p[m] * std::cos((lha + sha[m]) * kR) - p0 * std::cos((lha + sha0) * kR)) * 60.0;
-          page.Put(row + 1 + m, 11 + c * 7, 7, 'r', Fixed(a2, 1));
+          page.Put(row + 1 + m, 11 + c * 8, 7, 'r', Fixed(a2, 1));
         }
       }
       row += 15;

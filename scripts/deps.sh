@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when they are missing.
 set -euo pipefail
-need=(g++ cmake make ninja-build libgtest-dev libbenchmark-dev groff-base)
+need=(g++ cmake make ninja-build libgtest-dev libbenchmark-dev groff-base
+      pkg-config libcairo2-dev fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${need[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
