@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "almanac/calendar.h"
+#include "cli/almanac_appendix.h"
 #include "cli/almanac_command.h"
 #include "cli/almanac_pages.h"
 #include "cli/daily_pages.h"
@@ -464,6 +465,64 @@ TEST(AlmanacPagesCommand, TellsProgressOnlyForASpanLongerThanAMonth) {
   // 31 openings of the text pages and their appendices, a page each after the first.
   const std::string pages = out2.str();
   EXPECT_EQ(std::count(pages.begin(), pages.end(), '\f'), 11 - 1 + 30 + 2 + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of the first Polaris page of a year's appendices.
+std::vector<std::string> PolarisPage(int year) {
+  for (const cli::Page& p : cli::AppendixPages(year, year)) {
+    const std::string text = cli::PageText(p);
+    if (text.find("POLARIS (POLE STAR) TABLE " + std::to_string(year)) != std::string::npos) return Lines(text);
+  }
+  return {};
+}
+
+// The first line at or after `from` that begins with a text.
+int LineStarting(const std::vector<std::string>& lines, const std::string& text, int from) {
+  for (int i = from; i < static_cast<int>(lines.size()); ++i) {
+    if (lines[static_cast<std::size_t>(i)].rfind(text, 0) == 0) return i;
+  }
+  return -1;
+}
+
+TEST(AlmanacPagesAppendix, ThePolarisTableGivesTheLatitudeOfAnAltitudeWorkedFromTheStarsPlace) {
+  // Latitude, LHA Aries (within the first page's 0 to 239 degrees), month (1 to 12).
+  struct Case {
+    int latitude, lha, month;
+  };
+  constexpr Case kCases[] = {{10, 5, 1}, {30, 47, 3}, {45, 93, 6}, {50, 128, 7}, {60, 171, 9}, {68, 236, 12}, {20, 200, 11}};
+  constexpr int kLatitudes[] = {0, 10, 20, 30, 40, 45, 50, 55, 60, 62, 64, 66, 68};
+  const std::vector<std::string> page = PolarisPage(2028);
+  ASSERT_FALSE(page.empty());
+  constexpr double kR = 3.14159265358979323846 / 180.0;
+  for (const Case& c : kCases) {
+    // The star's place on the 15th of the month, from the almanac; the altitude at that LHA.
+    std::ostringstream out, err;
+    char date[16];
+    std::snprintf(date, sizeof date, "2028-%02d-15", c.month);
+    ASSERT_EQ(cli::RunAlmanacCommand({"POLARIS", date, "00:00:00"}, out, err), 0);
+    const double sha = AlmanacLine(out.str(), "SHA"), dec = AlmanacLine(out.str(), "Dec");
+    const double t = (c.lha + sha) * kR, l = c.latitude * kR, d = dec * kR;
+    const double ho = std::asin(std::sin(l) * std::sin(d) + std::cos(l) * std::cos(d) * std::cos(t)) / kR;
+    // The table: the block of the LHA, its column, the rows of a0, a1 and a2.
+    const int block = c.lha / 120, column = 11 + (c.lha % 120) / 10 * 8;
+    int header = -1;
+    for (int b = 0; b <= block; ++b) header = LineStarting(page, "LHA ARIES", header + 1);
+    ASSERT_GE(header, 0);
+    const double a0 = Angle(Slot(page, header + 2 + c.lha % 10, column, 7));
+    const int a1Row = LineStarting(page, "a1 Lat.", header);
+    int latitudeIndex = 0;
+    while (kLatitudes[latitudeIndex] != c.latitude) ++latitudeIndex;
+    const double a1 = std::stod(Slot(page, a1Row + 1 + latitudeIndex, column, 7)) / 60.0;
+    const double a2 = std::stod(Slot(page, LineStarting(page, "a2 Month", header) + c.month, column, 7)) / 60.0;
+    const double latitude = ho - 1.0 + a0 + a1 + a2;
+    // The book's accuracy: a few tenths, the three entries rounded to 0.1' each.
+    EXPECT_NEAR(latitude, c.latitude, 0.3 / 60.0)
+        << c.latitude << ' ' << c.lha << ' ' << c.month << ": got " << (latitude - c.latitude) * 60.0 << "'";
+  }
 }
 
 }  // namespace
