@@ -24,6 +24,11 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
 
 }  // namespace
 
+// Fontconfig, which cairo asks for DejaVu Sans, keeps its configuration until the process ends
+// and frees none of it: the leak checker of a sanitizer build is told to pass over it (this
+// hook is read only by that checker).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 struct PdfPages::Surface {
   std::string bytes;
   double width = 0, height = 0;

@@ -169,17 +169,20 @@ TEST(AlmanacPagesTruth, EveryGhaAndDeclinationOfThreeOpeningsLiesWithinATenthOfA
   EXPECT_EQ(compared, 3 * (72 * 13 + 57 * 2));
 }
 
-TEST(AlmanacPagesTruth, TwilightsRisingsAndSettingsLieWithinAMinuteOfDe405AndMarksStandForNone) {
+TEST(AlmanacPagesTruth, TwilightsRisingsSettingsAndTheMoonsPassagesLieWithinAMinuteOfDe405AndMarksStandForNone) {
   std::map<std::string, OpeningText> openings;
   int times = 0, marks = 0;
   for (const Truth& t : kTruth) {
-    if (t.kind != 'T' && t.kind != 'R' && t.kind != 'F') continue;
+    if (t.kind != 'T' && t.kind != 'R' && t.kind != 'F' && t.kind != 'U' && t.kind != 'L') continue;
     if (!openings.count(t.date)) openings[t.date] = OpeningOf(t.date);
     const std::vector<std::string>& right = openings[t.date].right;
     std::string shown;
     if (t.kind == 'T') {
       const EventSlot& e = kEventSlots.at(t.what);
       shown = Slot(right, LatitudeRow(t.index, e.rising), e.column, 5);
+    } else if (t.kind == 'U' || t.kind == 'L') {
+      // The Moon's meridian passages in the table of the days.
+      shown = Slot(right, 85 + (t.what[4] - '0'), t.kind == 'U' ? 28 : 34, 5);
     } else {
       const int day = t.what[4] - '0';
       shown = Slot(right, LatitudeRow(t.index, t.kind == 'R'), 83 + 6 * day, 5);
@@ -196,7 +199,7 @@ TEST(AlmanacPagesTruth, TwilightsRisingsAndSettingsLieWithinAMinuteOfDe405AndMar
       ++times;
     }
   }
-  EXPECT_EQ(times + marks, 3 * 31 * (6 + 6));
+  EXPECT_EQ(times + marks, 3 * 31 * (6 + 6) + 3 * 3 * 2);
   // The June opening has the midnight sun and the December one the polar night at 72 N.
   EXPECT_GT(marks, 10);
 }
