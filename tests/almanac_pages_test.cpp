@@ -204,6 +204,27 @@ TEST(AlmanacPagesTruth, TwilightsRisingsSettingsAndTheMoonsPassagesLieWithinAMin
   EXPECT_GT(marks, 10);
 }
 
+TEST(AlmanacPagesTruth, TheMoonsAgeAndLitShareAreThoseOfDe405) {
+  std::map<std::string, OpeningText> openings;
+  int compared = 0;
+  for (const Truth& t : kTruth) {
+    if (t.kind != 'A' && t.kind != 'P') continue;
+    if (!openings.count(t.date)) openings[t.date] = OpeningOf(t.date);
+    const int row = 85 + (t.what[4] - '0');
+    if (t.kind == 'A') {
+      // Whole days since the new Moon: the age less its fraction.
+      const double age = std::stod(Slot(openings[t.date].right, row, 43, 4));
+      EXPECT_TRUE(age <= t.value + 0.1 && age >= t.value - 1.1) << t.date << ' ' << t.what << ": want " << t.value
+                                                                 << " days, got " << age;
+    } else {
+      const std::string shown = Slot(openings[t.date].right, row, 49, 6);
+      EXPECT_NEAR(std::stod(shown), t.value, 1.0) << t.date << ' ' << t.what << ": '" << shown << "'";
+    }
+    ++compared;
+  }
+  EXPECT_EQ(compared, 3 * 3 * 2);
+}
+
 // The output of celnav almanac on its arguments.
 std::string Almanac(const std::vector<std::string>& args) {
   std::ostringstream out, err;
