@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/body.h"
 #include "almanac/calendar.h"
 #include "cli/almanac_appendix.h"
 #include "cli/almanac_command.h"
@@ -249,11 +250,8 @@ double AlmanacLine(const std::string& text, const std::string& name) {
 OpeningText PagesCommand(const std::string& from, const std::string& to) {
   const std::string text = Almanac({"--pages", from, to});
   const std::size_t feed = text.find('\f');
-  const std::string opening = text.substr(0, feed);
-  const std::size_t title = opening.find("\n\n                ");
-  const std::vector<std::string> all = Lines(opening);
+  const std::vector<std::string> all = Lines(text.substr(0, feed));
   // The left page is 88 lines, a blank line, then the right page.
-  (void)title;
   OpeningText o;
   o.left.assign(all.begin(), all.begin() + 88);
   o.right.assign(all.begin() + 89, all.end());
@@ -283,14 +281,38 @@ TEST(AlmanacPagesAgree, EveryHourlyFigureIsWhatCelnavAlmanacGivesForThatHour) {
     }
     EXPECT_EQ(Angle(Slot(o.left, HourRow(h), 6, 8)), AlmanacLine(Almanac({"ARIES", date, time}), "GHA Aries")) << h;
   }
-  // The stars at 0 h of the middle day.
-  for (const char* star : {"ACAMAR", "VEGA", "RIGIL KENTAURUS", "ZUBENELGENUBI", "SIRIUS", "KOCHAB"}) {
+  // The 57 stars at 0 h of the middle day (Polaris has its own table).
+  int stars = 0;
+  for (const almanac::Body& b : almanac::kCatalogue) {
+    if (!b.IsStar() || b.name == "POLARIS") continue;
+    const std::string star(b.name);
     const std::string shown = Almanac({star, "2031-03-20", "00:00:00"});
     const int row = StarRow(o.left, star);
     ASSERT_GE(row, 0) << star;
     EXPECT_EQ(Angle(Slot(o.left, row, 104, 8)), AlmanacLine(shown, "SHA")) << star;
     EXPECT_EQ(Angle(Slot(o.left, row, 113, 8)), AlmanacLine(shown, "Dec")) << star;
+    ++stars;
   }
+  EXPECT_EQ(stars, 57);
+  // The planets' SHA at 0 h of the middle day, under the stars.
+  const char* planets[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
+  for (int k = 0; k < 4; ++k) {
+    const std::string shown = Almanac({planets[k], "2031-03-20", "00:00:00"});
+    EXPECT_EQ(Angle(Slot(o.left, 64 + k, 104, 8)), AlmanacLine(shown, "SHA")) << planets[k];
+  }
+  // The semi-diameters at 12 h: the Sun's of the middle day, the Moon's of each day.
+  const auto sdOf = [](const std::string& text) {
+    const std::size_t at = text.find("\nSD ");
+    std::string v = text.substr(text.find_first_not_of(' ', at + 4));
+    return v.substr(0, v.find('\''));
+  };
+  const std::string sd = Slot(o.right, 80, 0, 57);
+  EXPECT_EQ(sd.rfind("SD " + sdOf(Almanac({"SUN LL", "2031-03-20", "12:00:00"})) + "  d ", 0), 0u) << sd;
+  std::string moon = "SD";
+  for (const char* day : {"2031-03-19", "2031-03-20", "2031-03-21"}) {
+    moon += "  " + sdOf(Almanac({"MOON LL", day, "12:00:00"}));
+  }
+  EXPECT_NE(sd.find(moon), std::string::npos) << sd << " | " << moon;
 }
 
 // The minutes from 0 h of a date of a plan's UT "2028-09-15 05:09", or NAN for "none".
