@@ -175,43 +175,35 @@ std::string D(const almanac::AlmanacValues& a, const almanac::AlmanacValues& b) 
   return Minutes(std::fabs(b.declination - a.declination));
 }
 
-// The left page: Aries, the four planets, the stars, the meridian passages.
-void LeftPage(Page& p, const std::vector<Day>& days, const std::vector<Hour>& hours, const Day& middle) {
-  const int hourCount = static_cast<int>(days.size()) * 24;
-  p.Put(2, 0, 5, 'l', "UT", true);
-  p.Put(2, 6, 8, 'r', "ARIES", true);
-  p.Put(3, 6, 8, 'r', "GHA");
-  // The planets' magnitudes and the Sun's nearness at 12 h of the middle day.
-  const almanac::AlmanacValues sunNoon = At(Sun(), middle.start + 12 * kHour);
-  for (int k = 0; k < 4; ++k) {
-    const int c = 16 + k * 19;
-    double magnitude = 0;
-    const double dayOfYear = almanac::DayOfYear(middle.year, middle.month, middle.day) + 0.5;
-    std::string title = kPlanetTitles[k];
-    if (nav::PlanetMagnitude(kPlanets[k]->name, middle.year, dayOfYear, magnitude)) {
-      title += std::string(magnitude > 0 && Fixed(magnitude, 1) != "0.0" ? " +" : " ") + Fixed(magnitude, 1);
-    }
-    p.Put(2, c, 17, 'c', title, true);
-    p.Put(3, c, 8, 'r', "GHA");
-    p.Put(3, c + 9, 8, 'r', "Dec");
-    for (int h = 0; h < hourCount; ++h) {
-      p.Put(HourRow(h), c, 8, 'r', Gha(hours[h].planets[k].gha));
-      p.Put(HourRow(h), c + 9, 8, 'r', Dec(hours[h].planets[k].declination));
-    }
-    const almanac::AlmanacValues a = At(*kPlanets[k], middle.start + 12 * kHour);
-    const almanac::AlmanacValues b = At(*kPlanets[k], middle.start + 13 * kHour);
-    p.Put(HourRow(hourCount - 1) + 2, c, 17, 'c', "v " + V(a, b, 15.0) + "  d " + D(a, b));
-    if (Elongation(a, sunNoon) < kNearSunElongation) p.Put(HourRow(hourCount - 1) + 3, c, 17, 'c', "near the Sun");
+// A planet's column of the left page: its magnitude, GHA and declination by the hour, v and
+// d, and the mark of a planet near the Sun.
+void PlanetColumn(Page& p, int k, const std::vector<Hour>& hours, int hourCount, const Day& middle) {
+  const int c = 16 + k * 19;
+  // The magnitude, v and d and the Sun's nearness at 12 h of the middle day.
+  double magnitude = 0;
+  const double dayOfYear = almanac::DayOfYear(middle.year, middle.month, middle.day) + 0.5;
+  std::string title = kPlanetTitles[k];
+  if (nav::PlanetMagnitude(kPlanets[k]->name, middle.year, dayOfYear, magnitude)) {
+    title += std::string(magnitude > 0 && Fixed(magnitude, 1) != "0.0" ? " +" : " ") + Fixed(magnitude, 1);
   }
-  for (int h = 0; h < hourCount; ++h) p.Put(HourRow(h), 6, 8, 'r', Gha(hours[h].sun.ghaAries));
-  PutHours(p, days, 91);
-  p.Rule(HourRow(hourCount - 1) + 1, 0, 91);
-  // Aries' meridian passage at Greenwich on the middle day.
-  double pass = 0;
-  const bool passes = nav::PassageInDay(almanac::kAriesBody, 0.0, 0.0, middle.start, pass);
-  p.Put(HourRow(hourCount - 1) + 2, 0, 14, 'l', "Mer. Pass.");
-  p.Put(HourRow(hourCount - 1) + 3, 0, 14, 'r', passes ? TimeOfDay(pass, middle.start) : kNoEvent);
-  // The 57 stars in the order of their names, at the middle day.
+  p.Put(2, c, 17, 'c', title, true);
+  p.Put(3, c, 8, 'r', "GHA");
+  p.Put(3, c + 9, 8, 'r', "Dec");
+  for (int h = 0; h < hourCount; ++h) {
+    p.Put(HourRow(h), c, 8, 'r', Gha(hours[h].planets[k].gha));
+    p.Put(HourRow(h), c + 9, 8, 'r', Dec(hours[h].planets[k].declination));
+  }
+  const almanac::AlmanacValues a = At(*kPlanets[k], middle.start + 12 * kHour);
+  const almanac::AlmanacValues b = At(*kPlanets[k], middle.start + 13 * kHour);
+  p.Put(HourRow(hourCount - 1) + 2, c, 17, 'c', "v " + V(a, b, 15.0) + "  d " + D(a, b));
+  if (Elongation(a, At(Sun(), middle.start + 12 * kHour)) < kNearSunElongation) {
+    p.Put(HourRow(hourCount - 1) + 3, c, 17, 'c', "near the Sun");
+  }
+}
+
+// The stars of the left page in the order of their names, at the middle day, and under them
+// the planets' SHA and meridian passage.
+void StarTable(Page& p, const Day& middle) {
   std::vector<std::pair<std::string, const Body*>> stars;
   for (const Body& b : almanac::kCatalogue) {
     if (b.IsStar() && b.name != "POLARIS") stars.push_back({StarTitle(b.name), &b});
@@ -229,7 +221,6 @@ void LeftPage(Page& p, const std::vector<Day>& days, const std::vector<Hour>& ho
     p.Put(row, kStars + 12, 8, 'r', Gha(v.sha));
     p.Put(row, kStars + 21, 8, 'r', Dec(v.declination));
   }
-  // The planets' SHA and meridian passage on the middle day.
   const int row = kFirstHourRow + static_cast<int>(stars.size()) + 1;
   p.Rule(row - 1, kStars, p.columns);
   p.Put(row, kStars, 11, 'l', "Day " + std::to_string(middle.day), true);
@@ -237,11 +228,30 @@ void LeftPage(Page& p, const std::vector<Day>& days, const std::vector<Hour>& ho
   p.Put(row, kStars + 21, 9, 'r', "Mer.Pass.");
   for (int k = 0; k < 4; ++k) {
     const almanac::AlmanacValues v = At(*kPlanets[k], middle.start);
+    double pass = 0;
+    const bool found = nav::PassageInDay(*kPlanets[k], 0.0, 0.0, middle.start, pass);
     p.Put(row + 1 + k, kStars, 11, 'l', StarTitle(kPlanetTitles[k]));
     p.Put(row + 1 + k, kStars + 12, 8, 'r', Gha(v.sha));
-    const bool found = nav::PassageInDay(*kPlanets[k], 0.0, 0.0, middle.start, pass);
     p.Put(row + 1 + k, kStars + 21, 8, 'r', found ? TimeOfDay(pass, middle.start) : kNoEvent);
   }
+}
+
+// The left page: Aries, the four planets, the stars, the meridian passages.
+void LeftPage(Page& p, const std::vector<Day>& days, const std::vector<Hour>& hours, const Day& middle) {
+  const int hourCount = static_cast<int>(days.size()) * 24;
+  p.Put(2, 0, 5, 'l', "UT", true);
+  p.Put(2, 6, 8, 'r', "ARIES", true);
+  p.Put(3, 6, 8, 'r', "GHA");
+  for (int k = 0; k < 4; ++k) PlanetColumn(p, k, hours, hourCount, middle);
+  for (int h = 0; h < hourCount; ++h) p.Put(HourRow(h), 6, 8, 'r', Gha(hours[h].sun.ghaAries));
+  PutHours(p, days, 91);
+  p.Rule(HourRow(hourCount - 1) + 1, 0, 91);
+  // Aries' meridian passage at Greenwich on the middle day.
+  double pass = 0;
+  const bool passes = nav::PassageInDay(almanac::kAriesBody, 0.0, 0.0, middle.start, pass);
+  p.Put(HourRow(hourCount - 1) + 2, 0, 14, 'l', "Mer. Pass.");
+  p.Put(HourRow(hourCount - 1) + 3, 0, 14, 'r', passes ? TimeOfDay(pass, middle.start) : kNoEvent);
+  StarTable(p, middle);
 }
 
 // The text of a sunrise or a twilight, or the book's mark for a day without it.
@@ -269,6 +279,19 @@ void PutMoonEvent(Page& p, int row, int column, const nav::MoonEvent& e, double 
 std::string LatitudeText(int latitude) {
   if (latitude == 0) return "0";
   return std::string(latitude > 0 ? "N " : "S ") + std::to_string(std::abs(latitude));
+}
+
+// The marks of the tables and what they mean, from a row on at a column.
+void Legend(Page& p, int row, int column) {
+  p.Mark(row, column, 5, 'l', kAboveText, kAboveDrawn);
+  p.Put(row++, column + 6, 34, 'l', "above the horizon all day");
+  p.Mark(row, column, 5, 'l', kBelowText, kBelowDrawn);
+  p.Put(row++, column + 6, 34, 'l', "below the horizon all day");
+  p.Put(row, column, 5, 'l', kAllNight);
+  p.Put(row++, column + 6, 34, 'l', "twilight all night");
+  p.Put(row, column, 5, 'l', kNoEvent);
+  p.Put(row++, column + 6, 34, 'l', "no moonrise or moonset that day");
+  p.Put(row + 1, column, 40, 'l', "Times: UT at the meridian of Greenwich");
 }
 
 // The tables of the Sun's and the Moon's risings and settings by latitude.
@@ -312,17 +335,7 @@ void RisingTables(Page& p, const std::vector<Day>& days, const Day& middle) {
       PutMoonEvent(p, sr, c, m.set, days[k].start);
     }
   }
-  // The marks, under the tables.
-  int row = setTop + 4 + static_cast<int>(kPageLatitudes.size()) + 1;
-  p.Mark(row, kLat, 5, 'l', kAboveText, kAboveDrawn);
-  p.Put(row++, kLat + 6, 34, 'l', "above the horizon all day");
-  p.Mark(row, kLat, 5, 'l', kBelowText, kBelowDrawn);
-  p.Put(row++, kLat + 6, 34, 'l', "below the horizon all day");
-  p.Put(row, kLat, 5, 'l', kAllNight);
-  p.Put(row++, kLat + 6, 34, 'l', "twilight all night");
-  p.Put(row, kLat, 5, 'l', kNoEvent);
-  p.Put(row++, kLat + 6, 34, 'l', "no moonrise or moonset that day");
-  p.Put(row + 1, kLat, 40, 'l', "Times: UT at the meridian of Greenwich");
+  Legend(p, setTop + 4 + static_cast<int>(kPageLatitudes.size()) + 1, kLat);
 }
 
 // The equation of time at an instant: apparent less mean time, "+04:12" or "-03:30".
