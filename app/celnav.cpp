@@ -58,7 +58,8 @@ constexpr const char* kPlanSynopsis =
 constexpr const char* kAlmanacSynopsis =
     "celnav almanac BODY YYYY-MM-DD HH:MM:SS   (or one YYYY-MM-DDTHH:MM:SS)\n"
     "       celnav almanac --csv BODY FROM TO STEP\n"
-    "       celnav almanac --list\n";
+    "       celnav almanac --list\n"
+    "       celnav almanac --pages FROM TO [--pdf FILE] [--paper a4|letter]\n";
 constexpr const char* kCompassSynopsis =
     "celnav compass [--json] [--temperature C] [--pressure P] [--nmea LOG]\n"
     "                      [FILE]\n";
@@ -265,7 +266,10 @@ constexpr const char* kAlmanacText =
     "the Moon's horizontal parallax). The instant is a date and a time or one time\n"
     "stamp, spelt as in a sight book. --csv writes a CSV row every STEP seconds\n"
     "from the time stamp FROM to TO; --list prints every body with its shortest\n"
-    "accepted form and its other spellings.\n";
+    "accepted form and its other spellings. --pages prints the daily pages of\n"
+    "the dates FROM to TO (2001 to 2050), three days to an opening, and the\n"
+    "appendices (increments and corrections, altitude corrections, Polaris), as\n"
+    "text, or with --pdf FILE as a PDF on A4 or --paper letter.\n";
 
 // A command of the command line: its name, its synopsis, what it does, whether it reads a
 // sight book, and how it runs on the words after its name.

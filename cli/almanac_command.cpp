@@ -12,6 +12,7 @@
 #include "almanac/ephemeris.h"
 #include "nav/ut_instant.h"
 #include "cli/option_parser.h"
+#include "cli/almanac_pages.h"
 #include "cli/sight_fields.h"
 #include "cli/sight_input.h"
 #include "almanac/body_names.h"
@@ -318,11 +319,12 @@ void PrintList(std::ostream& out) {
 // The form named by the first word: --list alone, --csv, or else a body and an instant.
 int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
                       std::ostream& err, BodyNameResolver resolve) {
-  bool list = false, csv = false;
+  bool list = false, csv = false, pages = false;
   std::vector<std::string> words;  // those after the form's word
   const Option forms[] = {
       {"--list", Option::Value::kNone, [&list](const std::string&, std::string&) { return list = true; }},
       {"--csv", Option::Value::kNone, [&csv](const std::string&, std::string&) { return csv = true; }},
+      {"--pages", Option::Value::kNone, [&pages](const std::string&, std::string&) { return pages = true; }},
   };
   OptionRules rules;
   rules.who = "celnav almanac";
@@ -338,6 +340,7 @@ int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out,
     return 0;
   }
   if (csv) return RunCsv(words, out, err, resolve);
+  if (pages) return RunAlmanacPages(words, out, err);
   // The body's words, then the instant: a date and a time, or one time stamp (--list with
   // other words is no form of its own: it is read among the body's words).
   std::size_t at = FirstInstant(args, 1);

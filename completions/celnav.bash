@@ -50,9 +50,15 @@ _celnav() {
     lunar) options="--json --temperature --pressure --nmea" ;;
     plan) options="--zone --at --json --course --speed --dr-time --he --ic --svg" ;;
     almanac)
-      # celnav almanac BODY ..., --csv BODY ..., --list
-      if (( COMP_CWORD == 2 )); then
-        _celnav_words "--csv --list" "$cur"
+      # celnav almanac BODY ..., --csv BODY ..., --list, --pages FROM TO [--pdf FILE] [--paper P]
+      if [[ ${COMP_WORDS[2]} == --pages ]] && (( COMP_CWORD > 2 )); then
+        case $prev in
+          --pdf) _celnav_files "$cur" ;;
+          --paper) _celnav_words "a4 letter" "$cur" ;;
+          *) [[ $cur == -* ]] && _celnav_words "--pdf --paper" "$cur" ;;
+        esac
+      elif (( COMP_CWORD == 2 )); then
+        _celnav_words "--csv --list --pages" "$cur"
         [[ $cur == -* ]] || _celnav_bodies "$cur" "${COMP_WORDS[0]}"
       elif (( COMP_CWORD == 3 )) && [[ $prev == --csv ]]; then
         _celnav_bodies "$cur" "${COMP_WORDS[0]}"

@@ -85,7 +85,10 @@ expect "$scratch/evening.csv $scratch/evening.svg" celnav fix --kml "$scratch/e"
 expect "VEGA VENUS" celnav almanac ve
 expect "RIGEL RIGIL\\ KENTAURUS" celnav almanac --csv RI
 expect "SUN\\ UL" celnav almanac 'sun\ u'
-expect "--csv --list" celnav almanac --
+expect "--csv --list --pages" celnav almanac --
+expect "--paper --pdf" celnav almanac --pages 2028-06-20 2028-06-22 --p
+expect "a4 letter" celnav almanac --pages 2028-06-20 2028-06-22 --paper ""
+expect "$scratch/evening.csv $scratch/evening.svg" celnav almanac --pages 2028-06-20 2028-06-22 --pdf "$scratch/e"
 expect "" celnav almanac VEGA 2028
 # The names are read from the program at completion time, not from a list of the script's.
 mkdir "$scratch/bin"

@@ -30,10 +30,11 @@ deb=$(find "$scratch/out" -maxdepth 1 -name "*.deb" | head -1)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), want $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 if command -v dpkg-query >/dev/null; then
-  for package in libc6 'libstdc++6'; do
+  for package in libc6 'libstdc++6' libcairo2; do
     grep -q "$package (>= [0-9]" <<< "$depends" || fail "Depends [$depends] does not name $package with a version"
   done
 fi
+grep -q "fonts-dejavu-core" <<< "$depends" || fail "Depends [$depends] does not name fonts-dejavu-core"
 dpkg -x "$deb" "$scratch/root" || fail "dpkg -x failed"
 for file in "${files[@]}"; do
   [ -f "$scratch/root/usr/$file" ] || fail "the package does not hold /usr/$file"

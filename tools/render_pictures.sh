@@ -39,3 +39,15 @@ render() {
 for svg in "$out"/fix_four_stars.svg "$out"/fix_outlier.svg "$out"/fix_runs.svg "$out"/star_finder.svg; do
   [ -e "$svg" ] && render "$svg"
 done
+
+# One opening of the almanac pages (its left and right page), from the PDF with Debian's
+# pdftoppm (poppler-utils).
+if command -v pdftoppm > /dev/null; then
+  pages=$(mktemp -d)
+  "$celnav" almanac --pages 2028-09-14 2028-09-16 --pdf "$pages/pages.pdf"
+  pdftoppm -png -r 110 -f 1 -l 2 "$pages/pages.pdf" "$pages/page"
+  mv "$pages/page-01.png" "$out/almanac_pages_left.png"
+  mv "$pages/page-02.png" "$out/almanac_pages_right.png"
+  rm -rf "$pages"
+  echo "render_pictures: $out/almanac_pages_left.png $out/almanac_pages_right.png"
+fi

@@ -1,0 +1,117 @@
+#include "cli/pdf_pages.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+// Paper sizes in points (1/72 inch), and the margin.
+constexpr double kA4Width = 595.276, kA4Height = 841.890;
+constexpr double kLetterWidth = 612.0, kLetterHeight = 792.0;
+constexpr double kMargin = 30.0;
+constexpr double kCellEm = 0.62, kRowEm = 1.18;
+constexpr const char* kFont = "DejaVu Sans";
+
+// Appends what cairo writes to the text of the file.
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+// Fontconfig, which cairo asks for DejaVu Sans, keeps its configuration until the process ends
+// and frees none of it: the leak checker of a sanitizer build is told to pass over it (this
+// hook is read only by that checker).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+struct PdfPages::Surface {
+  std::string bytes;
+  double width = 0, height = 0;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+};
+
+PdfPages::PdfPages(Paper paper) : surface_(std::make_unique<Surface>()) {
+  Surface& s = *surface_;
+  s.width = paper == Paper::A4 ? kA4Width : kLetterWidth;
+  s.height = paper == Paper::A4 ? kA4Height : kLetterHeight;
+  s.surface = cairo_pdf_surface_create_for_stream(Append, &s.bytes, s.width, s.height);
+  cairo_pdf_surface_set_metadata(s.surface, CAIRO_PDF_METADATA_TITLE, "Nautical almanac pages");
+  cairo_pdf_surface_set_metadata(s.surface, CAIRO_PDF_METADATA_CREATOR, "celnav");
+  s.cr = cairo_create(s.surface);
+}
+
+PdfPages::~PdfPages() {
+  if (surface_->cr != nullptr) cairo_destroy(surface_->cr);
+  if (surface_->surface != nullptr) cairo_surface_destroy(surface_->surface);
+}
+
+void PdfPages::Add(const Page& page) {
+  Surface& s = *surface_;
+  cairo_t* cr = s.cr;
+  const int columns = std::max(page.columns, kFrameColumns), rows = std::max(page.rows, kFrameRows);
+  // The size of type that fits the grid into the paper's margins.
+  const double size = std::min((s.width - 2 * kMargin) / (columns * kCellEm), (s.height - 2 * kMargin) / (rows * kRowEm));
+  const double cell = size * kCellEm, line = size * kRowEm;
+  // The grid of the page centred across the paper.
+  const double left = (s.width - page.columns * cell) / 2.0, top = kMargin;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  // The rules, through the middle of their rows.
+  cairo_set_line_width(cr, 0.4);
+  for (const PageRule& r : page.rules) {
+    const double y = top + (r.row + 0.5) * line;
+    cairo_move_to(cr, left + r.from * cell, y);
+    cairo_line_to(cr, left + r.to * cell, y);
+  }
+  cairo_stroke(cr);
+  // The texts, on the baseline of their rows, each within its slot.
+  for (const PageCell& c : page.cells) {
+    const std::string& text = c.drawn.empty() ? c.text : c.drawn;
+    // Leading and trailing blanks only place a text in the text pages.
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    const std::string shown = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, c.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, shown.c_str(), &e);
+    const double slot = std::max(c.width, static_cast<int>(c.text.size())) * cell;
+    const double squeeze = e.x_advance > slot ? slot / e.x_advance : 1.0;
+    const double width = e.x_advance * squeeze;
+    double x = left + c.column * cell;
+    if (c.align == 'l') x += static_cast<double>(first) * cell;
+    if (c.align == 'r') x += slot - width;
+    if (c.align == 'c') x += (slot - width) / 2.0;
+    const double y = top + (c.row + 0.78) * line;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, squeeze, 1.0);
+    cairo_move_to(cr, 0, 0);
+    cairo_show_text(cr, shown.c_str());
+    cairo_restore(cr);
+  }
+  cairo_show_page(cr);
+}
+
+bool PdfPages::Finish(std::string& pdf, std::string& why) {
+  Surface& s = *surface_;
+  cairo_destroy(s.cr);
+  s.cr = nullptr;
+  cairo_surface_finish(s.surface);
+  const cairo_status_t status = cairo_surface_status(s.surface);
+  cairo_surface_destroy(s.surface);
+  s.surface = nullptr;
+  if (status != CAIRO_STATUS_SUCCESS) {
+    why = cairo_status_to_string(status);
+    return false;
+  }
+  pdf.swap(s.bytes);
+  return true;
+}
+
+}  // namespace cli

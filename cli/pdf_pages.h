@@ -1,0 +1,45 @@
+// The pages of the almanac as a PDF: vector pages with real text in DejaVu Sans, drawn with
+// cairo. The only file of the program that knows cairo.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/page_layout.h"
+
+namespace cli {
+
+// The paper of the PDF.
+enum class Paper { A4, Letter };
+
+// A PDF being drawn, page by page, into memory.
+class PdfPages {
+ public:
+  // Starts a PDF on the paper.
+  explicit PdfPages(Paper paper);
+  ~PdfPages();
+  PdfPages(const PdfPages&) = delete;
+  PdfPages& operator=(const PdfPages&) = delete;
+
+  // Draws one page.
+  // Notes:
+  //  1. The grid of the page is scaled to fill the paper within its margins, the same size of
+  //     type for every page of a grid of up to kFrameColumns by kFrameRows; a larger grid is
+  //     drawn smaller. A cell is 0.62 of the size of the type wide (DejaVu Sans's figures are
+  //     0.636 wide), a row 1.18 of it high.
+  //  2. A text wider than its slot in DejaVu Sans is drawn narrower, so that no text runs
+  //     into its neighbour.
+  void Add(const Page& page);
+
+  // Ends the PDF.
+  // Returns: true with pdf, the bytes of the file; false with why (cairo's message).
+  bool Finish(std::string& pdf, std::string& why);
+
+  static constexpr int kFrameColumns = 122, kFrameRows = 88;
+
+ private:
+  struct Surface;
+  std::unique_ptr<Surface> surface_;
+};
+
+}  // namespace cli
