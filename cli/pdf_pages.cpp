@@ -26,8 +26,10 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
 
 // Fontconfig, which cairo asks for DejaVu Sans, keeps its configuration until the process ends
 // and frees none of it: the leak checker of a sanitizer build is told to pass over it (this
-// hook is read only by that checker).
+// hook is read only by that checker)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// and says nothing of it at the end, so that the command's standard error stays its own.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 struct PdfPages::Surface {
   std::string bytes;
