@@ -38,12 +38,13 @@ constexpr double kR = nav::kRadiansPerDegree;
 //     rows may then all give one DR position); any other row gives it as the change of DR
 //     to the last row (mid-latitude sailing); rows with one position and no course and
 //     speed make a fix with the ship standing still.
-void Run(const FixSight& s, const FixSight& last, double& north, double& east) {
+void Run(const FixSights& book, const FixSight& s, const FixSight& last, double& north, double& east) {
   north = east = 0;
-  if (s.hasRun) {
+  if (book.HasRun(s)) {
+    const CourseSpeed& c = book.Course(s);
     const double hours = (last.utSeconds - s.utSeconds) / 3600.0;
-    north = s.speed * hours * std::cos(s.course * kR);
-    east = s.speed * hours * std::sin(s.course * kR);
+    north = c.speed * hours * std::cos(c.course * kR);
+    east = c.speed * hours * std::sin(c.course * kR);
     return;
   }
   const double dLat = last.latitude - s.latitude;
@@ -62,7 +63,7 @@ enum class Barred { No, BelowHorizon, LargeIntercept };
 // a blunder or a DR far out, and no fix is the better for it.
 Barred BarOf(const FixSight& r) {
   if (r.computedAltitude < 0) return Barred::BelowHorizon;
-  if (std::fabs(r.intercept) > nav::kInterceptMostMinutes) return Barred::LargeIntercept;
+  if (std::fabs(InterceptOf(r)) > nav::kInterceptMostMinutes) return Barred::LargeIntercept;
   return Barred::No;
 }
 
@@ -79,9 +80,9 @@ struct FixLines {
 };
 
 // The line of a sight (or of a run's middle sight), advanced to the time of the last sight.
-FixLine LineOf(const FixSight& s, const FixSight& last, double sigma) {
+FixLine LineOf(const FixSights& book, const FixSight& s, const FixSight& last, double sigma) {
   FixLine line{s.gha, s.declination, s.observedAltitude, 0, 0, sigma};
-  Run(s, last, line.runNorth, line.runEast);
+  Run(book, s, last, line.runNorth, line.runEast);
   return line;
 }
 
@@ -109,7 +110,7 @@ FixLines GatherLines(const FixSights& book, const std::vector<SightRun>& runs,
   for (std::size_t i = 0; i < sights.size(); ++i) {
     const bool single = l.runOf[i] < 0 && l.barred[i] == Barred::No;
     l.ofSight.push_back(single ? static_cast<int>(l.lines.size()) : -1);
-    if (single) l.lines.push_back(LineOf(sights[i], last, 0));
+    if (single) l.lines.push_back(LineOf(book, sights[i], last, 0));
     if (l.barred[i] != Barred::No) ++l.barredCount;
   }
   l.sightOf.assign(l.lines.size(), -1);
@@ -121,7 +122,7 @@ FixLines GatherLines(const FixSights& book, const std::vector<SightRun>& runs,
     l.runOfLine.push_back(static_cast<int>(l.ofRun.size()));
     l.sightOf.push_back(-1);
     l.ofRun.push_back(static_cast<int>(l.lines.size()));
-    l.lines.push_back(LineOf(run.line, last, run.fit.differenceError));
+    l.lines.push_back(LineOf(book, run.line, last, run.fit.differenceError));
   }
   return l;
 }
@@ -161,7 +162,7 @@ void Figures(const FixResult& f, const FixSights& book, const std::vector<SightR
       continue;
     }
     LineFigures& g = ofSight[i];
-    g.residual = nav::LineResidual(LineOf(sights[i], last, 0), f.latitude, f.longitude, g.zn);
+    g.residual = nav::LineResidual(LineOf(book, sights[i], last, 0), f.latitude, f.longitude, g.zn);
     if (l.barred[i] != Barred::No) {
       g.outlier = true;
       continue;
@@ -199,7 +200,7 @@ std::string FixWarning(const FixResult& f, const FixSights& book, const std::vec
   for (std::size_t i = 0; i < sights.size() && l.barredCount > 0; ++i) {
     if (l.barred[i] == Barred::BelowHorizon) add("left out: " + SightName(book, sights[i]) + ", below the horizon");
     if (l.barred[i] == Barred::LargeIntercept) {
-      add("left out: " + SightName(book, sights[i]) + ", intercept " + Fixed(std::fabs(sights[i].intercept), 1) + "'");
+      add("left out: " + SightName(book, sights[i]) + ", intercept " + Fixed(std::fabs(InterceptOf(sights[i])), 1) + "'");
     }
   }
   for (std::size_t j = 0; j < f.leftOut.size(); ++j) {
@@ -316,7 +317,7 @@ void Warn(const FixResult& f, const FixSights& book, const std::vector<SightRun>
           << '\n';
     } else if (l.barred[i] == Barred::LargeIntercept) {
       err << console::Format("celnav fix: warning: the intercept of %s is %.1f', over %.0f'; it is left out of the fix",
-                             Who(book, sights[i]).c_str(), std::fabs(r.intercept), nav::kInterceptMostMinutes)
+                             Who(book, sights[i]).c_str(), std::fabs(InterceptOf(r)), nav::kInterceptMostMinutes)
           << '\n';
     }
   }
@@ -358,7 +359,7 @@ PlotSheet SheetOf(const FixResult& f, const FixSights& book, const std::vector<S
                   f.semiMajor, f.semiMinor, f.orientation, f.sigma, {}, {}};
   std::vector<bool> leftOut(l.lines.size(), false);
   for (int line : f.leftOut) leftOut[static_cast<std::size_t>(line)] = true;
-  const auto add = [&](const FixSight& s, const FixLine& line, const LineFigures& g, int count) {
+  const auto add = [&](const FixSight& s, const FixLine& line, double intercept, const LineFigures& g, int count) {
     const FixSight& r = s;
     SheetLine sl;
     sl.kind = count > 1 ? SheetLine::Kind::Run : SheetLine::Kind::Line;
@@ -371,7 +372,7 @@ PlotSheet SheetOf(const FixResult& f, const FixSights& book, const std::vector<S
     sl.runNorth = line.runNorth;
     sl.runEast = line.runEast;
     sl.azimuth = r.azimuth;
-    sl.intercept = r.intercept;
+    sl.intercept = intercept;
     sl.fixAzimuth = g.zn;
     sl.residual = g.residual;
     sl.outlier = g.outlier;
@@ -387,20 +388,20 @@ PlotSheet SheetOf(const FixResult& f, const FixSights& book, const std::vector<S
   for (std::size_t i = 0; i < sights.size(); ++i) {
     if (l.ofSight[i] >= 0) {
       const std::size_t line = static_cast<std::size_t>(l.ofSight[i]);
-      add(sights[i], l.lines[line], ofSight[i], 1);
+      add(sights[i], l.lines[line], InterceptOf(sights[i]), ofSight[i], 1);
       if (leftOut[line]) leaveOut(true);
     } else if (l.barred[i] != Barred::No) {
-      add(sights[i], LineOf(sights[i], last, 0), ofSight[i], 1);
+      add(sights[i], LineOf(book, sights[i], last, 0), InterceptOf(sights[i]), ofSight[i], 1);
       leaveOut(false);
     } else if (ofSight[i].outlier) {
-      add(sights[i], LineOf(sights[i], last, 0), ofSight[i], 1);
+      add(sights[i], LineOf(book, sights[i], last, 0), InterceptOf(sights[i]), ofSight[i], 1);
       sheet.lines.back().inFix = false;
     }
   }
   // One line for each run, at its middle time.
   for (std::size_t k = 0; k < runs.size(); ++k) {
     const std::size_t line = static_cast<std::size_t>(l.ofRun[k]);
-    add(runs[k].line, l.lines[line], ofRun[k],
+    add(runs[k].line, l.lines[line], runs[k].intercept, ofRun[k],
         static_cast<int>(runs[k].sights.size()) - (runs[k].fit.outlier >= 0 ? 1 : 0));
     if (leftOut[line]) leaveOut(true);
   }

@@ -13,6 +13,9 @@
 
 namespace cli {
 
+// The record stays this small: a book may hold millions of sights.
+static_assert(sizeof(FixSight) <= 96);
+
 namespace {
 
 // The chains of sights of one body in time order that the time rule allows as runs.
@@ -86,7 +89,7 @@ bool MiddleSight(const FixSights& book, SightRun& run, SightComputer& computer) 
   FixSights::Fill(line, input, result);
   // Ho of the line: Hc from the DR at the middle time plus the fitted Ho - Hc.
   line.observedAltitude = line.computedAltitude + fit.difference / 60.0;
-  line.intercept = -fit.difference;
+  run.intercept = -fit.difference;
   return true;
 }
 
@@ -116,6 +119,10 @@ FixSight FixSights::Compact(long row, const SightInput& in, const SightResult& r
   }
   if (b == bodies.size()) bodies.push_back(r.body);
   s.body = static_cast<std::uint16_t>(b);
+  if (in.hasRun) {
+    courses.push_back({in.course, in.speed});
+    s.courseAt = static_cast<std::uint32_t>(courses.size());
+  }
   Fill(s, in, r);
   return s;
 }
@@ -123,20 +130,15 @@ FixSight FixSights::Compact(long row, const SightInput& in, const SightResult& r
 void FixSights::Fill(FixSight& s, const SightInput& in, const SightResult& r) {
   s.latitude = in.latitude;
   s.longitude = in.longitude;
-  s.hasRun = in.hasRun;
-  s.course = in.course;
-  s.speed = in.speed;
   s.utYear = static_cast<std::int16_t>(r.utYear);
   s.utMonth = static_cast<std::uint8_t>(r.utMonth);
   s.utDay = static_cast<std::uint8_t>(r.utDay);
-  s.utHours = r.utHours;
   s.utSeconds = r.utSeconds;
   s.gha = r.gha;
   s.declination = r.declination;
   s.observedAltitude = r.observedAltitude;
   s.computedAltitude = r.computedAltitude;
   s.azimuth = r.azimuth;
-  s.intercept = r.intercept;
 }
 
 SightInput FixSights::Input(const FixSight& s) const {
@@ -146,7 +148,7 @@ SightInput FixSights::Input(const FixSight& s) const {
   in.year = s.utYear;
   in.month = s.utMonth;
   in.day = s.utDay;
-  const long seconds = std::lround(s.utHours * 3600.0);
+  const long seconds = SecondsOfDay(s);
   in.packedTime = static_cast<double>(seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60);
   in.timeKind = nav::TimeKind::Universal;
   in.fromStamp = true;
@@ -156,10 +158,17 @@ SightInput FixSights::Input(const FixSight& s) const {
   // The sextant reading stands in for one that no longer enters: the line's Ho is the fit's.
   in.sextantAltitude = s.observedAltitude;
   in.assumedPosition = false;
-  in.hasRun = s.hasRun;
-  in.course = s.course;
-  in.speed = s.speed;
+  in.hasRun = HasRun(s);
+  if (in.hasRun) {
+    in.course = Course(s).course;
+    in.speed = Course(s).speed;
+  }
   return in;
+}
+
+// utSeconds is the whole days to the date in seconds plus the rounded seconds of the day.
+long SecondsOfDay(const FixSight& s) {
+  return static_cast<long>(s.utSeconds - static_cast<double>(almanac::DaysFromCivil(s.utYear, s.utMonth, s.utDay)) * 86400.0);
 }
 
 std::string StampOf(const FixSight& s) {
@@ -167,7 +176,8 @@ std::string StampOf(const FixSight& s) {
   r.utYear = s.utYear;
   r.utMonth = s.utMonth;
   r.utDay = s.utDay;
-  r.utHours = s.utHours;
+  // The stamp rounds the hours to the second they came from.
+  r.utHours = static_cast<double>(SecondsOfDay(s)) / 3600.0;
   return Stamp(r);
 }
 

@@ -18,25 +18,39 @@
 namespace cli {
 
 // A sight of the fix, kept for the whole book: the figures the fix, its records and the runs
-// read, without the texts (its id and body are kept once in FixSights).
+// read, without the texts (its id and body are kept once in FixSights), in 96 bytes.
 // Notes:
 //  1. The position a book's sight is reduced from is its DR (east positive, a longitude of
 //     0 as +0).
 //  2. A run's middle sight is worked again for its almanac, Hc and Zn alone, its Ho coming
 //     from the fit: the sextant reading, the eye and the shore line are not kept (the shore
 //     line of a sight worked lies within its horizon, at any time).
+//  3. What follows from the figures kept is not kept: the UT of the day is utSeconds less
+//     the whole days to utYear-utMonth-utDay, and a sight's intercept is (Hc - Ho) x 60, as
+//     the reduction forms it (a run's line keeps its own, SightRun::intercept). Few rows give
+//     a course and speed: those are kept apart, in FixSights::courses.
 struct FixSight {
   long row = 0;
   double latitude = 0, longitude = 0;  // the DR, degrees (east positive)
-  double course = 0, speed = 0;        // degrees true, knots, when hasRun
   // What was computed (SightResult's figures of the same names).
-  double utHours = 0, utSeconds = 0;
-  double gha = 0, declination = 0, observedAltitude = 0, computedAltitude = 0, azimuth = 0, intercept = 0;
+  double utSeconds = 0;
+  double gha = 0, declination = 0, observedAltitude = 0, computedAltitude = 0, azimuth = 0;
   std::uint32_t idAt = 0, idSize = 0;  // the id, in FixSights::ids
+  std::uint32_t courseAt = 0;          // 1 + its course and speed in FixSights::courses; 0: none given
   std::int16_t utYear = 0;
   std::uint8_t utMonth = 0, utDay = 0;
   std::uint16_t body = 0;              // its name, in FixSights::bodies
-  bool hasRun = false;                 // course and speed given
+};
+
+// The intercept of a book's sight, minutes (positive away), as the reduction forms it.
+inline double InterceptOf(const FixSight& s) { return (s.computedAltitude - s.observedAltitude) * 60.0; }
+
+// The UT of a sight within its day, whole seconds.
+long SecondsOfDay(const FixSight& s);
+
+// The course and speed a row gives: degrees true, knots.
+struct CourseSpeed {
+  double course = 0, speed = 0;
 };
 
 // The sights of a book in pages of a fixed count, so that a growing book never moves (and
@@ -64,11 +78,15 @@ struct FixSights {
   SightPages sights;
   std::string ids;
   std::vector<std::string> bodies;
+  std::vector<CourseSpeed> courses;  // of the rows that give them (FixSight::courseAt)
 
   // Keeps what the fix needs of a sight worked from its DR (row, input and result).
   FixSight Compact(long row, const SightInput& in, const SightResult& r);
-  // Sets the figures of s, but its row, id and body, from what was read and computed.
+  // Sets the figures of s, but its row, id, body and course, from what was read and computed.
   static void Fill(FixSight& s, const SightInput& in, const SightResult& r);
+  // Whether the row of s gives a course and speed, and those.
+  bool HasRun(const FixSight& s) const { return s.courseAt > 0; }
+  const CourseSpeed& Course(const FixSight& s) const { return courses[s.courseAt - 1]; }
   std::string_view Id(const FixSight& s) const { return std::string_view(ids).substr(s.idAt, s.idSize); }
   const std::string& Body(const FixSight& s) const { return bodies[s.body]; }
   // The sight to work a run's middle sight from (note 2 of FixSight): its body, DR and run,
@@ -87,6 +105,7 @@ struct SightRun {
   // the sight nearest that time), the body's GHA and declination then, Hc from that DR, and
   // Ho = Hc + the fitted Ho - Hc.
   FixSight line;
+  double intercept = 0;  // of the line: minus the fitted Ho - Hc, minutes
 };
 
 // The time rule of a run: each sight within kRunGapSeconds of the one before it, and the
