@@ -220,18 +220,20 @@ void WriteRunCsv(const FixSights& sights, const SightRun& run, std::size_t k, co
 }
 
 // The run objects of the JSON output, after its lines.
-void WriteRunsJson(const FixSights& sights, const std::vector<SightRun>& runs, const std::vector<LineFigures>& ofRun, std::ostream& out) {
+void WriteRunsJson(const FixSights& sights, const std::vector<SightRun>& runs,
+                   const std::function<LineFigures(std::size_t)>& figuresOfRun, std::ostream& out) {
   out << ",\"runs\":[";
   for (std::size_t k = 0; k < runs.size(); ++k) {
     const SightRun& run = runs[k];
+    const LineFigures g = figuresOfRun(k);
     const nav::RunFit& fit = run.fit;
     out << (k > 0 ? "," : "") << "{\"run\":" << k + 1 << ",\"body\":" << JsonString(sights.Body(run.line))
         << ",\"ut\":" << JsonString(StampOf(run.line)) << ",\"lat\":" << Fixed(run.line.latitude, 8)
         << ",\"lon\":" << Fixed(run.line.longitude, 8) << ",\"sights\":" << fit.used
         << ",\"intercept_min\":" << Fixed(-fit.difference, 3) << ",\"slope_min_per_min\":" << Fixed(-fit.slope, 4)
         << ",\"sigma_min\":" << Fixed(fit.sightError, 3) << ",\"intercept_sigma_min\":" << Fixed(fit.differenceError, 3)
-        << ",\"zn\":" << Fixed(ofRun[k].zn, 1) << ",\"residual_nmi\":" << Fixed(ofRun[k].residual, 3)
-        << ",\"outlier\":" << (ofRun[k].outlier ? "true" : "false") << '}';
+        << ",\"zn\":" << Fixed(g.zn, 1) << ",\"residual_nmi\":" << Fixed(g.residual, 3)
+        << ",\"outlier\":" << (g.outlier ? "true" : "false") << '}';
   }
   out << ']';
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <iosfwd>
@@ -148,7 +149,9 @@ inline constexpr const char* kRunColumns =
 void WriteRunCsv(const FixSights& sights, const SightRun& run, std::size_t k, const LineFigures& g, std::ostream& out);
 
 // Writes the runs as the JSON field ,"runs":[...], with their figures at the fix.
-void WriteRunsJson(const FixSights& sights, const std::vector<SightRun>& runs, const std::vector<LineFigures>& ofRun, std::ostream& out);
+// Given: figuresOfRun, the figures at the fix of run k.
+void WriteRunsJson(const FixSights& sights, const std::vector<SightRun>& runs,
+                   const std::function<LineFigures(std::size_t)>& figuresOfRun, std::ostream& out);
 
 // Names on err the sight that each run left out.
 void WarnRuns(const FixSights& sights, const std::vector<SightRun>& runs, std::ostream& err);
