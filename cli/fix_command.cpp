@@ -451,6 +451,7 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   });
   // A book not read to its end gives no fix: the lines read may not be all it holds.
   if (ReadingFailed(input, "fix", err)) return kExitUsage;
+  book.Trim();
   if (sights.size() < 2) {
     err << "celnav fix: a fix needs two or more lines; " << sights.size() << " could be read\n";
     return kExitRowFailed;

@@ -190,8 +190,10 @@ std::vector<SightRun> FindSightRuns(const FixSights& book, const std::vector<std
     order.resize(sights.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   }
+  std::vector<std::vector<std::size_t>> chains = RunChains(book, std::move(order));
   std::vector<SightRun> runs;
-  for (std::vector<std::size_t>& chain : RunChains(book, std::move(order))) {
+  runs.reserve(chains.size());
+  for (std::vector<std::size_t>& chain : chains) {
     SightRun run;
     run.sights = std::move(chain);
     // Ho - Hc of each sight from its own DR, minutes.
@@ -201,8 +203,12 @@ std::vector<SightRun> FindSightRuns(const FixSights& book, const std::vector<std
       points.push_back({r.utSeconds, (r.observedAltitude - r.computedAltitude) * 60.0});
     }
     run.fit = nav::FitSightRun(points, floorMinutes);
-    if (run.fit.ok && MiddleSight(book, run, computer)) runs.push_back(std::move(run));
+    if (!run.fit.ok || !MiddleSight(book, run, computer)) continue;
+    // The weights made the line's DR and are not wanted after.
+    std::vector<double>().swap(run.fit.weight);
+    runs.push_back(std::move(run));
   }
+  std::vector<std::vector<std::size_t>>().swap(chains);
   // In the order of the last of each run's sights in the book.
   auto end = [](const SightRun& r) { return *std::max_element(r.sights.begin(), r.sights.end()); };
   std::sort(runs.begin(), runs.end(), [&](const SightRun& a, const SightRun& b) { return end(a) < end(b); });

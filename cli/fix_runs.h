@@ -83,6 +83,11 @@ struct FixSights {
 
   // Keeps what the fix needs of a sight worked from its DR (row, input and result).
   FixSight Compact(long row, const SightInput& in, const SightResult& r);
+  // Lets go of the room kept for more sights, once the book is read.
+  void Trim() {
+    ids.shrink_to_fit();
+    courses.shrink_to_fit();
+  }
   // Sets the figures of s, but its row, id, body and course, from what was read and computed.
   static void Fill(FixSight& s, const SightInput& in, const SightResult& r);
   // Whether the row of s gives a course and speed, and those.
