@@ -103,7 +103,7 @@ FixLine LineOf(const FixSights& book, const FixSight& s, const FixSight& last, d
 
 // Gathers the lines of the fix; a run's line takes the error of its fitted Ho - Hc.
 // Given: barred, why each sight does not enter (all Barred::No with --keep-all).
-FixLines GatherLines(const FixSights& book, const std::vector<SightRun>& runs,
+FixLines GatherLines(const FixSights& book, const SightRuns& runs,
                      const FixSight& last, std::vector<Barred> barred) {
   const SightPages& sights = book.sights;
   FixLines l;
@@ -129,7 +129,7 @@ FixLines GatherLines(const FixSights& book, const std::vector<SightRun>& runs,
 }
 
 // The runs among the sights that enter the fix, their indices those of the whole book.
-std::vector<SightRun> RunsOfSightsEntering(const FixSights& book, const std::vector<Barred>& barred,
+SightRuns RunsOfSightsEntering(const FixSights& book, const std::vector<Barred>& barred,
                                            SightComputer& computer, double floor) {
   std::vector<std::size_t> entering;
   if (!std::all_of(barred.begin(), barred.end(), [](Barred b) { return b == Barred::No; })) {
@@ -149,7 +149,7 @@ std::vector<SightRun> RunsOfSightsEntering(const FixSights& book, const std::vec
 //     at it, and the one named is the sight the run left out.
 class FixFigures {
  public:
-  FixFigures(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs, const FixLines& l,
+  FixFigures(const FixResult& f, const FixSights& book, const SightRuns& runs, const FixLines& l,
              const FixSight& last)
       : f_(f), book_(book), runs_(runs), l_(l), last_(last), leftOut_(l.count, false) {
     for (int line : f.leftOut) leftOut_[static_cast<std::size_t>(line)] = true;
@@ -178,7 +178,7 @@ class FixFigures {
   }
   const FixResult& f_;
   const FixSights& book_;
-  const std::vector<SightRun>& runs_;
+  const SightRuns& runs_;
   const FixLines& l_;
   const FixSight& last_;
   std::vector<bool> leftOut_;
@@ -191,7 +191,7 @@ std::string SightName(const FixSights& book, const FixSight& s) {
 }
 
 // A line of the fix as the warning names it: its sight's, or its run's number and body.
-std::string LineName(const FixSights& book, const std::vector<SightRun>& runs, const FixLines& l,
+std::string LineName(const FixSights& book, const SightRuns& runs, const FixLines& l,
                      int line) {
   const SightPages& sights = book.sights;
   const int sight = l.SightOf(line);
@@ -202,7 +202,7 @@ std::string LineName(const FixSights& book, const std::vector<SightRun>& runs, c
 
 // The warning of the fix record: each line left out and why ("left out: s3 ALTAIR, 6.3
 // sigma"), the three lines that disagree, the weak geometry; parted by "; ".
-std::string FixWarning(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
+std::string FixWarning(const FixResult& f, const FixSights& book, const SightRuns& runs,
                        const FixLines& l) {
   const SightPages& sights = book.sights;
   std::string warning;
@@ -223,7 +223,7 @@ std::string FixWarning(const FixResult& f, const FixSights& book, const std::vec
 
 // The fix record and one record per line, as CSV; a book with runs adds each run's record
 // after the last line of its sights, and the run columns at the end of every record.
-void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
+void WriteCsv(const FixResult& f, const FixSights& book, const SightRuns& runs,
               const FixLines& l, const FixFigures& figures, const FixSight& last, std::ostream& out) {
   const SightPages& sights = book.sights;
   const bool withRuns = !runs.empty();
@@ -253,7 +253,7 @@ void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<Sight
 
 // The fix as one JSON object, its lines nested; a book with runs adds the run of each line
 // and the runs after the lines.
-void WriteJson(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
+void WriteJson(const FixResult& f, const FixSights& book, const SightRuns& runs,
                const FixLines& l, const FixFigures& figures, const FixSight& last, std::ostream& out) {
   const SightPages& sights = book.sights;
   out << "{\"ut\":" << JsonString(StampOf(last)) << ",\"lat\":" << Fixed(f.latitude, 8)
@@ -287,7 +287,7 @@ std::string Who(const FixSights& book, const FixSight& s) {
 // Given: line; off, its distance from the fix (nmi); ratio; leftOut, whether the fix left it
 //   out (its distance is then from the fix of the others); kept, what follows the advice to
 //   check a line kept.
-void WarnStandingOut(const FixSights& book, const std::vector<SightRun>& runs, const FixLines& l,
+void WarnStandingOut(const FixSights& book, const SightRuns& runs, const FixLines& l,
                      int line, double off, double ratio, bool leftOut, const char* kept, std::ostream& err) {
   const SightPages& sights = book.sights;
   const char* fix = leftOut ? "the fix of the others" : "the fix";
@@ -312,7 +312,7 @@ void WarnStandingOut(const FixSights& book, const std::vector<SightRun>& runs, c
 
 // Names the lines left out and the line that stands out, says that the geometry is weak,
 // or that three lines disagree.
-void Warn(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
+void Warn(const FixResult& f, const FixSights& book, const SightRuns& runs,
           const FixLines& l, bool keepAll, std::ostream& err) {
   const SightPages& sights = book.sights;
   WarnRuns(book, runs, err);
@@ -359,7 +359,7 @@ void Warn(const FixResult& f, const FixSights& book, const std::vector<SightRun>
 // sights at its middle time, and the sight a run left out as an outlier of its own. A line
 // the fix left out is drawn apart as well; a sight barred from the fix is listed but does
 // not widen the sheet, its line lying 60 miles or more away.
-PlotSheet SheetOf(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
+PlotSheet SheetOf(const FixResult& f, const FixSights& book, const SightRuns& runs,
                   const FixLines& l, const FixFigures& figures, const FixSight& last) {
   const SightPages& sights = book.sights;
   PlotSheet sheet{StampOf(last), last.latitude, last.longitude, f.latitude, f.longitude,
@@ -469,7 +469,7 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   if (!options.keepAll) {
     for (std::size_t i = 0; i < sights.size(); ++i) barred[i] = BarOf(sights[i]);
   }
-  const std::vector<SightRun> runs = RunsOfSightsEntering(book, barred, computer, floor);
+  const SightRuns runs = RunsOfSightsEntering(book, barred, computer, floor);
   FixLines lines = GatherLines(book, runs, last, std::move(barred));
   if (lines.lines.size() < 2) {
     err << "celnav fix: a fix needs two or more lines; the " << sights.size() << " sights read give "

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "almanac/calendar.h"
 #include "cli/csv.h"
@@ -20,14 +21,15 @@ namespace {
 
 // The chains of sights of one body in time order that the time rule allows as runs.
 // Given: sights; order, the sights that may make runs, in the book's order.
-// Returns: each chain as indices into sights, in time order.
-std::vector<std::vector<std::size_t>> RunChains(const FixSights& book, std::vector<std::size_t> order) {
+// Changes: order, sorted by body and time.
+// Returns: each chain as its first and one past its last place in order.
+std::vector<std::pair<std::size_t, std::size_t>> RunChains(const FixSights& book, std::vector<std::size_t>& order) {
   const SightPages& sights = book.sights;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     const FixSight &x = sights[a], &y = sights[b];
     return x.body != y.body ? book.Body(x) < book.Body(y) : x.utSeconds < y.utSeconds;
   });
-  std::vector<std::vector<std::size_t>> chains;
+  std::vector<std::pair<std::size_t, std::size_t>> chains;
   std::size_t start = 0;
   while (start < order.size()) {
     // The chain from start: one body, short gaps, a short span; two sights at one second
@@ -43,7 +45,7 @@ std::vector<std::vector<std::size_t>> RunChains(const FixSights& book, std::vect
       ++end;
     }
     if (distinct && end - start >= static_cast<std::size_t>(nav::kRunLeastSights)) {
-      chains.emplace_back(order.begin() + static_cast<long>(start), order.begin() + static_cast<long>(end));
+      chains.emplace_back(start, end);
     }
     start = end;
   }
@@ -182,20 +184,26 @@ std::string StampOf(const FixSight& s) {
 }
 
 // Chains of one body by the time rule, each fitted and made a line at its middle time.
-std::vector<SightRun> FindSightRuns(const FixSights& book, const std::vector<std::size_t>& entering,
-                                    SightComputer& computer, double floorMinutes) {
+SightRuns FindSightRuns(const FixSights& book, const std::vector<std::size_t>& entering,
+                        SightComputer& computer, double floorMinutes) {
   const SightPages& sights = book.sights;
   std::vector<std::size_t> order = entering;
   if (order.empty()) {
     order.resize(sights.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   }
-  std::vector<std::vector<std::size_t>> chains = RunChains(book, std::move(order));
-  std::vector<SightRun> runs;
+  const std::vector<std::pair<std::size_t, std::size_t>> chains = RunChains(book, order);
+  SightRuns found;
+  std::vector<std::size_t>& members = found.members_;
+  std::vector<SightRun>& runs = found.runs_;
+  // Room for every chain once, so that the spans into it stay where they are.
+  std::size_t most = 0;
+  for (const auto& [start, end] : chains) most += end - start;
+  members.reserve(most);
   runs.reserve(chains.size());
-  for (std::vector<std::size_t>& chain : chains) {
+  for (const auto& [start, end] : chains) {
     SightRun run;
-    run.sights = std::move(chain);
+    run.sights = std::span<const std::size_t>(order).subspan(start, end - start);
     // Ho - Hc of each sight from its own DR, minutes.
     std::vector<nav::RunSight> points;
     for (std::size_t i : run.sights) {
@@ -206,13 +214,15 @@ std::vector<SightRun> FindSightRuns(const FixSights& book, const std::vector<std
     if (!run.fit.ok || !MiddleSight(book, run, computer)) continue;
     // The weights made the line's DR and are not wanted after.
     std::vector<double>().swap(run.fit.weight);
+    const std::size_t at = members.size();
+    members.insert(members.end(), run.sights.begin(), run.sights.end());
+    run.sights = std::span<const std::size_t>(members).subspan(at, end - start);
     runs.push_back(std::move(run));
   }
-  std::vector<std::vector<std::size_t>>().swap(chains);
   // In the order of the last of each run's sights in the book.
   auto end = [](const SightRun& r) { return *std::max_element(r.sights.begin(), r.sights.end()); };
   std::sort(runs.begin(), runs.end(), [&](const SightRun& a, const SightRun& b) { return end(a) < end(b); });
-  return runs;
+  return found;
 }
 
 // The run record: the run's line at its middle time from the DR then, as CSV.
@@ -226,7 +236,7 @@ void WriteRunCsv(const FixSights& sights, const SightRun& run, std::size_t k, co
 }
 
 // The run objects of the JSON output, after its lines.
-void WriteRunsJson(const FixSights& sights, const std::vector<SightRun>& runs,
+void WriteRunsJson(const FixSights& sights, const SightRuns& runs,
                    const std::function<LineFigures(std::size_t)>& figuresOfRun, std::ostream& out) {
   out << ",\"runs\":[";
   for (std::size_t k = 0; k < runs.size(); ++k) {
@@ -245,7 +255,7 @@ void WriteRunsJson(const FixSights& sights, const std::vector<SightRun>& runs,
 }
 
 // Names the sight that each run left out.
-void WarnRuns(const FixSights& book, const std::vector<SightRun>& runs, std::ostream& err) {
+void WarnRuns(const FixSights& book, const SightRuns& runs, std::ostream& err) {
   const SightPages& sights = book.sights;
   for (const SightRun& run : runs) {
     const nav::RunFit& fit = run.fit;

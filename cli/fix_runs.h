@@ -9,6 +9,7 @@
 #include <string_view>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "cli/book_sights.h"
@@ -105,13 +106,35 @@ std::string StampOf(const FixSight& s);
 
 // A run of sights of one body and the one line it gives.
 struct SightRun {
-  std::vector<std::size_t> sights;  // indices into the book's sights, in time order
+  std::span<const std::size_t> sights;  // indices into the book's sights, in time order (in SightRuns)
   nav::RunFit fit;                  // its fit; fit.outlier and fit.weight index `sights`
   // The run's line as a sight at the middle time: the DR there (row, course and speed of
   // the sight nearest that time), the body's GHA and declination then, Hc from that DR, and
   // Ho = Hc + the fitted Ho - Hc.
   FixSight line;
   double intercept = 0;  // of the line: minus the fitted Ho - Hc, minutes
+};
+
+// The runs of a book, the sights of each one after another in one list that their spans
+// show (so that a hundred thousand runs are not as many lists); moved, never copied.
+class SightRuns {
+ public:
+  SightRuns() = default;
+  SightRuns(SightRuns&&) = default;
+  SightRuns& operator=(SightRuns&&) = default;
+  SightRuns(const SightRuns&) = delete;
+  SightRuns& operator=(const SightRuns&) = delete;
+
+  std::size_t size() const { return runs_.size(); }
+  bool empty() const { return runs_.empty(); }
+  const SightRun& operator[](std::size_t k) const { return runs_[k]; }
+  std::vector<SightRun>::const_iterator begin() const { return runs_.begin(); }
+  std::vector<SightRun>::const_iterator end() const { return runs_.end(); }
+
+ private:
+  friend SightRuns FindSightRuns(const FixSights&, const std::vector<std::size_t>&, SightComputer&, double);
+  std::vector<std::size_t> members_;  // the sights of every run, its room set once
+  std::vector<SightRun> runs_;
 };
 
 // The time rule of a run: each sight within kRunGapSeconds of the one before it, and the
@@ -136,8 +159,8 @@ inline constexpr double kRunSpanSeconds = 20 * 60;
 //     positions run steadily with time (or are all one).
 //  3. entering, when not empty, names the sights that may make runs (in the book's order);
 //     the others take no part.
-std::vector<SightRun> FindSightRuns(const FixSights& sights, const std::vector<std::size_t>& entering,
-                                    SightComputer& computer, double floorMinutes);
+SightRuns FindSightRuns(const FixSights& sights, const std::vector<std::size_t>& entering,
+                        SightComputer& computer, double floorMinutes);
 
 // What a line record shows: its azimuth and residual at the fix, and whether it is named.
 struct LineFigures {
@@ -155,10 +178,10 @@ void WriteRunCsv(const FixSights& sights, const SightRun& run, std::size_t k, co
 
 // Writes the runs as the JSON field ,"runs":[...], with their figures at the fix.
 // Given: figuresOfRun, the figures at the fix of run k.
-void WriteRunsJson(const FixSights& sights, const std::vector<SightRun>& runs,
+void WriteRunsJson(const FixSights& sights, const SightRuns& runs,
                    const std::function<LineFigures(std::size_t)>& figuresOfRun, std::ostream& out);
 
 // Names on err the sight that each run left out.
-void WarnRuns(const FixSights& sights, const std::vector<SightRun>& runs, std::ostream& err);
+void WarnRuns(const FixSights& sights, const SightRuns& runs, std::ostream& err);
 
 }  // namespace cli
