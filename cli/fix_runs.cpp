@@ -15,7 +15,7 @@
 namespace cli {
 
 // The record stays this small: a book may hold millions of sights.
-static_assert(sizeof(FixSight) <= 96);
+static_assert(sizeof(FixSight) <= 88);
 
 namespace {
 
@@ -109,7 +109,8 @@ FixSight FixSights::Compact(long row, const SightInput& in, const SightResult& r
   FixSight s;
   s.row = row;
   s.idAt = static_cast<std::uint32_t>(ids.size());
-  s.idSize = static_cast<std::uint32_t>(r.id.size());
+  s.idSize = static_cast<std::uint8_t>(std::min(r.id.size(), kLongId));
+  if (r.id.size() >= kLongId) longIds.emplace_back(s.idAt, r.id.size());
   ids += r.id;
   // A book names few bodies: the last one named is the likeliest.
   std::size_t b = bodies.size();
@@ -141,6 +142,15 @@ void FixSights::Fill(FixSight& s, const SightInput& in, const SightResult& r) {
   s.observedAltitude = r.observedAltitude;
   s.computedAltitude = r.computedAltitude;
   s.azimuth = r.azimuth;
+}
+
+std::string_view FixSights::Id(const FixSight& s) const {
+  std::size_t size = s.idSize;
+  if (size == kLongId) {
+    const auto at = std::lower_bound(longIds.begin(), longIds.end(), std::make_pair(s.idAt, std::size_t{0}));
+    size = at->second;
+  }
+  return std::string_view(ids).substr(s.idAt, size);
 }
 
 SightInput FixSights::Input(const FixSight& s) const {

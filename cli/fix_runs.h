@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <iosfwd>
 #include <memory>
 #include <span>
@@ -20,7 +21,7 @@
 namespace cli {
 
 // A sight of the fix, kept for the whole book: the figures the fix, its records and the runs
-// read, without the texts (its id and body are kept once in FixSights), in 96 bytes.
+// read, without the texts (its id and body are kept once in FixSights), in 88 bytes.
 // Notes:
 //  1. The position a book's sight is reduced from is its DR (east positive, a longitude of
 //     0 as +0).
@@ -37,12 +38,16 @@ struct FixSight {
   // What was computed (SightResult's figures of the same names).
   double utSeconds = 0;
   double gha = 0, declination = 0, observedAltitude = 0, computedAltitude = 0, azimuth = 0;
-  std::uint32_t idAt = 0, idSize = 0;  // the id, in FixSights::ids
+  std::uint32_t idAt = 0;              // the id, in FixSights::ids
   std::uint32_t courseAt = 0;          // 1 + its course and speed in FixSights::courses; 0: none given
   std::int16_t utYear = 0;
   std::uint8_t utMonth = 0, utDay = 0;
   std::uint16_t body = 0;              // its name, in FixSights::bodies
+  std::uint8_t idSize = 0;             // the id's length; kLongId: in FixSights::longIds
 };
+
+// The idSize of a sight whose id is this long or longer.
+inline constexpr std::size_t kLongId = 255;
 
 // The intercept of a book's sight, minutes (positive away), as the reduction forms it.
 inline double InterceptOf(const FixSight& s) { return (s.computedAltitude - s.observedAltitude) * 60.0; }
@@ -81,6 +86,8 @@ struct FixSights {
   std::string ids;
   std::vector<std::string> bodies;
   std::vector<CourseSpeed> courses;  // of the rows that give them (FixSight::courseAt)
+  // The place in ids and the length of each id of kLongId bytes or more, in the order of ids.
+  std::vector<std::pair<std::uint32_t, std::size_t>> longIds;
 
   // Keeps what the fix needs of a sight worked from its DR (row, input and result).
   FixSight Compact(long row, const SightInput& in, const SightResult& r);
@@ -88,13 +95,14 @@ struct FixSights {
   void Trim() {
     ids.shrink_to_fit();
     courses.shrink_to_fit();
+    longIds.shrink_to_fit();
   }
   // Sets the figures of s, but its row, id, body and course, from what was read and computed.
   static void Fill(FixSight& s, const SightInput& in, const SightResult& r);
   // Whether the row of s gives a course and speed, and those.
   bool HasRun(const FixSight& s) const { return s.courseAt > 0; }
   const CourseSpeed& Course(const FixSight& s) const { return courses[s.courseAt - 1]; }
-  std::string_view Id(const FixSight& s) const { return std::string_view(ids).substr(s.idAt, s.idSize); }
+  std::string_view Id(const FixSight& s) const;
   const std::string& Body(const FixSight& s) const { return bodies[s.body]; }
   // The sight to work a run's middle sight from (note 2 of FixSight): its body, DR and run,
   // at the time of the result as a UT stamp.
