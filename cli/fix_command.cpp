@@ -185,17 +185,17 @@ class FixFigures {
 };
 
 // A sight as the warning of the fix names it: its id, or its row when it has none, and body.
-std::string SightName(const FixSights& book, const FixSight& s) {
+std::string SightName(const FixSights& book, std::size_t i) {
+  const FixSight& s = book.sights[i];
   const std::string_view id = book.Id(s);
-  return (id.empty() ? "row " + std::to_string(s.row) : std::string(id)) + " " + book.Body(s);
+  return (id.empty() ? "row " + std::to_string(book.Row(i)) : std::string(id)) + " " + book.Body(s);
 }
 
 // A line of the fix as the warning names it: its sight's, or its run's number and body.
 std::string LineName(const FixSights& book, const SightRuns& runs, const FixLines& l,
                      int line) {
-  const SightPages& sights = book.sights;
   const int sight = l.SightOf(line);
-  if (sight >= 0) return SightName(book, sights[static_cast<std::size_t>(sight)]);
+  if (sight >= 0) return SightName(book, static_cast<std::size_t>(sight));
   const std::size_t k = static_cast<std::size_t>(l.RunOfLine(line));
   return "run " + std::to_string(k + 1) + " " + book.Body(runs[k].line);
 }
@@ -208,9 +208,9 @@ std::string FixWarning(const FixResult& f, const FixSights& book, const SightRun
   std::string warning;
   const auto add = [&](const std::string& words) { warning += (warning.empty() ? "" : "; ") + words; };
   for (std::size_t i = 0; i < sights.size() && l.barredCount > 0; ++i) {
-    if (l.barred[i] == Barred::BelowHorizon) add("left out: " + SightName(book, sights[i]) + ", below the horizon");
+    if (l.barred[i] == Barred::BelowHorizon) add("left out: " + SightName(book, i) + ", below the horizon");
     if (l.barred[i] == Barred::LargeIntercept) {
-      add("left out: " + SightName(book, sights[i]) + ", intercept " + Fixed(std::fabs(InterceptOf(sights[i])), 1) + "'");
+      add("left out: " + SightName(book, i) + ", intercept " + Fixed(std::fabs(InterceptOf(sights[i])), 1) + "'");
     }
   }
   for (std::size_t j = 0; j < f.leftOut.size(); ++j) {
@@ -278,9 +278,10 @@ void WriteJson(const FixResult& f, const FixSights& book, const SightRuns& runs,
 }
 
 // How the warnings name a sight: its row, and its id and body.
-std::string Who(const FixSights& book, const FixSight& s) {
+std::string Who(const FixSights& book, std::size_t i) {
+  const FixSight& s = book.sights[i];
   const std::string who = book.Id(s).empty() ? book.Body(s) : "id " + ShownText(book.Id(s)) + ", " + book.Body(s);
-  return "row " + std::to_string(s.row) + " (" + who + ")";
+  return "row " + std::to_string(book.Row(i)) + " (" + who + ")";
 }
 
 // Tells of a line of the fix that stands out.
@@ -289,15 +290,13 @@ std::string Who(const FixSights& book, const FixSight& s) {
 //   check a line kept.
 void WarnStandingOut(const FixSights& book, const SightRuns& runs, const FixLines& l,
                      int line, double off, double ratio, bool leftOut, const char* kept, std::ostream& err) {
-  const SightPages& sights = book.sights;
   const char* fix = leftOut ? "the fix of the others" : "the fix";
   const char* done = leftOut ? "it is left out of the fix (--keep-all keeps it)" : "";
   const int sight = l.SightOf(line);
   if (sight >= 0) {
-    const FixSight& s = sights[static_cast<std::size_t>(sight)];
     err << console::Format("celnav fix: warning: the line of %s stands %.1f nmi off %s, %.1f times what its "
                            "error allows; %s%s",
-                           Who(book, s).c_str(), off, fix, ratio, leftOut ? done : "check that sight", kept)
+                           Who(book, static_cast<std::size_t>(sight)).c_str(), off, fix, ratio, leftOut ? done : "check that sight", kept)
         << '\n';
     return;
   }
@@ -305,7 +304,7 @@ void WarnStandingOut(const FixSights& book, const SightRuns& runs, const FixLine
   const SightRun& run = runs[k];
   err << console::Format("celnav fix: warning: the line of run %zu (%d sights of %s, first row %ld) stands "
                          "%.1f nmi off %s, %.1f times what its error allows; %s%s",
-                         k + 1, run.fit.used, book.Body(run.line).c_str(), sights[run.sights.front()].row, off, fix,
+                         k + 1, run.fit.used, book.Body(run.line).c_str(), book.Row(run.sights.front()), off, fix,
                          ratio, leftOut ? done : "check those sights", kept)
       << '\n';
 }
@@ -321,11 +320,11 @@ void Warn(const FixResult& f, const FixSights& book, const SightRuns& runs,
     if (l.barred[i] == Barred::BelowHorizon) {
       err << console::Format("celnav fix: warning: the body of %s is below the horizon at the DR position (Hc %.1f "
                              "deg); it is left out of the fix",
-                             Who(book, sights[i]).c_str(), r.computedAltitude)
+                             Who(book, i).c_str(), r.computedAltitude)
           << '\n';
     } else if (l.barred[i] == Barred::LargeIntercept) {
       err << console::Format("celnav fix: warning: the intercept of %s is %.1f', over %.0f'; it is left out of the fix",
-                             Who(book, sights[i]).c_str(), std::fabs(InterceptOf(r)), nav::kInterceptMostMinutes)
+                             Who(book, i).c_str(), std::fabs(InterceptOf(r)), nav::kInterceptMostMinutes)
           << '\n';
     }
   }

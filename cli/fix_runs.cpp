@@ -1,6 +1,7 @@
 #include "cli/fix_runs.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -15,7 +16,7 @@
 namespace cli {
 
 // The record stays this small: a book may hold millions of sights.
-static_assert(sizeof(FixSight) <= 88);
+static_assert(sizeof(FixSight) <= 80);
 
 namespace {
 
@@ -107,7 +108,11 @@ std::string RunColumns(const SightRun& run, std::size_t k) {
 
 FixSight FixSights::Compact(long row, const SightInput& in, const SightResult& r) {
   FixSight s;
-  s.row = row;
+  // Rows follow one another but where the book holds more than sights.
+  const std::size_t at = sights.size();
+  if (rowSteps.empty() || static_cast<long>(at) + rowSteps.back().second != row) {
+    rowSteps.emplace_back(at, row - static_cast<long>(at));
+  }
   s.idAt = static_cast<std::uint32_t>(ids.size());
   s.idSize = static_cast<std::uint8_t>(std::min(r.id.size(), kLongId));
   if (r.id.size() >= kLongId) longIds.emplace_back(s.idAt, r.id.size());
@@ -142,6 +147,12 @@ void FixSights::Fill(FixSight& s, const SightInput& in, const SightResult& r) {
   s.observedAltitude = r.observedAltitude;
   s.computedAltitude = r.computedAltitude;
   s.azimuth = r.azimuth;
+}
+
+long FixSights::Row(std::size_t i) const {
+  const auto step = std::upper_bound(rowSteps.begin(), rowSteps.end(), i,
+                                     [](std::size_t at, const std::pair<std::size_t, long>& p) { return at < p.first; });
+  return static_cast<long>(i) + std::prev(step)->second;
 }
 
 std::string_view FixSights::Id(const FixSight& s) const {
@@ -270,7 +281,8 @@ void WarnRuns(const FixSights& book, const SightRuns& runs, std::ostream& err) {
   for (const SightRun& run : runs) {
     const nav::RunFit& fit = run.fit;
     if (fit.outlier < 0) continue;
-    const FixSight& s = sights[run.sights[static_cast<std::size_t>(fit.outlier)]];
+    const std::size_t i = run.sights[static_cast<std::size_t>(fit.outlier)];
+    const FixSight& s = sights[i];
     const std::string who =
         book.Id(s).empty() ? book.Body(s) : "id " + ShownText(book.Id(s)) + ", " + book.Body(s);
     // Off the line of the others, which is the run's line.
@@ -278,7 +290,7 @@ void WarnRuns(const FixSights& book, const SightRuns& runs, std::ostream& err) {
     const double off = (s.observedAltitude - s.computedAltitude) * 60.0 - fit.difference - fit.slope * minutes;
     err << console::Format("celnav fix: warning: the sight of row %ld (%s) lies %.1f' off the line of the other "
                            "%d sights of its run, %.1f times their error; it is left out of the run's line",
-                           s.row, who.c_str(), std::fabs(off), fit.used, fit.outlierRatio)
+                           book.Row(i), who.c_str(), std::fabs(off), fit.used, fit.outlierRatio)
         << '\n';
   }
 }

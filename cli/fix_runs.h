@@ -21,7 +21,7 @@
 namespace cli {
 
 // A sight of the fix, kept for the whole book: the figures the fix, its records and the runs
-// read, without the texts (its id and body are kept once in FixSights), in 88 bytes.
+// read, without the texts (its id and body are kept once in FixSights), in 80 bytes.
 // Notes:
 //  1. The position a book's sight is reduced from is its DR (east positive, a longitude of
 //     0 as +0).
@@ -31,9 +31,10 @@ namespace cli {
 //  3. What follows from the figures kept is not kept: the UT of the day is utSeconds less
 //     the whole days to utYear-utMonth-utDay, and a sight's intercept is (Hc - Ho) x 60, as
 //     the reduction forms it (a run's line keeps its own, SightRun::intercept). Few rows give
-//     a course and speed: those are kept apart, in FixSights::courses.
+//     a course and speed: those are kept apart, in FixSights::courses. The book's row of a
+//     sight is its place among them plus a step that changes only where rows hold no sight
+//     (FixSights::Row).
 struct FixSight {
-  long row = 0;
   double latitude = 0, longitude = 0;  // the DR, degrees (east positive)
   // What was computed (SightResult's figures of the same names).
   double utSeconds = 0;
@@ -88,14 +89,18 @@ struct FixSights {
   std::vector<CourseSpeed> courses;  // of the rows that give them (FixSight::courseAt)
   // The place in ids and the length of each id of kLongId bytes or more, in the order of ids.
   std::vector<std::pair<std::uint32_t, std::size_t>> longIds;
+  // From each sight on (its index), the row less the index, where that changes.
+  std::vector<std::pair<std::size_t, long>> rowSteps;
 
-  // Keeps what the fix needs of a sight worked from its DR (row, input and result).
+  // Keeps what the fix needs of a sight worked from its DR (row, input and result); the
+  // record returned is the next of sights, pushed there before the next sight is kept.
   FixSight Compact(long row, const SightInput& in, const SightResult& r);
   // Lets go of the room kept for more sights, once the book is read.
   void Trim() {
     ids.shrink_to_fit();
     courses.shrink_to_fit();
     longIds.shrink_to_fit();
+    rowSteps.shrink_to_fit();
   }
   // Sets the figures of s, but its row, id, body and course, from what was read and computed.
   static void Fill(FixSight& s, const SightInput& in, const SightResult& r);
@@ -103,6 +108,8 @@ struct FixSights {
   bool HasRun(const FixSight& s) const { return s.courseAt > 0; }
   const CourseSpeed& Course(const FixSight& s) const { return courses[s.courseAt - 1]; }
   std::string_view Id(const FixSight& s) const;
+  // The book's row of sight i (of sights).
+  long Row(std::size_t i) const;
   const std::string& Body(const FixSight& s) const { return bodies[s.body]; }
   // The sight to work a run's middle sight from (note 2 of FixSight): its body, DR and run,
   // at the time of the result as a UT stamp.
