@@ -363,7 +363,8 @@ PlotSheet SheetOf(const FixResult& f, const FixSights& book, const SightRuns& ru
   const SightPages& sights = book.sights;
   PlotSheet sheet{StampOf(last), last.latitude, last.longitude, f.latitude, f.longitude,
                   f.semiMajor, f.semiMinor, f.orientation, f.sigma, {}, {}};
-  const auto add = [&](const FixSight& s, const FixLine& line, double intercept, const LineFigures& g, int count) {
+  // Each line as the sheet takes it; the sheet keeps the few it draws.
+  const auto lineOf = [&](const FixSight& s, const FixLine& line, double intercept, const LineFigures& g, int count) {
     const FixSight& r = s;
     SheetLine sl;
     sl.kind = count > 1 ? SheetLine::Kind::Run : SheetLine::Kind::Line;
@@ -380,12 +381,12 @@ PlotSheet SheetOf(const FixResult& f, const FixSights& book, const SightRuns& ru
     sl.fixAzimuth = g.zn;
     sl.residual = g.residual;
     sl.outlier = g.outlier;
-    sheet.lines.push_back(sl);
+    return sl;
   };
-  const auto leaveOut = [&](bool framed) {
-    sheet.lines.back().inFix = false;
-    sheet.lines.back().leftOut = true;
-    sheet.lines.back().framed = framed;
+  const auto leaveOut = [](SheetLine& sl, bool framed) {
+    sl.inFix = false;
+    sl.leftOut = true;
+    sl.framed = framed;
   };
   // The lines of single sights, the sight a run left out, drawn so that it stands out, and
   // the lines left out of the fix.
@@ -393,21 +394,23 @@ PlotSheet SheetOf(const FixResult& f, const FixSights& book, const SightRuns& ru
     const int line = l.OfSight(i);
     const LineFigures g = figures.OfSight(i);
     if (line < 0 && l.barred[i] == Barred::No && !g.outlier) continue;
-    add(sights[i], LineOf(book, sights[i], last, 0), InterceptOf(sights[i]), g, 1);
+    SheetLine sl = lineOf(sights[i], LineOf(book, sights[i], last, 0), InterceptOf(sights[i]), g, 1);
     if (line >= 0) {
-      if (figures.LeftOut(static_cast<std::size_t>(line))) leaveOut(true);
+      if (figures.LeftOut(static_cast<std::size_t>(line))) leaveOut(sl, true);
     } else if (l.barred[i] != Barred::No) {
-      leaveOut(false);
+      leaveOut(sl, false);
     } else {
-      sheet.lines.back().inFix = false;
+      sl.inFix = false;
     }
+    AddSheetLine(sheet, sl);
   }
   // One line for each run, at its middle time.
   for (std::size_t k = 0; k < runs.size(); ++k) {
     const std::size_t line = static_cast<std::size_t>(l.OfRun(k));
-    add(runs[k].line, LineOf(book, runs[k].line, last, 0), runs[k].intercept, figures.OfRun(k),
-        static_cast<int>(runs[k].sights.size()) - (runs[k].fit.outlier >= 0 ? 1 : 0));
-    if (figures.LeftOut(line)) leaveOut(true);
+    SheetLine sl = lineOf(runs[k].line, LineOf(book, runs[k].line, last, 0), runs[k].intercept, figures.OfRun(k),
+                          static_cast<int>(runs[k].sights.size()) - (runs[k].fit.outlier >= 0 ? 1 : 0));
+    if (figures.LeftOut(line)) leaveOut(sl, true);
+    AddSheetLine(sheet, sl);
   }
   // What the sheet says of the lines left out.
   const std::string warning = FixWarning(f, book, runs, l);
@@ -507,8 +510,8 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
       err << "celnav fix: cannot write the plotting sheet to '" << ShownText(options.svgFile) << "': " << why << '\n';
       return kExitUsage;
     }
-    if (sheet.lines.size() > kSheetMostLines) {
-      err << "celnav fix: the plotting sheet draws the first " << kSheetMostLines << " of its " << sheet.lines.size()
+    if (SheetLineCount(sheet) > kSheetMostLines) {
+      err << "celnav fix: the plotting sheet draws the first " << kSheetMostLines << " of its " << SheetLineCount(sheet)
           << " lines\n";
     }
   }

@@ -31,6 +31,13 @@ struct SheetLine {
   bool framed = true;      // whether the sheet is scaled to show it (false: a line far off)
 };
 
+// The lines of a sheet past those it draws, which it counts and frames all the same.
+struct SheetLinesBeyond {
+  std::size_t count = 0, inFix = 0;
+  bool framed = false;  // whether box holds a point
+  PageBox box;          // their points as FrameOf places them before it scales the sheet
+};
+
 // What the sheet shows of a fix.
 struct PlotSheet {
   std::string ut;  // YYYY-MM-DDTHH:MM:SS of the fix
@@ -41,12 +48,20 @@ struct PlotSheet {
   double sigma = 0;                     // standard error of one line, nautical miles
   std::vector<SheetLine> lines;
   std::vector<std::string> leftOut;     // each line left out of the fix and why, "s3 ALTAIR, 6.3 sigma"
+  SheetLinesBeyond beyond{};            // the lines past `lines`, that AddSheetLine folded
 };
 
 // The most lines a sheet draws (the first of the sheet): beyond some tens the lines hide one
 // another and the table runs over many pages, and placing every label would cost the square
 // of their number. The sheet says when it draws fewer than it is given.
 inline constexpr std::size_t kSheetMostLines = 40;
+
+// Adds a line to the sheet: to its lines while they are fewer than kSheetMostLines, else to
+// what it holds of the lines beyond them, so that a sheet of a million lines keeps few.
+void AddSheetLine(PlotSheet& sheet, const SheetLine& line);
+
+// The lines of the sheet, those it draws and those beyond.
+inline std::size_t SheetLineCount(const PlotSheet& sheet) { return sheet.lines.size() + sheet.beyond.count; }
 
 // The plotting area of the page and the scale of the chart on it.
 //   latitude, longitude   the chart point at the area's centre (degrees, north and east positive)
