@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "nav/angles.h"
@@ -33,10 +34,11 @@ struct Normal {
 };
 
 // The lines a fix is solved from: every line given, or those of a list of indices into them,
-// so that a round of FixLeavingOutBlunders solves the lines kept without copying them.
+// so that a round of FixLeavingOutBlunders solves the lines kept without copying them (four
+// bytes an index: a fix of millions of lines holds two such lists at once).
 struct LineSet {
   const std::vector<FixLine>& lines;
-  const std::vector<std::size_t>* index = nullptr;
+  const std::vector<std::uint32_t>* index = nullptr;
   std::size_t size() const { return index ? index->size() : lines.size(); }
   const FixLine& operator[](std::size_t k) const { return index ? lines[(*index)[k]] : lines[k]; }
 };
@@ -227,12 +229,14 @@ FixResult Solve(const LineSet& lines, double startLatitude, double startLongitud
   Ellipse(m, floor, geometry);
   f.geometrySemiMajor = geometry.semiMajor;
   Ellipse(m, f.sigma, f);
+  // The cut before the ratios, so that its sorted copy of the azimuths and they are not held
+  // at once.
+  f.bestCut = BestCut(zn);
   f.ratio.assign(n, 0.0);
   if (n >= 4) FindOutlier(lines, residual, zn, m, floor, f);
   if (n == 3 && spread > kOutlierRatio * floor) f.threeLinesDisagree = true;
   f.latitude = lat == 0 ? 0.0 : lat;
   f.longitude = lon == 0 ? 0.0 : lon;
-  f.bestCut = BestCut(zn);
   f.weak = f.bestCut < kWeakCut || f.geometrySemiMajor > kWeakSemiMajor;
   f.azimuth = std::move(zn);
   f.residual = std::move(residual);
@@ -254,8 +258,8 @@ FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startL
   FixResult f = LeastSquaresFix(lines, startLatitude, startLongitude, sigmaMinutes);
   if (!f.ok || f.outlier < 0) return f;
   // kept[k]: the line given of the k-th line solved; the ratio of each line when left out.
-  std::vector<std::size_t> kept(n);
-  for (std::size_t i = 0; i < n; ++i) kept[i] = i;
+  std::vector<std::uint32_t> kept(n);
+  for (std::size_t i = 0; i < n; ++i) kept[i] = static_cast<std::uint32_t>(i);
   std::vector<int> leftOut;
   std::vector<double> leftOutRatio;
   const std::size_t most = n / 3;
@@ -272,7 +276,7 @@ FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startL
     std::vector<bool> out(kept.size(), false);
     for (std::size_t j = 0; j < take; ++j) out[order[j]] = true;
     // The fix of the rest, from the fix before.
-    std::vector<std::size_t> rest;
+    std::vector<std::uint32_t> rest;
     rest.reserve(kept.size() - take);
     for (std::size_t k = 0; k < kept.size(); ++k) {
       if (!out[k]) rest.push_back(kept[k]);
