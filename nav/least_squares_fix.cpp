@@ -263,6 +263,9 @@ FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startL
   std::vector<int> leftOut;
   std::vector<double> leftOutRatio;
   const std::size_t most = n / 3;
+  // Where f was solved from: a round lets go of f's lists while it solves the rest, and
+  // works f again, the same to the bit, when the rest make no fix.
+  double fromLatitude = startLatitude, fromLongitude = startLongitude;
   while (f.outlier >= 0 && leftOut.size() < most && kept.size() >= 4) {
     // The lines of this round: the worst first, each beyond the limit.
     std::vector<std::size_t> order;
@@ -282,15 +285,29 @@ FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startL
       if (!out[k]) rest.push_back(kept[k]);
     }
     std::vector<bool>().swap(out);
-    FixResult g = Solve(LineSet{lines, &rest}, f.latitude, f.longitude, sigmaMinutes);
-    // Lines that no longer make a fix without the one left out keep it.
-    if (!g.ok) break;
+    std::vector<int> outLines;
+    std::vector<double> outRatios;
     for (std::size_t j = 0; j < take; ++j) {
-      leftOut.push_back(static_cast<int>(kept[order[j]]));
-      leftOutRatio.push_back(f.ratio[order[j]]);
+      outLines.push_back(static_cast<int>(kept[order[j]]));
+      outRatios.push_back(f.ratio[order[j]]);
     }
+    std::vector<std::size_t>().swap(order);
+    const double latitude = f.latitude, longitude = f.longitude;
+    std::vector<double>().swap(f.azimuth);
+    std::vector<double>().swap(f.residual);
+    std::vector<double>().swap(f.ratio);
+    FixResult g = Solve(LineSet{lines, &rest}, latitude, longitude, sigmaMinutes);
+    // Lines that no longer make a fix without the one left out keep it.
+    if (!g.ok) {
+      f = Solve(LineSet{lines, &kept}, fromLatitude, fromLongitude, sigmaMinutes);
+      break;
+    }
+    leftOut.insert(leftOut.end(), outLines.begin(), outLines.end());
+    leftOutRatio.insert(leftOutRatio.end(), outRatios.begin(), outRatios.end());
     kept = std::move(rest);
     f = std::move(g);
+    fromLatitude = latitude;
+    fromLongitude = longitude;
   }
   // Nothing could be left out: the fix of all, as LeastSquaresFix gave it.
   if (leftOut.empty()) return f;
