@@ -311,17 +311,14 @@ FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startL
   }
   // Nothing could be left out: the fix of all, as LeastSquaresFix gave it.
   if (leftOut.empty()) return f;
-  // Every line's figures at the fix of the lines kept, the lines left out among them.
-  std::vector<double> azimuth(n, 0.0), residual(n, 0.0), ratio(n, 0.0);
-  for (std::size_t k = 0; k < kept.size(); ++k) {
-    azimuth[kept[k]] = f.azimuth[k];
-    residual[kept[k]] = f.residual[k];
-    ratio[kept[k]] = f.ratio[k];
-  }
+  // Every line's figures at the fix of the lines kept, the lines left out among them: each
+  // list of the lines kept spread out in place, from its end (kept rises, kept[k] >= k), one
+  // list at a time; every place not kept is a line left out, set below.
   FixResult all = std::move(f);
-  all.azimuth = std::move(azimuth);
-  all.residual = std::move(residual);
-  all.ratio = std::move(ratio);
+  for (std::vector<double>* figures : {&all.azimuth, &all.residual, &all.ratio}) {
+    figures->resize(n, 0.0);
+    for (std::size_t k = kept.size(); k-- > 0;) (*figures)[kept[k]] = (*figures)[k];
+  }
   all.outlier = all.outlier >= 0 ? static_cast<int>(kept[static_cast<std::size_t>(all.outlier)]) : -1;
   for (std::size_t j = 0; j < leftOut.size(); ++j) {
     const std::size_t i = static_cast<std::size_t>(leftOut[j]);
