@@ -122,8 +122,8 @@ std::string StampOf(const FixSight& s);
 // A run of sights of one body and the one line it gives.
 struct SightRun {
   std::span<const std::size_t> sights;  // indices into the book's sights, in time order (in SightRuns)
-  nav::RunFit fit;                  // its fit; fit.outlier and fit.weight index `sights`
-  // The run's line as a sight at the middle time: the DR there (row, course and speed of
+  nav::RunFit fit;  // its fit; fit.outlier indexes `sights` (the weights are let go once the line is made)
+  // The run's line as a sight at the middle time: the DR there (the course and speed of
   // the sight nearest that time), the body's GHA and declination then, Hc from that DR, and
   // Ho = Hc + the fitted Ho - Hc.
   FixSight line;
