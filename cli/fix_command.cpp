@@ -41,12 +41,13 @@ constexpr double kR = nav::kRadiansPerDegree;
 //     rows may then all give one DR position); any other row gives it as the change of DR
 //     to the last row (mid-latitude sailing); rows with one position and no course and
 //     speed make a fix with the ship standing still.
-void Run(const FixSight& s, const FixSight& last, double& north, double& east) {
+void Run(const FixSights& book, const FixSight& s, const FixSight& last, double& north, double& east) {
   north = east = 0;
-  if (s.hasRun) {
+  if (book.HasRun(s)) {
+    const CourseSpeed& c = book.Course(s);
     const double hours = (last.utSeconds - s.utSeconds) / 3600.0;
-    north = s.speed * hours * std::cos(s.course * kR);
-    east = s.speed * hours * std::sin(s.course * kR);
+    north = c.speed * hours * std::cos(c.course * kR);
+    east = c.speed * hours * std::sin(c.course * kR);
     return;
   }
   const double dLat = last.latitude - s.latitude;
@@ -65,32 +66,47 @@ enum class Barred { No, BelowHorizon, LargeIntercept };
 // a blunder or a DR far out, and no fix is the better for it.
 Barred BarOf(const FixSight& r) {
   if (r.computedAltitude < 0) return Barred::BelowHorizon;
-  if (std::fabs(r.intercept) > nav::kInterceptMostMinutes) return Barred::LargeIntercept;
+  if (std::fabs(InterceptOf(r)) > nav::kInterceptMostMinutes) return Barred::LargeIntercept;
   return Barred::No;
 }
 
-// The lines of the fix: one per sight outside the runs, then one per run.
+// The lines of the fix: one per single sight (outside the runs and not barred), in the
+// book's order, then one per run.
 struct FixLines {
-  std::vector<FixLine> lines;
-  std::vector<int> ofSight;  // the line of each sight, -1 for a sight of a run or one barred
-  std::vector<int> ofRun;    // the line of each run
-  std::vector<int> runOf;    // the run of each sight, -1 for none
+  std::vector<FixLine> lines;  // given to the fix, and let go once it is solved
+  std::size_t count = 0;       // the lines
+  std::size_t singles = 0;     // the lines of single sights
+  std::vector<int> before;     // the single sights before each sight
+  std::vector<int> runOf;      // the run of each sight, -1 for none
   std::vector<Barred> barred;  // why each sight does not enter the fix
   std::size_t barredCount = 0;
-  std::vector<int> sightOf;  // the sight of each line, -1 for a run's line
-  std::vector<int> runOfLine;  // the run of each line, -1 for a sight's line
+
+  bool Single(std::size_t i) const { return runOf[i] < 0 && barred[i] == Barred::No; }
+  // The line of sight i, -1 for a sight of a run or one barred.
+  int OfSight(std::size_t i) const { return Single(i) ? before[i] : -1; }
+  int OfRun(std::size_t k) const { return static_cast<int>(singles + k); }
+  // The sight of a line, -1 for a run's line; the single sight of line j is the last sight
+  // with j single sights before it.
+  int SightOf(int line) const {
+    if (static_cast<std::size_t>(line) >= singles) return -1;
+    return static_cast<int>(std::upper_bound(before.begin(), before.end(), line) - before.begin()) - 1;
+  }
+  // The run of a line, -1 for a sight's line.
+  int RunOfLine(int line) const {
+    return static_cast<std::size_t>(line) < singles ? -1 : static_cast<int>(static_cast<std::size_t>(line) - singles);
+  }
 };
 
 // The line of a sight (or of a run's middle sight), advanced to the time of the last sight.
-FixLine LineOf(const FixSight& s, const FixSight& last, double sigma) {
+FixLine LineOf(const FixSights& book, const FixSight& s, const FixSight& last, double sigma) {
   FixLine line{s.gha, s.declination, s.observedAltitude, 0, 0, sigma};
-  Run(s, last, line.runNorth, line.runEast);
+  Run(book, s, last, line.runNorth, line.runEast);
   return line;
 }
 
 // Gathers the lines of the fix; a run's line takes the error of its fitted Ho - Hc.
 // Given: barred, why each sight does not enter (all Barred::No with --keep-all).
-FixLines GatherLines(const FixSights& book, const std::vector<SightRun>& runs,
+FixLines GatherLines(const FixSights& book, const SightRuns& runs,
                      const FixSight& last, std::vector<Barred> barred) {
   const SightPages& sights = book.sights;
   FixLines l;
@@ -100,37 +116,23 @@ FixLines GatherLines(const FixSights& book, const std::vector<SightRun>& runs,
     for (std::size_t i : runs[k].sights) l.runOf[i] = static_cast<int>(k);
   }
   // Each vector at its size once: a book may hold a million sights.
-  std::size_t singles = 0;
+  l.before.resize(sights.size());
   for (std::size_t i = 0; i < sights.size(); ++i) {
-    if (l.runOf[i] < 0 && l.barred[i] == Barred::No) ++singles;
-  }
-  l.lines.reserve(singles + runs.size());
-  l.ofSight.reserve(sights.size());
-  l.sightOf.reserve(singles + runs.size());
-  l.runOfLine.reserve(singles + runs.size());
-  l.ofRun.reserve(runs.size());
-  for (std::size_t i = 0; i < sights.size(); ++i) {
-    const bool single = l.runOf[i] < 0 && l.barred[i] == Barred::No;
-    l.ofSight.push_back(single ? static_cast<int>(l.lines.size()) : -1);
-    if (single) l.lines.push_back(LineOf(sights[i], last, 0));
+    l.before[i] = static_cast<int>(l.singles);
+    if (l.Single(i)) ++l.singles;
     if (l.barred[i] != Barred::No) ++l.barredCount;
   }
-  l.sightOf.assign(l.lines.size(), -1);
+  l.count = l.singles + runs.size();
+  l.lines.reserve(l.count);
   for (std::size_t i = 0; i < sights.size(); ++i) {
-    if (l.ofSight[i] >= 0) l.sightOf[static_cast<std::size_t>(l.ofSight[i])] = static_cast<int>(i);
+    if (l.Single(i)) l.lines.push_back(LineOf(book, sights[i], last, 0));
   }
-  l.runOfLine.assign(l.lines.size(), -1);
-  for (const SightRun& run : runs) {
-    l.runOfLine.push_back(static_cast<int>(l.ofRun.size()));
-    l.sightOf.push_back(-1);
-    l.ofRun.push_back(static_cast<int>(l.lines.size()));
-    l.lines.push_back(LineOf(run.line, last, run.fit.differenceError));
-  }
+  for (const SightRun& run : runs) l.lines.push_back(LineOf(book, run.line, last, run.fit.differenceError));
   return l;
 }
 
 // The runs among the sights that enter the fix, their indices those of the whole book.
-std::vector<SightRun> RunsOfSightsEntering(const FixSights& book, const std::vector<Barred>& barred,
+SightRuns RunsOfSightsEntering(const FixSights& book, const std::vector<Barred>& barred,
                                            SightComputer& computer, double floor) {
   std::vector<std::size_t> entering;
   if (!std::all_of(barred.begin(), barred.end(), [](Barred b) { return b == Barred::No; })) {
@@ -143,66 +145,75 @@ std::vector<SightRun> RunsOfSightsEntering(const FixSights& book, const std::vec
   return FindSightRuns(book, entering, computer, floor);
 }
 
-// The figures of every sight and of every run at the fix.
+// The figures of every sight and of every run at the fix, worked as each is written, so
+// that none is kept for the whole book.
 // Notes:
 //  1. The sights of a run are not in the fix; their residuals are those of their own lines
 //     at it, and the one named is the sight the run left out.
-void Figures(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
-             const FixLines& l, const FixSight& last, std::vector<LineFigures>& ofSight,
-             std::vector<LineFigures>& ofRun) {
-  const SightPages& sights = book.sights;
-  std::vector<bool> leftOut(f.residual.size(), false);
-  for (int line : f.leftOut) leftOut[static_cast<std::size_t>(line)] = true;
-  auto fromFix = [&](int line) {
-    return LineFigures{f.azimuth[static_cast<std::size_t>(line)], f.residual[static_cast<std::size_t>(line)],
-                       f.outlier == line || leftOut[static_cast<std::size_t>(line)]};
-  };
-  ofSight.assign(sights.size(), {});
-  for (std::size_t i = 0; i < sights.size(); ++i) {
-    if (l.ofSight[i] >= 0) {
-      ofSight[i] = fromFix(l.ofSight[i]);
-      continue;
-    }
-    LineFigures& g = ofSight[i];
-    g.residual = nav::LineResidual(LineOf(sights[i], last, 0), f.latitude, f.longitude, g.zn);
-    if (l.barred[i] != Barred::No) {
-      g.outlier = true;
-      continue;
-    }
-    const SightRun& run = runs[static_cast<std::size_t>(l.runOf[i])];
-    g.outlier = run.fit.outlier >= 0 && run.sights[static_cast<std::size_t>(run.fit.outlier)] == i;
+class FixFigures {
+ public:
+  FixFigures(const FixResult& f, const FixSights& book, const SightRuns& runs, const FixLines& l,
+             const FixSight& last)
+      : f_(f), book_(book), runs_(runs), l_(l), last_(last), leftOut_(l.count, false) {
+    for (int line : f.leftOut) leftOut_[static_cast<std::size_t>(line)] = true;
   }
-  ofRun.clear();
-  for (int line : l.ofRun) ofRun.push_back(fromFix(line));
-}
+  // Whether the fix left out a line.
+  bool LeftOut(std::size_t line) const { return leftOut_[line]; }
+  LineFigures OfSight(std::size_t i) const {
+    const int line = l_.OfSight(i);
+    if (line >= 0) return OfLine(line);
+    LineFigures g;
+    g.residual = nav::LineResidual(LineOf(book_, book_.sights[i], last_, 0), f_.latitude, f_.longitude, g.zn);
+    if (l_.barred[i] != Barred::No) {
+      g.outlier = true;
+      return g;
+    }
+    const SightRun& run = runs_[static_cast<std::size_t>(l_.runOf[i])];
+    g.outlier = run.fit.outlier >= 0 && run.sights[static_cast<std::size_t>(run.fit.outlier)] == i;
+    return g;
+  }
+  LineFigures OfRun(std::size_t k) const { return OfLine(l_.OfRun(k)); }
+
+ private:
+  LineFigures OfLine(int line) const {
+    const std::size_t j = static_cast<std::size_t>(line);
+    return LineFigures{f_.azimuth[j], f_.residual[j], f_.outlier == line || leftOut_[j]};
+  }
+  const FixResult& f_;
+  const FixSights& book_;
+  const SightRuns& runs_;
+  const FixLines& l_;
+  const FixSight& last_;
+  std::vector<bool> leftOut_;
+};
 
 // A sight as the warning of the fix names it: its id, or its row when it has none, and body.
-std::string SightName(const FixSights& book, const FixSight& s) {
+std::string SightName(const FixSights& book, std::size_t i) {
+  const FixSight& s = book.sights[i];
   const std::string_view id = book.Id(s);
-  return (id.empty() ? "row " + std::to_string(s.row) : std::string(id)) + " " + book.Body(s);
+  return (id.empty() ? "row " + std::to_string(book.Row(i)) : std::string(id)) + " " + book.Body(s);
 }
 
 // A line of the fix as the warning names it: its sight's, or its run's number and body.
-std::string LineName(const FixSights& book, const std::vector<SightRun>& runs, const FixLines& l,
+std::string LineName(const FixSights& book, const SightRuns& runs, const FixLines& l,
                      int line) {
-  const SightPages& sights = book.sights;
-  const int sight = l.sightOf[static_cast<std::size_t>(line)];
-  if (sight >= 0) return SightName(book, sights[static_cast<std::size_t>(sight)]);
-  const std::size_t k = static_cast<std::size_t>(l.runOfLine[static_cast<std::size_t>(line)]);
+  const int sight = l.SightOf(line);
+  if (sight >= 0) return SightName(book, static_cast<std::size_t>(sight));
+  const std::size_t k = static_cast<std::size_t>(l.RunOfLine(line));
   return "run " + std::to_string(k + 1) + " " + book.Body(runs[k].line);
 }
 
 // The warning of the fix record: each line left out and why ("left out: s3 ALTAIR, 6.3
 // sigma"), the three lines that disagree, the weak geometry; parted by "; ".
-std::string FixWarning(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
+std::string FixWarning(const FixResult& f, const FixSights& book, const SightRuns& runs,
                        const FixLines& l) {
   const SightPages& sights = book.sights;
   std::string warning;
   const auto add = [&](const std::string& words) { warning += (warning.empty() ? "" : "; ") + words; };
   for (std::size_t i = 0; i < sights.size() && l.barredCount > 0; ++i) {
-    if (l.barred[i] == Barred::BelowHorizon) add("left out: " + SightName(book, sights[i]) + ", below the horizon");
+    if (l.barred[i] == Barred::BelowHorizon) add("left out: " + SightName(book, i) + ", below the horizon");
     if (l.barred[i] == Barred::LargeIntercept) {
-      add("left out: " + SightName(book, sights[i]) + ", intercept " + Fixed(std::fabs(sights[i].intercept), 1) + "'");
+      add("left out: " + SightName(book, i) + ", intercept " + Fixed(std::fabs(InterceptOf(sights[i])), 1) + "'");
     }
   }
   for (std::size_t j = 0; j < f.leftOut.size(); ++j) {
@@ -215,9 +226,9 @@ std::string FixWarning(const FixResult& f, const FixSights& book, const std::vec
 
 // The fix record and one record per line, as CSV; a book with runs adds each run's record
 // after the last line of its sights, and the run columns at the end of every record.
-void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
-              const FixLines& l, const std::vector<LineFigures>& ofSight, const std::vector<LineFigures>& ofRun,
-              const FixSight& last, const GnssCheck* gnss, std::ostream& out) {
+void WriteCsv(const FixResult& f, const FixSights& book, const SightRuns& runs,
+              const FixLines& l, const FixFigures& figures, const FixSight& last, const GnssCheck* gnss,
+              std::ostream& out) {
   const SightPages& sights = book.sights;
   const bool withRuns = !runs.empty();
   // With a GNSS log, its columns end every record; only the fix record fills them.
@@ -239,9 +250,9 @@ void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<Sight
   std::size_t nextRun = 0;
   for (std::size_t i = 0; i < sights.size(); ++i) {
     const FixSight& r = sights[i];
+    const LineFigures g = figures.OfSight(i);
     out << "line," << CsvField(book.Id(r)) << ',' << CsvField(book.Body(r)) << ',' << StampOf(r) << ",,,,,,,,,"
-        << Fixed(ofSight[i].zn, 1) << ',' << Fixed(ofSight[i].residual, 3) << ','
-        << (ofSight[i].outlier ? "outlier" : "");
+        << Fixed(g.zn, 1) << ',' << Fixed(g.residual, 3) << ',' << (g.outlier ? "outlier" : "");
     if (withRuns) out << ',' << (l.runOf[i] < 0 ? std::string() : std::to_string(l.runOf[i] + 1)) << ",,,,,";
     out << noGnss << '\n';
     // The runs whose last sight this was.
@@ -249,11 +260,11 @@ void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<Sight
            *std::max_element(runs[nextRun].sights.begin(), runs[nextRun].sights.end()) == i;
          ++nextRun) {
       if (gnss == nullptr) {
-        WriteRunCsv(book, runs[nextRun], nextRun, ofRun[nextRun], out);
+        WriteRunCsv(book, runs[nextRun], nextRun, figures.OfRun(nextRun), out);
         continue;
       }
       std::ostringstream run;
-      WriteRunCsv(book, runs[nextRun], nextRun, ofRun[nextRun], run);
+      WriteRunCsv(book, runs[nextRun], nextRun, figures.OfRun(nextRun), run);
       std::string record = run.str();
       record.insert(record.size() - 1, noGnss);
       out << record;
@@ -263,9 +274,9 @@ void WriteCsv(const FixResult& f, const FixSights& book, const std::vector<Sight
 
 // The fix as one JSON object, its lines nested; a book with runs adds the run of each line
 // and the runs after the lines.
-void WriteJson(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
-               const FixLines& l, const std::vector<LineFigures>& ofSight, const std::vector<LineFigures>& ofRun,
-               const FixSight& last, const GnssCheck* gnss, std::ostream& out) {
+void WriteJson(const FixResult& f, const FixSights& book, const SightRuns& runs,
+               const FixLines& l, const FixFigures& figures, const FixSight& last, const GnssCheck* gnss,
+               std::ostream& out) {
   const SightPages& sights = book.sights;
   out << "{\"ut\":" << JsonString(StampOf(last)) << ",\"lat\":" << Fixed(f.latitude, 8)
       << ",\"lon\":" << Fixed(f.longitude, 8) << ",\"lat_dm\":" << JsonString(NavAngle(f.latitude, "N", "S"))
@@ -276,15 +287,15 @@ void WriteJson(const FixResult& f, const FixSights& book, const std::vector<Sigh
       << ",\"warning\":" << JsonString(FixWarning(f, book, runs, l)) << ",\"lines\":[";
   for (std::size_t i = 0; i < sights.size(); ++i) {
     const FixSight& r = sights[i];
+    const LineFigures g = figures.OfSight(i);
     out << (i > 0 ? "," : "") << "{\"id\":" << JsonString(std::string(book.Id(r))) << ",\"body\":"
-        << JsonString(book.Body(r)) << ",\"ut\":" << JsonString(StampOf(r)) << ",\"zn\":" << Fixed(ofSight[i].zn, 1)
-        << ",\"residual_nmi\":" << Fixed(ofSight[i].residual, 3)
-        << ",\"outlier\":" << (ofSight[i].outlier ? "true" : "false");
+        << JsonString(book.Body(r)) << ",\"ut\":" << JsonString(StampOf(r)) << ",\"zn\":" << Fixed(g.zn, 1)
+        << ",\"residual_nmi\":" << Fixed(g.residual, 3) << ",\"outlier\":" << (g.outlier ? "true" : "false");
     if (!runs.empty()) out << ",\"run\":" << l.runOf[i] + 1;
     out << '}';
   }
   out << ']';
-  if (!runs.empty()) WriteRunsJson(book, runs, ofRun, out);
+  if (!runs.empty()) WriteRunsJson(book, runs, [&](std::size_t k) { return figures.OfRun(k); }, out);
   if (gnss != nullptr && gnss->ok) {
     out << ",\"gnss_lat\":" << Fixed(gnss->latitude, 8) << ",\"gnss_lon\":" << Fixed(gnss->longitude, 8)
         << ",\"gnss_error_nmi\":" << Fixed(gnss->distance, 3) << ",\"gnss_bearing\":" << Fixed(gnss->bearing, 1);
@@ -295,41 +306,40 @@ void WriteJson(const FixResult& f, const FixSights& book, const std::vector<Sigh
 }
 
 // How the warnings name a sight: its row, and its id and body.
-std::string Who(const FixSights& book, const FixSight& s) {
+std::string Who(const FixSights& book, std::size_t i) {
+  const FixSight& s = book.sights[i];
   const std::string who = book.Id(s).empty() ? book.Body(s) : "id " + ShownText(book.Id(s)) + ", " + book.Body(s);
-  return "row " + std::to_string(s.row) + " (" + who + ")";
+  return "row " + std::to_string(book.Row(i)) + " (" + who + ")";
 }
 
 // Tells of a line of the fix that stands out.
 // Given: line; off, its distance from the fix (nmi); ratio; leftOut, whether the fix left it
 //   out (its distance is then from the fix of the others); kept, what follows the advice to
 //   check a line kept.
-void WarnStandingOut(const FixSights& book, const std::vector<SightRun>& runs, const FixLines& l,
+void WarnStandingOut(const FixSights& book, const SightRuns& runs, const FixLines& l,
                      int line, double off, double ratio, bool leftOut, const char* kept, std::ostream& err) {
-  const SightPages& sights = book.sights;
   const char* fix = leftOut ? "the fix of the others" : "the fix";
   const char* done = leftOut ? "it is left out of the fix (--keep-all keeps it)" : "";
-  const int sight = l.sightOf[static_cast<std::size_t>(line)];
+  const int sight = l.SightOf(line);
   if (sight >= 0) {
-    const FixSight& s = sights[static_cast<std::size_t>(sight)];
     err << console::Format("celnav fix: warning: the line of %s stands %.1f nmi off %s, %.1f times what its "
                            "error allows; %s%s",
-                           Who(book, s).c_str(), off, fix, ratio, leftOut ? done : "check that sight", kept)
+                           Who(book, static_cast<std::size_t>(sight)).c_str(), off, fix, ratio, leftOut ? done : "check that sight", kept)
         << '\n';
     return;
   }
-  const std::size_t k = static_cast<std::size_t>(l.runOfLine[static_cast<std::size_t>(line)]);
+  const std::size_t k = static_cast<std::size_t>(l.RunOfLine(line));
   const SightRun& run = runs[k];
   err << console::Format("celnav fix: warning: the line of run %zu (%d sights of %s, first row %ld) stands "
                          "%.1f nmi off %s, %.1f times what its error allows; %s%s",
-                         k + 1, run.fit.used, book.Body(run.line).c_str(), sights[run.sights.front()].row, off, fix,
+                         k + 1, run.fit.used, book.Body(run.line).c_str(), book.Row(run.sights.front()), off, fix,
                          ratio, leftOut ? done : "check those sights", kept)
       << '\n';
 }
 
 // Names the lines left out and the line that stands out, says that the geometry is weak,
 // or that three lines disagree.
-void Warn(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
+void Warn(const FixResult& f, const FixSights& book, const SightRuns& runs,
           const FixLines& l, bool keepAll, std::ostream& err) {
   const SightPages& sights = book.sights;
   WarnRuns(book, runs, err);
@@ -338,11 +348,11 @@ void Warn(const FixResult& f, const FixSights& book, const std::vector<SightRun>
     if (l.barred[i] == Barred::BelowHorizon) {
       err << console::Format("celnav fix: warning: the body of %s is below the horizon at the DR position (Hc %.1f "
                              "deg); it is left out of the fix",
-                             Who(book, sights[i]).c_str(), r.computedAltitude)
+                             Who(book, i).c_str(), r.computedAltitude)
           << '\n';
     } else if (l.barred[i] == Barred::LargeIntercept) {
       err << console::Format("celnav fix: warning: the intercept of %s is %.1f', over %.0f'; it is left out of the fix",
-                             Who(book, sights[i]).c_str(), std::fabs(r.intercept), nav::kInterceptMostMinutes)
+                             Who(book, i).c_str(), std::fabs(InterceptOf(r)), nav::kInterceptMostMinutes)
           << '\n';
     }
   }
@@ -376,12 +386,13 @@ void Warn(const FixResult& f, const FixSights& book, const std::vector<SightRun>
 // sights at its middle time, and the sight a run left out as an outlier of its own. A line
 // the fix left out is drawn apart as well; a sight barred from the fix is listed but does
 // not widen the sheet, its line lying 60 miles or more away.
-PlotSheet SheetOf(const FixResult& f, const FixSights& book, const std::vector<SightRun>& runs,
-                  const FixLines& l, const std::vector<LineFigures>& ofSight,
-                  const std::vector<LineFigures>& ofRun, const FixSight& last, const GnssCheck* gnss) {
+PlotSheet SheetOf(const FixResult& f, const FixSights& book, const SightRuns& runs,
+                  const FixLines& l, const FixFigures& figures, const FixSight& last, const GnssCheck* gnss,
+                  bool keepEveryLine) {
   const SightPages& sights = book.sights;
   PlotSheet sheet{StampOf(last), last.latitude, last.longitude, f.latitude, f.longitude,
                   f.semiMajor, f.semiMinor, f.orientation, f.sigma, {}, {}};
+  sheet.keepEveryLine = keepEveryLine;
   if (gnss != nullptr && gnss->ok) {
     sheet.hasGnss = true;
     sheet.gnssLatitude = gnss->latitude;
@@ -389,9 +400,8 @@ PlotSheet SheetOf(const FixResult& f, const FixSights& book, const std::vector<S
     sheet.gnssError = gnss->distance;
     sheet.gnssBearing = gnss->bearing;
   }
-  std::vector<bool> leftOut(l.lines.size(), false);
-  for (int line : f.leftOut) leftOut[static_cast<std::size_t>(line)] = true;
-  const auto add = [&](const FixSight& s, const FixLine& line, const LineFigures& g, int count) {
+  // Each line as the sheet takes it; the sheet keeps the few it draws.
+  const auto lineOf = [&](const FixSight& s, const FixLine& line, double intercept, const LineFigures& g, int count) {
     const FixSight& r = s;
     SheetLine sl;
     sl.kind = count > 1 ? SheetLine::Kind::Run : SheetLine::Kind::Line;
@@ -404,38 +414,40 @@ PlotSheet SheetOf(const FixResult& f, const FixSights& book, const std::vector<S
     sl.runNorth = line.runNorth;
     sl.runEast = line.runEast;
     sl.azimuth = r.azimuth;
-    sl.intercept = r.intercept;
+    sl.intercept = intercept;
     sl.fixAzimuth = g.zn;
     sl.residual = g.residual;
     sl.outlier = g.outlier;
-    sheet.lines.push_back(sl);
+    return sl;
   };
-  const auto leaveOut = [&](bool framed) {
-    sheet.lines.back().inFix = false;
-    sheet.lines.back().leftOut = true;
-    sheet.lines.back().framed = framed;
+  const auto leaveOut = [](SheetLine& sl, bool framed) {
+    sl.inFix = false;
+    sl.leftOut = true;
+    sl.framed = framed;
   };
   // The lines of single sights, the sight a run left out, drawn so that it stands out, and
   // the lines left out of the fix.
   for (std::size_t i = 0; i < sights.size(); ++i) {
-    if (l.ofSight[i] >= 0) {
-      const std::size_t line = static_cast<std::size_t>(l.ofSight[i]);
-      add(sights[i], l.lines[line], ofSight[i], 1);
-      if (leftOut[line]) leaveOut(true);
+    const int line = l.OfSight(i);
+    const LineFigures g = figures.OfSight(i);
+    if (line < 0 && l.barred[i] == Barred::No && !g.outlier) continue;
+    SheetLine sl = lineOf(sights[i], LineOf(book, sights[i], last, 0), InterceptOf(sights[i]), g, 1);
+    if (line >= 0) {
+      if (figures.LeftOut(static_cast<std::size_t>(line))) leaveOut(sl, true);
     } else if (l.barred[i] != Barred::No) {
-      add(sights[i], LineOf(sights[i], last, 0), ofSight[i], 1);
-      leaveOut(false);
-    } else if (ofSight[i].outlier) {
-      add(sights[i], LineOf(sights[i], last, 0), ofSight[i], 1);
-      sheet.lines.back().inFix = false;
+      leaveOut(sl, false);
+    } else {
+      sl.inFix = false;
     }
+    AddSheetLine(sheet, sl);
   }
   // One line for each run, at its middle time.
   for (std::size_t k = 0; k < runs.size(); ++k) {
-    const std::size_t line = static_cast<std::size_t>(l.ofRun[k]);
-    add(runs[k].line, l.lines[line], ofRun[k],
-        static_cast<int>(runs[k].sights.size()) - (runs[k].fit.outlier >= 0 ? 1 : 0));
-    if (leftOut[line]) leaveOut(true);
+    const std::size_t line = static_cast<std::size_t>(l.OfRun(k));
+    SheetLine sl = lineOf(runs[k].line, LineOf(book, runs[k].line, last, 0), runs[k].intercept, figures.OfRun(k),
+                          static_cast<int>(runs[k].sights.size()) - (runs[k].fit.outlier >= 0 ? 1 : 0));
+    if (figures.LeftOut(line)) leaveOut(sl, true);
+    AddSheetLine(sheet, sl);
   }
   // What the sheet says of the lines left out.
   const std::string warning = FixWarning(f, book, runs, l);
@@ -476,6 +488,7 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   });
   // A book not read to its end gives no fix: the lines read may not be all it holds.
   if (ReadingFailed(input, "fix", err)) return kExitUsage;
+  book.Trim();
   if (sights.size() < 2) {
     err << "celnav fix: a fix needs two or more lines; " << sights.size() << " could be read\n";
     return kExitRowFailed;
@@ -493,8 +506,8 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   if (!options.keepAll) {
     for (std::size_t i = 0; i < sights.size(); ++i) barred[i] = BarOf(sights[i]);
   }
-  const std::vector<SightRun> runs = RunsOfSightsEntering(book, barred, computer, floor);
-  const FixLines lines = GatherLines(book, runs, last, std::move(barred));
+  const SightRuns runs = RunsOfSightsEntering(book, barred, computer, floor);
+  FixLines lines = GatherLines(book, runs, last, std::move(barred));
   if (lines.lines.size() < 2) {
     err << "celnav fix: a fix needs two or more lines; the " << sights.size() << " sights read give "
         << lines.lines.size() << " (a run of sights of one body is one line";
@@ -505,7 +518,7 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
     err << ")\n";
     return kExitRowFailed;
   }
-  const FixResult f =
+  FixResult f =
       options.keepAll
           ? nav::LeastSquaresFix(lines.lines, last.latitude, last.longitude, options.sigmaMinutes)
           : nav::FixLeavingOutBlunders(lines.lines, last.latitude, last.longitude, options.sigmaMinutes);
@@ -513,8 +526,11 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
     err << "celnav fix: no fix: " << f.why << '\n';
     return kExitRowFailed;
   }
-  std::vector<LineFigures> ofSight, ofRun;
-  Figures(f, book, runs, lines, last, ofSight, ofRun);
+  // What is written follows from the sights and the fix: the lines and the ratios of the
+  // test for blunders go before it.
+  std::vector<FixLine>().swap(lines.lines);
+  std::vector<double>().swap(f.ratio);
+  const FixFigures figures(f, book, runs, lines, last);
   // The receiver's position at the time of the fix, with --nmea.
   GnssCheck check;
   const GnssCheck* gnss = nullptr;
@@ -523,9 +539,9 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
     gnss = &check;
   }
   if (options.json) {
-    WriteJson(f, book, runs, lines, ofSight, ofRun, last, gnss, out);
+    WriteJson(f, book, runs, lines, figures, last, gnss, out);
   } else {
-    WriteCsv(f, book, runs, lines, ofSight, ofRun, last, gnss, out);
+    WriteCsv(f, book, runs, lines, figures, last, gnss, out);
   }
   Warn(f, book, runs, lines, options.keepAll, err);
   if (gnss != nullptr && !gnss->ok) {
@@ -534,15 +550,16 @@ int RunFixCommand(const std::vector<std::string>& args, std::istream& in, std::o
   }
   // The plotting sheet, after the text so that a path that cannot be written loses none of it.
   const bool drawn = !options.svgFile.empty() || !options.gpxFile.empty() || !options.kmlFile.empty();
-  const PlotSheet sheet = drawn ? SheetOf(f, book, runs, lines, ofSight, ofRun, last, gnss) : PlotSheet{};
+  const bool tracks = !options.gpxFile.empty() || !options.kmlFile.empty();
+  const PlotSheet sheet = drawn ? SheetOf(f, book, runs, lines, figures, last, gnss, tracks) : PlotSheet{};
   if (!options.svgFile.empty()) {
     std::string why;
     if (!WriteSvgFile(options.svgFile, DrawPlottingSheet(sheet), why)) {
       err << "celnav fix: cannot write the plotting sheet to '" << ShownText(options.svgFile) << "': " << why << '\n';
       return kExitUsage;
     }
-    if (sheet.lines.size() > kSheetMostLines) {
-      err << "celnav fix: the plotting sheet draws the first " << kSheetMostLines << " of its " << sheet.lines.size()
+    if (SheetLineCount(sheet) > kSheetMostLines) {
+      err << "celnav fix: the plotting sheet draws the first " << kSheetMostLines << " of its " << SheetLineCount(sheet)
           << " lines\n";
     }
   }

@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "cli/book_sights.h"
@@ -18,25 +21,44 @@
 namespace cli {
 
 // A sight of the fix, kept for the whole book: the figures the fix, its records and the runs
-// read, without the texts (its id and body are kept once in FixSights).
+// read, without the texts (its id and body are kept once in FixSights), in 80 bytes.
 // Notes:
 //  1. The position a book's sight is reduced from is its DR (east positive, a longitude of
 //     0 as +0).
 //  2. A run's middle sight is worked again for its almanac, Hc and Zn alone, its Ho coming
 //     from the fit: the sextant reading, the eye and the shore line are not kept (the shore
 //     line of a sight worked lies within its horizon, at any time).
+//  3. What follows from the figures kept is not kept: the UT of the day is utSeconds less
+//     the whole days to utYear-utMonth-utDay, and a sight's intercept is (Hc - Ho) x 60, as
+//     the reduction forms it (a run's line keeps its own, SightRun::intercept). Few rows give
+//     a course and speed: those are kept apart, in FixSights::courses. The book's row of a
+//     sight is its place among them plus a step that changes only where rows hold no sight
+//     (FixSights::Row).
 struct FixSight {
-  long row = 0;
   double latitude = 0, longitude = 0;  // the DR, degrees (east positive)
-  double course = 0, speed = 0;        // degrees true, knots, when hasRun
   // What was computed (SightResult's figures of the same names).
-  double utHours = 0, utSeconds = 0;
-  double gha = 0, declination = 0, observedAltitude = 0, computedAltitude = 0, azimuth = 0, intercept = 0;
-  std::uint32_t idAt = 0, idSize = 0;  // the id, in FixSights::ids
+  double utSeconds = 0;
+  double gha = 0, declination = 0, observedAltitude = 0, computedAltitude = 0, azimuth = 0;
+  std::uint32_t idAt = 0;              // the id, in FixSights::ids
+  std::uint32_t courseAt = 0;          // 1 + its course and speed in FixSights::courses; 0: none given
   std::int16_t utYear = 0;
   std::uint8_t utMonth = 0, utDay = 0;
   std::uint16_t body = 0;              // its name, in FixSights::bodies
-  bool hasRun = false;                 // course and speed given
+  std::uint8_t idSize = 0;             // the id's length; kLongId: in FixSights::longIds
+};
+
+// The idSize of a sight whose id is this long or longer.
+inline constexpr std::size_t kLongId = 255;
+
+// The intercept of a book's sight, minutes (positive away), as the reduction forms it.
+inline double InterceptOf(const FixSight& s) { return (s.computedAltitude - s.observedAltitude) * 60.0; }
+
+// The UT of a sight within its day, whole seconds.
+long SecondsOfDay(const FixSight& s);
+
+// The course and speed a row gives: degrees true, knots.
+struct CourseSpeed {
+  double course = 0, speed = 0;
 };
 
 // The sights of a book in pages of a fixed count, so that a growing book never moves (and
@@ -64,12 +86,30 @@ struct FixSights {
   SightPages sights;
   std::string ids;
   std::vector<std::string> bodies;
+  std::vector<CourseSpeed> courses;  // of the rows that give them (FixSight::courseAt)
+  // The place in ids and the length of each id of kLongId bytes or more, in the order of ids.
+  std::vector<std::pair<std::uint32_t, std::size_t>> longIds;
+  // From each sight on (its index), the row less the index, where that changes.
+  std::vector<std::pair<std::size_t, long>> rowSteps;
 
-  // Keeps what the fix needs of a sight worked from its DR (row, input and result).
+  // Keeps what the fix needs of a sight worked from its DR (row, input and result); the
+  // record returned is the next of sights, pushed there before the next sight is kept.
   FixSight Compact(long row, const SightInput& in, const SightResult& r);
-  // Sets the figures of s, but its row, id and body, from what was read and computed.
+  // Lets go of the room kept for more sights, once the book is read.
+  void Trim() {
+    ids.shrink_to_fit();
+    courses.shrink_to_fit();
+    longIds.shrink_to_fit();
+    rowSteps.shrink_to_fit();
+  }
+  // Sets the figures of s, but its row, id, body and course, from what was read and computed.
   static void Fill(FixSight& s, const SightInput& in, const SightResult& r);
-  std::string_view Id(const FixSight& s) const { return std::string_view(ids).substr(s.idAt, s.idSize); }
+  // Whether the row of s gives a course and speed, and those.
+  bool HasRun(const FixSight& s) const { return s.courseAt > 0; }
+  const CourseSpeed& Course(const FixSight& s) const { return courses[s.courseAt - 1]; }
+  std::string_view Id(const FixSight& s) const;
+  // The book's row of sight i (of sights).
+  long Row(std::size_t i) const;
   const std::string& Body(const FixSight& s) const { return bodies[s.body]; }
   // The sight to work a run's middle sight from (note 2 of FixSight): its body, DR and run,
   // at the time of the result as a UT stamp.
@@ -81,12 +121,35 @@ std::string StampOf(const FixSight& s);
 
 // A run of sights of one body and the one line it gives.
 struct SightRun {
-  std::vector<std::size_t> sights;  // indices into the book's sights, in time order
-  nav::RunFit fit;                  // its fit; fit.outlier and fit.weight index `sights`
-  // The run's line as a sight at the middle time: the DR there (row, course and speed of
+  std::span<const std::size_t> sights;  // indices into the book's sights, in time order (in SightRuns)
+  nav::RunFit fit;  // its fit; fit.outlier indexes `sights` (the weights are let go once the line is made)
+  // The run's line as a sight at the middle time: the DR there (the course and speed of
   // the sight nearest that time), the body's GHA and declination then, Hc from that DR, and
   // Ho = Hc + the fitted Ho - Hc.
   FixSight line;
+  double intercept = 0;  // of the line: minus the fitted Ho - Hc, minutes
+};
+
+// The runs of a book, the sights of each one after another in one list that their spans
+// show (so that a hundred thousand runs are not as many lists); moved, never copied.
+class SightRuns {
+ public:
+  SightRuns() = default;
+  SightRuns(SightRuns&&) = default;
+  SightRuns& operator=(SightRuns&&) = default;
+  SightRuns(const SightRuns&) = delete;
+  SightRuns& operator=(const SightRuns&) = delete;
+
+  std::size_t size() const { return runs_.size(); }
+  bool empty() const { return runs_.empty(); }
+  const SightRun& operator[](std::size_t k) const { return runs_[k]; }
+  std::vector<SightRun>::const_iterator begin() const { return runs_.begin(); }
+  std::vector<SightRun>::const_iterator end() const { return runs_.end(); }
+
+ private:
+  friend SightRuns FindSightRuns(const FixSights&, const std::vector<std::size_t>&, SightComputer&, double);
+  std::vector<std::size_t> members_;  // the sights of every run, its room set once
+  std::vector<SightRun> runs_;
 };
 
 // The time rule of a run: each sight within kRunGapSeconds of the one before it, and the
@@ -111,8 +174,8 @@ inline constexpr double kRunSpanSeconds = 20 * 60;
 //     positions run steadily with time (or are all one).
 //  3. entering, when not empty, names the sights that may make runs (in the book's order);
 //     the others take no part.
-std::vector<SightRun> FindSightRuns(const FixSights& sights, const std::vector<std::size_t>& entering,
-                                    SightComputer& computer, double floorMinutes);
+SightRuns FindSightRuns(const FixSights& sights, const std::vector<std::size_t>& entering,
+                        SightComputer& computer, double floorMinutes);
 
 // What a line record shows: its azimuth and residual at the fix, and whether it is named.
 struct LineFigures {
@@ -129,9 +192,11 @@ inline constexpr const char* kRunColumns =
 void WriteRunCsv(const FixSights& sights, const SightRun& run, std::size_t k, const LineFigures& g, std::ostream& out);
 
 // Writes the runs as the JSON field ,"runs":[...], with their figures at the fix.
-void WriteRunsJson(const FixSights& sights, const std::vector<SightRun>& runs, const std::vector<LineFigures>& ofRun, std::ostream& out);
+// Given: figuresOfRun, the figures at the fix of run k.
+void WriteRunsJson(const FixSights& sights, const SightRuns& runs,
+                   const std::function<LineFigures(std::size_t)>& figuresOfRun, std::ostream& out);
 
 // Names on err the sight that each run left out.
-void WarnRuns(const FixSights& sights, const std::vector<SightRun>& runs, std::ostream& err);
+void WarnRuns(const FixSights& sights, const SightRuns& runs, std::ostream& err);
 
 }  // namespace cli

@@ -245,14 +245,50 @@ EllipseOnPage EllipseOf(const SheetFrame& f, const PlotSheet& s) {
   return e;
 }
 
-// Every point to show, in miles from the fix, then the centre and the span of their box.
-SheetFrame FrameOf(const PlotSheet& s) {
+namespace {
+
+// The frame the points to show are placed in before the sheet is scaled: at the fix, a
+// mile to a user unit.
+SheetFrame PlacingFrame(const PlotSheet& s) {
   SheetFrame f;
   f.area = kArea;
   f.latitude = s.fixLatitude;
   f.longitude = s.fixLongitude;
   f.cosLatitude = std::max(std::cos(s.fixLatitude * kR), kLeastCos);
   f.pixelsPerMile = 1;
+  return f;
+}
+
+// The box grown to hold p; a box takes the first of equal values, so that boxes grown in
+// turn and then joined hold what one box grown over all gives.
+PageBox Grown(const PageBox& box, const PagePoint& p) {
+  return {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+}
+
+}  // namespace
+
+void AddSheetLine(PlotSheet& sheet, const SheetLine& line) {
+  if (sheet.keepEveryLine || sheet.lines.size() < kSheetMostLines) {
+    sheet.lines.push_back(line);
+    return;
+  }
+  SheetLinesBeyond& b = sheet.beyond;
+  ++b.count;
+  if (line.inFix) ++b.inFix;
+  if (!line.framed) return;
+  const SheetFrame f = PlacingFrame(sheet);
+  double lat = 0, lon = 0;
+  AdvancedPosition(line, lat, lon);
+  for (const PagePoint& p : {ToPage(f, lat, lon), InterceptPoint(f, line)}) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+    b.box = b.framed ? Grown(b.box, p) : PageBox{p.x, p.y, p.x, p.y};
+    b.framed = true;
+  }
+}
+
+// Every point to show, in miles from the fix, then the centre and the span of their box.
+SheetFrame FrameOf(const PlotSheet& s) {
+  SheetFrame f = PlacingFrame(s);
   const double cx = (f.area.left + f.area.right) / 2, cy = (f.area.top + f.area.bottom) / 2;
   std::vector<PagePoint> points{ToPage(f, s.drLatitude, s.drLongitude)};
   if (s.hasGnss && s.gnssError <= kSheetGnssMostMiles) points.push_back(ToPage(f, s.gnssLatitude, s.gnssLongitude));
@@ -269,7 +305,13 @@ SheetFrame FrameOf(const PlotSheet& s) {
   PageBox box{cx, cy, cx, cy};
   for (const PagePoint& p : points) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+    box = Grown(box, p);
+  }
+  // The lines beyond, after them.
+  if (s.beyond.framed) {
+    const PageBox& b = s.beyond.box;
+    box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+           std::max(box.bottom, b.bottom)};
   }
   const double east = (box.left + box.right) / 2 - cx, north = cy - (box.top + box.bottom) / 2;
   const double span = std::max({box.right - box.left, box.bottom - box.top, 2.0 / 1.4}) * 1.4;
@@ -299,12 +341,15 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
   // The lines drawn: the first of the sheet, as many as a sheet shows.
   const std::vector<SheetLine> lines(s.lines.begin(),
                                      s.lines.begin() + static_cast<long>(std::min(s.lines.size(), kSheetMostLines)));
-  const double tableTop = f.area.bottom + (lines.size() < s.lines.size() ? 152 : 135) + (s.hasGnss ? 17 : 0);
+  const std::size_t all = SheetLineCount(s);
+  const double tableTop = f.area.bottom + (lines.size() < all ? 152 : 135) + (s.hasGnss ? 17 : 0);
   const double height = std::max(kPageHeight, tableTop + 22.0 * static_cast<double>(lines.size()) + 30);
   SvgWriter svg(kPageWidth, height, kPageMm);
   svg.Empty("rect", {{"x", 0}, {"y", 0}, {"width", kPageWidth}, {"height", height}, {"fill", "#ffffff"}});
   // The title: what the sheet shows, the fix and its ellipse.
-  const auto inFix = std::count_if(s.lines.begin(), s.lines.end(), [](const SheetLine& l) { return l.inFix; });
+  const std::size_t inFix =
+      static_cast<std::size_t>(std::count_if(s.lines.begin(), s.lines.end(), [](const SheetLine& l) { return l.inFix; })) +
+      s.beyond.inFix;
   svg.Text("Plotting sheet: fix of " + std::to_string(inFix) + " lines at " + s.ut.substr(0, 10) + " " +
                TimeOfStamp(s.ut) + " UT",
            {{"x", 40}, {"y", 42}, {"font-size", 22}, {"font-weight", "bold"}});
@@ -455,8 +500,8 @@ std::string DrawPlottingSheet(const PlotSheet& s) {
              {{"x", f.area.left}, {"y", noteY}, {"font-size", 12}, {"fill", "#1b5e20"}});
     noteY += 17;
   }
-  if (lines.size() < s.lines.size()) {
-    svg.Text("Drawn: the first " + std::to_string(lines.size()) + " of the " + std::to_string(s.lines.size()) +
+  if (lines.size() < all) {
+    svg.Text("Drawn: the first " + std::to_string(lines.size()) + " of the " + std::to_string(all) +
                  " lines; the fix is that of all the lines kept.",
              {{"x", f.area.left}, {"y", noteY}, {"font-size", 12}, {"fill", kOutlierColour}});
     noteY += 17;

@@ -31,6 +31,13 @@ struct SheetLine {
   bool framed = true;      // whether the sheet is scaled to show it (false: a line far off)
 };
 
+// The lines of a sheet past those it draws, which it counts and frames all the same.
+struct SheetLinesBeyond {
+  std::size_t count = 0, inFix = 0;
+  bool framed = false;  // whether box holds a point
+  PageBox box;          // their points as FrameOf places them before it scales the sheet
+};
+
 // What the sheet shows of a fix.
 struct PlotSheet {
   std::string ut;  // YYYY-MM-DDTHH:MM:SS of the fix
@@ -45,6 +52,8 @@ struct PlotSheet {
   // miles) and bearing (degrees true) from it, when a log gave it.
   bool hasGnss = false;
   double gnssLatitude = 0, gnssLongitude = 0, gnssError = 0, gnssBearing = 0;
+  SheetLinesBeyond beyond{};            // the lines past `lines`, that AddSheetLine folded
+  bool keepEveryLine = false;             // AddSheetLine keeps them all (for the GPX and KML files)
 };
 
 // The farthest the receiver's position may lie from the fix for the sheet to be widened to
@@ -55,6 +64,14 @@ inline constexpr double kSheetGnssMostMiles = 60.0;
 // another and the table runs over many pages, and placing every label would cost the square
 // of their number. The sheet says when it draws fewer than it is given.
 inline constexpr std::size_t kSheetMostLines = 40;
+
+// Adds a line to the sheet: to its lines while they are fewer than kSheetMostLines (or
+// always, with keepEveryLine), else to what it holds of the lines beyond them, so that a sheet
+// of a million lines keeps few.
+void AddSheetLine(PlotSheet& sheet, const SheetLine& line);
+
+// The lines of the sheet, those it draws and those beyond.
+inline std::size_t SheetLineCount(const PlotSheet& sheet) { return sheet.lines.size() + sheet.beyond.count; }
 
 // The plotting area of the page and the scale of the chart on it.
 //   latitude, longitude   the chart point at the area's centre (degrees, north and east positive)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "nav/angles.h"
@@ -33,10 +34,11 @@ struct Normal {
 };
 
 // The lines a fix is solved from: every line given, or those of a list of indices into them,
-// so that a round of FixLeavingOutBlunders solves the lines kept without copying them.
+// so that a round of FixLeavingOutBlunders solves the lines kept without copying them (four
+// bytes an index: a fix of millions of lines holds two such lists at once).
 struct LineSet {
   const std::vector<FixLine>& lines;
-  const std::vector<std::size_t>* index = nullptr;
+  const std::vector<std::uint32_t>* index = nullptr;
   std::size_t size() const { return index ? index->size() : lines.size(); }
   const FixLine& operator[](std::size_t k) const { return index ? lines[(*index)[k]] : lines[k]; }
 };
@@ -227,12 +229,14 @@ FixResult Solve(const LineSet& lines, double startLatitude, double startLongitud
   Ellipse(m, floor, geometry);
   f.geometrySemiMajor = geometry.semiMajor;
   Ellipse(m, f.sigma, f);
+  // The cut before the ratios, so that its sorted copy of the azimuths and they are not held
+  // at once.
+  f.bestCut = BestCut(zn);
   f.ratio.assign(n, 0.0);
   if (n >= 4) FindOutlier(lines, residual, zn, m, floor, f);
   if (n == 3 && spread > kOutlierRatio * floor) f.threeLinesDisagree = true;
   f.latitude = lat == 0 ? 0.0 : lat;
   f.longitude = lon == 0 ? 0.0 : lon;
-  f.bestCut = BestCut(zn);
   f.weak = f.bestCut < kWeakCut || f.geometrySemiMajor > kWeakSemiMajor;
   f.azimuth = std::move(zn);
   f.residual = std::move(residual);
@@ -254,11 +258,14 @@ FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startL
   FixResult f = LeastSquaresFix(lines, startLatitude, startLongitude, sigmaMinutes);
   if (!f.ok || f.outlier < 0) return f;
   // kept[k]: the line given of the k-th line solved; the ratio of each line when left out.
-  std::vector<std::size_t> kept(n);
-  for (std::size_t i = 0; i < n; ++i) kept[i] = i;
+  std::vector<std::uint32_t> kept(n);
+  for (std::size_t i = 0; i < n; ++i) kept[i] = static_cast<std::uint32_t>(i);
   std::vector<int> leftOut;
   std::vector<double> leftOutRatio;
   const std::size_t most = n / 3;
+  // Where f was solved from: a round lets go of f's lists while it solves the rest, and
+  // works f again, the same to the bit, when the rest make no fix.
+  double fromLatitude = startLatitude, fromLongitude = startLongitude;
   while (f.outlier >= 0 && leftOut.size() < most && kept.size() >= 4) {
     // The lines of this round: the worst first, each beyond the limit.
     std::vector<std::size_t> order;
@@ -272,35 +279,46 @@ FixResult FixLeavingOutBlunders(const std::vector<FixLine>& lines, double startL
     std::vector<bool> out(kept.size(), false);
     for (std::size_t j = 0; j < take; ++j) out[order[j]] = true;
     // The fix of the rest, from the fix before.
-    std::vector<std::size_t> rest;
+    std::vector<std::uint32_t> rest;
     rest.reserve(kept.size() - take);
     for (std::size_t k = 0; k < kept.size(); ++k) {
       if (!out[k]) rest.push_back(kept[k]);
     }
     std::vector<bool>().swap(out);
-    FixResult g = Solve(LineSet{lines, &rest}, f.latitude, f.longitude, sigmaMinutes);
-    // Lines that no longer make a fix without the one left out keep it.
-    if (!g.ok) break;
+    std::vector<int> outLines;
+    std::vector<double> outRatios;
     for (std::size_t j = 0; j < take; ++j) {
-      leftOut.push_back(static_cast<int>(kept[order[j]]));
-      leftOutRatio.push_back(f.ratio[order[j]]);
+      outLines.push_back(static_cast<int>(kept[order[j]]));
+      outRatios.push_back(f.ratio[order[j]]);
     }
+    std::vector<std::size_t>().swap(order);
+    const double latitude = f.latitude, longitude = f.longitude;
+    std::vector<double>().swap(f.azimuth);
+    std::vector<double>().swap(f.residual);
+    std::vector<double>().swap(f.ratio);
+    FixResult g = Solve(LineSet{lines, &rest}, latitude, longitude, sigmaMinutes);
+    // Lines that no longer make a fix without the one left out keep it.
+    if (!g.ok) {
+      f = Solve(LineSet{lines, &kept}, fromLatitude, fromLongitude, sigmaMinutes);
+      break;
+    }
+    leftOut.insert(leftOut.end(), outLines.begin(), outLines.end());
+    leftOutRatio.insert(leftOutRatio.end(), outRatios.begin(), outRatios.end());
     kept = std::move(rest);
     f = std::move(g);
+    fromLatitude = latitude;
+    fromLongitude = longitude;
   }
   // Nothing could be left out: the fix of all, as LeastSquaresFix gave it.
   if (leftOut.empty()) return f;
-  // Every line's figures at the fix of the lines kept, the lines left out among them.
-  std::vector<double> azimuth(n, 0.0), residual(n, 0.0), ratio(n, 0.0);
-  for (std::size_t k = 0; k < kept.size(); ++k) {
-    azimuth[kept[k]] = f.azimuth[k];
-    residual[kept[k]] = f.residual[k];
-    ratio[kept[k]] = f.ratio[k];
-  }
+  // Every line's figures at the fix of the lines kept, the lines left out among them: each
+  // list of the lines kept spread out in place, from its end (kept rises, kept[k] >= k), one
+  // list at a time; every place not kept is a line left out, set below.
   FixResult all = std::move(f);
-  all.azimuth = std::move(azimuth);
-  all.residual = std::move(residual);
-  all.ratio = std::move(ratio);
+  for (std::vector<double>* figures : {&all.azimuth, &all.residual, &all.ratio}) {
+    figures->resize(n, 0.0);
+    for (std::size_t k = kept.size(); k-- > 0;) (*figures)[kept[k]] = (*figures)[k];
+  }
   all.outlier = all.outlier >= 0 ? static_cast<int>(kept[static_cast<std::size_t>(all.outlier)]) : -1;
   for (std::size_t j = 0; j < leftOut.size(); ++j) {
     const std::size_t i = static_cast<std::size_t>(leftOut[j]);

@@ -97,7 +97,7 @@ FixResult LeastSquaresFix(const std::vector<FixLine>& lines, double startLatitud
                    double startLongitude, double sigmaMinutes);
 
 // Solves the fix, leaving out the lines that stand out from the others.
-// Given: as LeastSquaresFix.
+// Given: as LeastSquaresFix, fewer than 2^32 lines.
 // Returns: the fix of the lines kept, with azimuth, residual and ratio for every line given
 //   (a line left out has its residual from the fix of the others), the lines left out in
 //   leftOut, and in outlier a line still standing out that could not be left out.

@@ -274,3 +274,36 @@ TEST(FixSvgFile, AFailedWriteLeavesTheOldSheet) {
   ASSERT_EQ(::stat(sheet.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
+
+// A round whose rest make no fix leaves nothing out: twenty-eight lines of latitude (bodies on
+// the meridian) cut by two lines of longitude five miles apart, both standing out; left out
+// together they would leave only parallel lines, so the fix is that of all the lines, the
+// same to the bit as LeastSquaresFix gives it, every figure of every line with it.
+TEST(FixLeftOut, ARoundWhoseRestMakeNoFixGivesTheFixOfAll) {
+  const double lat = 40.0, lon = -30.0;
+  std::vector<nav::FixLine> lines;
+  for (int k = 0; k < 28; ++k) {
+    const double dec = -20.0 + 1.5 * k;
+    lines.push_back({-lon, dec, nav::ComputedAltitude(lat, dec, 0.0), 0, 0, 0});
+  }
+  for (const double off : {0.0, 5.0}) {
+    const double gha = 60.0 - lon;
+    lines.push_back({gha, 0.0, nav::ComputedAltitude(lat, 0.0, gha + lon) + off / 60.0, 0, 0, 0});
+  }
+  const nav::FixResult all = nav::LeastSquaresFix(lines, 40.1, -30.1, 0);
+  ASSERT_TRUE(all.ok) << all.why;
+  ASSERT_GE(all.outlier, 28);
+  const nav::FixResult f = nav::FixLeavingOutBlunders(lines, 40.1, -30.1, 0);
+  ASSERT_TRUE(f.ok) << f.why;
+  EXPECT_TRUE(f.leftOut.empty());
+  EXPECT_EQ(f.latitude, all.latitude);
+  EXPECT_EQ(f.longitude, all.longitude);
+  EXPECT_EQ(f.iterations, all.iterations);
+  EXPECT_EQ(f.sigma, all.sigma);
+  EXPECT_EQ(f.semiMajor, all.semiMajor);
+  EXPECT_EQ(f.outlier, all.outlier);
+  EXPECT_EQ(f.outlierRatio, all.outlierRatio);
+  EXPECT_EQ(f.azimuth, all.azimuth);
+  EXPECT_EQ(f.residual, all.residual);
+  EXPECT_EQ(f.ratio, all.ratio);
+}

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/csv.h"
 #include "cli/fix_command.h"
 #include "cli/reduce_command.h"
 #include "tests/command_harness.h"
@@ -391,4 +392,67 @@ TEST(FixTruth, AnIdOfAnyTextIsCopiedWholeAndItsWarningIsNeverCut) {
   const std::string advice = "it is left out of the fix (--keep-all keeps it)\n";
   ASSERT_GE(run.err.size(), advice.size());
   EXPECT_EQ(run.err.substr(run.err.size() - advice.size()), advice) << run.err;
+}
+
+TEST(FixTruth, IdsOfEveryLengthAreCopiedWhole) {
+  // The fix keeps an id's length in a byte and the lengths from 255 on apart: ids each side
+  // of that bound, and the longest on the line named, come back whole in the records and
+  // the warning (which shortens it as it shortens every text it quotes).
+  const TrueFix* t = nullptr;
+  for (const TrueFix& f : kFixes) {
+    if (std::string(f.name) == "bad_line_named") t = &f;
+  }
+  ASSERT_NE(t, nullptr);
+  std::istringstream lines(t->book);
+  std::string header, row;
+  std::getline(lines, header);
+  std::vector<std::string> rows;
+  while (std::getline(lines, row)) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 5u);
+  ASSERT_EQ(t->badLine, 3);
+  const std::size_t lengths[] = {254, 255, 1000, 256, 0};
+  std::vector<std::string> ids;
+  std::string book = header + "\n";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::string id;
+    for (std::size_t k = 0; k < lengths[i]; ++k) id += static_cast<char>('a' + (k * 7 + i) % 26);
+    ids.push_back(id);
+    book += id + rows[i].substr(rows[i].find(',')) + "\n";
+  }
+  const Outcome run = Fix(book);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<Row> records = Records(run.out);
+  ASSERT_EQ(records.size(), 6u);
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(records[i + 1].at("id"), ids[i]) << lengths[i];
+  EXPECT_EQ(records[3].at("warning"), "outlier");
+  EXPECT_NE(run.err.find("the line of row 4 (id " + cli::ShownText(ids[2]) + ", ALTAIR)"), std::string::npos)
+      << run.err;
+}
+
+TEST(FixTruth, ALineIsNamedByItsRowPastRowsThatHoldNoSight) {
+  // The fix keeps a sight's row as its place among the sights plus a step that changes
+  // where a row holds none: past a refused row, a blank one and a second refused row, the
+  // odd line (without an id) is still named by its own row, the file's seventh line.
+  const TrueFix* t = nullptr;
+  for (const TrueFix& f : kFixes) {
+    if (std::string(f.name) == "bad_line_named") t = &f;
+  }
+  ASSERT_NE(t, nullptr);
+  std::istringstream lines(t->book);
+  std::string header, row;
+  std::getline(lines, header);
+  std::vector<std::string> rows;
+  while (std::getline(lines, row)) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 5u);
+  ASSERT_EQ(t->badLine, 3);
+  const std::string refused = "x,NOSUCH,2028-11-15T17:00:00,,,,45 24.0 N,7 04.9 E,10.0,61 24.8,0.0";
+  const std::string book = header + "\n" + rows[0] + "\n" + refused + "\n\n" + rows[1] + "\n" + refused + "\n" +
+                           rows[2].substr(rows[2].find(',')) + "\n" + rows[3] + "\n" + rows[4] + "\n";
+  const Outcome run = Fix(book);
+  ASSERT_EQ(run.status, 1) << run.err;
+  const std::vector<Row> records = Records(run.out);
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_EQ(records[0].at("warning"), "left out: row 7 ALTAIR, 6.3 sigma");
+  EXPECT_EQ(records[3].at("warning"), "outlier");
+  EXPECT_NE(run.err.find("celnav fix: warning: the line of row 7 (ALTAIR) stands"), std::string::npos) << run.err;
 }

@@ -735,3 +735,45 @@ TEST(PlanSvg, TheSetsShowTheHsOfTheText) {
   const Outcome plain = Plan({"45", "-10", "2028-10-15", "--svg", path});
   EXPECT_EQ(CountClass(Parse(ReadFile(path)), "text", "hs"), 0) << "no height of eye, no Hs";
 }
+
+// A sheet keeps only the lines it draws: one given its lines one by one draws as the sheet
+// that holds them all, the lines beyond the first forty framed and counted, those far off or
+// out of the fix as they say, and a line beyond them that reaches farther widens it.
+TEST(PlottingSheet, TheLinesBeyondThoseDrawnAreFramedAndCounted) {
+  struct Case {
+    const char* name;
+    int more;               // lines past the forty of the crowd
+    double farIntercept;    // of the last of them, minutes
+    bool framed, inFix;     // of the last of them
+  } cases[] = {
+      {"one beyond, near", 1, 0.02, true, true},
+      {"ten beyond, the last widening the sheet, out of the fix", 10, 25.0, true, false},
+      {"the last far off and not framed", 10, 300.0, false, false},
+  };
+  for (const Case& c : cases) {
+    cli::PlotSheet whole = Crowd();
+    for (int k = 0; k < c.more; ++k) {
+      cli::SheetLine l = whole.lines[static_cast<std::size_t>(k)];
+      l.azimuth = l.fixAzimuth = 40.0 + 7.0 * k;
+      if (k == c.more - 1) {
+        l.intercept = c.farIntercept;
+        l.framed = c.framed;
+        l.inFix = c.inFix;
+        l.leftOut = !c.inFix;
+      }
+      whole.lines.push_back(l);
+    }
+    cli::PlotSheet folded = whole;
+    folded.lines.clear();
+    for (const cli::SheetLine& l : whole.lines) cli::AddSheetLine(folded, l);
+    EXPECT_EQ(folded.lines.size(), std::min<std::size_t>(whole.lines.size(), cli::kSheetMostLines)) << c.name;
+    EXPECT_EQ(cli::SheetLineCount(folded), whole.lines.size()) << c.name;
+    EXPECT_EQ(cli::DrawPlottingSheet(folded), cli::DrawPlottingSheet(whole)) << c.name;
+  }
+  // The far line that is framed widens the sheet: its scale differs from the crowd's.
+  cli::PlotSheet crowd = Crowd(), wide = Crowd();
+  cli::SheetLine far = crowd.lines.front();
+  far.intercept = 25.0;
+  cli::AddSheetLine(wide, far);
+  EXPECT_LT(cli::FrameOf(wide).pixelsPerMile, cli::FrameOf(crowd).pixelsPerMile / 2);
+}

@@ -191,6 +191,28 @@ TEST(TrackFiles, FixReadBackByARealReader) {
   }
 }
 
+// A fix of more lines than a plotting sheet draws: the sheet draws its first forty, the GPX
+// file holds every line.
+TEST(TrackFiles, EveryLineOfALongBookGoesOut) {
+  if (!HaveGpsbabel()) GTEST_SKIP() << "gpsbabel is not installed";
+  std::string book = "id,body,ut,lat,lon,he,hs,ic\n";
+  const char* rows[] = {"VEGA,2028-11-15T17:00:00,45 18.5 N,7 12.0 E,10.0,61 24.8,0.0",
+                        "CAPELLA,2028-11-15T17:02:00,45 18.5 N,7 12.0 E,10.0,14 54.9,0.0",
+                        "DENEB,2028-11-15T17:06:00,45 18.5 N,7 12.0 E,10.0,84 11.3,0.0",
+                        "FOMALHAUT,2028-11-15T17:08:00,45 18.5 N,7 12.0 E,10.0,11 56.3,0.0",
+                        "ALTAIR,2028-11-15T17:04:00,45 18.5 N,7 12.0 E,10.0,49 46.5,0.0"};
+  for (int k = 0; k < 50; ++k) book += "s" + std::to_string(k + 1) + "," + rows[k % 5] + "\n";
+  const std::string gpx = Temp("long.gpx"), svg = Temp("long.svg");
+  const command_test::Outcome r = RunOnBook(cli::RunFixCommand, book, {"--gpx", gpx, "--svg", svg, "--keep-all"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("draws the first 40 of its 50 lines"), std::string::npos) << r.err;
+  Read read;
+  ASSERT_TRUE(ReadBack(gpx, "gpx", read));
+  std::size_t lines = 0;
+  for (const auto& track : read.tracks) lines += track.first.find(" 17:0") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 50u);
+}
+
 TEST(TrackFiles, NoonLatitudesReadBack) {
   if (!HaveGpsbabel()) GTEST_SKIP() << "gpsbabel is not installed";
   const std::string gpx = Temp("noon.gpx"), kml = Temp("noon.kml");
