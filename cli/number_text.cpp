@@ -51,16 +51,74 @@ std::uint64_t ScaledMagnitude(double value, int decimals) {
   return q;
 }
 
-// The whole part and the decimals of a rounded scaled magnitude.
-// Given: q, the magnitude x 10^Decimals; Decimals, 0 to kFastDecimals.
+// The digits of each whole number below 1000, and their count.
+struct SmallWholes {
+  char digits[1000][4] = {};
+  constexpr SmallWholes() {
+    for (int i = 0; i < 1000; ++i) {
+      int k = 0;
+      if (i >= 100) digits[i][k++] = static_cast<char>('0' + i / 100);
+      if (i >= 10) digits[i][k++] = static_cast<char>('0' + i / 10 % 10);
+      digits[i][k] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr SmallWholes kSmallWholes;
+
+// The rounded number written with a constant count of decimals (see WriteFixed).
+// Given: out, with kFixedRoom bytes of room; value, finite and below kFastLimit.
 // Notes:
-//  1. The power of ten is a constant of each instance, so the division is a multiplication
-//     and a shift instead of a 64-bit division (some 40 cycles of latency, at every number).
+//  1. The power of ten is a constant of each instance, so the divisions are multiplications
+//     and shifts instead of 64-bit divisions (some 40 cycles of latency, at every number),
+//     and the loops over the decimals are unrolled.
+//  2. A whole part below 1000 (every angle and correction of a sight) is copied from a
+//     table in one store of four bytes; the byte past its digits is written over next.
 template <int Decimals>
-void SplitScaled(std::uint64_t q, std::uint32_t& whole, std::uint32_t& fraction) {
+char* WriteFixedOf(char* out, double value) {
   constexpr std::uint64_t kScale = kPowersOfTen[Decimals];
-  whole = static_cast<std::uint32_t>(q / kScale);
-  fraction = static_cast<std::uint32_t>(q % kScale);
+  const std::uint64_t q = ScaledMagnitude(value, Decimals);
+  // Both parts fit 32 bits: the whole part is at most 10^9, the decimals below 10^9.
+  std::uint32_t whole = static_cast<std::uint32_t>(q / kScale);
+  std::uint32_t fraction = static_cast<std::uint32_t>(q % kScale);
+  *out = '-';
+  out += (q != 0 && std::signbit(value)) ? 1 : 0;
+  if (whole < 1000) {
+    std::memcpy(out, kSmallWholes.digits[whole], 4);
+    out += 1 + (whole >= 10 ? 1 : 0) + (whole >= 100 ? 1 : 0);
+  } else {
+    int wholeDigits = 4;
+    while (wholeDigits < 10 && whole >= kPowersOfTen[wholeDigits]) ++wholeDigits;
+    char* p = out + wholeDigits;
+    for (int k = wholeDigits; k >= 2; k -= 2) {
+      p -= 2;
+      std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
+      whole /= 100;
+    }
+    if (wholeDigits % 2 == 1) *--p = static_cast<char>('0' + whole);
+    out += wholeDigits;
+  }
+  if constexpr (Decimals > 0) {
+    *out++ = '.';
+    char* const end = out + Decimals;
+    char* p = end;
+    // The decimals in groups of four from the right; the two pairs of a group are independent.
+    int left = Decimals;
+    for (; left >= 4; left -= 4) {
+      const std::uint32_t group = fraction % 10000;
+      fraction /= 10000;
+      p -= 4;
+      std::memcpy(p, kDigitPairs + 2 * (group / 100), 2);
+      std::memcpy(p + 2, kDigitPairs + 2 * (group % 100), 2);
+    }
+    for (; left >= 2; left -= 2) {
+      p -= 2;
+      std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
+      fraction /= 100;
+    }
+    if (left == 1) *--p = static_cast<char>('0' + fraction);
+    out = end;
+  }
+  return out;
 }
 
 // The text of std::to_chars with the sign of a value that shows as zero dropped.
@@ -77,57 +135,36 @@ void AppendThroughToChars(std::string& out, double value, int decimals) {
 
 }  // namespace
 
-// Digits of the rounded scaled value, the point put in by the count of decimals, written
-// from the right into a buffer and appended at once.
-void AppendFixed(std::string& out, double value, int decimals) {
+// The digits of the rounded scaled value written at their places in the output, by a
+// writer made for the count of decimals.
+// Notes:
+//  1. Written in place, not into a buffer copied out after: a copy read at once over the
+//     small stores just made waits for them to reach the cache.
+char* WriteFixed(char* out, double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
-  if (decimals < 0 || decimals > kFastDecimals || !(std::fabs(value) < kFastLimit)) {
-    AppendThroughToChars(out, value, decimals);
-    return;
-  }
-  const std::uint64_t q = ScaledMagnitude(value, decimals);
-  // Both parts fit 32 bits: the whole part is at most 10^9, the decimals below 10^9.
-  std::uint32_t whole = 0, fraction = 0;
+  if (decimals < 0 || decimals > kFastDecimals || !(std::fabs(value) < kFastLimit)) return nullptr;
   switch (decimals) {
-    case 0: SplitScaled<0>(q, whole, fraction); break;
-    case 1: SplitScaled<1>(q, whole, fraction); break;
-    case 2: SplitScaled<2>(q, whole, fraction); break;
-    case 3: SplitScaled<3>(q, whole, fraction); break;
-    case 4: SplitScaled<4>(q, whole, fraction); break;
-    case 5: SplitScaled<5>(q, whole, fraction); break;
-    case 6: SplitScaled<6>(q, whole, fraction); break;
-    case 7: SplitScaled<7>(q, whole, fraction); break;
-    case 8: SplitScaled<8>(q, whole, fraction); break;
-    default: SplitScaled<9>(q, whole, fraction); break;
+    case 0: return WriteFixedOf<0>(out, value);
+    case 1: return WriteFixedOf<1>(out, value);
+    case 2: return WriteFixedOf<2>(out, value);
+    case 3: return WriteFixedOf<3>(out, value);
+    case 4: return WriteFixedOf<4>(out, value);
+    case 5: return WriteFixedOf<5>(out, value);
+    case 6: return WriteFixedOf<6>(out, value);
+    case 7: return WriteFixedOf<7>(out, value);
+    case 8: return WriteFixedOf<8>(out, value);
+    default: return WriteFixedOf<9>(out, value);
   }
-  char text[32];
-  char* const end = text + sizeof text;
-  char* p = end;
-  // The decimals in groups of four from the right; the two pairs of a group are independent.
-  int left = decimals;
-  for (; left >= 4; left -= 4) {
-    const std::uint32_t group = fraction % 10000;
-    fraction /= 10000;
-    p -= 4;
-    std::memcpy(p, kDigitPairs + 2 * (group / 100), 2);
-    std::memcpy(p + 2, kDigitPairs + 2 * (group % 100), 2);
+}
+
+void AppendFixed(std::string& out, double value, int decimals) {
+  char text[kFixedRoom];
+  const char* const end = WriteFixed(text, value, decimals);
+  if (end == nullptr) {
+    AppendThroughToChars(out, value, decimals);
+  } else {
+    out.append(text, static_cast<std::size_t>(end - text));
   }
-  for (; left >= 2; left -= 2) {
-    p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
-    fraction /= 100;
-  }
-  if (left == 1) *--p = static_cast<char>('0' + fraction);
-  if (decimals > 0) *--p = '.';
-  const char* const point = p;
-  while (whole >= 10) {
-    p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
-    whole /= 100;
-  }
-  if (whole != 0 || p == point) *--p = static_cast<char>('0' + whole);
-  if (q != 0 && std::signbit(value)) *--p = '-';
-  out.append(p, static_cast<std::size_t>(end - p));
 }
 
 namespace {

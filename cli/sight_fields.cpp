@@ -103,8 +103,13 @@ bool Digits(std::string_view text, std::size_t pos, std::size_t width, int& valu
 }
 
 // Whether a number's text has an exponent (the angle words are in upper case).
+// Notes:
+//  1. A loop of its own: find_first_of searches the set of two letters once a byte.
 bool HasExponent(std::string_view word) {
-  return word.find_first_of("eE") != std::string_view::npos;
+  for (const char c : word) {
+    if (c == 'e' || c == 'E') return true;
+  }
+  return false;
 }
 
 // The reason ReadNumber gave for a word of an angle, quoting the text as typed instead:

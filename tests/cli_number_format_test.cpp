@@ -125,6 +125,35 @@ TEST(NumberText, TextsOfARowAreQuotedOnlyWhereTheLayoutNeeds) {
   EXPECT_NE(cli::ResultHeaderForLog().find(",lat_used,lon_used,"), std::string::npos);
 }
 
+// A row longer than the room a row is given at first (an id of thousands of bytes, a
+// quoted warning) is written whole, in CSV and JSON, after the rows before it in the line.
+TEST(NumberText, ALongRowIsWrittenWholeAfterTheLineBeforeIt) {
+  cli::SightResult r;
+  r.id = std::string(3000, 'x') + ",";
+  r.body = "SUN";
+  r.direction = "TOWARD";
+  r.warning = std::string(1000, '"');
+  r.gha = -1234.5;
+  std::string line = "before\n";
+  cli::AppendResultCsv(line, r, cli::Notation::Decimal);
+  // The texts built by appends, clear of GCC 12's false -Wrestrict in the optimised build.
+  const std::string xs(3000, 'x');
+  const std::string quotedId = std::string("\"").append(xs).append(",\"");
+  const std::string quotedWarning = std::string("\"").append(2000, '"').append("\"");
+  EXPECT_TRUE(line.starts_with(std::string("before\n").append(quotedId).append(",SUN,"))) << line.substr(0, 40);
+  EXPECT_NE(line.find(",-1234.50000000,"), std::string::npos);
+  EXPECT_TRUE(line.ends_with(std::string(",TOWARD,,").append(quotedWarning)));
+  EXPECT_EQ(line.size(), 7 + cli::ResultCsv(r, cli::Notation::Decimal).size());
+  std::string json = "{}\n";
+  cli::AppendResultJson(json, r, cli::Notation::Nav);
+  std::string escapedWarning = "\"";
+  for (int i = 0; i < 1000; ++i) escapedWarning.append("\\\"");
+  escapedWarning.append("\"");
+  EXPECT_TRUE(json.starts_with(std::string("{}\n{\"id\":\"").append(xs).append(",\",\"body\":\"SUN\",")));
+  EXPECT_NE(json.find(",\"gha\":\"-1234 30.0'\","), std::string::npos);
+  EXPECT_TRUE(json.ends_with(std::string(",\"warning\":").append(escapedWarning).append("}")));
+}
+
 // An id is any bytes a sight book holds; JSON is UTF-8 only, so a byte that begins no valid
 // sequence is written as its \u00XX and valid UTF-8 stays as it is: the line is always JSON.
 TEST(NumberText, AJsonStringIsValidWhateverBytesTheTextHolds) {
