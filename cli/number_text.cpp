@@ -185,7 +185,16 @@ std::size_t ControlLength(std::string_view text, std::size_t at) {
 }  // namespace
 
 // A comma, a quote, a carriage return, a line feed or a control character.
+// Notes:
+//  1. A text of printable ASCII bytes other than the comma and the quote (an id, a body's
+//     name) is told by one plain pass; any other is looked at byte by byte.
 bool NeedsCsvQuotes(std::string_view text) {
+  bool plain = true;
+  for (const char c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    plain &= u >= 0x20 && u < 0x7F && c != ',' && c != '"';
+  }
+  if (plain) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == ',' || c == '"' || c == '\r' || c == '\n' || ControlLength(text, i) != 0) return true;

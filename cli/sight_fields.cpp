@@ -154,6 +154,30 @@ bool ReadNumber(std::string_view text, double& value, std::string& why) {
   constexpr std::size_t kExactDigits = 15;
   const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
   text = Trim(text);
+  {
+    // The common number first: a sign, digits and at most one point, 15 digits or fewer,
+    // so that its digits are exact as a whole number. Any other takes the general read.
+    const char* p = text.data();
+    const char* const e = p + text.size();
+    const bool negative = p != e && *p == '-';
+    if (p != e && (*p == '-' || *p == '+')) ++p;
+    const char* const first = p;
+    std::uint64_t whole = 0;
+    while (p != e && static_cast<unsigned>(*p - '0') < 10) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    std::size_t digits = static_cast<std::size_t>(p - first), decimals = 0;
+    if (p != e && *p == '.') {
+      const char* const point = ++p;
+      while (p != e && static_cast<unsigned>(*p - '0') < 10) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+      decimals = static_cast<std::size_t>(p - point);
+      digits += decimals;
+    }
+    if (p == e && digits > 0 && digits <= kExactDigits) {
+      value = static_cast<double>(whole) / kPowersOfTen[decimals];
+      if (negative) value = -value;
+      if (value == 0) value = 0;  // no negative zero
+      return true;
+    }
+  }
   std::size_t i = 0, digits = 0, significant = 0, decimals = 0;
   std::uint64_t whole = 0;  // the significant digits, while there are at most kExactDigits
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;

@@ -196,6 +196,8 @@ TEST(NumberText, ANumberIsReadAsFromCharsReadsItOrRefused) {
       {"0.000000000000000000000123", nullptr}, {"123456789012345678", nullptr}, {"0.30000000000000004", nullptr},
       {"999999999999999999999999999999", nullptr}, {"9999999999999999999999999999999", nullptr},
       {"0." + std::string(40, '0') + "17", nullptr},
+      {"123456789012345", nullptr}, {"-1234567890.12345", nullptr}, {"1234567890123456", nullptr},
+      {"9007199254740993", nullptr}, {"0000000000000000001.25", nullptr}, {"+.000000000000001", nullptr},
       {"1e5", nullptr}, {"1.5E-3", nullptr}, {"-2e+2", nullptr}, {"1e308", nullptr}, {"5.e1", nullptr},
       {"1e400", kOutOfRange}, {"-1e400", kOutOfRange}, {"1e-400", kOutOfRange},
       {"1" + std::string(400, '0'), kOutOfRange},
