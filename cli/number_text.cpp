@@ -20,22 +20,8 @@ constexpr char kDigitPairs[] =
     "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
     "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
 
-// |value| x 10^decimals rounded to a whole number, a tie to the even one.
-// Given: value, finite, |value| below kFastLimit; decimals, 0 to kFastDecimals.
-// Returns: the rounded scaled magnitude.
-// Notes:
-//  1. Below 2^40 the product in doubles lies within 2^-14 of the exact one, so when its
-//     fraction is more than 2^-12 from one half, the side it falls on is the exact product's.
-//  2. Otherwise: |value| is m x 2^-k exactly (m the 53-bit significand); m x 10^decimals is
-//     below 2^83, so the product and the bits shifted out are exact in 128 bits.
-//  3. A value below 2^-75 (k of 128 or more) rounds to 0 at any of these counts of decimals.
-std::uint64_t ScaledMagnitude(double value, int decimals) {
-  const double product = std::fabs(value) * static_cast<double>(kPowersOfTen[decimals]);
-  if (product < 0x1p40) {
-    const std::uint64_t whole = static_cast<std::uint64_t>(product);
-    const double fraction = product - static_cast<double>(whole);
-    if (std::fabs(fraction - 0.5) > 0x1p-12) return whole + (fraction > 0.5 ? 1 : 0);
-  }
+// The rounded scaled magnitude from the exact binary value (note 2 of ScaledMagnitude).
+std::uint64_t ScaledMagnitudeExactly(double value, int decimals) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
@@ -49,6 +35,27 @@ std::uint64_t ScaledMagnitude(double value, int decimals) {
   const unsigned __int128 half = static_cast<unsigned __int128>(1) << (k - 1);
   if (rest > half || (rest == half && (q & 1) != 0)) ++q;
   return q;
+}
+
+// |value| x 10^decimals rounded to a whole number, a tie to the even one.
+// Given: value, finite, |value| below kFastLimit; decimals, 0 to kFastDecimals.
+// Returns: the rounded scaled magnitude.
+// Notes:
+//  1. Below 2^40 the product in doubles lies within 2^-14 of the exact one, so when its
+//     fraction is more than 2^-12 from one half, the side it falls on is the exact product's.
+//  2. Otherwise: |value| is m x 2^-k exactly (m the 53-bit significand); m x 10^decimals is
+//     below 2^83, so the product and the bits shifted out are exact in 128 bits.
+//  3. A value below 2^-75 (k of 128 or more) rounds to 0 at any of these counts of decimals.
+//  4. Below 2^40 the whole part is converted as a signed number, one instruction, where the
+//     unsigned conversion takes a test and a second path.
+inline __attribute__((always_inline)) std::uint64_t ScaledMagnitude(double value, int decimals) {
+  const double product = std::fabs(value) * static_cast<double>(kPowersOfTen[decimals]);
+  if (product < 0x1p40) {
+    const std::int64_t whole = static_cast<std::int64_t>(product);
+    const double fraction = product - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) > 0x1p-12) return static_cast<std::uint64_t>(whole + (fraction > 0.5 ? 1 : 0));
+  }
+  return ScaledMagnitudeExactly(value, decimals);
 }
 
 // The digits of each whole number below 1000, and their count.

@@ -43,52 +43,59 @@ struct AngleWords {
 // Notes:
 //  1. A text of ASCII bytes without small letters or signs (the common one) is cut as it
 //     stands: in the program's locale ("C") upper case changes only a to z. Any other is
-//     first rewritten into the buffer (each sign one blank, so never longer).
+//     rewritten into the buffer (each sign one blank, so never longer) and cut again; the
+//     bytes are checked in the same pass as the first cut.
 void SplitAngleWords(std::string_view text, AngleWords& words) {
   const auto plainByte = [](char c) {
     return static_cast<unsigned char>(c) < 0x80 && c != '\'' && c != '"' && !(c >= 'a' && c <= 'z');
   };
-  std::string_view plain = text;
-  if (!std::all_of(text.begin(), text.end(), plainByte)) {
-    std::string& b = words.buffer;
-    b.resize(text.size());
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const unsigned char u = static_cast<unsigned char>(text[i]);
-      // The degree sign in UTF-8 (C2 B0) and Latin-1 (B0), the prime (E2 80 B2), ' and ".
-      if (u == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xB0) {
-        b[n++] = ' ';
+  // The words cut at blanks and tabs; false when the text holds a byte that is not plain.
+  const auto cut = [&](std::string_view plain, bool check) {
+    words.size = 0;
+    words.more = false;
+    std::size_t i = 0;
+    while (i < plain.size()) {
+      if (plain[i] == ' ' || plain[i] == '\t') {
         ++i;
-      } else if (u == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-                 static_cast<unsigned char>(text[i + 2]) == 0xB2) {
-        b[n++] = ' ';
-        i += 2;
-      } else if (u == 0xB0 || u == '\'' || u == '"') {
-        b[n++] = ' ';
-      } else {
-        b[n++] = static_cast<char>(std::toupper(u));
+        continue;
       }
+      std::size_t end = i;
+      while (end < plain.size() && plain[end] != ' ' && plain[end] != '\t') {
+        if (check && !plainByte(plain[end])) return false;
+        ++end;
+      }
+      if (words.size == 3) {
+        words.more = true;
+        // The words past the third are not held, but their bytes still decide the rewrite.
+        return !check || std::all_of(plain.begin() + static_cast<std::ptrdiff_t>(i), plain.end(), plainByte);
+      }
+      words.word[words.size++] = plain.substr(i, end - i);
+      i = end;
     }
-    b.resize(n);
-    plain = b;
-  }
-  words.size = 0;
-  words.more = false;
-  std::size_t i = 0;
-  while (i < plain.size()) {
-    if (plain[i] == ' ' || plain[i] == '\t') {
+    return true;
+  };
+  if (cut(text, true)) return;
+  std::string& b = words.buffer;
+  b.resize(text.size());
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char u = static_cast<unsigned char>(text[i]);
+    // The degree sign in UTF-8 (C2 B0) and Latin-1 (B0), the prime (E2 80 B2), ' and ".
+    if (u == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xB0) {
+      b[n++] = ' ';
       ++i;
-      continue;
+    } else if (u == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+               static_cast<unsigned char>(text[i + 2]) == 0xB2) {
+      b[n++] = ' ';
+      i += 2;
+    } else if (u == 0xB0 || u == '\'' || u == '"') {
+      b[n++] = ' ';
+    } else {
+      b[n++] = static_cast<char>(std::toupper(u));
     }
-    std::size_t end = i;
-    while (end < plain.size() && plain[end] != ' ' && plain[end] != '\t') ++end;
-    if (words.size == 3) {
-      words.more = true;
-      return;
-    }
-    words.word[words.size++] = plain.substr(i, end - i);
-    i = end;
   }
+  b.resize(n);
+  cut(b, false);
 }
 
 // Whole digits of a fixed width at text[pos].
@@ -410,6 +417,10 @@ bool ReadStamp(std::string_view text, int& year, int& month, int& day, double& p
 
 // The kind of time, by its names and the form's letters.
 bool ReadTimeKind(std::string_view text, nav::TimeKind& kind, std::string& why) {
+  if (Trim(text) == "ZT") {  // the common spelling, without a copy in upper case
+    kind = nav::TimeKind::Zone;
+    return true;
+  }
   const std::string k = UpperCase(Trim(text));
   if (k == "ZT" || k == "ZONE" || k == nav::kZoneTimeLetter) {
     kind = nav::TimeKind::Zone;
@@ -427,6 +438,10 @@ bool ReadTimeKind(std::string_view text, nav::TimeKind& kind, std::string& why) 
 
 // Yes or no, as the header comment lists them.
 bool ReadYesNo(std::string_view text, bool& yes, std::string& why) {
+  if (Trim(text).empty()) {  // an empty or absent column, without a copy in upper case
+    yes = false;
+    return true;
+  }
   const std::string k = UpperCase(Trim(text));
   if (k == "1" || k == "Y" || k == "YES" || k == "TRUE" || k == "AH") {
     yes = true;
@@ -457,6 +472,10 @@ bool ReadDistanceUnit(std::string_view text, nav::DistanceUnit& unit, std::strin
 
 // The reduction method: from the DR position or from an assumed position.
 bool ReadMethod(std::string_view text, bool& assumedPosition, std::string& why) {
+  if (Trim(text).empty()) {  // an empty or absent column, without a copy in upper case
+    assumedPosition = false;
+    return true;
+  }
   const std::string k = UpperCase(Trim(text));
   if (k.empty() || k == "DR" || k == "DIRECT" || k == nav::kConciseTableText) {
     assumedPosition = false;
