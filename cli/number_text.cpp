@@ -72,6 +72,23 @@ struct SmallWholes {
 };
 constexpr SmallWholes kSmallWholes;
 
+// The eight decimal digits of a number below 10^8 as the bytes of a 64-bit word, the first
+// digit in its lowest byte (the first in memory on a little-endian machine).
+// Notes:
+//  1. The digits are split in lanes of one word, 4 + 4, then 2 + 2 in each half, then 1 + 1,
+//     each by a multiplication and a shift that divides exactly in its range (x * 10486 >> 20
+//     is x / 100 below 10^4, x * 103 >> 10 is x / 10 below 100), all lanes at once.
+//  2. Used on a little-endian machine only; any other takes the digits by pairs.
+inline std::uint64_t EightDigits(std::uint32_t x) {
+  const std::uint64_t merged = (x / 10000) | (static_cast<std::uint64_t>(x % 10000) << 32);
+  const std::uint64_t tops = ((merged * 10486) >> 20) & ((std::uint64_t{0x7F} << 32) | 0x7F);
+  const std::uint64_t bottoms = merged - 100 * tops;
+  const std::uint64_t hundreds = (bottoms << 16) + tops;
+  std::uint64_t tens = ((hundreds * 103) >> 10) & 0x000F000F000F000Full;
+  tens += (hundreds - 10 * tens) << 8;
+  return tens + 0x3030303030303030ull;
+}
+
 // The rounded number written with a constant count of decimals (see WriteFixed).
 // Given: out, with kFixedRoom bytes of room; value, finite and below kFastLimit.
 // Notes:
@@ -80,6 +97,8 @@ constexpr SmallWholes kSmallWholes;
 //     and the loops over the decimals are unrolled.
 //  2. A whole part below 1000 (every angle and correction of a sight) is copied from a
 //     table in one store of four bytes; the byte past its digits is written over next.
+//  3. The decimals are written as one word of eight bytes (EightDigits), the bytes past
+//     them left inside the room, for what follows to write over.
 template <int Decimals>
 char* WriteFixedOf(char* out, double value) {
   constexpr std::uint64_t kScale = kPowersOfTen[Decimals];
@@ -106,24 +125,25 @@ char* WriteFixedOf(char* out, double value) {
   }
   if constexpr (Decimals > 0) {
     *out++ = '.';
-    char* const end = out + Decimals;
-    char* p = end;
-    // The decimals in groups of four from the right; the two pairs of a group are independent.
-    int left = Decimals;
-    for (; left >= 4; left -= 4) {
-      const std::uint32_t group = fraction % 10000;
-      fraction /= 10000;
-      p -= 4;
-      std::memcpy(p, kDigitPairs + 2 * (group / 100), 2);
-      std::memcpy(p + 2, kDigitPairs + 2 * (group % 100), 2);
+    if constexpr (Decimals == 9) {
+      *out++ = static_cast<char>('0' + fraction / 100000000);
+      fraction %= 100000000;
     }
-    for (; left >= 2; left -= 2) {
-      p -= 2;
-      std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
-      fraction /= 100;
+    constexpr int kShown = Decimals == 9 ? 8 : Decimals;
+    if constexpr (std::endian::native == std::endian::little) {
+      // The last kShown of the eight digits, shifted down to the first bytes.
+      const std::uint64_t digits = EightDigits(fraction) >> (8 * (8 - kShown));
+      std::memcpy(out, &digits, 8);
+    } else {
+      char* p = out + kShown;
+      for (int left = kShown; left >= 2; left -= 2) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
+        fraction /= 100;
+      }
+      if (kShown % 2 == 1) *--p = static_cast<char>('0' + fraction);
     }
-    if (left == 1) *--p = static_cast<char>('0' + fraction);
-    out = end;
+    out += kShown;
   }
   return out;
 }
