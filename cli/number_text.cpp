@@ -196,6 +196,25 @@ void AppendFixed(std::string& out, double value, int decimals) {
 
 namespace {
 
+// Whether a text holds a byte other than printable ASCII (0x20 to 0x7E), a quote or a
+// second byte of its caller's (the comma of CSV, the backslash of JSON).
+// Notes:
+//  1. The test of each byte is a sum of comparisons without a branch, so that the loop runs
+//     over many bytes at once.
+bool HasByteOutside(std::string_view text, char also) {
+  unsigned outside = 0;
+  for (const char c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    outside |= static_cast<unsigned>(u < 0x20) | static_cast<unsigned>(u >= 0x7F) |
+               static_cast<unsigned>(c == '"') | static_cast<unsigned>(c == also);
+  }
+  return outside != 0;
+}
+
+}  // namespace
+
+namespace {
+
 // The length of the control character at text[at], 0 when there is none: a byte below 0x20
 // other than a tab, a line feed or a carriage return, the byte 0x7F, or a C1 control (U+0080
 // to U+009F) in UTF-8, two bytes.
@@ -216,12 +235,7 @@ std::size_t ControlLength(std::string_view text, std::size_t at) {
 //  1. A text of printable ASCII bytes other than the comma and the quote (an id, a body's
 //     name) is told by one plain pass; any other is looked at byte by byte.
 bool NeedsCsvQuotes(std::string_view text) {
-  bool plain = true;
-  for (const char c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    plain &= u >= 0x20 && u < 0x7F && c != ',' && c != '"';
-  }
-  if (plain) return false;
+  if (!HasByteOutside(text, ',')) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == ',' || c == '"' || c == '\r' || c == '\n' || ControlLength(text, i) != 0) return true;
@@ -302,7 +316,11 @@ void AppendByteEscape(std::string& out, unsigned char u) {
 }  // namespace
 
 // A quote, a backslash, a byte below 0x20 or a byte outside valid UTF-8.
+// Notes:
+//  1. A text of printable ASCII bytes other than the quote and the backslash is told by one
+//     plain pass (HasByteOutside); any other is looked at sequence by sequence.
 bool NeedsJsonEscapes(std::string_view text) {
+  if (!HasByteOutside(text, '\\')) return false;
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;

@@ -235,17 +235,20 @@ void WriteStamp(RowWriter& w, const SightResult& r) {
   const long seconds = std::lround(r.utHours * 3600.0);
   const auto within = [](long v, long high) { return v >= 0 && v <= high; };
   if (within(r.utYear, 9999) && within(r.utMonth, 99) && within(r.utDay, 99) && within(seconds, 100 * 3600 - 1)) {
-    // The fields of %04d-%02d-%02dT%02ld:%02ld:%02ld, each of its width.
+    // The fields of %04d-%02d-%02dT%02ld:%02ld:%02ld, each of its width, two digits at a
+    // time without a loop.
     char text[] = "0000-00-00T00:00:00";
-    const auto put = [&](std::size_t end, long value) {
-      for (std::size_t i = end; value != 0; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
+    const auto two = [&](std::size_t at, long value) {
+      text[at] = static_cast<char>('0' + value / 10);
+      text[at + 1] = static_cast<char>('0' + value % 10);
     };
-    put(4, r.utYear);
-    put(7, r.utMonth);
-    put(10, r.utDay);
-    put(13, seconds / 3600);
-    put(16, seconds / 60 % 60);
-    put(19, seconds % 60);
+    two(0, r.utYear / 100);
+    two(2, r.utYear % 100);
+    two(5, r.utMonth);
+    two(8, r.utDay);
+    two(11, seconds / 3600);
+    two(14, seconds / 60 % 60);
+    two(17, seconds % 60);
     w.Put(std::string_view(text, sizeof text - 1));
     return;
   }
