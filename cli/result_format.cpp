@@ -89,7 +89,7 @@ class RowWriter {
     if (static_cast<std::size_t>(end_ - p_) >= n) return;
     const std::size_t at = static_cast<std::size_t>(p_ - out_.data());
     const std::size_t start = static_cast<std::size_t>(start_ - out_.data());
-    out_.resize(std::max(2 * out_.size(), at + n + kRowReserve));
+    out_.resize(at + n + kRowReserve);  // the string's capacity grows by doubling
     p_ = out_.data() + at;
     start_ = out_.data() + start;
     end_ = out_.data() + out_.size();

@@ -132,7 +132,9 @@ std::string RequotedWhy(const std::string& why, std::string_view typed) {
 bool DegreesMinutes(std::string_view d, std::string_view m, double& degrees, std::string& why) {
   double whole = 0, minutes = 0;
   if (!ReadNumber(d, whole, why) || !ReadNumber(m, minutes, why)) return false;
-  if (whole < 0 || minutes < 0 || d.find('.') != std::string_view::npos || HasExponent(d) || HasExponent(m)) {
+  // The point and the exponent sought by plain loops: the words are a few bytes each.
+  const bool point = std::any_of(d.begin(), d.end(), [](char c) { return c == '.'; });
+  if (whole < 0 || minutes < 0 || point || HasExponent(d) || HasExponent(m)) {
     why = "degrees and minutes are written as whole degrees and unsigned minutes";
     return false;
   }
@@ -179,9 +181,10 @@ bool ReadNumber(std::string_view text, double& value, std::string& why) {
       digits += decimals;
     }
     if (p == e && digits > 0 && digits <= kExactDigits) {
-      value = static_cast<double>(whole) / kPowersOfTen[decimals];
-      if (negative) value = -value;
-      if (value == 0) value = 0;  // no negative zero
+      // A whole number is its digits, without the division's latency; zero has no sign.
+      const double magnitude = static_cast<double>(whole);
+      value = decimals == 0 ? magnitude : magnitude / kPowersOfTen[decimals];
+      if (negative && whole != 0) value = -value;
       return true;
     }
   }
