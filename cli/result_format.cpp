@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
+#include "cli/fixed_digits.h"
 #include "cli/number_text.h"
 #include "console/format.h"
 #include "nav/packed.h"
@@ -112,6 +114,21 @@ class RowWriter {
       p_ = end;
       return;
     }
+    Slow(value, decimals);
+  }
+  // The same for a constant count of decimals, its writer inline at the place of the call.
+  template <int Decimals>
+  void Fixed(double value) {
+    Room(kFixedRoom);
+    char* const end = WriteFixedDecimals<Decimals>(p_, value);
+    if (end != nullptr) {
+      p_ = end;
+      return;
+    }
+    Slow(value, Decimals);
+  }
+  // A number outside the fast path (1e9 or more), through AppendFixed.
+  void Slow(double value, int decimals) {
     std::string slow;
     AppendFixed(slow, value, decimals);
     Put(slow);
@@ -195,8 +212,9 @@ class RowWriter {
 //     a larger value or one that is not finite (neither comes from a sight) goes through
 //     console::Format.
 void WriteNavAngle(RowWriter& w, double degrees, const char* positive, const char* negative) {
-  // The split works on the magnitude; 0.1' steps decide the sign of a value near zero.
-  const bool zero = std::lround(std::fabs(degrees) * 600.0) == 0;
+  // The split works on the magnitude; 0.1' steps decide the sign of a value near zero: it
+  // shows as zero below half a step (as lround of the steps gives 0; NaN is no zero).
+  const bool zero = std::fabs(degrees) * 600.0 < 0.5;
   const double v = std::fabs(degrees);
   double whole = std::trunc(v), minutes = 60.0 * (v - whole);
   if (minutes > nav::kMinutesCarry) {
@@ -206,24 +224,22 @@ void WriteNavAngle(RowWriter& w, double degrees, const char* positive, const cha
   const bool shownNegative = degrees < 0 && !zero;
   if (positive == nullptr && shownNegative) w.Put('-');
   if (whole < 1e9) {
-    w.Fixed(whole, 0);
+    w.Fixed<0>(whole);
     w.Put(' ');
-    // "%04.1f": the minutes to 0.1', padded with zeros in front to four bytes.
-    std::string slow;
+    // "%04.1f": the minutes to 0.1' (below 60, so always of the fast path), padded with
+    // zeros in front to four bytes.
     char text[kFixedRoom];
-    const char* const end = WriteFixed(text, minutes, 1);
-    if (end == nullptr) AppendFixed(slow, minutes, 1);
-    const std::string_view shown =
-        end != nullptr ? std::string_view(text, static_cast<std::size_t>(end - text)) : std::string_view(slow);
-    for (std::size_t k = shown.size(); k < 4; ++k) w.Put('0');
-    w.Put(shown);
+    const char* const end = WriteFixedDecimals<1>(text, minutes);
+    const std::size_t size = end != nullptr ? static_cast<std::size_t>(end - text) : 0;
+    for (std::size_t k = size; k < 4; ++k) w.Put('0');
+    w.Put(std::string_view(text, size));
     w.Put('\'');
   } else {
     w.Put(console::Format("%.0f %04.1f'", whole, minutes));
   }
   if (positive != nullptr) {
     w.Put(' ');
-    w.Put(shownNegative ? negative : positive);
+    for (const char* c = shownNegative ? negative : positive; *c != '\0'; ++c) w.Put(*c);
   }
 }
 
@@ -273,17 +289,23 @@ void WriteValues(const SightResult& r, Notation n, RowWriter& w) {
   const auto angle = [&](std::string_view name, bool has, double degrees, const char* positive, const char* negative) {
     w.Begin(name, nav ? Kind::Shown : Kind::Number);
     if (has && nav) WriteNavAngle(w, degrees, positive, negative);
-    if (has && !nav) w.Fixed(degrees, kDegreeDecimals);
+    if (has && !nav) w.Fixed<kDegreeDecimals>(degrees);
     w.End();
   };
   const auto correction = [&](std::string_view name, bool has, double degrees) {
     w.Begin(name, Kind::Number);
-    if (has) w.Fixed(nav ? degrees * 60.0 : degrees, nav ? 1 : kDegreeDecimals);
+    if (has && nav) w.Fixed<1>(degrees * 60.0);
+    if (has && !nav) w.Fixed<kDegreeDecimals>(degrees);
     w.End();
   };
-  const auto number = [&](std::string_view name, double value, int decimals) {
+  // A number with one decimal in the navigator's notation, and Decimals in the other.
+  const auto number = [&]<int Decimals>(std::string_view name, double value, std::integral_constant<int, Decimals>) {
     w.Begin(name, Kind::Number);
-    w.Fixed(value, decimals);
+    if (nav) {
+      w.Fixed<1>(value);
+    } else {
+      w.Fixed<Decimals>(value);
+    }
     w.End();
   };
   text("id", r.id);
@@ -305,10 +327,10 @@ void WriteValues(const SightResult& r, Notation n, RowWriter& w) {
   angle("lon", true, r.longitude, "E", "W");
   angle("lha", true, r.lha, nullptr, nullptr);
   angle("hc", true, r.computedAltitude, nullptr, nullptr);
-  number("zn", r.azimuth, nav ? 1 : kDegreeDecimals);
+  number("zn", r.azimuth, std::integral_constant<int, kDegreeDecimals>{});
   // The navigator writes the intercept as a size and a word; the decimal notation keeps the
   // sign (positive away) for the programs that read it.
-  number("intercept", nav ? std::fabs(r.intercept) : r.intercept, nav ? 1 : kInterceptDecimals);
+  number("intercept", nav ? std::fabs(r.intercept) : r.intercept, std::integral_constant<int, kInterceptDecimals>{});
   text("direction", r.direction);
   angle("polaris_lat", r.hasPolarisLatitude, r.polarisLatitude, "N", "S");
   text("warning", r.warning);
