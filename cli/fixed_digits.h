@@ -86,7 +86,7 @@ inline std::uint64_t EightDigits(std::uint32_t x) {
 //  3. The decimals are written as one word of eight bytes (EightDigits), the bytes past
 //     them left inside the room, for what follows to write over.
 template <int Decimals>
-char* WriteFixedOf(char* out, double value) {
+inline __attribute__((always_inline)) char* WriteFixedOf(char* out, double value) {
   constexpr std::uint64_t kScale = kPowersOfTen[Decimals];
   const std::uint64_t q = ScaledMagnitude(value, Decimals);
   // Both parts fit 32 bits: the whole part is at most 10^9, the decimals below 10^9.

@@ -16,6 +16,10 @@ namespace cli {
 
 namespace {
 
+// Inline at every column of a row, so that the sizes of its name and text are constants
+// there and their copies a few moves instead of calls.
+#define CELNAV_INLINE inline __attribute__((always_inline))
+
 constexpr int kDegreeDecimals = 8;     // 1e-8 degree is 0.0000006'
 constexpr int kInterceptDecimals = 6;  // minutes
 constexpr std::size_t kRowReserve = 512;  // bytes: a result row of either layout fits
@@ -60,7 +64,7 @@ class RowWriter {
 
   // Starts the value of a column.
   // Given: name, the column's name; kind, what its text is.
-  void Begin(std::string_view name, Kind kind) {
+  CELNAV_INLINE void Begin(std::string_view name, Kind kind) {
     kind_ = kind;
     if (layout_ != Layout::Csv) {
       BeginOther(name);
@@ -73,7 +77,7 @@ class RowWriter {
   }
 
   // Ends the value begun last: quotes or escapes its text where the layout needs it.
-  void End() {
+  CELNAV_INLINE void End() {
     if (layout_ != Layout::Csv) EndOther();
   }
 
@@ -118,7 +122,7 @@ class RowWriter {
   }
   // The same for a constant count of decimals, its writer inline at the place of the call.
   template <int Decimals>
-  void Fixed(double value) {
+  CELNAV_INLINE void Fixed(double value) {
     Room(kFixedRoom);
     char* const end = WriteFixedDecimals<Decimals>(p_, value);
     if (end != nullptr) {
@@ -155,7 +159,7 @@ class RowWriter {
 
  private:
   // Begin for the layouts other than CSV.
-  void BeginOther(std::string_view name) {
+  CELNAV_INLINE void BeginOther(std::string_view name) {
     quoted_ = false;
     kept_ = !(log_ && (name == "id" || name == "body" || name == "polaris_lat" || name == "warning"));
     Room(name.size() + kLongestKey);
@@ -183,7 +187,7 @@ class RowWriter {
   }
 
   // End for the layouts other than CSV.
-  void EndOther() {
+  CELNAV_INLINE void EndOther() {
     if (!kept_ || names_) {
       p_ = start_;
       return;
