@@ -290,6 +290,31 @@ TEST(NumberText, ACsvLineSplitsIntoItsFields) {
     EXPECT_EQ(cli::SplitCsvLine(c.line, fields), c.closed) << c.line;
     EXPECT_EQ(fields, c.fields) << c.line;
   }
+
+  // Long lines, whose commas and quotes fall at every place of a block of sixteen bytes: the
+  // fields as written, plain, quoted whole, and quoted with a doubled quote or a comma inside.
+  for (int shift = 0; shift < 40; ++shift) {
+    std::string line;
+    std::vector<std::string> want;
+    for (int k = 0; k < 12; ++k) {
+      std::string text(static_cast<std::size_t>((shift * 7 + k * 5) % 23), static_cast<char>('a' + k));
+      if (k > 0) line += ',';
+      switch ((shift + k) % 4) {
+        case 0: line.append(text); break;
+        case 1: line.append(1, '"').append(text).append(1, '"'); break;
+        case 2:
+          line.append(1, '"').append(text).append("\"\"x\"");
+          text.append("\"x");
+          break;
+        default:
+          text.append(", y");
+          line.append(1, '"').append(text).append(1, '"');
+      }
+      want.push_back(text);
+    }
+    ASSERT_TRUE(row.Split(line)) << line;
+    ASSERT_EQ(std::vector<std::string>(row.Fields().begin(), row.Fields().end()), want) << line;
+  }
 }
 
 // An id that holds a line end, written by the CSV writer and read back by the sight-book
