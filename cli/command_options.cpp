@@ -80,12 +80,12 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::string
 // Returns: null after a message on err when the file cannot be read.
 // The buffer of a file read, made before the stream so that it outlives it.
 struct ReadBuffer {
-  static constexpr std::size_t kBytes = 1 << 16;
+  static constexpr std::size_t kBytes = 1 << 14;
   std::unique_ptr<char[]> bytes = std::make_unique<char[]>(kBytes);
 };
 
-// A file read through a buffer of 64 KiB: one read a block of the sight-book reader instead
-// of eight through the stream's own 8 KiB.
+// A file read through a buffer of 16 KiB: half the reads of the stream's own 8 KiB, and the
+// sight-book reader's blocks as large, the memory of a command still a few hundred KiB.
 class BufferedFile : private ReadBuffer, public std::ifstream {
  public:
   explicit BufferedFile(const std::string& file) {
