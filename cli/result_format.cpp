@@ -131,6 +131,13 @@ class RowWriter {
     }
     Slow(value, Decimals);
   }
+  // The cursor with room for n bytes after it, for a text written in place; Commit then
+  // moves the cursor to the text's end.
+  char* Cursor(std::size_t n) {
+    Room(n);
+    return p_;
+  }
+  void Commit(char* end) { p_ = end; }
   // A number outside the fast path (1e9 or more), through AppendFixed.
   void Slow(double value, int decimals) {
     std::string slow;
@@ -230,13 +237,19 @@ void WriteNavAngle(RowWriter& w, double degrees, const char* positive, const cha
   if (whole < 1e9) {
     w.Fixed<0>(whole);
     w.Put(' ');
-    // "%04.1f": the minutes to 0.1' (below 60, so always of the fast path), padded with
-    // zeros in front to four bytes.
-    char text[kFixedRoom];
-    const char* const end = WriteFixedDecimals<1>(text, minutes);
-    const std::size_t size = end != nullptr ? static_cast<std::size_t>(end - text) : 0;
-    for (std::size_t k = size; k < 4; ++k) w.Put('0');
-    w.Put(std::string_view(text, size));
+    // "%04.1f": the minutes to 0.1' (below 60, so always of the fast path), written in
+    // place and padded with zeros in front to four bytes.
+    char* const at = w.Cursor(kFixedRoom);
+    char* end = WriteFixedDecimals<1>(at, minutes);
+    if (end == nullptr) end = at;
+    const std::ptrdiff_t size = end - at;
+    if (size < 4) {
+      const std::ptrdiff_t pad = 4 - size;
+      for (std::ptrdiff_t k = size - 1; k >= 0; --k) at[k + pad] = at[k];
+      for (std::ptrdiff_t k = 0; k < pad; ++k) at[k] = '0';
+      end = at + 4;
+    }
+    w.Commit(end);
     w.Put('\'');
   } else {
     w.Put(console::Format("%.0f %04.1f'", whole, minutes));
