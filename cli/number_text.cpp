@@ -87,16 +87,29 @@ namespace {
 // Whether a text holds a byte other than printable ASCII (0x20 to 0x7E), a quote or a
 // second byte of its caller's (the comma of CSV, the backslash of JSON).
 // Notes:
-//  1. The test of each byte is a sum of comparisons without a branch, so that the loop runs
-//     over many bytes at once.
+//  1. Eight bytes are tested at once as the lanes of a 64-bit word (the last few padded with
+//     a plain letter): a lane below 0x20, at 0x7F or above, or equal to a byte sought sets its
+//     top bit in the tests below, exactly when there is such a lane.
 bool HasByteOutside(std::string_view text, char also) {
-  unsigned outside = 0;
-  for (const char c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    outside |= static_cast<unsigned>(u < 0x20) | static_cast<unsigned>(u >= 0x7F) |
-               static_cast<unsigned>(c == '"') | static_cast<unsigned>(c == also);
+  constexpr std::uint64_t kOnes = ~std::uint64_t{0} / 255, kTops = kOnes * 0x80;
+  const auto outside = [&](std::uint64_t x) {
+    const auto zero = [&](std::uint64_t v) { return (v - kOnes) & ~v & kTops; };
+    const std::uint64_t below = (x - kOnes * 0x20) & ~x & kTops;   // a lane below 0x20
+    const std::uint64_t above = ((x + kOnes * 0x01) | x) & kTops;  // a lane of 0x7F or more
+    const std::uint64_t quote = zero(x ^ (kOnes * static_cast<unsigned char>('"')));
+    const std::uint64_t other = zero(x ^ (kOnes * static_cast<unsigned char>(also)));
+    return (below | above | quote | other) != 0;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t x = 0;
+    std::memcpy(&x, text.data() + i, 8);
+    if (outside(x)) return true;
   }
-  return outside != 0;
+  if (i == text.size()) return false;
+  std::uint64_t x = kOnes * static_cast<unsigned char>('a');
+  std::memcpy(&x, text.data() + i, text.size() - i);
+  return outside(x);
 }
 
 }  // namespace

@@ -264,6 +264,29 @@ TEST(NumberText, ACsvFieldIsQuotedWhereNeededAndItsControlBytesEscaped) {
   }
 }
 
+// Every byte at every place of texts of 1 to 20 bytes (eight at a time are looked at
+// together): quoted in CSV and escaped in JSON exactly where the byte asks for it.
+TEST(NumberText, EveryByteAtEveryPlaceIsToldForQuotesAndEscapes) {
+  for (std::size_t size = 1; size <= 20; ++size) {
+    for (std::size_t at = 0; at < size; ++at) {
+      for (int b = 0; b < 256; ++b) {
+        std::string text(size, 'x');
+        text[at] = static_cast<char>(b);
+        const bool control = (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F;
+        const bool csv = b == ',' || b == '"' || b == '\r' || b == '\n' || control;
+        // A byte of 0x80 or more alone is no valid UTF-8.
+        const bool json = b == '"' || b == '\\' || b < 0x20 || b >= 0x80;
+        ASSERT_EQ(cli::NeedsCsvQuotes(text), csv) << size << " " << at << " " << b;
+        ASSERT_EQ(cli::NeedsJsonEscapes(text), json) << size << " " << at << " " << b;
+      }
+    }
+  }
+  // Valid UTF-8 and the C1 controls in it, across the eight-byte lanes.
+  EXPECT_FALSE(cli::NeedsJsonEscapes("abcdefg\xC2\xB0 degrees"));
+  EXPECT_FALSE(cli::NeedsCsvQuotes("abcdefg\xC2\xB0 degrees"));
+  EXPECT_TRUE(cli::NeedsCsvQuotes("abcdefg\xC2\x85 next line"));
+}
+
 TEST(NumberText, ACsvLineSplitsIntoItsFields) {
   struct Case {
     const char* line;
