@@ -87,9 +87,10 @@ namespace {
 // Whether a text holds a byte other than printable ASCII (0x20 to 0x7E), a quote or a
 // second byte of its caller's (the comma of CSV, the backslash of JSON).
 // Notes:
-//  1. Eight bytes are tested at once as the lanes of a 64-bit word (the last few padded with
-//     a plain letter): a lane below 0x20, at 0x7F or above, or equal to a byte sought sets its
-//     top bit in the tests below, exactly when there is such a lane.
+//  1. Eight bytes are tested at once as the lanes of a 64-bit word (the last eight again for
+//     the bytes past the last whole word; a text shorter than a word padded with a plain
+//     letter): a lane below 0x20, at 0x7F or above, or equal to a byte sought sets its top
+//     bit in the tests below, exactly when there is such a lane.
 bool HasByteOutside(std::string_view text, char also) {
   constexpr std::uint64_t kOnes = ~std::uint64_t{0} / 255, kTops = kOnes * 0x80;
   const auto outside = [&](std::uint64_t x) {
@@ -100,16 +101,25 @@ bool HasByteOutside(std::string_view text, char also) {
     const std::uint64_t other = zero(x ^ (kOnes * static_cast<unsigned char>(also)));
     return (below | above | quote | other) != 0;
   };
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
+  const std::size_t n = text.size();
+  const auto word = [&](std::size_t at) {
     std::uint64_t x = 0;
-    std::memcpy(&x, text.data() + i, 8);
-    if (outside(x)) return true;
+    std::memcpy(&x, text.data() + at, 8);
+    return x;
+  };
+  if (n < 8) {
+    std::uint64_t x = kOnes * static_cast<unsigned char>('a');
+    for (std::size_t i = 0; i < n; ++i) {
+      x = (x & ~(std::uint64_t{0xFF} << (8 * i))) | (std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i));
+    }
+    return outside(x);
   }
-  if (i == text.size()) return false;
-  std::uint64_t x = kOnes * static_cast<unsigned char>('a');
-  std::memcpy(&x, text.data() + i, text.size() - i);
-  return outside(x);
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    if (outside(word(i))) return true;
+  }
+  // The last bytes as the last eight, over some looked at already.
+  return i != n && outside(word(n - 8));
 }
 
 }  // namespace
