@@ -75,14 +75,34 @@ inline std::uint64_t EightDigits(std::uint32_t x) {
   return tens + 0x3030303030303030ull;
 }
 
+// The digits of a whole number, at out with 12 bytes of room.
+// Notes:
+//  1. Below 1000 (every whole part of an angle or a correction of a sight) they are copied
+//     from a table in one store of four bytes; the byte past them is written over next.
+inline __attribute__((always_inline)) char* WriteWhole(char* out, std::uint32_t whole) {
+  if (whole < 1000) {
+    std::memcpy(out, kSmallWholes.digits[whole], 4);
+    return out + 1 + (whole >= 10 ? 1 : 0) + (whole >= 100 ? 1 : 0);
+  }
+  int wholeDigits = 4;
+  while (wholeDigits < 10 && whole >= kPowersOfTen[wholeDigits]) ++wholeDigits;
+  char* p = out + wholeDigits;
+  for (int k = wholeDigits; k >= 2; k -= 2) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
+    whole /= 100;
+  }
+  if (wholeDigits % 2 == 1) *--p = static_cast<char>('0' + whole);
+  return out + wholeDigits;
+}
+
 // The rounded number written with a constant count of decimals (see WriteFixed).
 // Given: out, with kFixedRoom bytes of room; value, finite and below kFastLimit.
 // Notes:
 //  1. The power of ten is a constant of each instance, so the divisions are multiplications
 //     and shifts instead of 64-bit divisions (some 40 cycles of latency, at every number),
 //     and the loops over the decimals are unrolled.
-//  2. A whole part below 1000 (every angle and correction of a sight) is copied from a
-//     table in one store of four bytes; the byte past its digits is written over next.
+//  2. The whole part is written by WriteWhole.
 //  3. The decimals are written as one word of eight bytes (EightDigits), the bytes past
 //     them left inside the room, for what follows to write over.
 template <int Decimals>
@@ -94,21 +114,7 @@ inline __attribute__((always_inline)) char* WriteFixedOf(char* out, double value
   std::uint32_t fraction = static_cast<std::uint32_t>(q % kScale);
   *out = '-';
   out += (q != 0 && std::signbit(value)) ? 1 : 0;
-  if (whole < 1000) {
-    std::memcpy(out, kSmallWholes.digits[whole], 4);
-    out += 1 + (whole >= 10 ? 1 : 0) + (whole >= 100 ? 1 : 0);
-  } else {
-    int wholeDigits = 4;
-    while (wholeDigits < 10 && whole >= kPowersOfTen[wholeDigits]) ++wholeDigits;
-    char* p = out + wholeDigits;
-    for (int k = wholeDigits; k >= 2; k -= 2) {
-      p -= 2;
-      std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
-      whole /= 100;
-    }
-    if (wholeDigits % 2 == 1) *--p = static_cast<char>('0' + whole);
-    out += wholeDigits;
-  }
+  out = WriteWhole(out, whole);
   if constexpr (Decimals > 0) {
     *out++ = '.';
     if constexpr (Decimals == 9) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -235,11 +236,13 @@ void WriteNavAngle(RowWriter& w, double degrees, const char* positive, const cha
   const bool shownNegative = degrees < 0 && !zero;
   if (positive == nullptr && shownNegative) w.Put('-');
   if (whole < 1e9) {
-    w.Fixed<0>(whole);
-    w.Put(' ');
+    // The whole degrees (an integral value below 1e9, as "%.0f" writes it), a blank, then
     // "%04.1f": the minutes to 0.1' (below 60, so always of the fast path), written in
     // place and padded with zeros in front to four bytes.
-    char* const at = w.Cursor(kFixedRoom);
+    char* const first = w.Cursor(2 * kFixedRoom);
+    char* const blank = fixed_digits::WriteWhole(first, static_cast<std::uint32_t>(whole));
+    *blank = ' ';
+    char* const at = blank + 1;
     char* end = WriteFixedDecimals<1>(at, minutes);
     if (end == nullptr) end = at;
     const std::ptrdiff_t size = end - at;
