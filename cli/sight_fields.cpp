@@ -148,46 +148,47 @@ bool DegreesMinutes(std::string_view d, std::string_view m, double& degrees, std
 
 }  // namespace
 
-// A decimal number, with an exponent or without.
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::size_t kExactDigits = 15;
+
+// The number of ReadNumber when it is digits and at most one point after a sign, 15 digits
+// or fewer, so that its digits are exact as a whole number; false (value untouched) for any
+// other text, which the general read then takes.
+// Given: text, trimmed.
 // Notes:
-//  1. A number of at most 15 significant digits and 22 decimals, without an exponent, is its
-//     digits as a whole number over a power of ten, both exact in a double, and one division
-//     rounds it as std::from_chars does (to the nearest double); any other goes through
-//     std::from_chars.
-//  2. A number beyond the doubles (1e400, a field of 400 digits) or too small for them
-//     (1e-400) is out of range, not "not a number": its text is a number.
-bool ReadNumber(std::string_view text, double& value, std::string& why) {
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr std::size_t kExactDigits = 15;
-  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-  text = Trim(text);
-  {
-    // The common number first: a sign, digits and at most one point, 15 digits or fewer,
-    // so that its digits are exact as a whole number. Any other takes the general read.
-    const char* p = text.data();
-    const char* const e = p + text.size();
-    const bool negative = p != e && *p == '-';
-    if (p != e && (*p == '-' || *p == '+')) ++p;
-    const char* const first = p;
-    std::uint64_t whole = 0;
+//  1. Small and apart from the general read, so that it is inline where the angles and the
+//     heights of a sight book are read.
+inline bool ReadPlainNumber(std::string_view text, double& value) {
+  const char* p = text.data();
+  const char* const e = p + text.size();
+  const bool negative = p != e && *p == '-';
+  if (p != e && (*p == '-' || *p == '+')) ++p;
+  const char* const first = p;
+  std::uint64_t whole = 0;
+  while (p != e && static_cast<unsigned>(*p - '0') < 10) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  std::size_t digits = static_cast<std::size_t>(p - first), decimals = 0;
+  if (p != e && *p == '.') {
+    const char* const point = ++p;
     while (p != e && static_cast<unsigned>(*p - '0') < 10) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    std::size_t digits = static_cast<std::size_t>(p - first), decimals = 0;
-    if (p != e && *p == '.') {
-      const char* const point = ++p;
-      while (p != e && static_cast<unsigned>(*p - '0') < 10) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
-      decimals = static_cast<std::size_t>(p - point);
-      digits += decimals;
-    }
-    if (p == e && digits > 0 && digits <= kExactDigits) {
-      // A whole number is its digits, without the division's latency; zero has no sign.
-      const double magnitude = static_cast<double>(whole);
-      value = decimals == 0 ? magnitude : magnitude / kPowersOfTen[decimals];
-      if (negative && whole != 0) value = -value;
-      return true;
-    }
+    decimals = static_cast<std::size_t>(p - point);
+    digits += decimals;
   }
+  if (p != e || digits == 0 || digits > kExactDigits) return false;
+  // A whole number is its digits, without the division's latency; zero has no sign.
+  const double magnitude = static_cast<double>(whole);
+  value = decimals == 0 ? magnitude : magnitude / kPowersOfTen[decimals];
+  if (negative && whole != 0) value = -value;
+  return true;
+}
+
+// The general read of ReadNumber: any other spelling, an exponent, more digits, or a fault.
+// Given: text, trimmed.
+__attribute__((noinline)) bool ReadNumberInGeneral(std::string_view text, double& value, std::string& why) {
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
   std::size_t i = 0, digits = 0, significant = 0, decimals = 0;
   std::uint64_t whole = 0;  // the significant digits, while there are at most kExactDigits
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
@@ -236,6 +237,22 @@ bool ReadNumber(std::string_view text, double& value, std::string& why) {
   }
   if (value == 0) value = 0;  // no negative zero
   return true;
+}
+
+}  // namespace
+
+// A decimal number, with an exponent or without.
+// Notes:
+//  1. A number of at most 15 significant digits and 22 decimals, without an exponent, is its
+//     digits as a whole number over a power of ten, both exact in a double, and one division
+//     rounds it as std::from_chars does (to the nearest double); any other goes through
+//     std::from_chars.
+//  2. A number beyond the doubles (1e400, a field of 400 digits) or too small for them
+//     (1e-400) is out of range, not "not a number": its text is a number.
+//  3. The plain number (ReadPlainNumber) is tried first, the general read after it.
+bool ReadNumber(std::string_view text, double& value, std::string& why) {
+  text = Trim(text);
+  return ReadPlainNumber(text, value) || ReadNumberInGeneral(text, value, why);
 }
 
 // A position in one of its three spellings.
