@@ -103,10 +103,27 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::string
 
 // The input stream: standard input for "-", else the file, held open by holder.
 // Returns: null after a message on err when the file cannot be read.
+// The buffer of a file read, made before the stream so that it outlives it.
+struct ReadBuffer {
+  static constexpr std::size_t kBytes = 1 << 14;
+  std::unique_ptr<char[]> bytes = std::make_unique<char[]>(kBytes);
+};
+
+// A file read through a buffer of 16 KiB: half the reads of the stream's own 8 KiB, and the
+// sight-book reader's blocks as large, the memory of a command still a few hundred KiB.
+class BufferedFile : private ReadBuffer, public std::ifstream {
+ public:
+  explicit BufferedFile(const std::string& file) {
+    // The buffer is given before the file is opened, as the stream takes it only then.
+    rdbuf()->pubsetbuf(bytes.get(), static_cast<std::streamsize>(kBytes));
+    open(file);
+  }
+};
+
 std::istream* OpenInput(const std::string& file, std::istream& standardInput, std::ostream& err,
                         const std::string& command, std::unique_ptr<std::istream>& holder) {
   if (file == "-") return &standardInput;
-  auto in = std::make_unique<std::ifstream>(file);
+  auto in = std::make_unique<BufferedFile>(file);
   if (!*in) {
     err << "celnav " << command << ": cannot read '" << file << "'\n";
     return nullptr;

@@ -1,9 +1,14 @@
 #include "cli/csv.h"
 
+#include <bit>
 #include <cctype>
 #include <cstdio>
 
 #include "cli/number_text.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace cli {
 
@@ -14,6 +19,29 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
   fields.assign(row.Fields().begin(), row.Fields().end());
   return closed;
 }
+
+namespace {
+
+// The first comma or quote of the line at or after i, or the line's size.
+// Notes:
+//  1. Sixteen bytes are looked at in one step where the processor has SSE2 and sixteen are
+//     left, so that a field costs one step instead of a test and a branch a byte.
+std::size_t NextCommaOrQuote(std::string_view line, std::size_t i) {
+  const std::size_t n = line.size();
+#if defined(__SSE2__)
+  const __m128i comma = _mm_set1_epi8(','), quote = _mm_set1_epi8('"');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
+    const unsigned mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, quote))));
+    if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask));
+  }
+#endif
+  while (i < n && line[i] != ',' && line[i] != '"') ++i;
+  return i;
+}
+
+}  // namespace
 
 // Fields of one CSV line: an unquoted field is a view of the line, a quoted one is copied
 // run by run into the row's text.
@@ -34,8 +62,7 @@ bool CsvRow::Split(std::string_view line) {
   std::size_t i = 0;
   bool quoted = false;
   for (;;) {
-    std::size_t j = i;
-    while (j < n && line[j] != ',' && line[j] != '"') ++j;
+    std::size_t j = NextCommaOrQuote(line, i);
     if (j == n || line[j] == ',') {
       fields_.emplace_back(line.data() + i, j - i);
       if (j == n) break;
@@ -44,7 +71,9 @@ bool CsvRow::Split(std::string_view line) {
     }
     // A field that is one quoted text without a quote inside ("33 54.0 S"): a view of it.
     if (j == i) {
-      const std::size_t q = line.find('"', i + 1);
+      std::size_t q = NextCommaOrQuote(line, i + 1);
+      while (q != n && line[q] != '"') q = NextCommaOrQuote(line, q + 1);
+      if (q == n) q = std::string_view::npos;
       if (q != std::string_view::npos && (q + 1 == n || line[q + 1] == ',')) {
         fields_.emplace_back(line.data() + i + 1, q - i - 1);
         if (q + 1 == n) break;

@@ -6,36 +6,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cli/fixed_digits.h"
+
 namespace cli {
 
-namespace {
+namespace fixed_digits {
 
-constexpr double kFastLimit = 1e9;  // below it, the scaled value fits 64 bits at 9 decimals
-constexpr int kFastDecimals = 9;
-constexpr std::uint64_t kPowersOfTen[kFastDecimals + 1] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-
-// "00" to "99", the two digits of each number below 100.
-constexpr char kDigitPairs[] =
-    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-
-// |value| x 10^decimals rounded to a whole number, a tie to the even one.
-// Given: value, finite, |value| below kFastLimit; decimals, 0 to kFastDecimals.
-// Returns: the rounded scaled magnitude.
-// Notes:
-//  1. Below 2^40 the product in doubles lies within 2^-14 of the exact one, so when its
-//     fraction is more than 2^-12 from one half, the side it falls on is the exact product's.
-//  2. Otherwise: |value| is m x 2^-k exactly (m the 53-bit significand); m x 10^decimals is
-//     below 2^83, so the product and the bits shifted out are exact in 128 bits.
-//  3. A value below 2^-75 (k of 128 or more) rounds to 0 at any of these counts of decimals.
-std::uint64_t ScaledMagnitude(double value, int decimals) {
-  const double product = std::fabs(value) * static_cast<double>(kPowersOfTen[decimals]);
-  if (product < 0x1p40) {
-    const std::uint64_t whole = static_cast<std::uint64_t>(product);
-    const double fraction = product - static_cast<double>(whole);
-    if (std::fabs(fraction - 0.5) > 0x1p-12) return whole + (fraction > 0.5 ? 1 : 0);
-  }
+// The rounded scaled magnitude from the exact binary value (note 2 of ScaledMagnitude).
+std::uint64_t ScaledMagnitudeExactly(double value, int decimals) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
@@ -51,17 +29,12 @@ std::uint64_t ScaledMagnitude(double value, int decimals) {
   return q;
 }
 
-// The whole part and the decimals of a rounded scaled magnitude.
-// Given: q, the magnitude x 10^Decimals; Decimals, 0 to kFastDecimals.
-// Notes:
-//  1. The power of ten is a constant of each instance, so the division is a multiplication
-//     and a shift instead of a 64-bit division (some 40 cycles of latency, at every number).
-template <int Decimals>
-void SplitScaled(std::uint64_t q, std::uint32_t& whole, std::uint32_t& fraction) {
-  constexpr std::uint64_t kScale = kPowersOfTen[Decimals];
-  whole = static_cast<std::uint32_t>(q / kScale);
-  fraction = static_cast<std::uint32_t>(q % kScale);
-}
+}  // namespace fixed_digits
+
+namespace {
+
+using fixed_digits::kFastDecimals;
+using fixed_digits::kFastLimit;
 
 // The text of std::to_chars with the sign of a value that shows as zero dropped.
 void AppendThroughToChars(std::string& out, double value, int decimals) {
@@ -77,58 +50,79 @@ void AppendThroughToChars(std::string& out, double value, int decimals) {
 
 }  // namespace
 
-// Digits of the rounded scaled value, the point put in by the count of decimals, written
-// from the right into a buffer and appended at once.
-void AppendFixed(std::string& out, double value, int decimals) {
+// The digits of the rounded scaled value written at their places in the output, by a
+// writer made for the count of decimals.
+// Notes:
+//  1. Written in place, not into a buffer copied out after: a copy read at once over the
+//     small stores just made waits for them to reach the cache.
+char* WriteFixed(char* out, double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
-  if (decimals < 0 || decimals > kFastDecimals || !(std::fabs(value) < kFastLimit)) {
-    AppendThroughToChars(out, value, decimals);
-    return;
-  }
-  const std::uint64_t q = ScaledMagnitude(value, decimals);
-  // Both parts fit 32 bits: the whole part is at most 10^9, the decimals below 10^9.
-  std::uint32_t whole = 0, fraction = 0;
+  if (decimals < 0 || decimals > kFastDecimals || !(std::fabs(value) < kFastLimit)) return nullptr;
   switch (decimals) {
-    case 0: SplitScaled<0>(q, whole, fraction); break;
-    case 1: SplitScaled<1>(q, whole, fraction); break;
-    case 2: SplitScaled<2>(q, whole, fraction); break;
-    case 3: SplitScaled<3>(q, whole, fraction); break;
-    case 4: SplitScaled<4>(q, whole, fraction); break;
-    case 5: SplitScaled<5>(q, whole, fraction); break;
-    case 6: SplitScaled<6>(q, whole, fraction); break;
-    case 7: SplitScaled<7>(q, whole, fraction); break;
-    case 8: SplitScaled<8>(q, whole, fraction); break;
-    default: SplitScaled<9>(q, whole, fraction); break;
+    case 0: return fixed_digits::WriteFixedOf<0>(out, value);
+    case 1: return fixed_digits::WriteFixedOf<1>(out, value);
+    case 2: return fixed_digits::WriteFixedOf<2>(out, value);
+    case 3: return fixed_digits::WriteFixedOf<3>(out, value);
+    case 4: return fixed_digits::WriteFixedOf<4>(out, value);
+    case 5: return fixed_digits::WriteFixedOf<5>(out, value);
+    case 6: return fixed_digits::WriteFixedOf<6>(out, value);
+    case 7: return fixed_digits::WriteFixedOf<7>(out, value);
+    case 8: return fixed_digits::WriteFixedOf<8>(out, value);
+    default: return fixed_digits::WriteFixedOf<9>(out, value);
   }
-  char text[32];
-  char* const end = text + sizeof text;
-  char* p = end;
-  // The decimals in groups of four from the right; the two pairs of a group are independent.
-  int left = decimals;
-  for (; left >= 4; left -= 4) {
-    const std::uint32_t group = fraction % 10000;
-    fraction /= 10000;
-    p -= 4;
-    std::memcpy(p, kDigitPairs + 2 * (group / 100), 2);
-    std::memcpy(p + 2, kDigitPairs + 2 * (group % 100), 2);
-  }
-  for (; left >= 2; left -= 2) {
-    p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
-    fraction /= 100;
-  }
-  if (left == 1) *--p = static_cast<char>('0' + fraction);
-  if (decimals > 0) *--p = '.';
-  const char* const point = p;
-  while (whole >= 10) {
-    p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
-    whole /= 100;
-  }
-  if (whole != 0 || p == point) *--p = static_cast<char>('0' + whole);
-  if (q != 0 && std::signbit(value)) *--p = '-';
-  out.append(p, static_cast<std::size_t>(end - p));
 }
+
+void AppendFixed(std::string& out, double value, int decimals) {
+  char text[kFixedRoom];
+  const char* const end = WriteFixed(text, value, decimals);
+  if (end == nullptr) {
+    AppendThroughToChars(out, value, decimals);
+  } else {
+    out.append(text, static_cast<std::size_t>(end - text));
+  }
+}
+
+namespace {
+
+// Whether a text holds a byte other than printable ASCII (0x20 to 0x7E), a quote or a
+// second byte of its caller's (the comma of CSV, the backslash of JSON).
+// Notes:
+//  1. Eight bytes are tested at once as the lanes of a 64-bit word (the last eight again for
+//     the bytes past the last whole word; a text shorter than a word padded with a plain
+//     letter): a lane below 0x20, at 0x7F or above, or equal to a byte sought sets its top
+//     bit in the tests below, exactly when there is such a lane.
+bool HasByteOutside(std::string_view text, char also) {
+  constexpr std::uint64_t kOnes = ~std::uint64_t{0} / 255, kTops = kOnes * 0x80;
+  const auto outside = [&](std::uint64_t x) {
+    const auto zero = [&](std::uint64_t v) { return (v - kOnes) & ~v & kTops; };
+    const std::uint64_t below = (x - kOnes * 0x20) & ~x & kTops;   // a lane below 0x20
+    const std::uint64_t above = ((x + kOnes * 0x01) | x) & kTops;  // a lane of 0x7F or more
+    const std::uint64_t quote = zero(x ^ (kOnes * static_cast<unsigned char>('"')));
+    const std::uint64_t other = zero(x ^ (kOnes * static_cast<unsigned char>(also)));
+    return (below | above | quote | other) != 0;
+  };
+  const std::size_t n = text.size();
+  const auto word = [&](std::size_t at) {
+    std::uint64_t x = 0;
+    std::memcpy(&x, text.data() + at, 8);
+    return x;
+  };
+  if (n < 8) {
+    std::uint64_t x = kOnes * static_cast<unsigned char>('a');
+    for (std::size_t i = 0; i < n; ++i) {
+      x = (x & ~(std::uint64_t{0xFF} << (8 * i))) | (std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i));
+    }
+    return outside(x);
+  }
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    if (outside(word(i))) return true;
+  }
+  // The last bytes as the last eight, over some looked at already.
+  return i != n && outside(word(n - 8));
+}
+
+}  // namespace
 
 namespace {
 
@@ -148,7 +142,11 @@ std::size_t ControlLength(std::string_view text, std::size_t at) {
 }  // namespace
 
 // A comma, a quote, a carriage return, a line feed or a control character.
+// Notes:
+//  1. A text of printable ASCII bytes other than the comma and the quote (an id, a body's
+//     name) is told by one plain pass; any other is looked at byte by byte.
 bool NeedsCsvQuotes(std::string_view text) {
+  if (!HasByteOutside(text, ',')) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == ',' || c == '"' || c == '\r' || c == '\n' || ControlLength(text, i) != 0) return true;
@@ -229,7 +227,11 @@ void AppendByteEscape(std::string& out, unsigned char u) {
 }  // namespace
 
 // A quote, a backslash, a byte below 0x20 or a byte outside valid UTF-8.
+// Notes:
+//  1. A text of printable ASCII bytes other than the quote and the backslash is told by one
+//     plain pass (HasByteOutside); any other is looked at sequence by sequence.
 bool NeedsJsonEscapes(std::string_view text) {
+  if (!HasByteOutside(text, '\\')) return false;
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;

@@ -3,6 +3,7 @@
 // their own for each value.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,15 @@ namespace cli {
 //  2. The fast path covers the values of the commands (below 1e9, up to 9 decimals); any
 //     other goes through std::to_chars.
 void AppendFixed(std::string& out, double value, int decimals);
+
+// The room WriteFixed needs at its output: kFixedRoom bytes, whatever the number.
+inline constexpr std::ptrdiff_t kFixedRoom = 32;
+
+// Writes a number as AppendFixed appends it, into a buffer with kFixedRoom bytes of room.
+// Given: out, the place to write at; value; decimals.
+// Returns: the end of the text, or nullptr (nothing written) for a number outside the fast
+//   path of AppendFixed (1e9 or more, more than 9 decimals), which AppendFixed then writes.
+char* WriteFixed(char* out, double value, int decimals);
 
 // Whether a text must be quoted as a CSV field: it holds a comma, a quote, a line end (a line
 // feed or a carriage return, which the sight-book reader also takes alone as a line end) or

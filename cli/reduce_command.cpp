@@ -26,7 +26,7 @@ std::string RowMessage(const std::string& command, long row, const std::string& 
 //     come first wherever both streams go.
 int RunReduceCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-  constexpr std::size_t kBatchBytes = 1 << 13;
+  constexpr std::size_t kBatchBytes = 1 << 14;
   BookInput input;
   if (!OpenBook(args, "reduce", in, err, input)) return kExitUsage;
   const CommandOptions& options = input.options;

@@ -1,10 +1,14 @@
 #include "cli/result_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
+#include "cli/fixed_digits.h"
 #include "cli/number_text.h"
 #include "console/format.h"
 #include "nav/packed.h"
@@ -12,6 +16,10 @@
 namespace cli {
 
 namespace {
+
+// Inline at every column of a row, so that the sizes of its name and text are constants
+// there and their copies a few moves instead of calls.
+#define CELNAV_INLINE inline __attribute__((always_inline))
 
 constexpr int kDegreeDecimals = 8;     // 1e-8 degree is 0.0000006'
 constexpr int kInterceptDecimals = 6;  // minutes
@@ -28,12 +36,16 @@ enum class Kind {
   Number,  // a JSON number, null when empty
 };
 
-// A result row being written: each value's text is appended in place into the line, then
-// quoted as the layout needs.
+// A result row being written: each value's text is written in place into the line through
+// a cursor, then quoted as the layout needs.
 // Notes:
-//  1. A layout of names, and the sight log for id, body, the latitude by Polaris and the
-//     warning, take no value: its text goes to a scratch string that is thrown away.
-//  2. CSV quotes a text only when it holds a comma, a quote or a line end; what this file
+//  1. The line is grown by kRowReserve bytes at the start and cut to what was written at
+//     Finish, so that the values are stored through a pointer, without a check of the
+//     string's size and a call at each append; Room grows it again when a value could pass
+//     its end (a long id, a number of the slow path).
+//  2. A layout of names, and the sight log for id, body, the latitude by Polaris and the
+//     warning, take no value: its text is written and then cut off again at End.
+//  3. CSV quotes a text only when it holds a comma, a quote or a line end; what this file
 //     writes itself never does.
 class RowWriter {
  public:
@@ -41,109 +53,180 @@ class RowWriter {
       : out_(out), layout_(layout),
         log_(layout == Layout::LogCsv || layout == Layout::LogNames),
         names_(layout == Layout::Names || layout == Layout::LogNames) {
-    if (layout_ == Layout::Json) out_ += '{';
+    const std::size_t at = out_.size();
+    out_.resize(at + kRowReserve);
+    p_ = out_.data() + at;
+    end_ = out_.data() + out_.size();
+    start_ = p_;
+    if (layout_ == Layout::Json) *p_++ = '{';
   }
+  RowWriter(const RowWriter&) = delete;
+  RowWriter& operator=(const RowWriter&) = delete;
 
   // Starts the value of a column.
   // Given: name, the column's name; kind, what its text is.
-  // Returns: the string to append the value's text to.
-  std::string& Begin(std::string_view name, Kind kind) {
+  CELNAV_INLINE void Begin(std::string_view name, Kind kind) {
     kind_ = kind;
-    if (layout_ != Layout::Csv) return BeginOther(name);
-    if (!first_) out_ += ',';
+    if (layout_ != Layout::Csv) {
+      BeginOther(name);
+      return;
+    }
+    Room(1);
+    if (!first_) *p_++ = ',';
     first_ = false;
-    start_ = out_.size();
-    return out_;
+    start_ = p_;
   }
 
   // Ends the value begun last: quotes or escapes its text where the layout needs it.
-  void End() {
-    if (layout_ != Layout::Csv || kind_ == Kind::Text) EndOther();
+  CELNAV_INLINE void End() {
+    if (layout_ != Layout::Csv) EndOther();
   }
 
-  // Closes the row.
+  // Closes the row and cuts the line to it.
   void Finish() {
-    if (layout_ == Layout::Json) out_ += '}';
+    if (layout_ == Layout::Json) {
+      Room(1);
+      *p_++ = '}';
+    }
+    out_.resize(static_cast<std::size_t>(p_ - out_.data()));
+  }
+
+  // Makes room for n more bytes at the cursor.
+  void Room(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - p_) >= n) return;
+    const std::size_t at = static_cast<std::size_t>(p_ - out_.data());
+    const std::size_t start = static_cast<std::size_t>(start_ - out_.data());
+    out_.resize(at + n + kRowReserve);  // the string's capacity grows by doubling
+    p_ = out_.data() + at;
+    start_ = out_.data() + start;
+    end_ = out_.data() + out_.size();
+  }
+
+  // Writes a character, bytes, a number with fixed decimals.
+  void Put(char c) {
+    Room(1);
+    *p_++ = c;
+  }
+  void Put(std::string_view text) {
+    Room(text.size());
+    std::memcpy(p_, text.data(), text.size());
+    p_ += text.size();
+  }
+  void Fixed(double value, int decimals) {
+    Room(kFixedRoom);
+    char* const end = WriteFixed(p_, value, decimals);
+    if (end != nullptr) {
+      p_ = end;
+      return;
+    }
+    Slow(value, decimals);
+  }
+  // The same for a constant count of decimals, its writer inline at the place of the call.
+  template <int Decimals>
+  CELNAV_INLINE void Fixed(double value) {
+    Room(kFixedRoom);
+    char* const end = WriteFixedDecimals<Decimals>(p_, value);
+    if (end != nullptr) {
+      p_ = end;
+      return;
+    }
+    Slow(value, Decimals);
+  }
+  // The cursor with room for n bytes after it, for a text written in place; Commit then
+  // moves the cursor to the text's end.
+  char* Cursor(std::size_t n) {
+    Room(n);
+    return p_;
+  }
+  void Commit(char* end) { p_ = end; }
+  // A number outside the fast path (1e9 or more), through AppendFixed.
+  void Slow(double value, int decimals) {
+    std::string slow;
+    AppendFixed(slow, value, decimals);
+    Put(slow);
+  }
+  // Writes a text of any bytes (Kind::Text), quoted in CSV or escaped in JSON as it needs.
+  void Text(std::string_view text) {
+    if (layout_ == Layout::Json && kept_ && !names_ && NeedsJsonEscapes(text)) {
+      std::string escaped;
+      AppendJsonString(escaped, text);
+      // The escaped text brings its own quotes: the one Begin wrote goes.
+      --p_;
+      Put(escaped);
+      quoted_ = true;
+      return;
+    }
+    if (layout_ != Layout::Json && NeedsCsvQuotes(text)) {
+      std::string quoted;
+      AppendCsvField(quoted, text);
+      Put(quoted);
+      return;
+    }
+    Put(text);
   }
 
  private:
   // Begin for the layouts other than CSV.
-  std::string& BeginOther(std::string_view name) {
+  CELNAV_INLINE void BeginOther(std::string_view name) {
+    quoted_ = false;
     kept_ = !(log_ && (name == "id" || name == "body" || name == "polaris_lat" || name == "warning"));
+    Room(name.size() + kLongestKey);
     if (!kept_) {
-      scratch_.clear();
-      return scratch_;
+      start_ = p_;
+      return;
     }
-    if (layout_ == Layout::Json && name.size() <= kLongestKey) {
-      // The comma, the key and the quote of a text, put together and appended at once.
-      char key[kLongestKey + 5];
-      std::size_t k = 0;
-      if (!first_) key[k++] = ',';
-      key[k++] = '"';
-      std::memcpy(key + k, name.data(), name.size());
-      k += name.size();
-      key[k++] = '"';
-      key[k++] = ':';
-      if (kind_ != Kind::Number) key[k++] = '"';
-      out_.append(key, k);
-      first_ = false;
-      start_ = out_.size();
-      return out_;
-    }
-    if (!first_) out_ += ',';
+    if (!first_) *p_++ = ',';
     first_ = false;
     if (names_) {
-      out_.append(name);
-      if (log_ && (name == "ut" || name == "lat" || name == "lon")) out_.append("_used");
-      scratch_.clear();
-      return scratch_;
+      Put(name);
+      if (log_ && (name == "ut" || name == "lat" || name == "lon")) Put("_used");
+      start_ = p_;
+      return;
     }
     if (layout_ == Layout::Json) {
-      out_ += '"';
-      out_.append(name);
-      out_.append(kind_ == Kind::Number ? "\":" : "\":\"");
+      *p_++ = '"';
+      std::memcpy(p_, name.data(), name.size());
+      p_ += name.size();
+      *p_++ = '"';
+      *p_++ = ':';
+      if (kind_ != Kind::Number) *p_++ = '"';
     }
-    start_ = out_.size();
-    return out_;
+    start_ = p_;
   }
 
-  // End for a text of CSV and for the other layouts.
-  void EndOther() {
-    if (!kept_ || names_) return;
-    const std::string_view text = std::string_view(out_).substr(start_);
-    if (layout_ != Layout::Json) {
-      if (kind_ != Kind::Text || !NeedsCsvQuotes(text)) return;
-      const std::string held(text);
-      out_.resize(start_);
-      AppendCsvField(out_, held);
-    } else if (kind_ == Kind::Number) {
-      if (text.empty()) out_.append("null");
-    } else if (kind_ == Kind::Text && NeedsJsonEscapes(text)) {
-      const std::string held(text);
-      out_.resize(start_ - 1);
-      AppendJsonString(out_, held);
+  // End for the layouts other than CSV.
+  CELNAV_INLINE void EndOther() {
+    if (!kept_ || names_) {
+      p_ = start_;
+      return;
+    }
+    if (layout_ != Layout::Json || quoted_) return;
+    if (kind_ == Kind::Number) {
+      if (p_ == start_) Put("null");
     } else {
-      out_ += '"';
+      Put('"');
     }
   }
 
   std::string& out_;
   const Layout layout_;
   const bool log_, names_;
-  std::string scratch_;
-  std::size_t start_ = 0;
+  char* p_ = nullptr;      // the cursor
+  char* end_ = nullptr;    // the end of the room
+  char* start_ = nullptr;  // where the value begun last starts
   Kind kind_ = Kind::Text;
-  bool first_ = true, kept_ = true;
+  bool first_ = true, kept_ = true, quoted_ = false;
 };
 
-// Appends an angle as the screens show it (see NavAngle).
+// Writes an angle as the screens show it (see NavAngle).
 // Notes:
 //  1. Below 1e9 degrees the text is written here digit for digit as "%.0f %04.1f'" writes it;
 //     a larger value or one that is not finite (neither comes from a sight) goes through
 //     console::Format.
-void AppendNavAngle(std::string& out, double degrees, const char* positive, const char* negative) {
-  // The split works on the magnitude; 0.1' steps decide the sign of a value near zero.
-  const bool zero = std::lround(std::fabs(degrees) * 600.0) == 0;
+void WriteNavAngle(RowWriter& w, double degrees, const char* positive, const char* negative) {
+  // The split works on the magnitude; 0.1' steps decide the sign of a value near zero: it
+  // shows as zero below half a step (as lround of the steps gives 0; NaN is no zero).
+  const bool zero = std::fabs(degrees) * 600.0 < 0.5;
   const double v = std::fabs(degrees);
   double whole = std::trunc(v), minutes = 60.0 * (v - whole);
   if (minutes > nav::kMinutesCarry) {
@@ -151,49 +234,64 @@ void AppendNavAngle(std::string& out, double degrees, const char* positive, cons
     whole += 1.0;
   }
   const bool shownNegative = degrees < 0 && !zero;
-  if (positive == nullptr && shownNegative) out += '-';
+  if (positive == nullptr && shownNegative) w.Put('-');
   if (whole < 1e9) {
-    AppendFixed(out, whole, 0);
-    out += ' ';
-    const std::size_t at = out.size();
-    AppendFixed(out, minutes, 1);
-    if (out.size() - at < 4) out.insert(at, 4 - (out.size() - at), '0');
-    out += '\'';
+    // The whole degrees (an integral value below 1e9, as "%.0f" writes it), a blank, then
+    // "%04.1f": the minutes to 0.1' (below 60, so always of the fast path), written in
+    // place and padded with zeros in front to four bytes.
+    char* const first = w.Cursor(2 * kFixedRoom);
+    char* const blank = fixed_digits::WriteWhole(first, static_cast<std::uint32_t>(whole));
+    *blank = ' ';
+    char* const at = blank + 1;
+    char* end = WriteFixedDecimals<1>(at, minutes);
+    if (end == nullptr) end = at;
+    const std::ptrdiff_t size = end - at;
+    if (size < 4) {
+      const std::ptrdiff_t pad = 4 - size;
+      for (std::ptrdiff_t k = size - 1; k >= 0; --k) at[k + pad] = at[k];
+      for (std::ptrdiff_t k = 0; k < pad; ++k) at[k] = '0';
+      end = at + 4;
+    }
+    w.Commit(end);
+    w.Put('\'');
   } else {
-    out += console::Format("%.0f %04.1f'", whole, minutes);
+    w.Put(console::Format("%.0f %04.1f'", whole, minutes));
   }
   if (positive != nullptr) {
-    out += ' ';
-    out += shownNegative ? negative : positive;
+    w.Put(' ');
+    for (const char* c = shownNegative ? negative : positive; *c != '\0'; ++c) w.Put(*c);
   }
 }
 
-// Appends the time stamp of a result (see Stamp).
+// Writes the time stamp of a result (see Stamp).
 // Notes:
 //  1. A date and time whose fields fit their widths are written here; any other as snprintf
 //     writes it.
-void AppendStamp(std::string& out, const SightResult& r) {
+void WriteStamp(RowWriter& w, const SightResult& r) {
   const long seconds = std::lround(r.utHours * 3600.0);
   const auto within = [](long v, long high) { return v >= 0 && v <= high; };
   if (within(r.utYear, 9999) && within(r.utMonth, 99) && within(r.utDay, 99) && within(seconds, 100 * 3600 - 1)) {
-    // The fields of %04d-%02d-%02dT%02ld:%02ld:%02ld, each of its width.
+    // The fields of %04d-%02d-%02dT%02ld:%02ld:%02ld, each of its width, two digits at a
+    // time without a loop.
     char text[] = "0000-00-00T00:00:00";
-    const auto put = [&](std::size_t end, long value) {
-      for (std::size_t i = end; value != 0; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
+    const auto two = [&](std::size_t at, long value) {
+      text[at] = static_cast<char>('0' + value / 10);
+      text[at + 1] = static_cast<char>('0' + value % 10);
     };
-    put(4, r.utYear);
-    put(7, r.utMonth);
-    put(10, r.utDay);
-    put(13, seconds / 3600);
-    put(16, seconds / 60 % 60);
-    put(19, seconds % 60);
-    out.append(text, sizeof text - 1);
+    two(0, r.utYear / 100);
+    two(2, r.utYear % 100);
+    two(5, r.utMonth);
+    two(8, r.utDay);
+    two(11, seconds / 3600);
+    two(14, seconds / 60 % 60);
+    two(17, seconds % 60);
+    w.Put(std::string_view(text, sizeof text - 1));
     return;
   }
   char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ld", r.utYear, r.utMonth, r.utDay,
                 seconds / 3600, seconds / 60 % 60, seconds % 60);
-  out += text;
+  w.Put(text);
 }
 
 // Writes the values of a result in column order; quantities a body has not are empty.
@@ -204,27 +302,36 @@ void AppendStamp(std::string& out, const SightResult& r) {
 void WriteValues(const SightResult& r, Notation n, RowWriter& w) {
   const bool nav = n == Notation::Nav;
   const auto text = [&](std::string_view name, std::string_view value) {
-    w.Begin(name, Kind::Text).append(value);
+    w.Begin(name, Kind::Text);
+    w.Text(value);
     w.End();
   };
   const auto angle = [&](std::string_view name, bool has, double degrees, const char* positive, const char* negative) {
-    std::string& out = w.Begin(name, nav ? Kind::Shown : Kind::Number);
-    if (has && nav) AppendNavAngle(out, degrees, positive, negative);
-    if (has && !nav) AppendFixed(out, degrees, kDegreeDecimals);
+    w.Begin(name, nav ? Kind::Shown : Kind::Number);
+    if (has && nav) WriteNavAngle(w, degrees, positive, negative);
+    if (has && !nav) w.Fixed<kDegreeDecimals>(degrees);
     w.End();
   };
   const auto correction = [&](std::string_view name, bool has, double degrees) {
-    std::string& out = w.Begin(name, Kind::Number);
-    if (has) AppendFixed(out, nav ? degrees * 60.0 : degrees, nav ? 1 : kDegreeDecimals);
+    w.Begin(name, Kind::Number);
+    if (has && nav) w.Fixed<1>(degrees * 60.0);
+    if (has && !nav) w.Fixed<kDegreeDecimals>(degrees);
     w.End();
   };
-  const auto number = [&](std::string_view name, double value, int decimals) {
-    AppendFixed(w.Begin(name, Kind::Number), value, decimals);
+  // A number with one decimal in the navigator's notation, and Decimals in the other.
+  const auto number = [&]<int Decimals>(std::string_view name, double value, std::integral_constant<int, Decimals>) {
+    w.Begin(name, Kind::Number);
+    if (nav) {
+      w.Fixed<1>(value);
+    } else {
+      w.Fixed<Decimals>(value);
+    }
     w.End();
   };
   text("id", r.id);
   text("body", r.body);
-  AppendStamp(w.Begin("ut", Kind::Shown), r);
+  w.Begin("ut", Kind::Shown);
+  WriteStamp(w, r);
   w.End();
   angle("gha", true, r.gha, nullptr, nullptr);
   angle("dec", true, r.declination, "N", "S");
@@ -240,10 +347,10 @@ void WriteValues(const SightResult& r, Notation n, RowWriter& w) {
   angle("lon", true, r.longitude, "E", "W");
   angle("lha", true, r.lha, nullptr, nullptr);
   angle("hc", true, r.computedAltitude, nullptr, nullptr);
-  number("zn", r.azimuth, nav ? 1 : kDegreeDecimals);
+  number("zn", r.azimuth, std::integral_constant<int, kDegreeDecimals>{});
   // The navigator writes the intercept as a size and a word; the decimal notation keeps the
   // sign (positive away) for the programs that read it.
-  number("intercept", nav ? std::fabs(r.intercept) : r.intercept, nav ? 1 : kInterceptDecimals);
+  number("intercept", nav ? std::fabs(r.intercept) : r.intercept, std::integral_constant<int, kInterceptDecimals>{});
   text("direction", r.direction);
   angle("polaris_lat", r.hasPolarisLatitude, r.polarisLatitude, "N", "S");
   text("warning", r.warning);
@@ -271,14 +378,18 @@ std::string Fixed(double value, int decimals) {
 // Degrees and minutes through the form's own split, so that the minutes carry as on screen.
 std::string NavAngle(double degrees, const char* positive, const char* negative) {
   std::string out;
-  AppendNavAngle(out, degrees, positive, negative);
+  RowWriter w(out, Layout::Csv);
+  WriteNavAngle(w, degrees, positive, negative);
+  w.Finish();
   return out;
 }
 
 // The Greenwich date and the whole-second UT of the result.
 std::string Stamp(const SightResult& r) {
   std::string out;
-  AppendStamp(out, r);
+  RowWriter w(out, Layout::Csv);
+  WriteStamp(w, r);
+  w.Finish();
   return out;
 }
 

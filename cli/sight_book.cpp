@@ -61,23 +61,40 @@ void SightBook::SkipLineFeed() {
 //  1. The input is taken in blocks (FillBlock) and searched for line ends with memchr; a
 //     read that fails (a directory opened as a file) marks the stream bad, as std::getline
 //     would.
-bool SightBook::ReadLine(std::string& line) {
-  line.clear();
+//  2. A line that lies whole in the block is a view of it, copied nowhere; one that runs
+//     over the block's end is gathered in store. The view holds until the next read.
+bool SightBook::ReadLine(std::string_view& line, std::string& store) {
+  line = {};
+  store.clear();
+  bool gathered = false;  // the line's start is in store
   if (in_.rdbuf() == nullptr || !in_.good()) return false;
   try {
     for (;;) {
       if (blockPos_ == block_.size() && !FillBlock()) {
-        in_.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
-        return !line.empty();
+        in_.setstate(store.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+        line = store;
+        return !store.empty();
       }
       const char* begin = block_.data() + blockPos_;
       const char* end = block_.data() + block_.size();
       const char* stop = LineEnd(begin, end);
-      line.append(begin, stop);
       blockPos_ = static_cast<std::size_t>(stop - block_.data());
-      if (stop == end) continue;
+      if (stop == end) {
+        // The block ends inside the line: its part so far goes to store before the next
+        // block takes the block's place.
+        store.append(begin, stop);
+        gathered = true;
+        continue;
+      }
       ++blockPos_;
+      if (gathered) store.append(begin, stop);
+      if (*stop == '\r' && blockPos_ == block_.size() && !gathered) {
+        // The line feed that may follow is in the next block: the line is kept first.
+        store.assign(begin, stop);
+        gathered = true;
+      }
       if (*stop == '\r') SkipLineFeed();
+      line = gathered ? std::string_view(store) : std::string_view(begin, static_cast<std::size_t>(stop - begin));
       return true;
     }
   } catch (...) {
@@ -100,18 +117,26 @@ bool SightBook::NextLine() {
     for (const char c : text) quotes += c == '"';
     return quotes % 2 == 1;
   };
-  while (ReadLine(line_)) {
+  std::string_view more;
+  while (ReadLine(record_, line_)) {
     row_ = ++lines_;
-    if (row_ == 1 && line_.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
-      line_.erase(0, kByteOrderMark.size());
+    if (row_ == 1 && record_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      record_.remove_prefix(kByteOrderMark.size());
     }
-    const std::string_view t = Trim(line_);
+    const std::string_view t = Trim(record_);
     if (t.empty() || t[0] == '#') continue;
-    for (bool open = odd(line_); open && ReadLine(more_);) {
-      ++lines_;
-      line_ += '\n';
-      line_ += more_;
-      if (odd(more_)) open = false;
+    bool open = odd(record_);
+    if (open) {
+      // The record goes on over the next lines: gathered in line_, as the next reads move
+      // the block the first line may be a view of.
+      if (record_.data() != line_.data()) line_.assign(record_);
+      for (; open && ReadLine(more, more_);) {
+        ++lines_;
+        line_ += '\n';
+        line_ += more;
+        if (odd(more)) open = false;
+      }
+      record_ = line_;
     }
     return true;
   }
@@ -128,7 +153,7 @@ bool SightBook::ReadHeader(std::string& why) {
                          : "no header line (the first line names the columns, e.g. ut,lat,lon,he,hs,zn)";
     return false;
   }
-  if (!fields_.Split(line_)) {
+  if (!fields_.Split(record_)) {
     why = "the header has an unclosed quote";
     return false;
   }
@@ -161,7 +186,7 @@ bool SightBook::ReadHeader(std::string& why) {
   if (!missing.empty()) {
     why = "the header has no column " + missing;
     // Spreadsheets of countries with a decimal comma part their columns by semicolons.
-    if (fields_.Size() == 1 && line_.find(';') != std::string::npos) {
+    if (fields_.Size() == 1 && record_.find(';') != std::string_view::npos) {
       why += " (its names are parted by ';': save the sight book with commas)";
     }
     return false;
@@ -179,7 +204,7 @@ std::string_view SightBook::Field(int column) const {
 SightBook::Step SightBook::Next(SightInput& sight, RowFault& fault) {
   do {
     if (!NextLine()) return Step::End;
-    if (!fields_.Split(line_)) {
+    if (!fields_.Split(record_)) {
       fault = {"", "unclosed quote"};
       return Step::Fault;
     }

@@ -46,8 +46,9 @@ class SightBook {
   // The next record that is neither blank nor a comment (a quoted field may carry it over
   // several lines); false at the end.
   bool NextLine();
-  // One line of the input without its line end (LF, CR LF or CR); false at the end.
-  bool ReadLine(std::string& line);
+  // One line of the input without its line end (LF, CR LF or CR): a view of the block or of
+  // store, valid until the next read; false at the end.
+  bool ReadLine(std::string_view& line, std::string& store);
   // The bytes the stream's buffer holds, into block_ (at least one, waited for as a byte
   // read would wait); false at the end of the input.
   bool FillBlock();
@@ -57,7 +58,8 @@ class SightBook {
   std::istream& in_;
   std::string block_;          // bytes taken from the stream and not yet read
   std::size_t blockPos_ = 0;   // the next byte of block_ to read
-  std::string line_, more_;
+  std::string line_, more_;     // lines gathered over a block's end, or a record over lines
+  std::string_view record_;     // the record read last: a view of block_ or of line_
   CsvRow fields_;
   BookNeeds needs_;
   const GnssTrack* track_ = nullptr;  // gives the DR of rows without one, when not null

@@ -43,52 +43,59 @@ struct AngleWords {
 // Notes:
 //  1. A text of ASCII bytes without small letters or signs (the common one) is cut as it
 //     stands: in the program's locale ("C") upper case changes only a to z. Any other is
-//     first rewritten into the buffer (each sign one blank, so never longer).
+//     rewritten into the buffer (each sign one blank, so never longer) and cut again; the
+//     bytes are checked in the same pass as the first cut.
 void SplitAngleWords(std::string_view text, AngleWords& words) {
   const auto plainByte = [](char c) {
     return static_cast<unsigned char>(c) < 0x80 && c != '\'' && c != '"' && !(c >= 'a' && c <= 'z');
   };
-  std::string_view plain = text;
-  if (!std::all_of(text.begin(), text.end(), plainByte)) {
-    std::string& b = words.buffer;
-    b.resize(text.size());
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const unsigned char u = static_cast<unsigned char>(text[i]);
-      // The degree sign in UTF-8 (C2 B0) and Latin-1 (B0), the prime (E2 80 B2), ' and ".
-      if (u == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xB0) {
-        b[n++] = ' ';
+  // The words cut at blanks and tabs; false when the text holds a byte that is not plain.
+  const auto cut = [&](std::string_view plain, bool check) {
+    words.size = 0;
+    words.more = false;
+    std::size_t i = 0;
+    while (i < plain.size()) {
+      if (plain[i] == ' ' || plain[i] == '\t') {
         ++i;
-      } else if (u == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-                 static_cast<unsigned char>(text[i + 2]) == 0xB2) {
-        b[n++] = ' ';
-        i += 2;
-      } else if (u == 0xB0 || u == '\'' || u == '"') {
-        b[n++] = ' ';
-      } else {
-        b[n++] = static_cast<char>(std::toupper(u));
+        continue;
       }
+      std::size_t end = i;
+      while (end < plain.size() && plain[end] != ' ' && plain[end] != '\t') {
+        if (check && !plainByte(plain[end])) return false;
+        ++end;
+      }
+      if (words.size == 3) {
+        words.more = true;
+        // The words past the third are not held, but their bytes still decide the rewrite.
+        return !check || std::all_of(plain.begin() + static_cast<std::ptrdiff_t>(i), plain.end(), plainByte);
+      }
+      words.word[words.size++] = plain.substr(i, end - i);
+      i = end;
     }
-    b.resize(n);
-    plain = b;
-  }
-  words.size = 0;
-  words.more = false;
-  std::size_t i = 0;
-  while (i < plain.size()) {
-    if (plain[i] == ' ' || plain[i] == '\t') {
+    return true;
+  };
+  if (cut(text, true)) return;
+  std::string& b = words.buffer;
+  b.resize(text.size());
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char u = static_cast<unsigned char>(text[i]);
+    // The degree sign in UTF-8 (C2 B0) and Latin-1 (B0), the prime (E2 80 B2), ' and ".
+    if (u == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xB0) {
+      b[n++] = ' ';
       ++i;
-      continue;
+    } else if (u == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+               static_cast<unsigned char>(text[i + 2]) == 0xB2) {
+      b[n++] = ' ';
+      i += 2;
+    } else if (u == 0xB0 || u == '\'' || u == '"') {
+      b[n++] = ' ';
+    } else {
+      b[n++] = static_cast<char>(std::toupper(u));
     }
-    std::size_t end = i;
-    while (end < plain.size() && plain[end] != ' ' && plain[end] != '\t') ++end;
-    if (words.size == 3) {
-      words.more = true;
-      return;
-    }
-    words.word[words.size++] = plain.substr(i, end - i);
-    i = end;
   }
+  b.resize(n);
+  cut(b, false);
 }
 
 // Whole digits of a fixed width at text[pos].
@@ -103,8 +110,13 @@ bool Digits(std::string_view text, std::size_t pos, std::size_t width, int& valu
 }
 
 // Whether a number's text has an exponent (the angle words are in upper case).
+// Notes:
+//  1. A loop of its own: find_first_of searches the set of two letters once a byte.
 bool HasExponent(std::string_view word) {
-  return word.find_first_of("eE") != std::string_view::npos;
+  for (const char c : word) {
+    if (c == 'e' || c == 'E') return true;
+  }
+  return false;
 }
 
 // The reason ReadNumber gave for a word of an angle, quoting the text as typed instead:
@@ -120,7 +132,9 @@ std::string RequotedWhy(const std::string& why, std::string_view typed) {
 bool DegreesMinutes(std::string_view d, std::string_view m, double& degrees, std::string& why) {
   double whole = 0, minutes = 0;
   if (!ReadNumber(d, whole, why) || !ReadNumber(m, minutes, why)) return false;
-  if (whole < 0 || minutes < 0 || d.find('.') != std::string_view::npos || HasExponent(d) || HasExponent(m)) {
+  // The point and the exponent sought by plain loops: the words are a few bytes each.
+  const bool point = std::any_of(d.begin(), d.end(), [](char c) { return c == '.'; });
+  if (whole < 0 || minutes < 0 || point || HasExponent(d) || HasExponent(m)) {
     why = "degrees and minutes are written as whole degrees and unsigned minutes";
     return false;
   }
@@ -134,21 +148,47 @@ bool DegreesMinutes(std::string_view d, std::string_view m, double& degrees, std
 
 }  // namespace
 
-// A decimal number, with an exponent or without.
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::size_t kExactDigits = 15;
+
+// The number of ReadNumber when it is digits and at most one point after a sign, 15 digits
+// or fewer, so that its digits are exact as a whole number; false (value untouched) for any
+// other text, which the general read then takes.
+// Given: text, trimmed.
 // Notes:
-//  1. A number of at most 15 significant digits and 22 decimals, without an exponent, is its
-//     digits as a whole number over a power of ten, both exact in a double, and one division
-//     rounds it as std::from_chars does (to the nearest double); any other goes through
-//     std::from_chars.
-//  2. A number beyond the doubles (1e400, a field of 400 digits) or too small for them
-//     (1e-400) is out of range, not "not a number": its text is a number.
-bool ReadNumber(std::string_view text, double& value, std::string& why) {
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr std::size_t kExactDigits = 15;
+//  1. Small and apart from the general read, so that it is inline where the angles and the
+//     heights of a sight book are read.
+inline bool ReadPlainNumber(std::string_view text, double& value) {
+  const char* p = text.data();
+  const char* const e = p + text.size();
+  const bool negative = p != e && *p == '-';
+  if (p != e && (*p == '-' || *p == '+')) ++p;
+  const char* const first = p;
+  std::uint64_t whole = 0;
+  while (p != e && static_cast<unsigned>(*p - '0') < 10) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  std::size_t digits = static_cast<std::size_t>(p - first), decimals = 0;
+  if (p != e && *p == '.') {
+    const char* const point = ++p;
+    while (p != e && static_cast<unsigned>(*p - '0') < 10) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    decimals = static_cast<std::size_t>(p - point);
+    digits += decimals;
+  }
+  if (p != e || digits == 0 || digits > kExactDigits) return false;
+  // A whole number is its digits, without the division's latency; zero has no sign.
+  const double magnitude = static_cast<double>(whole);
+  value = decimals == 0 ? magnitude : magnitude / kPowersOfTen[decimals];
+  if (negative && whole != 0) value = -value;
+  return true;
+}
+
+// The general read of ReadNumber: any other spelling, an exponent, more digits, or a fault.
+// Given: text, trimmed.
+__attribute__((noinline)) bool ReadNumberInGeneral(std::string_view text, double& value, std::string& why) {
   const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-  text = Trim(text);
   std::size_t i = 0, digits = 0, significant = 0, decimals = 0;
   std::uint64_t whole = 0;  // the significant digits, while there are at most kExactDigits
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
@@ -197,6 +237,22 @@ bool ReadNumber(std::string_view text, double& value, std::string& why) {
   }
   if (value == 0) value = 0;  // no negative zero
   return true;
+}
+
+}  // namespace
+
+// A decimal number, with an exponent or without.
+// Notes:
+//  1. A number of at most 15 significant digits and 22 decimals, without an exponent, is its
+//     digits as a whole number over a power of ten, both exact in a double, and one division
+//     rounds it as std::from_chars does (to the nearest double); any other goes through
+//     std::from_chars.
+//  2. A number beyond the doubles (1e400, a field of 400 digits) or too small for them
+//     (1e-400) is out of range, not "not a number": its text is a number.
+//  3. The plain number (ReadPlainNumber) is tried first, the general read after it.
+bool ReadNumber(std::string_view text, double& value, std::string& why) {
+  text = Trim(text);
+  return ReadPlainNumber(text, value) || ReadNumberInGeneral(text, value, why);
 }
 
 // A position in one of its three spellings.
@@ -381,6 +437,10 @@ bool ReadStamp(std::string_view text, int& year, int& month, int& day, double& p
 
 // The kind of time, by its names and the form's letters.
 bool ReadTimeKind(std::string_view text, nav::TimeKind& kind, std::string& why) {
+  if (Trim(text) == "ZT") {  // the common spelling, without a copy in upper case
+    kind = nav::TimeKind::Zone;
+    return true;
+  }
   const std::string k = UpperCase(Trim(text));
   if (k == "ZT" || k == "ZONE" || k == nav::kZoneTimeLetter) {
     kind = nav::TimeKind::Zone;
@@ -398,6 +458,10 @@ bool ReadTimeKind(std::string_view text, nav::TimeKind& kind, std::string& why) 
 
 // Yes or no, as the header comment lists them.
 bool ReadYesNo(std::string_view text, bool& yes, std::string& why) {
+  if (Trim(text).empty()) {  // an empty or absent column, without a copy in upper case
+    yes = false;
+    return true;
+  }
   const std::string k = UpperCase(Trim(text));
   if (k == "1" || k == "Y" || k == "YES" || k == "TRUE" || k == "AH") {
     yes = true;
@@ -428,6 +492,10 @@ bool ReadDistanceUnit(std::string_view text, nav::DistanceUnit& unit, std::strin
 
 // The reduction method: from the DR position or from an assumed position.
 bool ReadMethod(std::string_view text, bool& assumedPosition, std::string& why) {
+  if (Trim(text).empty()) {  // an empty or absent column, without a copy in upper case
+    assumedPosition = false;
+    return true;
+  }
   const std::string k = UpperCase(Trim(text));
   if (k.empty() || k == "DR" || k == "DIRECT" || k == nav::kConciseTableText) {
     assumedPosition = false;

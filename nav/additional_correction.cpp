@@ -2557,9 +2557,14 @@ double AdditionalCorrection(const almanac::Body& body, int year, double dayNumbe
 
 double SightAdditionalCorrection(const Sight& sight, double apparentAltitude) {
   if (!sight.body.IsPlanet(almanac::Planet::Venus) && !sight.body.IsPlanet(almanac::Planet::Mars)) return 0.0;
-  // The Sun's altitude at the DR position, from its GHA and declination of the instant.
+  // The Sun's altitude at the DR position, from its GHA and declination of the instant:
+  // where the tables serve it, from them alone (the same values, without the low-precision
+  // part beside them).
   constexpr double r = kRadiansPerDegree;
-  const almanac::AlmanacValues sun = almanac::AlmanacAt(almanac::BodyNamed(almanac::kSunLowerLimb), sight.instant);
+  const almanac::Body& sunBody = almanac::BodyNamed(almanac::kSunLowerLimb);
+  const almanac::AlmanacValues sun = almanac::Serves(sunBody, sight.instant)
+                                         ? almanac::TableValuesAt(sunBody, sight.instant)
+                                         : almanac::AlmanacAt(sunBody, sight.instant);
   const double lat = sight.latitude * r, dec = sun.declination * r;
   const double lha = (sun.gha - sight.longitude) * r;
   const double sinSun = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha);

@@ -13,8 +13,13 @@ double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 // Notes:
 //  1. The remainder is taken by subtraction, which is exact for the digits a user types, so
 //     3630 leaves 30 minutes exactly (36.3 - 36 in binary would leave 0.2999999999999972).
-double SplitPacked(double a, double unit, double& rest) {
-  double whole = std::floor(a / unit);
+//  2. The whole part is first estimated by a product with the reciprocal instead of a
+//     division (some 15 cycles of latency each). The double of 1/100 and of 1/10000 lies
+//     above the exact value, so the product is never below a whole part the quotient
+//     reaches, and below 2^40 at most one above; the step back below then gives the
+//     quotient's whole part and remainder to the bit. A larger number is divided.
+double SplitPacked(double a, double unit, double reciprocal, double& rest) {
+  double whole = std::floor(a < 0x1p40 ? a * reciprocal : a / unit);
   rest = a - whole * unit;
   if (rest < 0) {  // a / unit rounded up to the next whole
     whole -= 1;
@@ -27,15 +32,15 @@ double SplitPacked(double a, double unit, double& rest) {
 
 double PackedAngleToDegrees(double x) {
   double minutes = 0;
-  const double wholeDegrees = SplitPacked(std::fabs(x), 100.0, minutes);
+  const double wholeDegrees = SplitPacked(std::fabs(x), 100.0, 0.01, minutes);
   const double degrees = wholeDegrees + minutes / 60.0;
   return x < 0 ? -degrees : degrees;
 }
 
 double PackedTimeToHours(double x) {
   double rest = 0, seconds = 0;
-  const double hours = SplitPacked(std::fabs(x), 10000.0, rest);
-  const double minutes = SplitPacked(rest, 100.0, seconds);
+  const double hours = SplitPacked(std::fabs(x), 10000.0, 1e-4, rest);
+  const double minutes = SplitPacked(rest, 100.0, 0.01, seconds);
   const double value = hours + minutes / 60.0 + seconds / 3600.0;
   return x < 0 ? -value : value;
 }

@@ -10,17 +10,17 @@ namespace nav {
 namespace {
 
 // The steps after the almanac: Ho; then Hc, Zn and the intercept, and for Polaris the
-// latitude. w holds the almanac values (and the angles, where they are wanted).
-SightWork Corrected(const Sight& sight, SightWork w) {
+// latitude. w holds the almanac values (and the angles, where they are wanted); the steps
+// are written into it in place.
+void Correct(const Sight& sight, SightWork& w) {
   w.corrections = CorrectAltitude(sight, w.almanac);
   if (w.corrections.beyondHorizon) {
     w.obstacle = Obstacle::BeyondHorizon;
-    return w;
+    return;
   }
   w.reduction = ReduceSight(sight.method, sight.latitude, sight.longitude, w.almanac.gha,
                             w.almanac.declination, w.corrections.observedAltitude);
   w.polaris = PolarisLatitudeOf(sight.body, w.almanac, w.corrections, sight.latitude, sight.longitude);
-  return w;
 }
 
 }  // namespace
@@ -35,7 +35,8 @@ SightWork WorkSight(const Sight& sight) {
   w.almanac = almanac::Ephemeris(sight.body, sight.instant, sight.longitude);
   w.angles = ComputeHourCircleAngles(sight.longitude, w.almanac.ghaAries, w.almanac.ghaSunLow,
                                      w.almanac.gha);
-  return Corrected(sight, w);
+  Correct(sight, w);
+  return w;
 }
 
 SightWork WorkBookSight(const Sight& sight) {
@@ -46,7 +47,8 @@ SightWork WorkBookSight(const Sight& sight) {
   }
   // The tables' values of the body at the instant alone.
   w.almanac = almanac::TableValuesAt(sight.body, sight.instant);
-  return Corrected(sight, w);
+  Correct(sight, w);
+  return w;
 }
 
 }  // namespace nav

@@ -125,6 +125,35 @@ TEST(NumberText, TextsOfARowAreQuotedOnlyWhereTheLayoutNeeds) {
   EXPECT_NE(cli::ResultHeaderForLog().find(",lat_used,lon_used,"), std::string::npos);
 }
 
+// A row longer than the room a row is given at first (an id of thousands of bytes, a
+// quoted warning) is written whole, in CSV and JSON, after the rows before it in the line.
+TEST(NumberText, ALongRowIsWrittenWholeAfterTheLineBeforeIt) {
+  cli::SightResult r;
+  r.id = std::string(3000, 'x') + ",";
+  r.body = "SUN";
+  r.direction = "TOWARD";
+  r.warning = std::string(1000, '"');
+  r.gha = -1234.5;
+  std::string line = "before\n";
+  cli::AppendResultCsv(line, r, cli::Notation::Decimal);
+  // The texts built by appends, clear of GCC 12's false -Wrestrict in the optimised build.
+  const std::string xs(3000, 'x');
+  const std::string quotedId = std::string("\"").append(xs).append(",\"");
+  const std::string quotedWarning = std::string("\"").append(2000, '"').append("\"");
+  EXPECT_TRUE(line.starts_with(std::string("before\n").append(quotedId).append(",SUN,"))) << line.substr(0, 40);
+  EXPECT_NE(line.find(",-1234.50000000,"), std::string::npos);
+  EXPECT_TRUE(line.ends_with(std::string(",TOWARD,,").append(quotedWarning)));
+  EXPECT_EQ(line.size(), 7 + cli::ResultCsv(r, cli::Notation::Decimal).size());
+  std::string json = "{}\n";
+  cli::AppendResultJson(json, r, cli::Notation::Nav);
+  std::string escapedWarning = "\"";
+  for (int i = 0; i < 1000; ++i) escapedWarning.append("\\\"");
+  escapedWarning.append("\"");
+  EXPECT_TRUE(json.starts_with(std::string("{}\n{\"id\":\"").append(xs).append(",\",\"body\":\"SUN\",")));
+  EXPECT_NE(json.find(",\"gha\":\"-1234 30.0'\","), std::string::npos);
+  EXPECT_TRUE(json.ends_with(std::string(",\"warning\":").append(escapedWarning).append("}")));
+}
+
 // An id is any bytes a sight book holds; JSON is UTF-8 only, so a byte that begins no valid
 // sequence is written as its \u00XX and valid UTF-8 stays as it is: the line is always JSON.
 TEST(NumberText, AJsonStringIsValidWhateverBytesTheTextHolds) {
@@ -167,6 +196,8 @@ TEST(NumberText, ANumberIsReadAsFromCharsReadsItOrRefused) {
       {"0.000000000000000000000123", nullptr}, {"123456789012345678", nullptr}, {"0.30000000000000004", nullptr},
       {"999999999999999999999999999999", nullptr}, {"9999999999999999999999999999999", nullptr},
       {"0." + std::string(40, '0') + "17", nullptr},
+      {"123456789012345", nullptr}, {"-1234567890.12345", nullptr}, {"1234567890123456", nullptr},
+      {"9007199254740993", nullptr}, {"0000000000000000001.25", nullptr}, {"+.000000000000001", nullptr},
       {"1e5", nullptr}, {"1.5E-3", nullptr}, {"-2e+2", nullptr}, {"1e308", nullptr}, {"5.e1", nullptr},
       {"1e400", kOutOfRange}, {"-1e400", kOutOfRange}, {"1e-400", kOutOfRange},
       {"1" + std::string(400, '0'), kOutOfRange},
@@ -233,6 +264,29 @@ TEST(NumberText, ACsvFieldIsQuotedWhereNeededAndItsControlBytesEscaped) {
   }
 }
 
+// Every byte at every place of texts of 1 to 20 bytes (eight at a time are looked at
+// together): quoted in CSV and escaped in JSON exactly where the byte asks for it.
+TEST(NumberText, EveryByteAtEveryPlaceIsToldForQuotesAndEscapes) {
+  for (std::size_t size = 1; size <= 20; ++size) {
+    for (std::size_t at = 0; at < size; ++at) {
+      for (int b = 0; b < 256; ++b) {
+        std::string text(size, 'x');
+        text[at] = static_cast<char>(b);
+        const bool control = (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F;
+        const bool csv = b == ',' || b == '"' || b == '\r' || b == '\n' || control;
+        // A byte of 0x80 or more alone is no valid UTF-8.
+        const bool json = b == '"' || b == '\\' || b < 0x20 || b >= 0x80;
+        ASSERT_EQ(cli::NeedsCsvQuotes(text), csv) << size << " " << at << " " << b;
+        ASSERT_EQ(cli::NeedsJsonEscapes(text), json) << size << " " << at << " " << b;
+      }
+    }
+  }
+  // Valid UTF-8 and the C1 controls in it, across the eight-byte lanes.
+  EXPECT_FALSE(cli::NeedsJsonEscapes("abcdefg\xC2\xB0 degrees"));
+  EXPECT_FALSE(cli::NeedsCsvQuotes("abcdefg\xC2\xB0 degrees"));
+  EXPECT_TRUE(cli::NeedsCsvQuotes("abcdefg\xC2\x85 next line"));
+}
+
 TEST(NumberText, ACsvLineSplitsIntoItsFields) {
   struct Case {
     const char* line;
@@ -258,6 +312,31 @@ TEST(NumberText, ACsvLineSplitsIntoItsFields) {
     std::vector<std::string> fields;
     EXPECT_EQ(cli::SplitCsvLine(c.line, fields), c.closed) << c.line;
     EXPECT_EQ(fields, c.fields) << c.line;
+  }
+
+  // Long lines, whose commas and quotes fall at every place of a block of sixteen bytes: the
+  // fields as written, plain, quoted whole, and quoted with a doubled quote or a comma inside.
+  for (int shift = 0; shift < 40; ++shift) {
+    std::string line;
+    std::vector<std::string> want;
+    for (int k = 0; k < 12; ++k) {
+      std::string text(static_cast<std::size_t>((shift * 7 + k * 5) % 23), static_cast<char>('a' + k));
+      if (k > 0) line += ',';
+      switch ((shift + k) % 4) {
+        case 0: line.append(text); break;
+        case 1: line.append(1, '"').append(text).append(1, '"'); break;
+        case 2:
+          line.append(1, '"').append(text).append("\"\"x\"");
+          text.append("\"x");
+          break;
+        default:
+          text.append(", y");
+          line.append(1, '"').append(text).append(1, '"');
+      }
+      want.push_back(text);
+    }
+    ASSERT_TRUE(row.Split(line)) << line;
+    ASSERT_EQ(std::vector<std::string>(row.Fields().begin(), row.Fields().end()), want) << line;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -526,6 +527,49 @@ TEST(Reduce, ASightBookSavedByASpreadsheetReadsAsTheSameSight) {
     const Outcome run = Reduce(book);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, want.out);
+  }
+}
+
+// A stream that hands its text out a few bytes at a time, as a pipe fed slowly does: the
+// reader's blocks then end anywhere, inside a line, between a CR and its LF, inside a quote.
+class ChunkedBuffer : public std::streambuf {
+ public:
+  ChunkedBuffer(std::string text, std::size_t chunk) : text_(std::move(text)), chunk_(chunk) {}
+
+ protected:
+  int_type underflow() override {
+    if (at_ >= text_.size()) return traits_type::eof();
+    const std::size_t n = std::min(chunk_, text_.size() - at_);
+    setg(text_.data() + at_, text_.data() + at_, text_.data() + at_ + n);
+    at_ += n;
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string text_;
+  std::size_t chunk_, at_ = 0;
+};
+
+// Every line end, a byte-order mark and an id that runs over two lines, read in blocks cut at
+// every place: the same rows as the book read whole.
+TEST(Reduce, ABookReadInPiecesOfAnySizeGivesTheSameRows) {
+  const std::string book =
+      "\xEF\xBB\xBF" "id,body,ut,lat,lon,he,hs,ic\r\n"
+      "a,VEGA,2028-11-15T19:30:00,45 18.0 N,7 12.0 E,10,40,0\r"
+      "\"two\nlines\",DENEB,2028-11-15T19:35:00,\"45 18.0 N\",7 12.0 E,10,50,0\n"
+      "# a comment\r\n\r\n"
+      "c,ALTAIR,2028-11-15T19:40:00,45 18.0 N,7 12.0 E,10,30,0";
+  const Outcome want = Reduce(book);
+  ASSERT_EQ(want.status, 0) << want.err;
+  EXPECT_NE(want.out.find("\na,VEGA,"), std::string::npos) << want.out;
+  EXPECT_NE(want.out.find("\n\"two\nlines\",DENEB,"), std::string::npos) << want.out;
+  EXPECT_NE(want.out.find("\nc,ALTAIR,"), std::string::npos) << want.out;
+  for (std::size_t chunk = 1; chunk <= book.size(); ++chunk) {
+    ChunkedBuffer buffer(book, chunk);
+    std::istream in(&buffer);
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::RunReduceCommand({}, in, out, err), 0) << chunk << " " << err.str();
+    ASSERT_EQ(out.str(), want.out) << chunk;
   }
 }
 
