@@ -201,7 +201,7 @@ TEST(TrackFiles, EveryLineOfALongBookGoesOut) {
                         "DENEB,2028-11-15T17:06:00,45 18.5 N,7 12.0 E,10.0,84 11.3,0.0",
                         "FOMALHAUT,2028-11-15T17:08:00,45 18.5 N,7 12.0 E,10.0,11 56.3,0.0",
                         "ALTAIR,2028-11-15T17:04:00,45 18.5 N,7 12.0 E,10.0,49 46.5,0.0"};
-  for (int k = 0; k < 50; ++k) book += "s" + std::to_string(k + 1) + "," + rows[k % 5] + "\n";
+  for (int k = 0; k < 50; ++k) book.append("s").append(std::to_string(k + 1)).append(",").append(rows[k % 5]).append("\n");
   const std::string gpx = Temp("long.gpx"), svg = Temp("long.svg");
   const command_test::Outcome r = RunOnBook(cli::RunFixCommand, book, {"--gpx", gpx, "--svg", svg, "--keep-all"});
   ASSERT_EQ(r.status, 0) << r.err;
