@@ -65,8 +65,8 @@ constexpr const char* kCompassSynopsis =
     "                      [FILE]\n";
 constexpr const char* kSextantSynopsis = "celnav sextant [--json] [--temperature C] [--pressure P] [FILE]\n";
 constexpr const char* kLunarSynopsis =
-    "celnav lunar [--json] [--temperature C] [--pressure P] [--nmea LOG]\n"
-    "                    [FILE]\n";
+    "celnav lunar [--json] [--temperature C] [--pressure P] [--gpx FILE]\n"
+    "                    [--kml FILE] [--nmea LOG] [FILE]\n";
 constexpr const char* kSynopsisIndent = "       ";
 
 constexpr const char* kAbout =
@@ -188,10 +188,11 @@ constexpr const char* kGnssText =
     "is refused). fix then adds the columns gnss_lat gnss_lon gnss_error_nmi\n"
     "gnss_bearing: the receiver's position at the time of the fix, and the fix's\n"
     "distance (nmi) and bearing (degrees true) from it.\n"
-    "--gpx FILE and --kml FILE (fix, noon) also write the fix, the DR and the\n"
-    "lines of position (noon: each latitude and its parallel) as GPX 1.1 and\n"
-    "KML 2.2 for a chart plotter or a globe viewer, the 95 % ellipse as a closed\n"
-    "track or polygon and the lines left out apart.\n";
+    "--gpx FILE and --kml FILE (fix, noon, lunar) also write the fix, the DR and\n"
+    "the lines of position (noon: each latitude and its parallel; lunar: each\n"
+    "longitude found, at the DR latitude and the time found, and the DR) as GPX 1.1\n"
+    "and KML 2.2 for a chart plotter or a globe viewer, the 95 % ellipse as a\n"
+    "closed track or polygon and the lines left out apart.\n";
 constexpr const char* kCompassText =
     "celnav compass checks the compass by the true bearing of a body: the columns of\n"
     "reduce for the body, the time and the DR (no he or hs), and bearing (the\n"

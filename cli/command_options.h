@@ -26,7 +26,7 @@ struct CommandOptions {
   double drErrorMiles = 0;  // identify only: how far the DR may be off, nautical miles; 0 = default
   bool keepAll = false;     // fix only: every line in the fix, none left out
   std::string nmeaFile;     // the GNSS log that gives the DR of rows without one; empty = none
-  std::string gpxFile, kmlFile;  // fix and noon: where to write the positions as GPX, KML
+  std::string gpxFile, kmlFile;  // fix, noon and lunar: where to write the positions as GPX, KML
   std::string file = "-";
 };
 
@@ -43,7 +43,7 @@ struct BookInput {
 
 // The commands that take --nmea LOG, and those that take --gpx FILE and --kml FILE.
 inline constexpr const char* kNmeaCommands[] = {"reduce", "fix", "noon", "identify", "lunar", "compass"};
-inline constexpr const char* kTrackFileCommands[] = {"fix", "noon"};
+inline constexpr const char* kTrackFileCommands[] = {"fix", "noon", "lunar"};
 
 // Whether a file the command is to write is one of its inputs (the sight book, standard
 // input's file, the GNSS log), however the path is spelt.

@@ -9,11 +9,13 @@
 #include "almanac/calendar.h"
 #include "cli/command_options.h"
 #include "cli/csv.h"
+#include "cli/lunar_track.h"
 #include "cli/number_text.h"
 #include "cli/reduce_command.h"
 #include "cli/sight_book.h"
 #include "cli/sight_computation.h"
 #include "cli/sight_fields.h"
+#include "cli/track_files.h"
 #include "nav/atmosphere.h"
 #include "nav/lunar_clearing.h"
 
@@ -202,12 +204,35 @@ void AppendLunar(std::string& out, bool json, const std::string& id, const alman
   out += '\n';
 }
 
+// The lunar's position as --gpx and --kml write it.
+LunarPosition PositionOf(const SightInput& sight, long row, const nav::Lunar& l, const nav::LunarClearing& c) {
+  LunarPosition p;
+  p.id = sight.id;
+  p.row = row;
+  p.body = sight.entry->IsSun() ? std::string("SUN") : std::string(sight.entry->name);
+  p.drLatitude = l.latitude;
+  p.drLongitude = -l.longitudeWest;
+  AppendInstant(p.watchUt, l.watchUtSeconds);
+  if (p.watchUt.ends_with(".0")) p.watchUt.resize(p.watchUt.size() - 2);  // a watch read to the second
+  p.watchUt += 'Z';
+  if (c.status != nav::LunarStatus::Cleared) return p;
+  AppendInstant(p.utFound, c.utFound);
+  p.utFound += 'Z';
+  p.clearedDistance = c.clearedDistance;
+  p.watchError = c.watchError;
+  p.hasLongitude = c.longitudeFrom != nav::LunarLongitudeFrom::None;
+  p.longitude = -c.longitudeWest;
+  p.from = c.longitudeFrom == nav::LunarLongitudeFrom::Moon ? "the Moon" : p.body;
+  return p;
+}
+
 }  // namespace
 
 int RunLunarCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   BookInput input;
   if (!OpenBook(args, "lunar", in, err, input, BookNeeds{.hs = false})) return kExitUsage;
   const CommandOptions& options = input.options;
+  if (!TrackFilesAllowed(input, "lunar", err)) return kExitUsage;
   SightBook& book = *input.book;
   const LunarColumns columns{book.Column("limb"), book.Column("body_limb"), book.Column("ds"), book.Column("hs_moon"),
                              book.Column("hs_body")};
@@ -223,6 +248,8 @@ int RunLunarCommand(const std::vector<std::string>& args, std::istream& in, std:
   nav::Lunar lunar;
   std::string line;
   bool failed = false;
+  const bool tracks = !options.gpxFile.empty() || !options.kmlFile.empty();
+  std::vector<LunarPosition> positions;  // kept for --gpx and --kml only
   for (;;) {
     const SightBook::Step step = book.Next(sight, fault);
     if (step == SightBook::Step::End) break;
@@ -235,6 +262,7 @@ int RunLunarCommand(const std::vector<std::string>& args, std::istream& in, std:
         line.clear();
         AppendLunar(line, options.json, sight.id, *sight.entry, lunar, c);
         out << line;
+        if (tracks) positions.push_back(PositionOf(sight, book.Row(), lunar, c));
         if (!out) break;
         if (c.status == nav::LunarStatus::Cleared) continue;
         fault.column = "ds";
@@ -245,6 +273,10 @@ int RunLunarCommand(const std::vector<std::string>& args, std::istream& in, std:
     failed = true;
   }
   if (ReadingFailed(input, "lunar", err)) return kExitUsage;
+  // The files, after the text, and only when a lunar was written.
+  if (tracks && !positions.empty() && !WriteTrackFiles(options, TrackOfLunars(positions), "lunar", err)) {
+    return kExitUsage;
+  }
   return failed ? kExitRowFailed : 0;
 }
 

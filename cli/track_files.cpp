@@ -288,7 +288,7 @@ std::string KmlDocument(const TrackDocument& d) {
   out += "  </Folder>\n";
   for (const bool leftOut : {false, true}) {
     const bool any = std::any_of(d.lines.begin(), d.lines.end(), [&](const TrackLine& l) { return l.leftOut == leftOut; });
-    if (!any && leftOut) continue;
+    if (!any && (leftOut || d.lines.empty())) continue;  // a document of points alone has no lines folder
     out += std::string("  <Folder>\n    <name>") + (leftOut ? "Left out" : "Lines of position") + "</name>\n";
     for (const TrackLine& l : d.lines) {
       if (l.leftOut != leftOut) continue;

@@ -68,7 +68,7 @@ TrackDocument TrackOfFix(const PlotSheet& sheet);
 std::string GpxDocument(const TrackDocument& document);
 
 // The document as KML 2.2: styles, then folders of the points (with the ellipse as a
-// polygon), the lines of position and the lines left out.
+// polygon), the lines of position (none for a document of points alone) and the lines left out.
 std::string KmlDocument(const TrackDocument& document);
 
 // Whether the --gpx and --kml files of a command may be written: neither may be one of its

@@ -47,7 +47,7 @@ _celnav() {
     identify) options="--json --dr-error --temperature --pressure --nmea" ;;
     compass) options="--json --temperature --pressure --nmea" ;;
     sextant) options="--json --temperature --pressure" ;;
-    lunar) options="--json --temperature --pressure --nmea" ;;
+    lunar) options="--json --temperature --pressure --gpx --kml --nmea" ;;
     plan) options="--zone --at --json --course --speed --dr-time --he --ic --svg" ;;
     almanac)
       # celnav almanac BODY ..., --csv BODY ..., --list, --pages FROM TO [--pdf FILE] [--paper P]

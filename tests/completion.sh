@@ -60,6 +60,8 @@ expect "--sigma --svg" celnav fix --s
 expect "--dr-error" celnav identify --d
 expect "--json" celnav lunar --j
 expect "$scratch/evening.csv $scratch/evening.svg" celnav lunar "$scratch/ev"
+expect "--gpx" celnav lunar --g
+expect "--kml" celnav lunar --k
 expect "" celnav noon --d
 expect "--keep-all --kml" celnav fix --k
 expect "--gpx" celnav noon --g
@@ -81,6 +83,7 @@ expect "$scratch/evening.csv $scratch/evening.svg" celnav plan 45 -60 2028-10-15
 expect "$scratch/evening.csv $scratch/evening.svg" celnav fix --nmea "$scratch/e"
 expect "$scratch/evening.csv $scratch/evening.svg" celnav noon --gpx "$scratch/e"
 expect "$scratch/evening.csv $scratch/evening.svg" celnav fix --kml "$scratch/e"
+expect "$scratch/evening.csv $scratch/evening.svg" celnav lunar --kml "$scratch/e"
 # Body names from the program, in any case, quoted where they hold a space.
 expect "VEGA VENUS" celnav almanac ve
 expect "RIGEL RIGIL\\ KENTAURUS" celnav almanac --csv RI

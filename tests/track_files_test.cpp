@@ -1,7 +1,7 @@
-// The GPX and KML files of fix and noon read back by a real reader (gpsbabel): the
+// The GPX and KML files of fix, noon and lunar read back by a real reader (gpsbabel): the
 // waypoints with their coordinates and times, each line of position through the fix at
-// its residual, the ellipse, the lines left out apart, the text escaped; and the faults of
-// the paths.
+// its residual, the ellipse, the lines left out apart, the text escaped, the longitudes of
+// the lunars at the DR latitude; and the faults of the paths.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/fix_command.h"
+#include "cli/lunar_command.h"
 #include "cli/noon_command.h"
 #include "cli/track_files.h"
 #include "tests/command_harness.h"
@@ -235,6 +236,141 @@ TEST(TrackFiles, NoonLatitudesReadBack) {
   }
 }
 
+// Seconds from 1970 of a UTC stamp YYYY-MM-DDTHH:MM:SS[.s][Z].
+double StampSeconds(const std::string& stamp) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+  double s = 0;
+  if (std::sscanf(stamp.c_str(), "%d-%d-%dT%d:%d:%lf", &y, &mo, &d, &h, &mi, &s) != 6) return NAN;
+  // Days from 1970-01-01 of the proleptic Gregorian date.
+  const int yy = y - (mo <= 2);
+  const int era = (yy >= 0 ? yy : yy - 399) / 400, yoe = yy - era * 400;
+  const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const long days = era * 146097L + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+  return days * 86400.0 + h * 3600.0 + mi * 60.0 + s;
+}
+
+// Rows of the lunars made backwards from DE405 (tests/lunar/true_lunars.csv) by id, the
+// header first.
+std::map<std::string, std::string> TrueLunars() {
+  std::ifstream in(std::string(CELNAV_GOLDEN_DIR) + "/../lunar/true_lunars.csv");
+  std::map<std::string, std::string> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    rows[rows.empty() ? "header" : line.substr(0, line.find(','))] = line;
+  }
+  return rows;
+}
+
+// A row with one field replaced (fields counted from 0).
+std::string WithField(const std::string& row, int field, const std::string& value) {
+  std::size_t from = 0;
+  for (int k = 0; k < field; ++k) from = row.find(',', from) + 1;
+  const std::size_t to = row.find(',', from);
+  return row.substr(0, from) + value + row.substr(to);
+}
+
+// The lunars of the Sun, a star and a planet with altitudes (a longitude each), of the Sun
+// without (none); the Sun's again without altitudes (the same DR: one DR point for both),
+// the star's without an id (named by its row), the planet's with the watch 30 hours off
+// (not matched: its DR but no point).
+TEST(TrackFiles, LunarLongitudesAtTheDrLatitudeReadBack) {
+  if (!HaveGpsbabel()) GTEST_SKIP() << "gpsbabel is not installed";
+  auto lunars = TrueLunars();
+  ASSERT_TRUE(lunars.count("2014-2"));
+  const std::string book = lunars["header"] + "\n" + lunars["2001-0"] + "\n" + lunars["2007-4"] + "\n" +
+                           lunars["2014-2"] + "\n" + lunars["2002-1"] + "\n" +
+                           WithField(WithField(WithField(lunars["2001-0"], 0, "again"), 10, ""), 11, "") + "\n" +
+                           WithField(lunars["2007-4"], 0, "") + "\n" +
+                           WithField(WithField(lunars["2014-2"], 0, "late"), 4, "2014-05-03T16:20:57") + "\n";
+  const std::string gpx = Temp("lunar.gpx"), kml = Temp("lunar.kml");
+  const command_test::Outcome r = RunOnBook(cli::RunLunarCommand, book, {"--gpx", gpx, "--kml", kml});
+  ASSERT_EQ(r.status, 1) << r.err;  // the lunar 30 hours off
+  const auto rows = Records(r.out);
+  ASSERT_EQ(rows.size(), 7u);
+  ASSERT_EQ(rows[6].at("status"), "not matched");
+  // What each waypoint must be: the rows' longitudes at their DR latitude and the time
+  // found; then each DR once, at the watch time of its first lunar.
+  const struct {
+    const char* name;
+    std::size_t row;  // the lunar's written row
+    const char* truth;
+    bool dr;
+  } want[] = {{"2001-0", 0, "2001-0", false},     {"2007-4", 1, "2007-4", false}, {"2014-2", 2, "2014-2", false},
+              {"LUNAR row 7", 5, "2007-4", false}, {"DR 16:37:42", 0, "2001-0", true}, {"DR 15:56:54", 1, "2007-4", true},
+              {"DR 10:20:57", 2, "2014-2", true},  {"DR 12:00:43", 3, "2002-1", true}};
+  std::vector<std::string> fields;
+  for (const auto& [path, format] : {std::pair{gpx, "gpx"}, std::pair{kml, "kml"}}) {
+    SCOPED_TRACE(format);
+    Read read;
+    ASSERT_TRUE(ReadBack(path, format, read));
+    ASSERT_EQ(read.waypoints.size(), std::size(want));
+    EXPECT_TRUE(read.tracks.empty());
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+      SCOPED_TRACE(want[i].name);
+      const command_test::Row& row = rows[want[i].row];
+      cli::SplitCsvLine(lunars[want[i].truth], fields);
+      const double drLatitude = std::stod(fields[5]), drLongitude = std::stod(fields[6]);
+      const double trueUt = std::stod(fields[13]), trueLongitude = std::stod(fields[15]);
+      const auto& [name, at] = read.waypoints[i];
+      EXPECT_EQ(name, want[i].name);
+      EXPECT_NEAR(at.latitude, drLatitude, 6e-7);
+      const double seconds = StampSeconds(read.waypointTimes[i]);
+      if (want[i].dr) {
+        EXPECT_NEAR(at.longitude, drLongitude, 6e-7);
+        EXPECT_EQ(seconds, StampSeconds(std::string(fields[4])));
+        continue;
+      }
+      EXPECT_NEAR(at.longitude, Num(row, "lon"), 6e-7);
+      EXPECT_NEAR(seconds, StampSeconds(row.at("ut_found")), 1e-3);
+      // And against the truth the lunars were made from: the time within 15 s, the
+      // longitude within what that time costs at 15" a second.
+      EXPECT_NEAR(seconds, trueUt, 15.0);
+      EXPECT_NEAR((at.longitude - trueLongitude) * 60.0, 0.0, 0.25 * 15.0 + 0.2);
+    }
+  }
+  // The texts: the lunar's body, distance, watch error and whose latitude; the DR with its lunars.
+  const std::string text = Slurp(gpx);
+  for (const char* part : {"Lunar of SUN at 2001-06-15T", "watch error ", "is the DR&apos;s, not observed",
+                           "of the lunars 2001-0, again", "of the lunars 2007-4, row 7", "of the lunars 2014-2, late",
+                           "of the lunar 2002-1<"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+}
+
+// A book whose lunars give no longitude: the files hold the DR alone, and a reader takes
+// them; a book of no lunar at all writes none.
+TEST(TrackFiles, LunarsWithoutALongitudeGiveTheDrAlone) {
+  if (!HaveGpsbabel()) GTEST_SKIP() << "gpsbabel is not installed";
+  auto lunars = TrueLunars();
+  const std::string gpx = Temp("lunar_dr.gpx"), kml = Temp("lunar_dr.kml");
+  const command_test::Outcome r =
+      RunOnBook(cli::RunLunarCommand, lunars["header"] + "\n" + lunars["2002-1"] + "\n", {"--gpx", gpx, "--kml", kml});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(Records(r.out).at(0).at("lon"), "");
+  for (const auto& [path, format] : {std::pair{gpx, "gpx"}, std::pair{kml, "kml"}}) {
+    SCOPED_TRACE(format);
+    Read read;
+    ASSERT_TRUE(ReadBack(path, format, read));
+    ASSERT_EQ(read.waypoints.size(), 1u);
+    EXPECT_EQ(read.waypoints[0].first, "DR 12:00:43");
+    EXPECT_NEAR(read.waypoints[0].second.latitude, 25.532963, 6e-7);
+    EXPECT_NEAR(read.waypoints[0].second.longitude, -79.817212, 6e-7);
+    EXPECT_EQ(read.waypointTimes[0], "2002-10-03T12:00:43Z");
+    EXPECT_TRUE(read.tracks.empty());
+  }
+  // No empty folder of lines in the KML.
+  EXPECT_EQ(Slurp(kml).find("Lines of position"), std::string::npos);
+  // Every row refused: nothing to write, no file.
+  const std::string none = Temp("lunar_none.gpx");
+  std::remove(none.c_str());
+  const command_test::Outcome bad = RunOnBook(cli::RunLunarCommand, lunars["header"] + "\n" +
+                                                                        WithField(lunars["2002-1"], 2, "left") + "\n",
+                                              {"--gpx", none});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_FALSE(std::ifstream(none).good());
+}
+
 // Where the files may not go: over the book, over the log, on one path twice; a path that
 // cannot be written leaves the text written and says why (status 2).
 TEST(TrackFiles, PathsRefused) {
@@ -262,6 +398,37 @@ TEST(TrackFiles, PathsRefused) {
   EXPECT_EQ(r.status, 2);
   EXPECT_FALSE(r.out.empty());
   EXPECT_NE(r.err.find("cannot write the GPX file"), std::string::npos) << r.err;
+}
+
+// The same paths refused for lunar, whose book is a file here: over the book, over the log,
+// one path twice; a file that cannot be written after the rows.
+TEST(TrackFiles, LunarPathsRefused) {
+  auto lunars = TrueLunars();
+  const std::string book = Temp("lunar_book.csv"), log = Temp("lunar_paths.nmea");
+  std::ofstream(book) << lunars["header"] << "\n" << lunars["2001-0"] << "\n";
+  std::ofstream(log) << ReceiverLog();
+  const std::string bookBefore = Slurp(book), logBefore = Slurp(log);
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--gpx", book, book}, "the GPX file '"},
+      {{"--kml", book, book}, "would be written over the sight book"},
+      {{"--kml", log, "--nmea", log, book}, "would be written over the GNSS log"},
+      {{"--gpx", Temp("lunar_same"), "--kml", Temp("lunar_same"), book}, "need a path each"},
+  };
+  for (const Case& c : cases) {
+    const command_test::Outcome r = RunOnBook(cli::RunLunarCommand, "", c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_TRUE(r.out.empty()) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(Slurp(book), bookBefore);
+  EXPECT_EQ(Slurp(log), logBefore);
+  const command_test::Outcome r = RunOnBook(cli::RunLunarCommand, "", {"--kml", Temp("no/such/folder/x.kml"), book});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(Records(r.out).size(), 1u);
+  EXPECT_NE(r.err.find("celnav lunar: cannot write the KML file"), std::string::npos) << r.err;
 }
 
 // Text for XML: the five specials, controls and bytes that are no UTF-8 replaced, UTF-8 kept.
