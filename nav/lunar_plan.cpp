@@ -129,19 +129,37 @@ bool DayLunarInstant(double sunrise, double sunset, double latitude, double long
   // Refraction lifts a body at 10 degrees by under 0.1 degree: a true altitude this far
   // below a mark stands below it as seen, without the refraction worked.
   constexpr double kRefractionBound = 0.5;
+  // The most a true altitude changes in a step (degrees): an hour angle turns by at most
+  // 2.51 degrees in 10 minutes, the Moon's declination by under 0.1 and its parallax
+  // quickens its altitude by under 2 %. A body that stands below a mark by this much for
+  // each step ahead cannot reach it sooner: those steps are passed over unworked.
+  constexpr double kMostRisePerStep = 3.0;
   const almanac::Body& sun = almanac::BodyNamed("SUN LL");
   const double factor = RefractionFactor(kStandardCelsius, kStandardHectopascals);
   bool found = false;
   double best = -90.0;
+  // The next step at which a body at an altitude, below a mark, may stand above it.
+  auto nextStep = [&](double u, double altitude, double mark) {
+    return u + kStep * (1.0 + std::floor((mark - altitude) / kMostRisePerStep));
+  };
+  double next = -1e300;
   for (double u = std::ceil(sunrise / kStep) * kStep; u <= sunset; u += kStep) {
+    if (u < next) continue;
     almanac::Instant t;
     if (!UtInstant(u, t) || !almanac::Serves(kMoon, t) || !almanac::Serves(sun, t)) continue;
     // The Sun above 10 degrees as seen, then the Moon higher than at any step before.
     const SkyPlace s = TrueSkyPlace(sun, t, almanac::TableValuesAt(sun, t), latitude, longitudeWest);
-    if (s.altitude < kLunarLeastAltitude - kRefractionBound) continue;
+    if (s.altitude < kLunarLeastAltitude - kRefractionBound) {
+      next = nextStep(u, s.altitude, kLunarLeastAltitude - kRefractionBound);
+      continue;
+    }
     if (RefractedAltitude(s.altitude, factor) < kLunarLeastAltitude) continue;
     const SkyPlace m = TrueSkyPlace(kMoon, t, almanac::TableValuesAt(kMoon, t), latitude, longitudeWest);
-    if (m.altitude < kLunarLeastAltitude - kRefractionBound || m.altitude + kRefractionBound <= best) continue;
+    const double mark = std::fmax(kLunarLeastAltitude, best) - kRefractionBound;
+    if (m.altitude < mark) {
+      next = nextStep(u, m.altitude, mark);
+      continue;
+    }
     const double moon = RefractedAltitude(m.altitude, factor);
     if (moon < kLunarLeastAltitude || moon <= best) continue;
     best = moon;
