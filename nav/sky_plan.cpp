@@ -76,7 +76,7 @@ bool ListBodies(double utSeconds, double latitude, double longitudeWest, std::ve
   double sunHc = 0, sunZn = 0;
   for (const almanac::Body& body : ListedBodies()) {
     almanac::AlmanacValues v;
-    if (!AlmanacAtInstant(body, utSeconds, v)) return false;
+    if (!TableValuesAtInstant(body, utSeconds, v)) return false;
     const Reduction r = ReduceSight(Method::DeadReckoning, latitude, longitudeWest, v.gha, v.declination, 0.0);
     SkyBody b{std::string(body.name), 0, r.computedAltitude, r.azimuth};
     if (body.IsSun()) {
