@@ -128,6 +128,8 @@ bool IsGoodSet(const SightSet& set) {
   return std::round(set.spread) >= least;
 }
 
+namespace {
+
 // The search of the best set: index tuples of the candidates in increasing order.
 //   zn            azimuths of the candidates, brightest first
 //   count         the set's size
@@ -141,36 +143,49 @@ struct SetSearch {
   std::array<int, kMostInSet> best{};
 };
 
-// The least gap of the first `size' members of the tuple being built.
-double LeastGapOf(const SetSearch& s, int size) {
-  std::array<double, kMostInSet> zn{};
-  const auto members = static_cast<std::size_t>(std::clamp(size, 0, kMostInSet));
-  for (std::size_t i = 0; i < members; ++i) zn[i] = s.zn[static_cast<std::size_t>(s.idx[i])];
-  return LeastGap(std::span<double>(zn.data(), members));
+// Least gap in azimuth between neighbours of a set whose azimuths are sorted: LeastGap
+// without its sort, the same differences to the bit.
+double SortedLeastGap(const std::array<double, kMostInSet>& zn, int size) {
+  double least = 360.0 - (zn[static_cast<std::size_t>(size - 1)] - zn[0]);
+  for (std::size_t i = 1; i < static_cast<std::size_t>(size); ++i) least = std::min(least, zn[i] - zn[i - 1]);
+  return least;
 }
 
 // Extends the tuple from place `depth' with members from `from' on, in lexicographic order.
+// Given: sorted, the azimuths of the tuple's first `depth' members in increasing order.
 // Notes:
 //  1. A body added to a set splits one of its gaps, so a set's least gap is never more
-//     than that of any two or more of its members: a beginning whose least gap lies half a
-//     degree and more below the best rounded spread so far can give no set that beats it
-//     (the best is replaced only by a greater spread), and its sets are not visited.
-void Extend(SetSearch& s, int depth, int from) {
+//     than that of any two or more of its members: a beginning whose least gap rounds to
+//     the best spread so far or less can give no set that beats it (the best is replaced
+//     only by a greater spread), and its sets are not visited.
+void Extend(SetSearch& s, int depth, int from, const std::array<double, kMostInSet>& sorted) {
+  if (depth < 0 || depth >= kMostInSet) return;
   const int n = static_cast<int>(s.zn.size());
+  const int size = depth + 1;
   for (int i = from; i <= n - (s.count - depth); ++i) {
     s.idx[static_cast<std::size_t>(depth)] = i;
-    if (depth + 1 == s.count) {
-      const double spread = std::round(LeastGapOf(s, s.count));
+    // The new member put in its place among the sorted azimuths.
+    std::array<double, kMostInSet> with = sorted;
+    const double z = s.zn[static_cast<std::size_t>(i)];
+    std::size_t j = static_cast<std::size_t>(depth);
+    for (; j > 0 && z < with[j - 1]; --j) with[j] = with[j - 1];
+    with[j] = z;
+    if (size == s.count) {
+      const double spread = std::round(SortedLeastGap(with, size));
       if (spread > s.bestSpread) {
         s.bestSpread = spread;
         s.best = s.idx;
       }
       continue;
     }
-    if (depth >= 1 && LeastGapOf(s, depth + 1) < s.bestSpread - 0.5 - 1e-9) continue;
-    Extend(s, depth + 1, i + 1);
+    // Rounding to more than the best needs half a degree more; the margin covers the last
+    // bit of the differences.
+    if (size >= 2 && SortedLeastGap(with, size) < s.bestSpread + 0.5 - 1e-9) continue;
+    Extend(s, depth + 1, i + 1, with);
   }
 }
+
+}  // namespace
 
 // Every set of `count` candidates, the best kept.
 bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set) {
@@ -187,7 +202,7 @@ bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set) {
   std::vector<double> zn;
   for (const SkyBody& b : c) zn.push_back(b.zn);
   SetSearch search{zn, count};
-  Extend(search, 0, 0);
+  Extend(search, 0, 0, {});
   set.bodies.clear();
   std::array<double, kMostInSet> members{};
   for (int i = 0; i < count; ++i) {
