@@ -147,13 +147,7 @@ bool DayLunarInstant(double sunrise, double sunset, double latitude, double long
     if (u < next) continue;
     almanac::Instant t;
     if (!UtInstant(u, t) || !almanac::Serves(kMoon, t) || !almanac::Serves(sun, t)) continue;
-    // The Sun above 10 degrees as seen, then the Moon higher than at any step before.
-    const SkyPlace s = TrueSkyPlace(sun, t, almanac::TableValuesAt(sun, t), latitude, longitudeWest);
-    if (s.altitude < kLunarLeastAltitude - kRefractionBound) {
-      next = nextStep(u, s.altitude, kLunarLeastAltitude - kRefractionBound);
-      continue;
-    }
-    if (RefractedAltitude(s.altitude, factor) < kLunarLeastAltitude) continue;
+    // The Moon higher than at any step before, and the Sun above 10 degrees, as seen.
     const SkyPlace m = TrueSkyPlace(kMoon, t, almanac::TableValuesAt(kMoon, t), latitude, longitudeWest);
     const double mark = std::fmax(kLunarLeastAltitude, best) - kRefractionBound;
     if (m.altitude < mark) {
@@ -162,6 +156,12 @@ bool DayLunarInstant(double sunrise, double sunset, double latitude, double long
     }
     const double moon = RefractedAltitude(m.altitude, factor);
     if (moon < kLunarLeastAltitude || moon <= best) continue;
+    const SkyPlace s = TrueSkyPlace(sun, t, almanac::TableValuesAt(sun, t), latitude, longitudeWest);
+    if (s.altitude < kLunarLeastAltitude - kRefractionBound) {
+      next = nextStep(u, s.altitude, kLunarLeastAltitude - kRefractionBound);
+      continue;
+    }
+    if (RefractedAltitude(s.altitude, factor) < kLunarLeastAltitude) continue;
     best = moon;
     utSeconds = u;
     found = true;
