@@ -30,7 +30,7 @@ const double kLeastSineAltitude = std::sin((kLunarLeastAltitude - kAltitudeMargi
 
 // The Moon's geocentric place at an instant, taken once for every body's rate.
 struct MoonPlace {
-  bool worked = false, served = false;
+  bool worked = false;
   almanac::AlmanacValues values;
 };
 
