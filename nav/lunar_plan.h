@@ -31,9 +31,12 @@ struct LunarChoice {
 //   kLunarGreatestDistance), the Moon and the body both above 10 degrees, the rate 0.2' a
 //   minute or more; the fastest first, at most kMostLunarsListed.
 // Notes:
-//  1. Places from the forward model (SkyDistanceAt) in the standard air; the rate from the
-//     geocentric distance a minute apart. The faster the distance changes, the less time a
-//     tenth of a minute of error costs, so a fast lunar is the better one.
+//  1. Places from the forward model (SkyDistanceAt's, to the bit) in the standard air; the
+//     rate from the geocentric distance a minute apart. The Moon's places are worked once;
+//     a body whose almanac place lies more than 2 degrees outside the band of distance, or
+//     more than 1 degree below 10 degrees, cannot qualify and is not worked further.
+//  2. The faster the distance changes, the less time a tenth of a minute of error costs,
+//     so a fast lunar is the better one.
 bool LunarsAt(double utSeconds, double latitude, double longitudeWest, bool byDay, std::vector<LunarChoice>& lunars,
               double& moonAltitude);
 

@@ -42,10 +42,31 @@ void AltitudeAzimuth(double lha, double declination, double latitude, double& al
   azimuth = az >= 360.0 ? 0.0 : az;
 }
 
-// The place of one body seen from the observer, all but radiusTowardOther.
-SkyPlace PlaceOf(const almanac::Body& body, const almanac::Instant& t, double latitude, double longitudeWest,
-                 double factor) {
-  const almanac::AlmanacValues a = almanac::AlmanacAt(body, t);
+// The apparent disc's extent toward the other body: the support function of the flattened
+// disc, sqrt(v^2 cos^2 q + h^2 sin^2 q), q the angle at the body between the vertical and the
+// great circle to the other.
+double RadiusToward(const SkyPlace& self, const SkyPlace& other, double apparentDistance) {
+  if (self.augmentedSemiDiameter <= 0) return 0.0;
+  const double sa = std::sin(self.apparentAltitude * kR), ca = std::cos(self.apparentAltitude * kR);
+  const double sd = std::sin(apparentDistance * kR), cd = std::cos(apparentDistance * kR);
+  double cosQ = 0;
+  if (ca * sd > 1e-12) cosQ = (std::sin(other.apparentAltitude * kR) - sa * cd) / (ca * sd);
+  cosQ = std::fmax(-1.0, std::fmin(1.0, cosQ));
+  const double v = self.verticalSemiDiameter * cosQ, h = self.horizontalSemiDiameter;
+  return std::sqrt(v * v + h * h * (1.0 - cosQ * cosQ));
+}
+
+}  // namespace
+
+GeocentricObserver ObserverOnEllipsoid(double latitude) {
+  const double sl = std::sin(latitude * kR), cl = std::cos(latitude * kR);
+  const double b = 1.0 - kEllipsoidFlattening;
+  const double c = 1.0 / std::sqrt(cl * cl + b * b * sl * sl);
+  return {c * cl, b * b * c * sl};
+}
+
+SkyPlace TrueSkyPlace(const almanac::Body& body, const almanac::Instant& t, const almanac::AlmanacValues& a,
+                      double latitude, double longitudeWest) {
   SkyPlace p;
   p.gha = a.gha >= 360.0 ? a.gha - 360.0 : a.gha;
   p.declination = a.declination;
@@ -70,6 +91,10 @@ SkyPlace PlaceOf(const almanac::Body& body, const almanac::Instant& t, double la
     p.augmentedSemiDiameter = std::asin(std::sin(p.semiDiameter * kR) * geoDistance / topoDistance) / kR;
   }
   AltitudeAzimuth(p.topocentricGha - longitudeWest, p.topocentricDeclination, latitude, p.altitude, p.azimuth);
+  return p;
+}
+
+void RefractSkyPlace(SkyPlace& p, double factor) {
   // Refraction of the centre and of the upper and lower limbs.
   p.apparentAltitude = RefractedAltitude(p.altitude, factor);
   const double s = p.augmentedSemiDiameter;
@@ -78,30 +103,6 @@ SkyPlace PlaceOf(const almanac::Body& body, const almanac::Instant& t, double la
     const double ct = std::cos(p.altitude * kR), ca = std::cos(p.apparentAltitude * kR);
     p.horizontalSemiDiameter = ct > 1e-6 ? s * ca / ct : s;
   }
-  return p;
-}
-
-// The apparent disc's extent toward the other body: the support function of the flattened
-// disc, sqrt(v^2 cos^2 q + h^2 sin^2 q), q the angle at the body between the vertical and the
-// great circle to the other.
-double RadiusToward(const SkyPlace& self, const SkyPlace& other, double apparentDistance) {
-  if (self.augmentedSemiDiameter <= 0) return 0.0;
-  const double sa = std::sin(self.apparentAltitude * kR), ca = std::cos(self.apparentAltitude * kR);
-  const double sd = std::sin(apparentDistance * kR), cd = std::cos(apparentDistance * kR);
-  double cosQ = 0;
-  if (ca * sd > 1e-12) cosQ = (std::sin(other.apparentAltitude * kR) - sa * cd) / (ca * sd);
-  cosQ = std::fmax(-1.0, std::fmin(1.0, cosQ));
-  const double v = self.verticalSemiDiameter * cosQ, h = self.horizontalSemiDiameter;
-  return std::sqrt(v * v + h * h * (1.0 - cosQ * cosQ));
-}
-
-}  // namespace
-
-GeocentricObserver ObserverOnEllipsoid(double latitude) {
-  const double sl = std::sin(latitude * kR), cl = std::cos(latitude * kR);
-  const double b = 1.0 - kEllipsoidFlattening;
-  const double c = 1.0 / std::sqrt(cl * cl + b * b * sl * sl);
-  return {c * cl, b * b * c * sl};
 }
 
 TopocentricPlace Topocentric(double gha, double declination, double distance, double latitude,
@@ -153,8 +154,10 @@ SkyDistance SkyDistanceAt(const almanac::Body& first, const almanac::Body& secon
   if (!UtInstant(utSeconds, t) || !almanac::Serves(first, t) || !almanac::Serves(second, t)) return sky;
   const double factor = RefractionFactor(celsius, hectopascals);
   sky.served = true;
-  sky.first = PlaceOf(first, t, latitude, longitudeWest, factor);
-  sky.second = PlaceOf(second, t, latitude, longitudeWest, factor);
+  sky.first = TrueSkyPlace(first, t, almanac::AlmanacAt(first, t), latitude, longitudeWest);
+  sky.second = TrueSkyPlace(second, t, almanac::AlmanacAt(second, t), latitude, longitudeWest);
+  RefractSkyPlace(sky.first, factor);
+  RefractSkyPlace(sky.second, factor);
   // Hour angles are west positive: as longitudes of the sphere they are taken negated,
   // which leaves the arcs as they are.
   sky.geocentric = ArcBetween(sky.first.gha, sky.first.declination, sky.second.gha, sky.second.declination);

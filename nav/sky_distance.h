@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "almanac/body.h"
+#include "almanac/ephemeris.h"
 
 namespace nav {
 
@@ -84,6 +85,22 @@ struct SkyDistance {
 //   Navigator's Sextant (1983) and Bowditch, American Practical Navigator, for the lunar.
 SkyDistance SkyDistanceAt(const almanac::Body& first, const almanac::Body& second, double utSeconds,
                           double latitude, double longitudeWest, double celsius, double hectopascals);
+
+// The two steps of each place of SkyDistanceAt, for work that needs one body's place alone
+// or the almanac's values of a body once for several others.
+// TrueSkyPlace: one body seen from the observer before refraction.
+//   Given: body, t, the instant; a, the almanac's values of the body at t (AlmanacAt or
+//     TableValuesAt: the same to the bit); latitude, geodetic, longitudeWest, degrees.
+//   Returns: the place up to altitude and azimuth; apparentAltitude, verticalSemiDiameter,
+//     horizontalSemiDiameter and radiusTowardOther are 0.
+// RefractSkyPlace: sets apparentAltitude, verticalSemiDiameter and horizontalSemiDiameter
+//   of a true place for the air of RefractionFactor factor.
+// Notes:
+//  1. SkyDistanceAt's places are these, to the bit; its apparent distance is ArcBetween of
+//     the two places' azimuths and apparent altitudes.
+SkyPlace TrueSkyPlace(const almanac::Body& body, const almanac::Instant& t, const almanac::AlmanacValues& a,
+                      double latitude, double longitudeWest);
+void RefractSkyPlace(SkyPlace& place, double factor);
 
 // The apparent distance between two edges of the discs.
 // Given: sky, from SkyDistanceAt; firstEdge, secondEdge, the edge of each disc.

@@ -76,7 +76,7 @@ bool ListBodies(double utSeconds, double latitude, double longitudeWest, std::ve
   double sunHc = 0, sunZn = 0;
   for (const almanac::Body& body : ListedBodies()) {
     almanac::AlmanacValues v;
-    if (!AlmanacAtInstant(body, utSeconds, v)) return false;
+    if (!TableValuesAtInstant(body, utSeconds, v)) return false;
     const Reduction r = ReduceSight(Method::DeadReckoning, latitude, longitudeWest, v.gha, v.declination, 0.0);
     SkyBody b{std::string(body.name), 0, r.computedAltitude, r.azimuth};
     if (body.IsSun()) {
@@ -128,49 +128,105 @@ bool IsGoodSet(const SightSet& set) {
   return std::round(set.spread) >= least;
 }
 
-// The search of the best set: index tuples of the candidates in increasing order.
-//   zn            azimuths of the candidates, brightest first
-//   count         the set's size
-//   idx           the tuple being built
-//   bestSpread    the best rounded spread so far, -1 before any; best, its tuple
-struct SetSearch {
+namespace {
+
+// The greatest spread of a set: index tuples of the candidates in the order of azimuth.
+//   zn       azimuths of the candidates, increasing
+//   count    the set's size
+//   idx      the tuple being built
+//   best     the greatest rounded spread so far, -1 before any
+struct SpreadSearch {
   const std::vector<double>& zn;
   int count;
   std::array<int, kMostInSet> idx{};
-  double bestSpread = -1;
+  double best = -1;
+};
+
+// Extends the tuple from place `depth' with members from `from' on.
+// Given: least, the least gap between the tuple's members so far (360 before two).
+// Notes:
+//  1. The members are in the order of azimuth, so their gaps are those of LeastGap, the
+//     same differences to the bit.
+//  2. The members still to come lie between the last and the first one round the circle
+//     and split that arc: its share for each of the gaps it makes bounds the spread, and a
+//     beginning that cannot round above the best so far is not extended.
+void Widen(SpreadSearch& s, int depth, int from, double least) {
+  if (depth < 0 || depth >= kMostInSet) return;
+  const int n = static_cast<int>(s.zn.size());
+  const int rest = s.count - depth - 1;
+  for (int i = from; i <= n - (s.count - depth); ++i) {
+    s.idx[static_cast<std::size_t>(depth)] = i;
+    const double z = s.zn[static_cast<std::size_t>(i)];
+    const double first = depth == 0 ? z : s.zn[static_cast<std::size_t>(s.idx[0])];
+    const double gap = depth == 0 ? least : std::min(least, z - s.zn[static_cast<std::size_t>(s.idx[static_cast<std::size_t>(depth - 1)])]);
+    const double around = 360.0 - (z - first);
+    if (rest == 0) {
+      s.best = std::max(s.best, std::round(std::min(around, gap)));
+      continue;
+    }
+    // Rounding to more than the best needs half a degree more; the margin covers the last
+    // bit of the differences. The arc left only shrinks as the member moves on.
+    const double enough = s.best + 0.5 - 1e-9;
+    if (around / (rest + 1) < enough) break;
+    if (gap < enough) continue;
+    Widen(s, depth + 1, i + 1, gap);
+  }
+}
+
+// The first set of a spread: index tuples of the candidates in increasing order.
+//   zn            azimuths of the candidates, brightest first
+//   count         the set's size
+//   spread        the rounded spread sought (the greatest)
+//   idx           the tuple being built; best, the first of the spread, once found
+struct SetSearch {
+  const std::vector<double>& zn;
+  int count;
+  double spread;
+  std::array<int, kMostInSet> idx{};
+  bool found = false;
   std::array<int, kMostInSet> best{};
 };
 
-// The least gap of the first `size' members of the tuple being built.
-double LeastGapOf(const SetSearch& s, int size) {
-  std::array<double, kMostInSet> zn{};
-  const auto members = static_cast<std::size_t>(std::clamp(size, 0, kMostInSet));
-  for (std::size_t i = 0; i < members; ++i) zn[i] = s.zn[static_cast<std::size_t>(s.idx[i])];
-  return LeastGap(std::span<double>(zn.data(), members));
+// Least gap in azimuth between neighbours of a set whose azimuths are sorted: LeastGap
+// without its sort, the same differences to the bit.
+double SortedLeastGap(const std::array<double, kMostInSet>& zn, int size) {
+  double least = 360.0 - (zn[static_cast<std::size_t>(size - 1)] - zn[0]);
+  for (std::size_t i = 1; i < static_cast<std::size_t>(size); ++i) least = std::min(least, zn[i] - zn[i - 1]);
+  return least;
 }
 
-// Extends the tuple from place `depth' with members from `from' on, in lexicographic order.
+// Extends the tuple from place `depth' with members from `from' on, in lexicographic order,
+// until the first set of the spread sought.
+// Given: sorted, the azimuths of the tuple's first `depth' members in increasing order.
 // Notes:
 //  1. A body added to a set splits one of its gaps, so a set's least gap is never more
-//     than that of any two or more of its members: a beginning whose least gap lies half a
-//     degree and more below the best rounded spread so far can give no set that beats it
-//     (the best is replaced only by a greater spread), and its sets are not visited.
-void Extend(SetSearch& s, int depth, int from) {
+//     than that of any two or more of its members: a beginning whose least gap cannot
+//     round to the spread sought is not extended.
+void Extend(SetSearch& s, int depth, int from, const std::array<double, kMostInSet>& sorted) {
+  if (depth < 0 || depth >= kMostInSet) return;
   const int n = static_cast<int>(s.zn.size());
-  for (int i = from; i <= n - (s.count - depth); ++i) {
+  const int size = depth + 1;
+  for (int i = from; i <= n - (s.count - depth) && !s.found; ++i) {
     s.idx[static_cast<std::size_t>(depth)] = i;
-    if (depth + 1 == s.count) {
-      const double spread = std::round(LeastGapOf(s, s.count));
-      if (spread > s.bestSpread) {
-        s.bestSpread = spread;
+    // The new member put in its place among the sorted azimuths.
+    std::array<double, kMostInSet> with = sorted;
+    const double z = s.zn[static_cast<std::size_t>(i)];
+    std::size_t j = static_cast<std::size_t>(depth);
+    for (; j > 0 && z < with[j - 1]; --j) with[j] = with[j - 1];
+    with[j] = z;
+    if (size == s.count) {
+      if (std::round(SortedLeastGap(with, size)) >= s.spread) {
+        s.found = true;
         s.best = s.idx;
       }
       continue;
     }
-    if (depth >= 1 && LeastGapOf(s, depth + 1) < s.bestSpread - 0.5 - 1e-9) continue;
-    Extend(s, depth + 1, i + 1);
+    if (size >= 2 && SortedLeastGap(with, size) < s.spread - 0.5 - 1e-9) continue;
+    Extend(s, depth + 1, i + 1, with);
   }
 }
+
+}  // namespace
 
 // Every set of `count` candidates, the best kept.
 bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set) {
@@ -186,8 +242,13 @@ bool SuggestSet(const std::vector<SkyBody>& bodies, int count, SightSet& set) {
   // brightness, so the first set of a spread met is the brightest of that spread.
   std::vector<double> zn;
   for (const SkyBody& b : c) zn.push_back(b.zn);
-  SetSearch search{zn, count};
-  Extend(search, 0, 0);
+  // The greatest spread first, over the azimuths in order; then the brightest set of it.
+  std::vector<double> around = zn;
+  std::sort(around.begin(), around.end());
+  SpreadSearch widest{around, count};
+  Widen(widest, 0, 0, 360.0);
+  SetSearch search{zn, count, widest.best};
+  Extend(search, 0, 0, {});
   set.bodies.clear();
   std::array<double, kMostInSet> members{};
   for (int i = 0; i < count; ++i) {

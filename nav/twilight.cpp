@@ -21,7 +21,7 @@ struct SunAltitude {
   double latitude, longitudeWest;
   double Above(double utSeconds, double eventAltitude, bool limbOnHorizon, bool& served) const {
     almanac::AlmanacValues v;
-    served = AlmanacAtInstant(almanac::BodyNamed(almanac::kSunLowerLimb), utSeconds, v) && served;
+    served = TableValuesAtInstant(almanac::BodyNamed(almanac::kSunLowerLimb), utSeconds, v) && served;
     const double target = limbOnHorizon ? -kHorizonRefraction - v.semiDiameter : eventAltitude;
     return AltitudeOf(latitude, longitudeWest, v.gha, v.declination) - target;
   }
@@ -33,7 +33,7 @@ double Transit(double longitudeWest, double guess, double hourAngle, bool& serve
   double t = guess;
   for (int i = 0; i < 6; ++i) {
     almanac::AlmanacValues v;
-    served = AlmanacAtInstant(almanac::BodyNamed(almanac::kSunLowerLimb), t, v) && served;
+    served = TableValuesAtInstant(almanac::BodyNamed(almanac::kSunLowerLimb), t, v) && served;
     double off = v.gha - longitudeWest - hourAngle;
     const double signedOff = NormSignedDegrees(off);
     const double step = signedOff / kSunDegreesPerSecond;
@@ -81,6 +81,13 @@ bool AlmanacAtInstant(const almanac::Body& body, double utSeconds, almanac::Alma
   const bool aries = body.kind == almanac::BodyKind::Aries;
   if (!almanac::Serves(aries ? almanac::BodyNamed(almanac::kSunLowerLimb) : body, t)) return false;
   values = almanac::AlmanacAt(body, t);
+  return true;
+}
+
+bool TableValuesAtInstant(const almanac::Body& body, double utSeconds, almanac::AlmanacValues& values) {
+  almanac::Instant t;
+  if (!UtInstant(utSeconds, t) || !almanac::Serves(body, t)) return false;
+  values = almanac::TableValuesAt(body, t);
   return true;
 }
 

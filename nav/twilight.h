@@ -23,6 +23,12 @@ inline constexpr double kNauticalAltitude = -12.0;         // geometric
 // in a month without the body; nav::UtInstant).
 bool AlmanacAtInstant(const almanac::Body& body, double utSeconds, almanac::AlmanacValues& values);
 
+// The tables' values alone of a body at a UT instant (almanac::TableValuesAt: GHA,
+// declination, SHA, GHA of Aries, the Moon's HP, the Sun's and the Moon's semi-diameters,
+// each to the bit as AlmanacAtInstant gives it), for work that needs no other; false as
+// AlmanacAtInstant, values then left as they are.
+bool TableValuesAtInstant(const almanac::Body& body, double utSeconds, almanac::AlmanacValues& values);
+
 // Altitude of a body's centre from its place, the form's formula:
 // sin h = sin d sin L + cos d cos L cos t, t = GHA - longitude (degrees, longitude west +).
 double AltitudeOf(double latitude, double longitudeWest, double gha, double declination);
