@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -120,11 +121,20 @@ std::string MonthText(long dayNumber) {
 
 }  // namespace
 
-int RunAlmanacPages(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int RunAlmanacPages(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+                    const char* cairoLibrary) {
   PagesRequest r;
   if (!ReadRequest(words, r, err)) return kExitUsage;
-  std::optional<PdfPages> pdf;
-  if (!r.pdf.empty()) pdf.emplace(r.paper);
+  // Cairo is loaded before any page is worked: without it the command ends at once.
+  std::unique_ptr<PdfPages> pdf;
+  if (!r.pdf.empty()) {
+    std::string why;
+    pdf = PdfPages::Begin(r.paper, why, cairoLibrary != nullptr ? cairoLibrary : kCairoLibrary);
+    if (!pdf) {
+      Fail(err, "cannot draw the PDF: " + why);
+      return kExitUsage;
+    }
+  }
   const long openings = (r.last - r.first) / 3 + 1;
   const bool progress = r.last - r.first + 1 > kQuietDays;
   bool firstPage = true;

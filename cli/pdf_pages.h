@@ -1,5 +1,7 @@
 // The pages of the almanac as a PDF: vector pages with real text in DejaVu Sans, drawn with
-// cairo. The only file of the program that knows cairo.
+// cairo. The only file of the program that knows cairo; the program does not link it, but
+// loads it when a PDF is begun, so that a start of the program never pays for cairo and its
+// libraries, and a machine without cairo still runs every other command.
 #pragma once
 
 #include <memory>
@@ -12,11 +14,22 @@ namespace cli {
 // The paper of the PDF.
 enum class Paper { A4, Letter };
 
+// The file of the cairo library a PDF is drawn with (its soname, found as the dynamic loader
+// finds any library).
+inline constexpr const char* kCairoLibrary = "libcairo.so.2";
+
 // A PDF being drawn, page by page, into memory.
 class PdfPages {
  public:
   // Starts a PDF on the paper.
-  explicit PdfPages(Paper paper);
+  // Given: paper; library, the file of cairo to load (kCairoLibrary: the tests name others).
+  // Returns: the PDF begun; or null with why, one line: "libcairo.so.2 cannot be loaded
+  //   (cannot open shared object file: No such file or directory)", or "(it has no
+  //   cairo_create)" for a library that lacks a function drawn with.
+  // Notes:
+  //  1. The library is loaded when the first PDF is begun and never unloaded (fontconfig,
+  //     loaded with it, keeps its configuration until the process ends).
+  static std::unique_ptr<PdfPages> Begin(Paper paper, std::string& why, const char* library = kCairoLibrary);
   ~PdfPages();
   PdfPages(const PdfPages&) = delete;
   PdfPages& operator=(const PdfPages&) = delete;
@@ -39,6 +52,7 @@ class PdfPages {
 
  private:
   struct Surface;
+  explicit PdfPages(std::unique_ptr<Surface> surface);
   std::unique_ptr<Surface> surface_;
 };
 

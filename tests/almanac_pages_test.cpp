@@ -472,6 +472,42 @@ TEST(AlmanacPagesPdf, TheFileIsWrittenWholeAndNeverOverStandardOutput) {
   EXPECT_EQ(std::system(("test -z \"$(ls -A " + folder + " | grep -v -x -e pages.pdf -e out -e err)\"").c_str()), 0);
 }
 
+// Cairo is loaded only for a PDF: a library that cannot be loaded, or is not cairo, ends the
+// command in one line before any page is worked (a span of two months tells no progress), and
+// the file at FILE stays as it was.
+TEST(AlmanacPagesPdf, CairoThatCannotBeLoadedIsSaidInOneLineAndNothingIsWritten) {
+  struct Case {
+    const char* library;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"libcairo-absent.so.2",
+       "cannot draw the PDF: libcairo-absent.so.2 cannot be loaded (cannot open shared object file: No such file or "
+       "directory)\n"},
+      // A library that loads but holds none of cairo's functions: the first one drawn with is named.
+      {"libm.so.6", "cannot draw the PDF: libm.so.6 cannot be loaded (it has no cairo_pdf_surface_create_for_stream)\n"},
+  };
+  const std::string folder = Folder("nocairo");
+  const std::string pdf = folder + "/pages.pdf";
+  for (const Case& c : cases) {
+    {
+      std::ofstream(pdf) << "old";
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::RunAlmanacPages({"2028-06-01", "2028-07-31", "--pdf", pdf}, out, err, c.library), 2) << c.library;
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), std::string("celnav almanac: ") + c.message);
+    std::ifstream kept(pdf);
+    std::string old;
+    kept >> old;
+    EXPECT_EQ(old, "old") << c.library;
+  }
+  // The pages as text need no cairo.
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::RunAlmanacPages({"2028-06-20", "2028-06-20"}, out, err, "libcairo-absent.so.2"), 0);
+  EXPECT_NE(out.str(), "");
+}
+
 TEST(AlmanacPagesCommand, RefusesWhatItCannotPrintInOneLine) {
   struct Case {
     std::vector<std::string> args;
