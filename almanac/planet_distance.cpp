@@ -40,7 +40,12 @@ std::array<double, 3> Heliocentric(const Elements& el, double T) {
   // Mean anomaly, then the eccentric anomaly by Newton's steps on Kepler's equation.
   const double m = std::remainder(longitude - perihelion, 360.0) * kR;
   double E = m + e * std::sin(m);
-  for (int k = 0; k < 6; ++k) E -= (E - e * std::sin(E) - m) / (1.0 - e * std::cos(E));
+  // A step of exactly zero leaves E, and so every later step, as it is: the loop ends there.
+  for (int k = 0; k < 6; ++k) {
+    const double step = (E - e * std::sin(E) - m) / (1.0 - e * std::cos(E));
+    if (step == 0.0) break;
+    E -= step;
+  }
   // In the orbit's plane, then turned to the ecliptic.
   const double x = a * (std::cos(E) - e), y = a * std::sqrt(1.0 - e * e) * std::sin(E);
   const double cw = std::cos(argument), sw = std::sin(argument);
