@@ -38,6 +38,8 @@ double PackedAngleToDegrees(double x) {
 }
 
 double PackedTimeToHours(double x) {
+  // Zero (a watch without a correction) is zero: the splits below would give it too.
+  if (x == 0) return 0.0;
   double rest = 0, seconds = 0;
   const double hours = SplitPacked(std::fabs(x), 10000.0, 1e-4, rest);
   const double minutes = SplitPacked(rest, 100.0, 0.01, seconds);
