@@ -20,12 +20,18 @@ TriangleTrig TrigOf(double latitude, double declination, double t) {
   return {std::sin(lr), std::cos(lr), std::sin(dr), std::cos(dr), std::sin(tr), std::cos(tr)};
 }
 
+// Whether an hour angle (degrees) is a whole multiple of 180: within [0, 540), the hour
+// angles of a reduction, told by comparisons instead of the call of fmod.
+bool OnMeridian(double t) {
+  if (t >= 0.0 && t < 540.0) return t == 0.0 || t == 180.0 || t == 360.0;
+  return std::fmod(t, 180.0) == 0.0;
+}
+
 // Zn from the triangle's sines and cosines; t, the hour angle in degrees, for the test of
 // the meridian.
 double AzimuthOf(const TriangleTrig& g, double t) {
   const double n = g.cosL * g.sinD - g.cosT * g.sinL * g.cosD;
-  const bool onMeridian = std::fmod(t, 180.0) == 0.0;
-  const double d = onMeridian ? 0.0 : g.sinT * g.cosD;
+  const double d = OnMeridian(t) ? 0.0 : g.sinT * g.cosD;
   if (d == 0.0) return n < 0 ? 180.0 : 0.0;
   double z = std::atan(n / d) / kR + 90.0;
   if (d > 0) z += 180.0;
