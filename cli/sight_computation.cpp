@@ -72,7 +72,7 @@ void WriteResultOfWork(SightResult& r, std::string_view id, const almanac::Body&
   r.hasSemiDiameter = sun || moon;
   r.horizontalParallax = c.horizontalParallax;
   // The Moon's semi-diameter is the one the corrections take from its parallax.
-  r.semiDiameter = sun ? v.semiDiameter : (moon ? nav::MoonSemiDiameter(v.horizontalParallax) : 0.0);
+  r.semiDiameter = sun ? v.semiDiameter : (moon ? c.moonSemiDiameter : 0.0);
   r.dip = c.dip;
   r.refraction = c.refraction;
   r.additional = c.additionalCorrection;
