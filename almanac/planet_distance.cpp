@@ -40,9 +40,23 @@ std::array<double, 3> Heliocentric(const Elements& el, double T) {
   // Mean anomaly, then the eccentric anomaly by Newton's steps on Kepler's equation.
   const double m = std::remainder(longitude - perihelion, 360.0) * kR;
   double E = m + e * std::sin(m);
-  for (int k = 0; k < 6; ++k) E -= (E - e * std::sin(E) - m) / (1.0 - e * std::cos(E));
+  // A step of exactly zero leaves E, and so every later step, as it is: the loop ends there,
+  // with the sine and cosine of E already taken.
+  bool settled = false;
+  double sinE = 0, cosE = 0;
+  for (int k = 0; k < 6 && !settled; ++k) {
+    sinE = std::sin(E);
+    cosE = std::cos(E);
+    const double step = (E - e * sinE - m) / (1.0 - e * cosE);
+    settled = step == 0.0;
+    E -= step;
+  }
+  if (!settled) {
+    sinE = std::sin(E);
+    cosE = std::cos(E);
+  }
   // In the orbit's plane, then turned to the ecliptic.
-  const double x = a * (std::cos(E) - e), y = a * std::sqrt(1.0 - e * e) * std::sin(E);
+  const double x = a * (cosE - e), y = a * std::sqrt(1.0 - e * e) * sinE;
   const double cw = std::cos(argument), sw = std::sin(argument);
   const double cn = std::cos(node), sn = std::sin(node);
   const double ci = std::cos(inclination), si = std::sin(inclination);

@@ -72,7 +72,7 @@ void WriteResultOfWork(SightResult& r, std::string_view id, const almanac::Body&
   r.hasSemiDiameter = sun || moon;
   r.horizontalParallax = c.horizontalParallax;
   // The Moon's semi-diameter is the one the corrections take from its parallax.
-  r.semiDiameter = sun ? v.semiDiameter : (moon ? nav::MoonSemiDiameter(v.horizontalParallax) : 0.0);
+  r.semiDiameter = sun ? v.semiDiameter : (moon ? c.moonSemiDiameter : 0.0);
   r.dip = c.dip;
   r.refraction = c.refraction;
   r.additional = c.additionalCorrection;
@@ -108,6 +108,13 @@ nav::Sight CoreSight(const SightInput& in, double refractionFactor) {
   watch.localDay = in.day;
   watch.month = in.month;
   watch.year = in.year;
+  // A time of whole seconds within the day (every stamp and nearly every watch time) takes
+  // the short way of the reduction.
+  const double packed = in.packedTime;
+  if (packed >= 0 && packed < 240000 && packed == std::floor(packed)) {
+    const int p = static_cast<int>(packed);
+    if (p / 100 % 100 < 60 && p % 100 < 60) watch.wholeSecond = p / 10000 * 3600 + p / 100 % 100 * 60 + p % 100;
+  }
   const nav::ReducedTime time = nav::TimeReduction(watch);
   // The reader's entry saves the search of the catalogue by name.
   const almanac::Body* body =

@@ -90,8 +90,10 @@ std::string UnknownBodyWhy(std::string_view typed) {
 //     are kept with their entries, and any other is looked up anew.
 const almanac::Body* SightColumns::BodyEntry(std::string_view typed) {
   constexpr std::size_t kRememberedBodies = 64;
+  // The first byte and the size first: the texts of a book's few bodies differ in them
+  // nearly always, and the comparison of the bytes is then left out.
   for (const auto& [text, entry] : bodies_) {
-    if (text == typed) return entry;
+    if (text.size() == typed.size() && (typed.empty() || text[0] == typed[0]) && text == typed) return entry;
   }
   const almanac::Body* body = almanac::RecognisedBody(UpperCase(typed));
   if (bodies_.size() < kRememberedBodies) bodies_.emplace_back(std::string(typed), body);
@@ -110,19 +112,38 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
     fault.column = column;
     return false;
   };
-  const auto need = [&](int index, const char* column) {
-    if (!Field(f, index).empty()) return true;
+  // The columns' texts, each trimmed once.
+  const std::string_view ahText = Field(f, ah_);
+  const std::string_view bodyText = Field(f, body_);
+  const std::string_view courseText = Field(f, course_);
+  const std::string_view dateText = Field(f, date_);
+  const std::string_view distText = Field(f, dist_);
+  const std::string_view distUnitText = Field(f, distUnit_);
+  const std::string_view heText = Field(f, he_);
+  const std::string_view hsText = Field(f, hs_);
+  const std::string_view icText = Field(f, ic_);
+  const std::string_view idText = Field(f, id_);
+  const std::string_view kindText = Field(f, kind_);
+  const std::string_view latText = Field(f, lat_);
+  const std::string_view lonText = Field(f, lon_);
+  const std::string_view methodText = Field(f, method_);
+  const std::string_view speedText = Field(f, speed_);
+  const std::string_view timeText = Field(f, time_);
+  const std::string_view utText = Field(f, ut_);
+  const std::string_view wcText = Field(f, wc_);
+  const auto need = [&](std::string_view text, const char* column) {
+    if (!text.empty()) return true;
     why = "missing";
     return fail(column);
   };
   Clear(s);
-  s.id.assign(Field(f, id_));
+  s.id.assign(idText);
   // Body, recognised as the form recognises it.
   if (needBody_) {
-    if (!need(body_, "body")) return false;
-    s.entry = BodyEntry(Field(f, body_));
+    if (!need(bodyText, "body")) return false;
+    s.entry = BodyEntry(bodyText);
     if (s.entry == nullptr) {
-      why = UnknownBodyWhy(Field(f, body_));
+      why = UnknownBodyWhy(bodyText);
       return fail("body");
     }
     s.body.assign(s.entry->name);
@@ -131,68 +152,68 @@ bool SightColumns::Read(const std::vector<std::string_view>& f, SightInput& s, R
   // no position (a date or a time stamp alone is the command's to read).
   if (!needTimeAndPlace_) {
     s.hasTimeAndPlace = false;
-    for (const int c : {time_, lat_, lon_}) s.hasTimeAndPlace = s.hasTimeAndPlace || !Field(f, c).empty();
+    for (const std::string_view c : {timeText, latText, lonText}) s.hasTimeAndPlace = s.hasTimeAndPlace || !c.empty();
     if (!s.hasTimeAndPlace) return true;
   }
   // Time: a universal stamp, or the local date, time, kind and watch correction.
-  if (!Field(f, ut_).empty()) {
-    if (!ReadStamp(Field(f, ut_), s.year, s.month, s.day, s.packedTime, why)) return fail("ut");
+  if (!utText.empty()) {
+    if (!ReadStamp(utText, s.year, s.month, s.day, s.packedTime, why)) return fail("ut");
     s.timeKind = nav::TimeKind::Universal;
     s.fromStamp = true;
   } else {
-    if (!need(date_, "date") || !ReadDate(Field(f, date_), s.year, s.month, s.day, why)) return fail("date");
-    if (!need(time_, "time") || !ReadTime(Field(f, time_), s.packedTime, why)) return fail("time");
-    if (!need(kind_, "kind") || !ReadTimeKind(Field(f, kind_), s.timeKind, why)) return fail("kind");
-    if (!Field(f, wc_).empty() && !Bounded(Field(f, wc_), nav::kWatchCorrectionMin, nav::kWatchCorrectionMax, s.watchCorrectionSeconds, why, "seconds")) {
+    if (!need(dateText, "date") || !ReadDate(dateText, s.year, s.month, s.day, why)) return fail("date");
+    if (!need(timeText, "time") || !ReadTime(timeText, s.packedTime, why)) return fail("time");
+    if (!need(kindText, "kind") || !ReadTimeKind(kindText, s.timeKind, why)) return fail("kind");
+    if (!wcText.empty() && !Bounded(wcText, nav::kWatchCorrectionMin, nav::kWatchCorrectionMax, s.watchCorrectionSeconds, why, "seconds")) {
       return fail("wc");
     }
   }
   // Position; both left empty, the GNSS log gives it.
-  if (positionOptional_ && Field(f, lat_).empty() && Field(f, lon_).empty()) {
+  if (positionOptional_ && latText.empty() && lonText.empty()) {
     s.hasPosition = false;
   } else {
-    if (!need(lat_, "lat") || !ReadPosition(Field(f, lat_), true, s.latitude, why)) return fail("lat");
-    if (!need(lon_, "lon") || !ReadPosition(Field(f, lon_), false, s.longitude, why)) return fail("lon");
+    if (!need(latText, "lat") || !ReadPosition(latText, true, s.latitude, why)) return fail("lat");
+    if (!need(lonText, "lon") || !ReadPosition(lonText, false, s.longitude, why)) return fail("lon");
   }
   if (!needAltitude_) return true;
   // Horizon: artificial, or the sea horizon from a height of eye, with or without a shore line.
-  if (!ReadYesNo(Field(f, ah_), s.artificialHorizon, why)) return fail("ah");
+  if (!ReadYesNo(ahText, s.artificialHorizon, why)) return fail("ah");
   if (!s.artificialHorizon) {
-    if (!need(he_, "he") || !Bounded(Field(f, he_), 0, 1e6, s.eyeHeight, why, "metres")) return fail("he");
-    if (!Field(f, dist_).empty()) {
-      if (!ReadDistanceUnit(Field(f, distUnit_), s.distanceUnit, why)) return fail("dist_unit");
+    if (!need(heText, "he") || !Bounded(heText, 0, 1e6, s.eyeHeight, why, "metres")) return fail("he");
+    if (!distText.empty()) {
+      if (!ReadDistanceUnit(distUnitText, s.distanceUnit, why)) return fail("dist_unit");
       const bool cables = s.distanceUnit == nav::DistanceUnit::Cables;
-      if (!Bounded(Field(f, dist_), cables ? nav::kShoreDistanceMinCables : nav::kShoreDistanceMin,
+      if (!Bounded(distText, cables ? nav::kShoreDistanceMinCables : nav::kShoreDistanceMin,
                    cables ? nav::kShoreDistanceMaxCables : nav::kShoreDistanceMax, s.distance, why,
                    cables ? "cables" : (s.distanceUnit == nav::DistanceUnit::Kilometres ? "km" : "nautical miles"))) {
         return fail("dist");
       }
-      if (!Bounded(Field(f, he_), nav::kShoreEyeHeightMin, nav::kShoreEyeHeightMax, s.eyeHeight, why, "metres with a shore-line distance")) {
+      if (!Bounded(heText, nav::kShoreEyeHeightMin, nav::kShoreEyeHeightMax, s.eyeHeight, why, "metres with a shore-line distance")) {
         return fail("he");
       }
     }
   }
   // Sextant altitude and index correction.
   if (needHs_) {
-    if (!need(hs_, "hs") || !ReadAltitude(Field(f, hs_), s.sextantAltitude, why)) return fail("hs");
+    if (!need(hsText, "hs") || !ReadAltitude(hsText, s.sextantAltitude, why)) return fail("hs");
     if (s.sextantAltitude < -1.0 || s.sextantAltitude > 90.0) {
-      why = QuotedWhy(Field(f, hs_), " is outside -1 to 90 degrees");
+      why = QuotedWhy(hsText, " is outside -1 to 90 degrees");
       return fail("hs");
     }
   }
-  if (!Field(f, ic_).empty() && !Bounded(Field(f, ic_), -60, 60, s.indexCorrectionMinutes, why, "minutes")) {
+  if (!icText.empty() && !Bounded(icText, -60, 60, s.indexCorrectionMinutes, why, "minutes")) {
     return fail("ic");
   }
-  if (needBody_ && !ReadMethod(Field(f, method_), s.assumedPosition, why)) return fail("method");
+  if (needBody_ && !ReadMethod(methodText, s.assumedPosition, why)) return fail("method");
   // Course and speed of the run to the last sight (celnav fix).
-  const bool course = !Field(f, course_).empty(), speed = !Field(f, speed_).empty();
+  const bool course = !courseText.empty(), speed = !speedText.empty();
   if (course != speed) {
     why = "course and speed go together";
     return fail(course ? "speed" : "course");
   }
   if (course) {
-    if (!Bounded(Field(f, course_), 0, 360, s.course, why, "degrees")) return fail("course");
-    if (!Bounded(Field(f, speed_), 0, 100, s.speed, why, "knots")) return fail("speed");
+    if (!Bounded(courseText, 0, 360, s.course, why, "degrees")) return fail("course");
+    if (!Bounded(speedText, 0, 100, s.speed, why, "knots")) return fail("speed");
     s.hasRun = true;
   }
   return true;

@@ -25,15 +25,17 @@ double DipShortOfHorizon(double h, double d) {
 
 // Main correction by body: refraction and parallax in altitude, with the semi-diameter of
 // a Sun or Moon limb.
-// Given: body; refraction and parallax, in altitude (degrees); hp and sd, the almanac's HP
-//   and SD (degrees).
-double MainCorrection(const almanac::Body& body, double refraction, double parallax, double hp, double sd) {
+// Given: body; refraction and parallax, in altitude (degrees);
+//   hp and sd, the almanac's HP and SD (degrees); moonSemiDiameter, set to the Moon's
+//   semi-diameter from its HP for the Moon.
+double MainCorrection(const almanac::Body& body, double refraction, double parallax, double hp, double sd,
+                      double& moonSemiDiameter) {
   const bool lower = body.limb == almanac::Limb::Lower;
   const double refracted = parallax + refraction;
   if (body.IsSun()) return lower ? refracted + sd : refracted - sd;
   if (body.IsMoon()) {
     // The Moon's semi-diameter from its HP.
-    const double moonSemiDiameter = MoonSemiDiameter(hp);
+    moonSemiDiameter = MoonSemiDiameter(hp);
     return lower ? refracted + moonSemiDiameter : refracted - moonSemiDiameter;
   }
   return refracted;
@@ -96,7 +98,8 @@ Corrections CorrectAltitude(const Sight& sight, const almanac::AlmanacValues& al
   c.horizontalParallax = BodyHorizontalParallax(sight.body, sight.instant, almanac);
   c.parallax = c.horizontalParallax * std::cos(ha * kR);
   c.mainCorrection =
-      MainCorrection(sight.body, c.refraction, c.parallax, almanac.horizontalParallax, almanac.semiDiameter);
+      MainCorrection(sight.body, c.refraction, c.parallax, almanac.horizontalParallax, almanac.semiDiameter,
+                     c.moonSemiDiameter);
   c.totalCorrection = c.mainCorrection + c.additionalCorrection;
   c.observedAltitude = ha + c.totalCorrection;
   return c;

@@ -1,6 +1,7 @@
 #include "nav/packed.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace nav {
 
@@ -38,6 +39,15 @@ double PackedAngleToDegrees(double x) {
 }
 
 double PackedTimeToHours(double x) {
+  // A whole number (every time of whole seconds) is split by integer division, which gives
+  // the whole parts and the rests of the splits below exactly; zero stays zero.
+  const double a = std::fabs(x);
+  if (a < 0x1p31 && a == static_cast<double>(static_cast<std::int32_t>(a))) {
+    const std::int32_t p = static_cast<std::int32_t>(a);
+    const double value = static_cast<double>(p / 10000) + static_cast<double>(p / 100 % 100) / 60.0 +
+                         static_cast<double>(p % 100) / 3600.0;
+    return x < 0 ? -value : value;
+  }
   double rest = 0, seconds = 0;
   const double hours = SplitPacked(std::fabs(x), 10000.0, 1e-4, rest);
   const double minutes = SplitPacked(rest, 100.0, 0.01, seconds);

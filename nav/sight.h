@@ -65,6 +65,8 @@ struct Sight {
 //                       the stars, and for Venus and Mars, whose parallax is inside their
 //                       additional correction
 //   parallax            parallax in altitude, HP cos Ha (positive)
+//   moonSemiDiameter    the Moon's semi-diameter the main correction took from its HP; 0 for
+//                       every other body
 //   mainCorrection      refraction and parallax, with the semi-diameter of the Sun or the Moon
 //   additionalCorrection of Venus and Mars
 //   totalCorrection     main plus additional
@@ -77,6 +79,7 @@ struct Corrections {
   double observedAltitude = 0;
   double horizontalParallax = 0, parallax = 0;
   bool beyondHorizon = false;
+  double moonSemiDiameter = 0;
 };
 
 // The reduction of a sight to a line of position.

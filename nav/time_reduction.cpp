@@ -8,6 +8,10 @@
 
 namespace nav {
 
+namespace {
+constexpr long kSecondsPerDay = 86400;
+}  // namespace
+
 double ZoneOfLongitude(double longitudeWest) {
   const double sign = longitudeWest > 0 ? 1.0 : (longitudeWest < 0 ? -1.0 : 0.0);
   return sign * std::floor(std::fabs(longitudeWest) / 15.0 + 0.5);
@@ -28,12 +32,22 @@ ReducedTime TimeReduction(const WatchReading& w) {
     if (w.kind == TimeKind::Daylight) r.zoneDescription -= 1.0;
   }
   // Universal time, to the whole second.
-  double u = localTime + r.zoneDescription;
-  double ut = PackedTimeToHours(SplitHours(NormHours(u)).packed);
-  double dayCarry = std::floor(u / 24.0);
-  if (ut >= 24.0) {
-    ut -= 24.0;
-    dayCarry += 1.0;
+  double ut = 0, dayCarry = 0;
+  if (w.wholeSecond >= 0 && w.wholeSecond < kSecondsPerDay && w.watchCorrection == 0) {
+    // The second of the Greenwich day and the days carried, in whole seconds.
+    const long second = w.wholeSecond + 3600L * static_cast<long>(r.zoneDescription);
+    const long carry = second >= 0 ? second / kSecondsPerDay : -((kSecondsPerDay - 1 - second) / kSecondsPerDay);
+    const long inDay = second - carry * kSecondsPerDay;
+    ut = PackedTimeToHours(static_cast<double>(inDay / 3600 * 10000 + inDay / 60 % 60 * 100 + inDay % 60));
+    dayCarry = static_cast<double>(carry);
+  } else {
+    double u = localTime + r.zoneDescription;
+    ut = PackedTimeToHours(SplitHours(NormHours(u)).packed);
+    dayCarry = std::floor(u / 24.0);
+    if (ut >= 24.0) {
+      ut -= 24.0;
+      dayCarry += 1.0;
+    }
   }
   // Greenwich day of the month and day of the year.
   const int dayOfMonth = w.localDay + static_cast<int>(dayCarry);

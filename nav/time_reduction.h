@@ -13,11 +13,15 @@ namespace nav {
 //   kind              the kind of time the watch keeps (timeKind)
 //   longitude         DR longitude, degrees, west positive (drLongitude)
 //   localDay, month, year   the local date (universal date under universal time)
+//   wholeSecond       the watch time as a whole second of its day, 0 to 86399, when it is
+//                     one and watchTime is PackedTimeToHours of its packed form; -1 when not
+//                     known (then only watchTime counts)
 struct WatchReading {
   double watchTime = 0, watchCorrection = 0;
   TimeKind kind = TimeKind::Zone;
   double longitude = 0;
   int localDay = 1, month = 1, year = almanac::kAlmanacYear;
+  int wholeSecond = -1;
 };
 
 // The reduced time of a sight.
@@ -47,6 +51,9 @@ double ZoneOfLongitude(double longitudeWest);
 //  4. The day of the year is the Greenwich day counted in the year of the local date, from
 //     the calendar (almanac::DayOfYear): 0 on 31 December of the year before, 366 or 367
 //     on 1 January of the year after.
+//  5. A watch time of a whole second (wholeSecond) without a correction reaches UT and the
+//     day's carry by whole seconds, without the split of the hours: the same values to the
+//     bit as the split gives, for every second of the day and every zone.
 ReducedTime TimeReduction(const WatchReading& w);
 
 }  // namespace nav

@@ -608,3 +608,35 @@ TEST(AlmanacPagesAppendix, ThePolarisTableGivesTheLatitudeOfAnAltitudeWorkedFrom
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the program with the dynamic loader's list of the libraries it opens on standard
+// error; whether libcairo is among them.
+bool OpensCairo(const std::string& args, const std::string& folder) {
+  const std::string err = folder + "/loaded";
+  std::system(("LD_DEBUG=files " + std::string(CELNAV_BINARY) + " " + args + " >/dev/null 2>" + err).c_str());
+  std::ifstream in(err);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str().find("libcairo.so") != std::string::npos;
+}
+
+}  // namespace
+
+// Cairo is loaded by the commands that write a PDF alone: a sight book's reduction keeps
+// clear of it and of the libraries under it, and so within its few megabytes.
+TEST(AlmanacPagesPdf, CairoIsOpenedOnlyToWriteAPdf) {
+  const std::string folder = Folder("loaded");
+  {
+    std::ofstream book(folder + "/book.csv");
+    book << "id,body,ut,lat,lon,he,hs\n1,SUN LL,2028-07-01T12:00:00,40.0,-70.0,3.0,60 00.0\n";
+  }
+  EXPECT_FALSE(OpensCairo("reduce " + folder + "/book.csv", folder));
+  EXPECT_FALSE(OpensCairo("almanac --pages 2028-06-20 2028-06-20", folder));
+  EXPECT_TRUE(OpensCairo("almanac --pages 2028-06-20 2028-06-20 --pdf " + folder + "/pages.pdf", folder));
+  std::ifstream pdf(folder + "/pages.pdf", std::ios::binary);
+  std::string head(5, '\0');
+  pdf.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+}

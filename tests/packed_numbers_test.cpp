@@ -56,6 +56,14 @@ TEST(PackedNumbers, WholePartsSplitOffToTheBitOfTheQuotient) {
       ASSERT_EQ(nav::PackedTimeToHours(x * 10.0), TimeByQuotient(x * 10.0)) << x * 10.0;
     }
   }
+  // Every whole number of the times of a day and past them, read by integer division.
+  for (long k = -1000; k <= 1000000; ++k) {
+    const double x = static_cast<double>(k);
+    ASSERT_EQ(nav::PackedTimeToHours(x), TimeByQuotient(x)) << x;
+  }
+  for (const double x : {0x1p31, 0x1p31 - 1.0, -0x1p31 + 1.0, 0x1p31 + 1.0, 2147483647.5, -0.0}) {
+    EXPECT_EQ(nav::PackedTimeToHours(x), TimeByQuotient(x)) << x;
+  }
   for (const double x : {1e12, 0x1p40, std::nextafter(0x1p40, 0.0), 1e300, 123456789012345.6}) {
     EXPECT_EQ(nav::PackedAngleToDegrees(x), AngleByQuotient(x)) << x;
     EXPECT_EQ(nav::PackedTimeToHours(x), TimeByQuotient(x)) << x;

@@ -294,3 +294,21 @@ TEST(SightWork, TheBookWorkGivesTheFormWorksFiguresToTheBit) {
     EXPECT_EQ(form.polaris.has_value(), book.polaris.has_value()) << c.body;
   }
 }
+
+// A body on the meridian bears due north or south, at every whole multiple of 180 degrees of
+// hour angle, in the reduction's range and outside it: latitude 40 N, declination 10 N, the
+// upper transit to the south, the lower to the north (never 360).
+TEST(SightReduction, AzimuthOnTheMeridianAtEveryHalfTurn) {
+  struct Case {
+    double t, zn;
+  };
+  const Case cases[] = {{0.0, 180.0},   {-0.0, 180.0},  {360.0, 180.0}, {720.0, 180.0}, {-360.0, 180.0},
+                        {180.0, 0.0},   {540.0, 0.0},   {-180.0, 0.0},  {900.0, 0.0}};
+  for (const Case& c : cases) EXPECT_EQ(nav::Azimuth(40.0, 10.0, c.t), c.zn) << c.t;
+  // Just off the meridian the bearing is the triangle's, within a hair of due south.
+  EXPECT_NEAR(nav::Azimuth(40.0, 10.0, 1e-9), 180.0, 1e-6);
+  EXPECT_NEAR(nav::Azimuth(40.0, 10.0, 359.9999999), 180.0, 1e-6);
+  const nav::Reduction r = nav::ReduceSight(nav::Method::DeadReckoning, 40.0, -180.0, 0.0, 10.0, 20.0);
+  EXPECT_EQ(r.lha, 180.0);
+  EXPECT_EQ(r.azimuth, 0.0);
+}

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "almanac/calendar.h"
+#include "nav/packed.h"
 #include "nav/time_reduction.h"
 #include "nav/ut_instant.h"
 
@@ -110,4 +114,52 @@ TEST(UtInstant, DatesOfTheSpanAndItsMargins) {
     EXPECT_EQ(t.dayOfYear, c.want.dayOfYear);
     EXPECT_NEAR(t.ut, c.want.ut, 1e-9);
   }
+}
+
+// The short way of a watch time of whole seconds gives the values of the split of the hours
+// to the bit: every second of the day, under universal time and in every zone and daylight
+// zone, over midnight both ways.
+TEST(TimeReduction, WholeSecondsGiveTheSplitsValues) {
+  struct Case {
+    TimeKind kind;
+    int zone;
+  };
+  std::vector<Case> cases = {{TimeKind::Universal, 0}};
+  for (int zone = -12; zone <= 12; ++zone) {
+    cases.push_back({TimeKind::Zone, zone});
+    cases.push_back({TimeKind::Daylight, zone});
+  }
+  int differing = 0;
+  for (const Case& c : cases) {
+    for (int second = 0; second < 86400; ++second) {
+      nav::WatchReading w;
+      w.watchTime = nav::PackedTimeToHours(second / 3600 * 10000 + second / 60 % 60 * 100 + second % 60);
+      w.kind = c.kind;
+      w.longitude = 15.0 * c.zone;
+      w.localDay = 31;
+      w.month = 12;
+      const nav::ReducedTime split = nav::TimeReduction(w);
+      w.wholeSecond = second;
+      const nav::ReducedTime whole = nav::TimeReduction(w);
+      const bool same = std::bit_cast<std::uint64_t>(whole.instant.ut) == std::bit_cast<std::uint64_t>(split.instant.ut) &&
+                        whole.instant.dayOfMonth == split.instant.dayOfMonth &&
+                        whole.instant.dayOfYear == split.instant.dayOfYear && whole.zoneTime == split.zoneTime &&
+                        whole.zoneDescription == split.zoneDescription;
+      if (!same && ++differing <= 5) {
+        ADD_FAILURE() << "second " << second << " zone " << c.zone << " kind " << static_cast<int>(c.kind) << ": ut "
+                      << whole.instant.ut << " against " << split.instant.ut << ", day " << whole.instant.dayOfMonth
+                      << " against " << split.instant.dayOfMonth;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // A correction, however small, takes the split.
+  nav::WatchReading w;
+  w.watchTime = nav::PackedTimeToHours(235959);
+  w.watchCorrection = 1.0 / 3600.0;
+  w.kind = TimeKind::Universal;
+  w.wholeSecond = 86399;
+  const nav::ReducedTime r = nav::TimeReduction(w);
+  EXPECT_EQ(r.instant.ut, 0.0);
+  EXPECT_EQ(r.instant.dayOfMonth, 2);
 }
