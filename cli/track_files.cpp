@@ -56,6 +56,14 @@ std::string Coordinate(double degrees) {
   return t;
 }
 
+// A longitude as GPX writes it: 6 decimals within -180 (included) to 180 (excluded), so that
+// one that is or rounds to 180 E is written 180 W.
+std::string GpxLongitude(double degrees) {
+  std::string t = Coordinate(degrees);
+  if (t == "180.000000") t = "-180.000000";
+  return t;
+}
+
 // The position so many miles north and east of another, as a plotting sheet lays them off.
 TrackPoint Offset(const TrackPoint& from, double north, double east) {
   const double cosLatitude = std::max(std::cos(from.latitude * kR), kLeastCos);
@@ -217,7 +225,7 @@ std::string GpxDocument(const TrackDocument& d) {
   out += "  <metadata>\n    <name>" + XmlText(d.name) + "</name>\n    <desc>" + XmlText(d.description) +
          "</desc>\n  </metadata>\n";
   for (const TrackWaypoint& w : d.waypoints) {
-    out += "  <wpt lat=\"" + Coordinate(w.at.latitude) + "\" lon=\"" + Coordinate(w.at.longitude) + "\">\n";
+    out += "  <wpt lat=\"" + Coordinate(w.at.latitude) + "\" lon=\"" + GpxLongitude(w.at.longitude) + "\">\n";
     if (!w.ut.empty()) out += "    <time>" + XmlText(w.ut) + "</time>\n";
     out += "    <name>" + XmlText(w.name) + "</name>\n    <desc>" + XmlText(w.description) + "</desc>\n";
     out += "    <type>" + XmlText(w.kind) + "</type>\n  </wpt>\n";
@@ -228,7 +236,7 @@ std::string GpxDocument(const TrackDocument& d) {
     if (!description.empty()) out += "    <desc>" + XmlText(description) + "</desc>\n";
     out += std::string("    <type>") + type + "</type>\n    <trkseg>\n";
     for (const TrackPoint& p : points) {
-      out += "      <trkpt lat=\"" + Coordinate(p.latitude) + "\" lon=\"" + Coordinate(p.longitude) + "\"/>\n";
+      out += "      <trkpt lat=\"" + Coordinate(p.latitude) + "\" lon=\"" + GpxLongitude(p.longitude) + "\"/>\n";
     }
     out += "    </trkseg>\n  </trk>\n";
   };

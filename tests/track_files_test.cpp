@@ -431,6 +431,25 @@ TEST(TrackFiles, LunarPathsRefused) {
   EXPECT_NE(r.err.find("celnav lunar: cannot write the KML file"), std::string::npos) << r.err;
 }
 
+// GPX takes longitudes from 180 W (included) to 180 E (excluded): a point on the date line, or
+// one that rounds onto it, is written 180 W; KML takes it either way.
+TEST(TrackFiles, GpxLongitudesStayWithinTheirRange) {
+  cli::TrackDocument d;
+  for (const double lon : {180.0, -180.0, 179.9999999, -179.9999999, 179.999999}) {
+    d.waypoints.push_back({"P", "", "", "fix", {10.0, lon}});
+  }
+  d.lines.push_back({"L", "", false, {{10.0, 179.99999996}, {10.0, -179.5}}});
+  const std::string gpx = cli::GpxDocument(d);
+  EXPECT_EQ(gpx.find("lon=\"180.000000\""), std::string::npos) << gpx;
+  std::size_t west = 0;
+  for (std::size_t at = gpx.find("lon=\"-180.000000\""); at != std::string::npos;
+       at = gpx.find("lon=\"-180.000000\"", at + 1)) {
+    ++west;
+  }
+  EXPECT_EQ(west, 5u) << gpx;
+  EXPECT_NE(gpx.find("lon=\"179.999999\""), std::string::npos) << gpx;
+}
+
 // Text for XML: the five specials, controls and bytes that are no UTF-8 replaced, UTF-8 kept.
 TEST(TrackFiles, XmlText) {
   const struct {
