@@ -77,6 +77,12 @@ constexpr const Body& BodyNamed(std::string_view name) { return *FindBody(name);
 
 inline constexpr const Body& kAriesBody = kCatalogue.back();
 
+// The name of a body's centre: SUN and MOON without the limb, the others as stored. For what
+// is taken of the centre whatever limb was typed: a bearing, a lunar distance.
+constexpr std::string_view CentreName(const Body& b) {
+  return b.IsSun() ? std::string_view("SUN") : b.IsMoon() ? std::string_view("MOON") : b.name;
+}
+
 static_assert(kCatalogue[8 + 19].name == "VEGA" && kCatalogue[8 + 51].name == "POLARIS");
 
 }  // namespace almanac

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "almanac/body.h"
 #include "almanac/calendar.h"
 #include "cli/check_rows.h"
 #include "cli/command_options.h"
@@ -126,7 +127,7 @@ std::string WarningText(const nav::CompassCheck& c) {
 void AppendCheck(std::string& out, bool json, const SightInput& sight, const nav::CompassCheck& c) {
   CheckRow row(out, json);
   row.Text("id", sight.id, true);
-  row.Text("body", sight.body);
+  row.Text("body", almanac::CentreName(*sight.entry));
   row.Number("zn", true, c.trueBearing, kDegreeDecimals);
   row.Text("amplitude", c.hasAmplitude ? AmplitudeText(c) : std::string());
   row.Text("error", EastWest(c.error, kErrorDecimals));

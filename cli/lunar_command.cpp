@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/body.h"
 #include "almanac/calendar.h"
 #include "cli/command_options.h"
 #include "cli/csv.h"
@@ -152,7 +153,7 @@ void AppendLunar(std::string& out, bool json, const std::string& id, const alman
                  const nav::Lunar& l, const nav::LunarClearing& c) {
   const bool timed = c.status == nav::LunarStatus::Cleared;
   const bool hasLon = timed && c.longitudeFrom != nav::LunarLongitudeFrom::None;
-  const std::string_view name = body.IsSun() ? std::string_view("SUN") : body.name;
+  const std::string_view name = almanac::CentreName(body);
   bool first = true;
   const auto key = [&](const char* k) {
     if (!first) out += ',';
@@ -209,7 +210,7 @@ LunarPosition PositionOf(const SightInput& sight, long row, const nav::Lunar& l,
   LunarPosition p;
   p.id = sight.id;
   p.row = row;
-  p.body = sight.entry->IsSun() ? std::string("SUN") : std::string(sight.entry->name);
+  p.body = std::string(almanac::CentreName(*sight.entry));
   p.drLatitude = l.latitude;
   p.drLongitude = -l.longitudeWest;
   AppendInstant(p.watchUt, l.watchUtSeconds);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "almanac/body.h"
 #include "cli/number_text.h"
 #include "cli/result_format.h"
 #include "nav/lunar_clearing.h"
@@ -87,7 +88,7 @@ std::string LunarsText(const std::vector<LunarListing>& listings, const InstantT
     std::snprintf(line, sizeof line, kRow, "Lunar with", "Distance", "Moon Hc", "Body Hc", "'/min");
     t += line;
     for (const nav::LunarChoice& c : l.lunars) {
-      const std::string name = c.body.IsSun() ? "SUN" : std::string(c.body.name);
+      const std::string name(almanac::CentreName(c.body));
       std::snprintf(line, sizeof line, kRow, name.c_str(), NavAngle(c.distance).c_str(),
                     NavAngle(c.moonAltitude).c_str(), NavAngle(c.bodyAltitude).c_str(), SignedRate(c.rate).c_str());
       t += line;
@@ -111,7 +112,7 @@ std::string LunarsJson(const std::vector<LunarListing>& listings, const InstantT
     for (std::size_t k = 0; k < l.lunars.size(); ++k) {
       const nav::LunarChoice& c = l.lunars[k];
       if (k > 0) j += ',';
-      j += "{\"body\":" + JsonString(c.body.IsSun() ? "SUN" : std::string(c.body.name)) +
+      j += "{\"body\":" + JsonString(std::string(almanac::CentreName(c.body))) +
            ",\"distance\":" + Fixed(c.distance, 6) + ",\"rate\":" + Fixed(c.rate, 4) +
            ",\"moon_alt\":" + Fixed(c.moonAltitude, 6) + ",\"body_alt\":" + Fixed(c.bodyAltitude, 6) + "}";
     }

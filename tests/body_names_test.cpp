@@ -136,6 +136,17 @@ TEST(BodyNames, NavigatorsSpellingsOfTheNewStars) {
 }
 
 // Every spelling fits the body field's 15 characters.
+// What is taken of the centre (a compass bearing, a lunar distance) names the Sun and the
+// Moon without the limb that was typed; every other body keeps its name.
+TEST(BodyNames, TheCentreOfALimbIsNamedWithoutIt) {
+  const struct {
+    const char* stored;
+    const char* centre;
+  } cases[] = {{"SUN LL", "SUN"}, {"SUN UL", "SUN"}, {"MOON LL", "MOON"}, {"MOON UL", "MOON"},
+               {"VENUS", "VENUS"}, {"POLARIS", "POLARIS"}};
+  for (const auto& c : cases) EXPECT_EQ(almanac::CentreName(almanac::BodyNamed(c.stored)), c.centre) << c.stored;
+}
+
 TEST(BodyNames, EveryNameFitsTheBodyField) {
   for (const almanac::BodyRow& row : almanac::BodyTable()) EXPECT_LE(row.high.size(), 15u) << row.high;
 }
