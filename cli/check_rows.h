@@ -1,6 +1,6 @@
-// What the instrument checks (celnav compass, celnav sextant) share: their rows, values by
-// column as CSV or as one JSON object a line, quoted by the same rules as the rows of
-// celnav reduce; and the fault of a check written in the column of the kind of time.
+// What the instrument checks (celnav compass, celnav sextant) and celnav lunar share: their
+// rows, values by column as CSV or as one JSON object a line, quoted by the same rules as the
+// rows of celnav reduce; and the fault of a check written in the column of the kind of time.
 #pragma once
 
 #include <initializer_list>

@@ -8,6 +8,7 @@
 
 #include "almanac/body.h"
 #include "almanac/calendar.h"
+#include "cli/check_rows.h"
 #include "cli/command_options.h"
 #include "cli/csv.h"
 #include "cli/lunar_track.h"
@@ -154,55 +155,24 @@ void AppendLunar(std::string& out, bool json, const std::string& id, const alman
   const bool timed = c.status == nav::LunarStatus::Cleared;
   const bool hasLon = timed && c.longitudeFrom != nav::LunarLongitudeFrom::None;
   const std::string_view name = almanac::CentreName(body);
-  bool first = true;
-  const auto key = [&](const char* k) {
-    if (!first) out += ',';
-    first = false;
-    if (json) {
-      out += '"';
-      out += k;
-      out += "\":";
-    }
-  };
-  const auto text = [&](const char* k, std::string_view v) {
-    key(k);
-    if (json) {
-      AppendJsonString(out, v);
-    } else {
-      AppendCsvField(out, v);
-    }
-  };
-  const auto number = [&](const char* k, bool has, double v, int decimals) {
-    key(k);
-    if (has) {
-      AppendFixed(out, v, decimals);
-    } else if (json) {
-      out += "null";
-    }
-  };
-  if (json) out += '{';
-  text("id", id);
-  text("body", name);
-  number("ds", true, l.sextantDistance, kDegreeDecimals);
-  number("d_apparent", true, c.apparentDistance, kDegreeDecimals);
-  number("d_cleared", true, c.clearedDistance, kDegreeDecimals);
-  key("ut_found");
-  if (timed) {
-    if (json) out += '"';
-    AppendInstant(out, c.utFound);
-    if (json) out += '"';
-  } else if (json) {
-    out += "null";
-  }
-  number("watch_error_s", timed, c.watchError, 1);
-  number("rate", timed, c.rate, 4);
-  number("seconds_per_tenth", timed, c.secondsPerTenth, 1);
-  number("lon", hasLon, -c.longitudeWest, kDegreeDecimals);
-  text("warning", WarningText(c.warnings));
-  text("altitudes", AltitudesText(c));
-  text("status", timed ? "cleared" : "not matched");
-  if (json) out += '}';
-  out += '\n';
+  // Texts are kept empty in JSON as well (an empty warning is ""), a time found or null.
+  CheckRow row(out, json);
+  row.Text("id", id, true);
+  row.Text("body", name, true);
+  row.Number("ds", true, l.sextantDistance, kDegreeDecimals);
+  row.Number("d_apparent", true, c.apparentDistance, kDegreeDecimals);
+  row.Number("d_cleared", true, c.clearedDistance, kDegreeDecimals);
+  std::string found;
+  if (timed) AppendInstant(found, c.utFound);
+  row.Text("ut_found", found);
+  row.Number("watch_error_s", timed, c.watchError, 1);
+  row.Number("rate", timed, c.rate, 4);
+  row.Number("seconds_per_tenth", timed, c.secondsPerTenth, 1);
+  row.Number("lon", hasLon, -c.longitudeWest, kDegreeDecimals);
+  row.Text("warning", WarningText(c.warnings), true);
+  row.Text("altitudes", AltitudesText(c), true);
+  row.Text("status", timed ? "cleared" : "not matched", true);
+  row.Finish();
 }
 
 // The lunar's position as --gpx and --kml write it.
