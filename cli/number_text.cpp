@@ -181,13 +181,6 @@ void AppendCsvField(std::string& out, std::string_view text) {
   out += '"';
 }
 
-namespace {
-
-// The length of the UTF-8 sequence that begins at text[at], 0 when the bytes there are no
-// valid sequence.
-// Notes:
-//  1. Valid is what RFC 3629 allows: no overlong form, no surrogate (U+D800 to U+DFFF),
-//     nothing above U+10FFFF.
 std::size_t Utf8Length(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
@@ -215,6 +208,8 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
   }
   return length;
 }
+
+namespace {
 
 // Appends \u00XX for a byte.
 void AppendByteEscape(std::string& out, unsigned char u) {

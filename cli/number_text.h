@@ -43,6 +43,13 @@ bool NeedsCsvQuotes(std::string_view text);
 //     reader reads them back as one field.
 void AppendCsvField(std::string& out, std::string_view text);
 
+// The length in bytes of the UTF-8 sequence that begins at text[at] (1 for ASCII), or 0 when
+// the bytes there are no valid sequence.
+// Notes:
+//  1. Valid is what RFC 3629 allows: no overlong form, no surrogate (U+D800 to U+DFFF),
+//     nothing above U+10FFFF.
+std::size_t Utf8Length(std::string_view text, std::size_t at);
+
 // Whether a text changes when written as a JSON string: it holds a quote, a backslash, a
 // control byte or a byte outside valid UTF-8.
 bool NeedsJsonEscapes(std::string_view text);

@@ -1,6 +1,7 @@
 #include "cli/svg_writer.h"
 
 #include "cli/file_output.h"
+#include "cli/number_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,24 +20,36 @@ std::string SvgNumber(double value) {
   return t;
 }
 
-std::string SvgEscape(std::string_view text) {
+std::string XmlText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0x80) {
+      // Valid UTF-8 as it stands, but for the C1 controls (U+0080 to U+009F, C2 80 to C2 9F);
+      // each byte of what is not becomes '?'.
+      const std::size_t n = Utf8Length(text, i);
+      const bool c1 = n == 2 && u == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+      if (n == 0 || c1) {
+        out += '?';
+        ++i;
+      } else {
+        out.append(text.substr(i, n));
+        i += n;
+      }
+      continue;
+    }
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       case '\'': out += "&apos;"; break;
-      default:
-        // XML 1.0 allows tab, line feed and carriage return alone of the control characters.
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-          out += '?';
-        } else {
-          out += c;
-        }
+      // XML 1.0 allows tab, line feed and carriage return alone of the control characters.
+      default: out += (u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7F ? '?' : c;
     }
+    ++i;
   }
   return out;
 }
@@ -59,7 +72,7 @@ void SvgWriter::Tag(std::string_view name, SvgAttributes attributes) {
     out_ += ' ';
     out_ += a.name;
     out_ += "=\"";
-    out_ += SvgEscape(a.value);
+    out_ += XmlText(a.value);
     out_ += '"';
   }
 }
@@ -86,7 +99,7 @@ void SvgWriter::Empty(std::string_view name, SvgAttributes attributes) {
 void SvgWriter::Text(std::string_view text, SvgAttributes attributes) {
   Tag("text", attributes);
   out_ += '>';
-  out_ += SvgEscape(text);
+  out_ += XmlText(text);
   out_ += "</text>\n";
 }
 

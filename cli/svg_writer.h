@@ -16,9 +16,10 @@ inline constexpr const char* kPictureFont = "DejaVu Sans, Arial, Helvetica, sans
 // A number as an attribute value: to two decimals, without trailing zeros, never -0.
 std::string SvgNumber(double value);
 
-// A text escaped for an attribute value or character data: & < > " ' become entities, and a
-// control character that XML 1.0 forbids becomes '?'.
-std::string SvgEscape(std::string_view text);
+// A text escaped for an attribute value or character data of an XML document (SVG, GPX, KML):
+// & < > " ' become entities; a control character (C0, DEL, C1) and a byte that begins no valid
+// UTF-8 sequence become '?'; valid UTF-8 stays as it is.
+std::string XmlText(std::string_view text);
 
 // One attribute: its name and its value, already as text.
 struct SvgAttribute {

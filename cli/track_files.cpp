@@ -7,6 +7,8 @@
 
 #include "cli/csv.h"
 #include "cli/file_output.h"
+#include "cli/result_format.h"
+#include "cli/svg_writer.h"
 
 #include "nav/angles.h"
 
@@ -17,49 +19,10 @@ namespace {
 constexpr double kR = nav::kRadiansPerDegree;
 constexpr double kLeastCos = 0.01;
 
-// The length in bytes of the UTF-8 sequence that begins at text[i], or 0 when none does.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char c = byte(i);
-  std::size_t n = 0;
-  unsigned least = 0;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-    least = 0x80;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    least = 0x800;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + n > text.size()) return 0;
-  unsigned code = c & (0x7F >> n);
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    code = code << 6 | (byte(i + k) & 0x3F);
-  }
-  // Overlong forms, surrogates, beyond U+10FFFF, and the C1 controls are refused.
-  if (code < least || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
-  if (code >= 0x80 && code <= 0x9F) return 0;
-  return n;
-}
-
-// A coordinate to 6 decimals, never -0.
-std::string Coordinate(double degrees) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6f", degrees);
-  std::string t = text;
-  if (t == "-0.000000") t = "0.000000";
-  return t;
-}
-
 // A longitude as GPX writes it: 6 decimals within -180 (included) to 180 (excluded), so that
 // one that is or rounds to 180 E is written 180 W.
 std::string GpxLongitude(double degrees) {
-  std::string t = Coordinate(degrees);
+  std::string t = Fixed(degrees, 6);
   if (t == "180.000000") t = "-180.000000";
   return t;
 }
@@ -82,15 +45,6 @@ void MilesBetween(const TrackPoint& from, const TrackPoint& to, double& north, d
 // "17:08:00" of "2028-11-15T17:08:00".
 std::string TimeOf(const std::string& stamp) { return stamp.size() >= 19 ? stamp.substr(11, 8) : stamp; }
 
-// A number with the decimals given, never -0.
-std::string Number(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string t = text;
-  if (t.find_first_not_of("-0.") == std::string::npos && t[0] == '-') t.erase(0, 1);
-  return t;
-}
-
 // The text of a line of the fix: its body, its time, the intercept and residual.
 std::string LineText(const SheetLine& l) {
   std::string name = l.body;
@@ -111,36 +65,6 @@ constexpr KmlStyle kKmlStyles[] = {
 };
 
 }  // namespace
-
-std::string XmlText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 0x80) {
-      const std::size_t n = Utf8Length(text, i);
-      if (n == 0) {
-        out += '?';
-        ++i;
-      } else {
-        out.append(text.substr(i, n));
-        i += n;
-      }
-      continue;
-    }
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += (u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7F ? '?' : c;
-    }
-    ++i;
-  }
-  return out;
-}
 
 std::vector<TrackPoint> EllipseRing(double latitude, double longitude, double semiMajor, double semiMinor,
                                     double orientation, int points) {
@@ -167,11 +91,11 @@ TrackDocument TrackOfFix(const PlotSheet& s) {
     if (l.inFix) lines += (lines.empty() ? "" : ", ") + LineText(l);
   }
   std::string fixText = "Fix of " + std::to_string(inFix) + " lines at " + ut + "; 95 % ellipse " +
-                        Number(s.semiMajor, 2) + " x " + Number(s.semiMinor, 2) + " nmi, major axis " +
-                        Number(s.orientation, 1) + " deg; sigma " + Number(s.sigma, 2) + " nmi; lines: " + lines;
+                        Fixed(s.semiMajor, 2) + " x " + Fixed(s.semiMinor, 2) + " nmi, major axis " +
+                        Fixed(s.orientation, 1) + " deg; sigma " + Fixed(s.sigma, 2) + " nmi; lines: " + lines;
   for (const std::string& out : s.leftOut) fixText += "; left out: " + out;
   if (s.hasGnss) {
-    fixText += "; " + Number(s.gnssError, 2) + " nmi " + Number(s.gnssBearing, 0) + " deg from the GNSS position";
+    fixText += "; " + Fixed(s.gnssError, 2) + " nmi " + Fixed(s.gnssBearing, 0) + " deg from the GNSS position";
   }
   d.description = fixText;
   d.waypoints.push_back({"FIX " + TimeOf(s.ut), fixText, ut, "fix", {s.fixLatitude, s.fixLongitude}});
@@ -179,8 +103,8 @@ TrackDocument TrackOfFix(const PlotSheet& s) {
                          {s.drLatitude, s.drLongitude}});
   if (s.hasGnss) {
     d.waypoints.push_back({"GNSS " + TimeOf(s.ut),
-                           "GNSS position at " + ut + "; the fix lies " + Number(s.gnssError, 2) + " nmi " +
-                               Number(s.gnssBearing, 0) + " deg from it",
+                           "GNSS position at " + ut + "; the fix lies " + Fixed(s.gnssError, 2) + " nmi " +
+                               Fixed(s.gnssBearing, 0) + " deg from it",
                            ut, "gnss", {s.gnssLatitude, s.gnssLongitude}});
   }
   // Each line through its intercept point, across the fix by the sheet's width.
@@ -203,9 +127,9 @@ TrackDocument TrackOfFix(const PlotSheet& s) {
     t.leftOut = !l.inFix;
     const std::string mark = l.leftOut ? "LEFT OUT " : (l.outlier ? "OUTLIER " : "");
     t.name = mark + LineText(l);
-    t.description = "Line of position of " + LineText(l) + " UT advanced to " + ut + ": Zn " + Number(l.azimuth, 1) +
-                    " deg, intercept " + Number(std::fabs(l.intercept), 1) + "' " +
-                    (l.intercept >= 0 ? "away" : "toward") + ", residual " + Number(l.residual, 2) + " nmi" +
+    t.description = "Line of position of " + LineText(l) + " UT advanced to " + ut + ": Zn " + Fixed(l.azimuth, 1) +
+                    " deg, intercept " + Fixed(std::fabs(l.intercept), 1) + "' " +
+                    (l.intercept >= 0 ? "away" : "toward") + ", residual " + Fixed(l.residual, 2) + " nmi" +
                     (l.leftOut ? ", left out of the fix" : (!l.inFix ? ", left out of its run" : ""));
     for (const double at : {foot - half, foot + half}) {
       t.points.push_back(Offset(fix, north + at * dn, east + at * de));
@@ -213,7 +137,7 @@ TrackDocument TrackOfFix(const PlotSheet& s) {
     d.lines.push_back(std::move(t));
   }
   d.ellipse = EllipseRing(s.fixLatitude, s.fixLongitude, s.semiMajor, s.semiMinor, s.orientation);
-  d.ellipseName = "95 % ellipse " + Number(s.semiMajor, 2) + " x " + Number(s.semiMinor, 2) + " nmi";
+  d.ellipseName = "95 % ellipse " + Fixed(s.semiMajor, 2) + " x " + Fixed(s.semiMinor, 2) + " nmi";
   return d;
 }
 
@@ -225,7 +149,7 @@ std::string GpxDocument(const TrackDocument& d) {
   out += "  <metadata>\n    <name>" + XmlText(d.name) + "</name>\n    <desc>" + XmlText(d.description) +
          "</desc>\n  </metadata>\n";
   for (const TrackWaypoint& w : d.waypoints) {
-    out += "  <wpt lat=\"" + Coordinate(w.at.latitude) + "\" lon=\"" + GpxLongitude(w.at.longitude) + "\">\n";
+    out += "  <wpt lat=\"" + Fixed(w.at.latitude, 6) + "\" lon=\"" + GpxLongitude(w.at.longitude) + "\">\n";
     if (!w.ut.empty()) out += "    <time>" + XmlText(w.ut) + "</time>\n";
     out += "    <name>" + XmlText(w.name) + "</name>\n    <desc>" + XmlText(w.description) + "</desc>\n";
     out += "    <type>" + XmlText(w.kind) + "</type>\n  </wpt>\n";
@@ -236,7 +160,7 @@ std::string GpxDocument(const TrackDocument& d) {
     if (!description.empty()) out += "    <desc>" + XmlText(description) + "</desc>\n";
     out += std::string("    <type>") + type + "</type>\n    <trkseg>\n";
     for (const TrackPoint& p : points) {
-      out += "      <trkpt lat=\"" + Coordinate(p.latitude) + "\" lon=\"" + GpxLongitude(p.longitude) + "\"/>\n";
+      out += "      <trkpt lat=\"" + Fixed(p.latitude, 6) + "\" lon=\"" + GpxLongitude(p.longitude) + "\"/>\n";
     }
     out += "    </trkseg>\n  </trk>\n";
   };
@@ -271,9 +195,9 @@ std::string KmlDocument(const TrackDocument& d) {
     std::string c;
     for (const TrackPoint& p : points) {
       if (!c.empty()) c += ' ';
-      c += Coordinate(p.longitude);
+      c += Fixed(p.longitude, 6);
       c += ',';
-      c += Coordinate(p.latitude);
+      c += Fixed(p.latitude, 6);
     }
     return c;
   };

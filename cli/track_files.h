@@ -82,9 +82,4 @@ bool TrackFilesAllowed(const BookInput& input, const std::string& command, std::
 bool WriteTrackFiles(const CommandOptions& options, const TrackDocument& document, const std::string& command,
                      std::ostream& err);
 
-// A text for XML character data or an attribute: & < > " ' as entities, the bytes of a text
-// that is not valid UTF-8 and the controls that XML 1.0 forbids (C0 but tab, line feed and
-// carriage return; C1) as '?'.
-std::string XmlText(std::string_view text);
-
 }  // namespace cli

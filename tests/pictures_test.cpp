@@ -201,8 +201,11 @@ TEST(SvgWriter, NumbersAndTextsAreWrittenSafely) {
   } numbers[] = {{0, "0"}, {-0.001, "0"}, {1.5, "1.5"}, {-2.345, "-2.35"}, {100, "100"}, {12.3456, "12.35"},
                  {NAN, "0"}, {INFINITY, "0"}};
   for (const auto& n : numbers) EXPECT_EQ(cli::SvgNumber(n.value), n.want) << n.value;
-  EXPECT_EQ(cli::SvgEscape("A&B <c> \"d\" 'e'"), "A&amp;B &lt;c&gt; &quot;d&quot; &apos;e&apos;");
-  EXPECT_EQ(cli::SvgEscape(std::string("a\x01\tb", 4)), "a?\tb");
+  EXPECT_EQ(cli::XmlText("A&B <c> \"d\" 'e'"), "A&amp;B &lt;c&gt; &quot;d&quot; &apos;e&apos;");
+  EXPECT_EQ(cli::XmlText(std::string("a\x01\tb", 4)), "a?\tb");
+  // A sight book's id that is not UTF-8 (a Latin-1 byte, a C1 control) cannot make the
+  // sheet a broken document; a degree sign stays.
+  EXPECT_EQ(cli::XmlText("s\xe9 \xc2\x85 \x7f 45\xc2\xb0"), "s? ?? ? 45\xc2\xb0");
   cli::SvgWriter svg(100, 50, 25);
   svg.Begin("g", {{"class", "x\"y"}});
   svg.Text("</svg> & more", {{"x", 1.0}, {"y", 2}});

@@ -17,6 +17,7 @@
 #include "cli/fix_command.h"
 #include "cli/lunar_command.h"
 #include "cli/noon_command.h"
+#include "cli/svg_writer.h"
 #include "cli/track_files.h"
 #include "tests/command_harness.h"
 
