@@ -137,7 +137,7 @@ std::istream* OpenInput(const std::string& file, std::istream& standardInput, st
 // Options, input and header, in that order: the first that fails is the one told.
 bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,
               std::ostream& err, BookInput& input, bool needBody) {
-  return OpenBook(args, command, in, err, input, BookNeeds{needBody, true, true});
+  return OpenBook(args, command, in, err, input, BookNeeds{.body = needBody});
 }
 
 bool OpenBook(const std::vector<std::string>& args, const std::string& command, std::istream& in,

@@ -187,7 +187,7 @@ bool ReadEastWest(std::string_view text, double& degrees, std::string& why) {
 int RunCompassCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                       std::ostream& err) {
   BookInput input;
-  if (!OpenBook(args, "compass", in, err, input, BookNeeds{true, false, true})) return kExitUsage;
+  if (!OpenBook(args, "compass", in, err, input, BookNeeds{.altitude = false})) return kExitUsage;
   const CommandOptions& options = input.options;
   SightBook& book = *input.book;
   const BearingColumns columns{book.Column("bearing"), book.Column("check"), book.Column("horizon"),

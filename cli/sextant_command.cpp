@@ -258,7 +258,8 @@ void AppendCheck(std::string& out, bool json, const std::string& id, const Check
 int RunSextantCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                       std::ostream& err) {
   BookInput input;
-  if (!OpenBook(args, "sextant", in, err, input, BookNeeds{false, false, false})) return kExitUsage;
+  const BookNeeds needs{.body = false, .altitude = false, .timeAndPlace = false};
+  if (!OpenBook(args, "sextant", in, err, input, needs)) return kExitUsage;
   const CommandOptions& options = input.options;
   SightBook& book = *input.book;
   const CheckColumns columns{book.Column("check"), book.Column("on"), book.Column("off"), book.Column("reading"),

@@ -18,7 +18,7 @@ class SightBook {
   enum class Step { Sight, Fault, End };
 
   // Given: in; needBody, false for a book of sights that name no body (SightColumns).
-  explicit SightBook(std::istream& in, bool needBody = true) : in_(in), needs_{needBody, true, true} {}
+  explicit SightBook(std::istream& in, bool needBody = true) : in_(in), needs_{.body = needBody} {}
   // Given: in; needs, what the rows must hold (BookNeeds).
   SightBook(std::istream& in, const BookNeeds& needs) : in_(in), needs_(needs) {}
   // Takes the DR of each row whose lat and lon are empty from a GNSS receiver's track at the
