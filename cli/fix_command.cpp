@@ -7,7 +7,6 @@
 #include <istream>
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <utility>
 
 #include "cli/command_options.h"
@@ -259,15 +258,7 @@ void WriteCsv(const FixResult& f, const FixSights& book, const SightRuns& runs,
     for (; nextRun < runs.size() && runs[nextRun].sights.size() > 0 &&
            *std::max_element(runs[nextRun].sights.begin(), runs[nextRun].sights.end()) == i;
          ++nextRun) {
-      if (gnss == nullptr) {
-        WriteRunCsv(book, runs[nextRun], nextRun, figures.OfRun(nextRun), out);
-        continue;
-      }
-      std::ostringstream run;
-      WriteRunCsv(book, runs[nextRun], nextRun, figures.OfRun(nextRun), run);
-      std::string record = run.str();
-      record.insert(record.size() - 1, noGnss);
-      out << record;
+      WriteRunCsv(book, runs[nextRun], nextRun, figures.OfRun(nextRun), out, noGnss);
     }
   }
 }

@@ -248,12 +248,12 @@ SightRuns FindSightRuns(const FixSights& book, const std::vector<std::size_t>& e
 
 // The run record: the run's line at its middle time from the DR then, as CSV.
 void WriteRunCsv(const FixSights& sights, const SightRun& run, std::size_t k, const LineFigures& g,
-                 std::ostream& out) {
+                 std::ostream& out, const char* more) {
   const FixSight& r = run.line;
   out << "run,," << CsvField(sights.Body(r)) << ',' << StampOf(r) << ',' << Fixed(r.latitude, 8) << ','
       << Fixed(r.longitude, 8) << ',' << NavAngle(r.latitude, "N", "S") << ','
       << NavAngle(r.longitude, "E", "W") << ",,,,," << Fixed(g.zn, 1) << ','
-      << Fixed(g.residual, 3) << ',' << (g.outlier ? "outlier" : "") << RunColumns(run, k) << '\n';
+      << Fixed(g.residual, 3) << ',' << (g.outlier ? "outlier" : "") << RunColumns(run, k) << more << '\n';
 }
 
 // The run objects of the JSON output, after its lines.

@@ -188,8 +188,10 @@ inline constexpr const char* kRunColumns =
     ",run,sights,intercept_min,slope_min_per_min,sigma_min,intercept_sigma_min";
 
 // Writes the record of run k (0-based) as CSV: its line at the middle time from the DR then
-// (g, its figures at the fix), and the run columns.
-void WriteRunCsv(const FixSights& sights, const SightRun& run, std::size_t k, const LineFigures& g, std::ostream& out);
+// (g, its figures at the fix), the run columns, and after them `more` (the empty fields of
+// the columns that follow, ",,,," for the GNSS check's; empty for none).
+void WriteRunCsv(const FixSights& sights, const SightRun& run, std::size_t k, const LineFigures& g, std::ostream& out,
+                 const char* more = "");
 
 // Writes the runs as the JSON field ,"runs":[...], with their figures at the fix.
 // Given: figuresOfRun, the figures at the fix of run k.

@@ -248,6 +248,21 @@ TEST(GnssDr, FixCheckWithoutAndWithAPosition) {
   std::ifstream in(sheet);
   const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(svg.find("class=\"gnss\""), std::string::npos);
+  // A book with runs: every record, the run's too, ends with the GNSS columns, and only the
+  // fix record fills them.
+  std::ifstream runsBook(std::string(CELNAV_GOLDEN_DIR) + "/../../docs/fix_runs.csv");
+  const std::string runs((std::istreambuf_iterator<char>(runsBook)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(runs.empty());
+  const std::string evening = LogFile("evening", Rmc(17 * 3600 + 900, 45.3, 7.2) + Rmc(17 * 3600 + 1500, 45.3, 7.2));
+  const command_test::Outcome withRuns = command_test::Fix(runs, {"--nmea", evening});
+  ASSERT_EQ(withRuns.status, 0) << withRuns.err;
+  std::size_t runRecords = 0;
+  for (const auto& row : Records(withRuns.out)) {
+    ASSERT_EQ(row.count("gnss_bearing"), 1u);
+    EXPECT_EQ(row.at("gnss_lat").empty(), row.at("record") != "fix") << row.at("record");
+    runRecords += row.at("record") == "run" ? 1 : 0;
+  }
+  EXPECT_GT(runRecords, 0u);
   EXPECT_NE(svg.find("the GNSS position at the time of the fix, 45\u00b018.0&apos;N 7\u00b012.0&apos;E; the fix lies 0.0"),
             std::string::npos);
 }
